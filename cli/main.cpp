@@ -1,0 +1,195 @@
+// tallymarker-eval: evaluates expressions with the calculator's engine, one result line each.
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "engine/normalize.h"
+#include "engine/result_texts.h"
+#include "ui/names/function_documents.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tallymarker-eval [--codes] [--round N|off] [--base b|o|d|h] [--format-negative] [--functions "
+    "DIR] "
+    "[EXPR ...]";
+
+struct Options {
+  bool codes = false;
+  int round = -1;
+  engine::BaseView view = engine::BaseView::Decimal;
+  bool formatNegative = false;
+  std::string functions;
+  bool loadFunctions = false;
+  std::vector<std::string> expressions;
+};
+
+int UsageError(std::string_view message) {
+  std::fprintf(stderr, "tallymarker-eval: %.*s\n%.*s\n", static_cast<int>(message.size()), message.data(),
+               static_cast<int>(kUsage.size()), kUsage.data());
+  return 2;
+}
+
+// Parses the arguments; returns -1 to go on, or the exit status.
+int ParseArguments(int argc, char** argv, Options& options) {
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (optionsEnded || arg.substr(0, 2) != "--") {
+      if (!optionsEnded && arg == "-h") {
+        std::printf("%.*s\n", static_cast<int>(kUsage.size()), kUsage.data());
+        return 0;
+      }
+      options.expressions.emplace_back(arg);
+      continue;
+    }
+    std::string_view value;
+    bool hasValue = false;
+    if (const std::size_t eq = arg.find('='); eq != std::string_view::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasValue = true;
+    }
+    auto takeValue = [&]() -> bool {
+      if (hasValue) return true;
+      if (i + 1 >= argc) return false;
+      value = argv[++i];
+      return true;
+    };
+    if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help") {
+      std::printf("%.*s\n", static_cast<int>(kUsage.size()), kUsage.data());
+      return 0;
+    } else if (arg == "--codes" && !hasValue) {
+      options.codes = true;
+    } else if (arg == "--format-negative" && !hasValue) {
+      options.formatNegative = true;
+    } else if (arg == "--round") {
+      if (!takeValue()) return UsageError("--round needs N (0 to 22) or off");
+      int n = -1;
+      auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (value == "off") {
+        options.round = -1;
+      } else if (ec == std::errc() && ptr == value.data() + value.size() && n >= 0 && n <= 22) {
+        options.round = n;
+      } else {
+        return UsageError("--round takes a number from 0 to 22, or off");
+      }
+    } else if (arg == "--base") {
+      if (!takeValue()) return UsageError("--base needs b, o, d or h");
+      if (value == "b")
+        options.view = engine::BaseView::Binary;
+      else if (value == "o")
+        options.view = engine::BaseView::Octal;
+      else if (value == "d")
+        options.view = engine::BaseView::Decimal;
+      else if (value == "h")
+        options.view = engine::BaseView::Hexadecimal;
+      else
+        return UsageError("--base takes b, o, d or h");
+    } else if (arg == "--functions") {
+      if (!takeValue()) return UsageError("--functions needs a folder");
+      options.functions = std::string(value);
+      options.loadFunctions = true;
+    } else {
+      return UsageError("unknown option " + std::string(argv[i]));
+    }
+  }
+  return -1;
+}
+
+int LoadFunctions(const std::string& folder) {
+  std::vector<names::FunctionRecord> records;
+  if (!names::ReadAllFunctionDocuments(folder, records)) {
+    std::fprintf(stderr, "tallymarker-eval: cannot read the custom functions in %s\n", folder.c_str());
+    return 2;
+  }
+  for (const names::FunctionRecord& record : records) {
+    if (names::DefineInEngine(record) == names::DefineResult::EmptyExpressionList) {
+      std::fprintf(stderr, "tallymarker-eval: %s: %.*s\n", record.Name.c_str(),
+                   static_cast<int>(names::EmptyExpressionListMessage.size()),
+                   names::EmptyExpressionListMessage.data());
+    }
+  }
+  return -1;
+}
+
+class Evaluator {
+ public:
+  explicit Evaluator(const Options& options) : options_(options) {}
+
+  void Line(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // The calculator ignores input that is only spaces.
+    if (engine::TrimSpaces(line).empty()) return;
+    const engine::ResultTexts texts =
+        engine::EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative);
+    failed_ = failed_ || texts.Failed;
+    out_ += options_.codes ? texts.Entry : texts.RowResult;
+    out_ += '\n';
+    if (out_.size() > (1 << 16)) Flush();
+  }
+
+  void Flush() {
+    std::fwrite(out_.data(), 1, out_.size(), stdout);
+    std::fflush(stdout);
+    out_.clear();
+  }
+
+  bool Failed() const { return failed_; }
+
+ private:
+  const Options& options_;
+  std::string out_;
+  bool failed_ = false;
+};
+
+// Reads standard input in chunks and answers every complete line of a chunk before the next
+// read, so a pipe is fast and an interactive session sees each answer at once.
+void EvaluateInput(Evaluator& evaluator) {
+  std::string pending;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    pending.append(buffer, static_cast<std::size_t>(n));
+    std::size_t start = 0;
+    for (std::size_t at; (at = pending.find('\n', start)) != std::string::npos; start = at + 1) {
+      evaluator.Line(std::string_view(pending).substr(start, at - start));
+    }
+    pending.erase(0, start);
+    evaluator.Flush();
+  }
+  if (!pending.empty()) evaluator.Line(pending);
+  evaluator.Flush();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
+
+  engine::State().AutoRoundDigits = options.round;
+  if (options.loadFunctions) {
+    if (const int status = LoadFunctions(options.functions); status >= 0) return status;
+  }
+
+  Evaluator evaluator(options);
+  if (options.expressions.empty()) {
+    EvaluateInput(evaluator);
+  } else {
+    for (const std::string& expression : options.expressions) evaluator.Line(expression);
+    evaluator.Flush();
+  }
+  return evaluator.Failed() ? 1 : 0;
+}

@@ -1,0 +1,15 @@
+// The text of the result display in its chosen base, shared by the window and the command line.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class BaseView { Binary = 0, Decimal = 1, Octal = 2, Hexadecimal = 3 };
+
+// The display text for the last value and result text. A failed conversion reports code 11
+// through the engine and leaves the sign and prefix alone.
+std::string BaseViewText(double lastValue, const std::string& lastResultText, BaseView view,
+                         bool formatNegative);
+
+}  // namespace engine

@@ -1,0 +1,313 @@
+#include "engine/custom_functions.h"
+
+#include <string>
+
+#include "engine/builtins.h"
+#include "engine/engine_state.h"
+#include "engine/normalize.h"
+#include "engine/scanner.h"
+
+namespace engine {
+
+namespace {
+
+std::string Clean(std::string_view text) {
+  std::string t(TrimSpaces(text));
+  LowerAscii(t);
+  return t;
+}
+
+// Definition checks always show their error, so the flag is cleared before reporting.
+bool DefinitionFails(int code) {
+  EngineState& s = State();
+  s.ErrorFlag = false;
+  s.ErrorCode = code;
+  ReportError(code);
+  return false;
+}
+
+// Splits the parameter text into named slots; false when a part is blank.
+bool BuildParameters(const std::string& parameterText, std::vector<CustomParameter>& parameters) {
+  parameters.clear();
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = parameterText.find(',', start);
+    std::string_view part =
+        std::string_view(parameterText)
+            .substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string name(TrimSpaces(part));
+    if (name.empty()) return false;
+    parameters.push_back({std::move(name), "0"});
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
+bool CallsFunction(std::string_view expressionList, const std::string& name) {
+  return expressionList.find(name + "(") != std::string_view::npos;
+}
+
+bool AnyEntryCalls(const std::string& name) {
+  for (const CustomFunctionEntry& entry : State().CustomFunctions.Entries) {
+    if (CallsFunction(entry.ExpressionList, name)) return true;
+  }
+  return false;
+}
+
+void ReplaceEvery(std::string& text, const std::string& from, const std::string& to) {
+  std::string out;
+  std::size_t i = 0;
+  for (std::size_t at; (at = text.find(from, i)) != std::string::npos; i = at + from.size()) {
+    out.append(text, i, at - i);
+    out += to;
+  }
+  out.append(text, i, std::string::npos);
+  text.swap(out);
+}
+
+bool DelimiterOrNone(const std::string& text, std::ptrdiff_t at) {
+  return at < 0 || static_cast<std::size_t>(at) >= text.size() ||
+         IsDelimiter(text[static_cast<std::size_t>(at)]);
+}
+
+// Expands one call of the custom function `name`; false after reporting why it cannot be.
+bool ExpandOneCall(std::string& s, const std::string& name) {
+  CustomFunctionTable& table = State().CustomFunctions;
+  const std::size_t at = s.find(name + "(");
+  if (at == std::string::npos) {
+    ReportError(ErrSyntax);  // the name is not directly followed by its argument list
+    return false;
+  }
+  const std::size_t open = at + name.size();
+  std::size_t k = open + 1;
+  int depth = 1;
+  for (; k < s.size() && depth > 0; ++k) {
+    if (s[k] == '(')
+      ++depth;
+    else if (s[k] == ')')
+      --depth;
+  }
+  if (depth != 0) {
+    ReportError(ErrBrackets);
+    return false;
+  }
+  const std::string argumentText = s.substr(open + 1, k - 1 - (open + 1));
+  const std::string callText = s.substr(at, k - at);
+  const int index = FindCustomFunction(name);
+  if (index < 1 || static_cast<std::size_t>(index) > table.Entries.size()) ThrowFailure();
+  CustomFunctionEntry entry = table.Entries[static_cast<std::size_t>(index) - 1];
+  std::string replacement;
+  if (entry.NoParameters) {
+    if (!argumentText.empty()) {
+      ReportError(ErrParameters);
+      return false;
+    }
+    replacement = "(" + entry.Body + ")";
+  } else {
+    std::vector<std::string> arguments;
+    if (!SplitArguments(argumentText, entry.Parameters.size(), arguments)) return false;
+    if (!SubstituteArguments(entry, arguments, replacement)) return false;
+    replacement = std::string(TrimSpaces(replacement));
+  }
+  std::string expanded = s;
+  ReplaceEvery(expanded, callText, replacement);
+  if (expanded.size() > MaxExpandedLength) {
+    ReportError(ErrOverflow);
+    return false;
+  }
+  s.swap(expanded);
+  return true;
+}
+
+}  // namespace
+
+bool IsCustomFunction(std::string_view word) {
+  const std::string& names = State().CustomFunctions.CustomFunctionNames;
+  if (names.empty()) return false;
+  return InWordList("{" + Clean(word) + "}", names);
+}
+
+int FindCustomFunction(std::string_view name) {
+  const std::string& names = State().CustomFunctions.CustomFunctionNames;
+  const std::size_t at = names.find("{" + Clean(name) + "}");
+  if (at == std::string::npos) return 0;
+  int closing = 0;
+  for (std::size_t i = 0; i < at; ++i) closing += names[i] == '}';
+  return 1 + closing;
+}
+
+bool AddCustomFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
+                       std::string_view description) {
+  CustomFunctionTable& table = State().CustomFunctions;
+  const std::string n = Clean(name), p = Clean(parameterText), l = Clean(expressionList),
+                    d = Clean(description);
+  if (TrimSpaces(table.CustomFunctionNames).empty()) table.Entries.clear();
+  // Braces in a name would shift every later name's position away from its entry.
+  if (n.empty() || n.find_first_of("{}") != std::string::npos) return DefinitionFails(ErrBadName);
+  const std::string wrapped = "{" + n + "}";
+  const std::string reserved = std::string(BuiltinFunctionList) + std::string(AliasList) +
+                               table.CustomFunctionNames + std::string(OperatorWordList) +
+                               std::string(SystemConstantList);
+  if (InWordList(wrapped, reserved)) return DefinitionFails(ErrRedefine);
+  if (l.empty()) return DefinitionFails(ErrEmpty);
+  if (CallsFunction(l, n) || AnyEntryCalls(n)) return DefinitionFails(ErrRecursion);
+  if (table.CustomFunctionNames.size() + wrapped.size() > MaxNameIndexLength)
+    return DefinitionFails(ErrOverflow);
+
+  CustomFunctionEntry entry{n, {}, p, l, {}, true, d};
+  if (!p.empty()) {
+    entry.NoParameters = false;
+    if (!BuildParameters(p, entry.Parameters)) return DefinitionFails(ErrBadName);
+  }
+  PrepareBody(entry);
+  table.CustomFunctionNames += wrapped;
+  table.Entries.push_back(std::move(entry));
+  return true;
+}
+
+bool RedefineCustomFunction(std::string_view name, std::string_view parameterText,
+                            std::string_view expressionList, std::string_view description) {
+  CustomFunctionTable& table = State().CustomFunctions;
+  const std::string n = Clean(name), p = Clean(parameterText), l = Clean(expressionList),
+                    d = Clean(description);
+  const int i = FindCustomFunction(n);
+  if (i == 0 || static_cast<std::size_t>(i) > table.Entries.size()) return DefinitionFails(ErrUndefined);
+  if (l.empty()) return DefinitionFails(ErrEmpty);
+  if (CallsFunction(l, n) || AnyEntryCalls(n)) return DefinitionFails(ErrRecursion);
+  CustomFunctionEntry entry{n, {}, p, l, {}, p.empty(), d};
+  if (!p.empty() && !BuildParameters(p, entry.Parameters)) return DefinitionFails(ErrBadName);
+  PrepareBody(entry);
+  table.Entries[static_cast<std::size_t>(i) - 1] = std::move(entry);
+  return true;
+}
+
+bool RemoveCustomFunction(std::string_view name) {
+  CustomFunctionTable& table = State().CustomFunctions;
+  if (table.CustomFunctionNames.find('}') == std::string::npos) return false;
+  const int i = FindCustomFunction(name);
+  if (i == 0) return true;
+  const std::string wrapped = "{" + Clean(name) + "}";
+  table.CustomFunctionNames.erase(table.CustomFunctionNames.find(wrapped), wrapped.size());
+  if (static_cast<std::size_t>(i) <= table.Entries.size())
+    table.Entries.erase(table.Entries.begin() + (i - 1));
+  return true;
+}
+
+void PrepareBody(CustomFunctionEntry& entry) {
+  entry.Body = entry.ExpressionList;
+  if (entry.NoParameters) return;
+  std::string& body = entry.Body;
+  for (const CustomParameter& parameter : entry.Parameters) {
+    const std::string& p = parameter.Name;
+    const std::size_t length = p.size();
+    if (length == 0) continue;
+    std::size_t from = 0;
+    while (from <= body.size() && body.size() - from >= length) {
+      const std::size_t a = body.find(p, from);
+      if (a == std::string::npos) break;
+      const auto before = static_cast<std::ptrdiff_t>(a) - 1;
+      const auto after = static_cast<std::ptrdiff_t>(a + length);
+      if (DelimiterOrNone(body, before) && DelimiterOrNone(body, after)) {
+        body.replace(a, length, "{" + p + "}");
+        from = a + length + 3;  // past the closing brace and the delimiter after it
+      } else {
+        from = a + 1;
+      }
+    }
+  }
+}
+
+bool SplitArguments(std::string_view argumentText, std::size_t expected,
+                    std::vector<std::string>& arguments) {
+  arguments.clear();
+  if (!argumentText.empty()) {
+    // Commas inside brackets do not separate arguments: parts are joined while the group has
+    // more "(" than ")".
+    std::string group;
+    std::size_t opens = 0, closes = 0;
+    bool started = false;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t comma = argumentText.find(',', start);
+      const std::string_view part = argumentText.substr(
+          start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+      std::size_t partOpens = 0, partCloses = 0;
+      for (char c : part) partOpens += c == '(', partCloses += c == ')';
+      if (started) {
+        const bool countable = TextUnits(group) <= MaxNameIndexLength;
+        if (!countable) ReportError(ErrOverflow);
+        if (countable && opens > closes) {
+          group += ',';
+          group += part;
+        } else {
+          arguments.push_back(std::move(group));
+          group.assign(part);
+          opens = closes = 0;
+        }
+      } else {
+        group.assign(part);
+        started = true;
+      }
+      opens += partOpens;
+      closes += partCloses;
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
+    }
+    arguments.push_back(std::move(group));
+    for (const std::string& argument : arguments) {
+      if (TrimSpaces(argument).empty()) {
+        ReportError(ErrParameters);
+        return false;
+      }
+    }
+  }
+  if (arguments.size() != expected || (argumentText.empty() && expected > 0)) {
+    ReportError(ErrParameters);
+    return false;
+  }
+  return true;
+}
+
+bool SubstituteArguments(CustomFunctionEntry& entry, const std::vector<std::string>& arguments,
+                         std::string& replacement) {
+  std::string result = entry.Body;
+  for (std::size_t i = 0; i < entry.Parameters.size() && i < arguments.size(); ++i) {
+    entry.Parameters[i].Value = arguments[i];
+    ReplaceEvery(result, "{" + entry.Parameters[i].Name + "}",
+                 "(" + std::string(TrimSpaces(arguments[i])) + ")");
+  }
+  const std::string check = Clean(result);
+  if (check.empty() || check == "error") {
+    ReportError(ErrParameters);
+    return false;
+  }
+  replacement = "(" + result + ")";
+  return true;
+}
+
+std::string ExpandCustomFunctions(const std::string& text) {
+  EngineState& s = State();
+  std::string line = text;
+  s.CurrentExpression.Set(text);
+  s.SuppressAutoCreate = true;
+  if (TrimSpaces(s.CustomFunctions.CustomFunctionNames).empty()) {
+    // Nothing can expand; the walk only has to meet what the scanner reports on the way.
+    while (SkipToken()) {
+    }
+    return line;
+  }
+  if (!CatchFailures([&] {
+        for (;;) {
+          NextToken();
+          if (s.CurrentToken.empty()) return;
+          if (!IsCustomFunction(s.CurrentToken)) continue;
+          if (!ExpandOneCall(line, Clean(s.CurrentToken))) return;
+          s.CurrentExpression.Set(line);
+        }
+      })) {
+    return {};
+  }
+  return line;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+// The one engine-wide record, the error catalogue and the error reporter.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/custom_functions.h"
+#include "engine/variables.h"
+
+namespace engine {
+
+// Token kinds published by the scanner in TokenKind.
+enum TokenKindValue : int {
+  TokenNone = 0,
+  TokenOperator = 101,
+  TokenFunction = 102,
+  TokenNumber = 103,
+  TokenVariable = 104,
+};
+
+// Error codes, one line each on who raises them. The messages are in ErrorMessage().
+enum ErrorCodeValue : int {
+  ErrSyntax = 0,              // parser, normalization (")(", touching brackets), base literals
+  ErrBrackets = 1,            // normalization (unequal counts), parser (missing ")"), expansion
+  ErrEmpty = 2,               // EvaluateLine; custom function definitions
+  ErrInvalidIdentifiers = 3,  // scanner: a stray character with two or fewer characters left
+  ErrUndefined = 4,        // normalization: a name that begins with a digit; redefining an unknown function
+  ErrParameters = 5,       // division by zero, exponents, built-in and custom function arguments
+  ErrOverflow = 6,         // any step whose run-time failure was an overflow
+  ErrConstantAssign = 7,   // normalization: a system constant followed by "="
+  ErrBadName = 8,          // normalization: a malformed name; blank custom function names and parameters
+  ErrRedefine = 9,         // custom function name clash
+  ErrRecursion = 10,       // custom function recursion
+  ErrBaseConversion = 11,  // number bases, both directions
+  ErrFunctionAssign = 12,  // normalization: a function name or alias followed by "="
+  ErrUnknown = 99,         // any step whose run-time failure was not an overflow
+};
+
+// The catalogue message of a code, empty for codes without one.
+std::string_view ErrorMessage(int code);
+
+// The scanner reads CurrentExpression through a position instead of copying the unread rest after
+// every token; the unread text is Text[Pos, End), End being the trimmed end.
+struct ScanText {
+  std::string Text;
+  std::size_t Pos = 0;
+  std::size_t End = 0;
+
+  void Set(std::string text);
+  std::string_view Rest() const { return std::string_view(Text).substr(Pos, End - Pos); }
+  bool Blank() const;
+};
+
+struct EngineState {
+  bool ErrorFlag = false;
+  int ErrorCode = 0;
+  std::string ErrorText;
+  bool ShowErrorBox = false;
+  std::string ErrorTitle;
+  double LastResult = 0;
+  int AutoRoundDigits = 0;  // -1 (or anything outside 0..22) is off
+
+  ScanText CurrentExpression;
+  std::string CurrentToken;
+  int TokenKind = TokenNone;
+
+  // The values of the most recently closed comma list. Their texts (ArgumentText) are what the
+  // built-in functions read; they are made on demand because most lists are never read.
+  std::vector<double> ArgumentValues;
+
+  bool SuppressAutoCreate = false;
+  VariableTable Variables;
+  CustomFunctionTable CustomFunctions;
+
+  // Where the current evaluation's stack began, for the nesting guard of the parser.
+  std::uintptr_t StackBase = 0;
+};
+
+// The engine-wide state, created zeroed on first use.
+EngineState& State();
+
+// Number of elements of ArgumentList, and the text of element i (NumberToText of its value).
+std::size_t ArgumentCount();
+std::string ArgumentText(std::size_t i);
+
+// Shows the error box; the windows set it, and without it nothing is shown.
+using ErrorBoxHook = std::function<void(const std::string& title, const std::string& text)>;
+void SetErrorBoxHook(ErrorBoxHook hook);
+
+// Switches the error box on with its title.
+void InitEngine();
+
+// The one way an engine step reports an error: the first error since ErrorFlag was cleared
+// shows the box (when on) and sets the flag; every error replaces ErrorCode and ErrorText.
+void ReportError(int code);
+
+// Thrown inside the engine for a run-time failure; the step that catches it reports 6 or 99.
+// It never leaves the engine.
+struct RuntimeFailure {
+  bool Overflow = false;
+};
+
+// Runs a step that catches its own run-time failures, reporting 6 for an overflow and 99 for
+// anything else. Returns false when the step failed.
+template <typename Step>
+bool CatchFailures(Step&& step) {
+  try {
+    step();
+    return true;
+  } catch (const RuntimeFailure& failure) {
+    ReportError(failure.Overflow ? ErrOverflow : ErrUnknown);
+  } catch (...) {
+    ReportError(ErrUnknown);
+  }
+  return false;
+}
+
+[[noreturn]] void ThrowOverflow();
+[[noreturn]] void ThrowFailure();
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// The engine's entry point for one line of input.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+std::string EvaluateLine(std::string text);
+
+}  // namespace engine

@@ -1,0 +1,358 @@
+#include "engine/normalize.h"
+
+#include <cstdint>
+
+#include "engine/bases.h"
+#include "engine/builtins.h"
+#include "engine/custom_functions.h"
+#include "engine/engine_state.h"
+#include "engine/number_text.h"
+#include "engine/scanner.h"
+
+namespace engine {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The plain form of a full-width or typographic character, or 0 when it has none.
+char FoldedChar(char32_t cp) {
+  if (cp >= 0xFF01 && cp <= 0xFF5E && cp != 0xFF02 && cp != 0xFF40) return static_cast<char>(cp - 0xFEE0);
+  switch (cp) {
+    case 0x3002:
+      return '.';
+    case 0x2018:
+    case 0x2019:
+      return '\'';
+    case 0x201C:
+    case 0x201D:
+      return '"';
+    case 0x3000:
+      return ' ';
+    default:
+      return 0;
+  }
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  if (text.find(from) == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  std::size_t i = 0;
+  for (std::size_t at; (at = text.find(from, i)) != std::string::npos; i = at + from.size()) {
+    out.append(text, i, at - i);
+    out += to;
+  }
+  out.append(text, i, std::string::npos);
+  text.swap(out);
+}
+
+void SpacesForBreaks(std::string& text) {
+  for (char& c : text) {
+    if (c == '\t') c = ' ';
+  }
+  ReplaceAll(text, "\r\n", " ");
+}
+
+// Operator words become their internal symbols. Replacing a word never changes the words before
+// it, so one pass over the maximal letter runs does what restarting from the start would.
+void ReplaceOperatorWords(std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (!IsLetterChar(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t j = i;
+    while (j < text.size() && IsLetterChar(text[j])) ++j;
+    std::string_view word(text.data() + i, j - i);
+    if (word == "and")
+      out += '&';
+    else if (word == "or")
+      out += '|';
+    else if (word == "xor")
+      out += "%!";
+    else if (word == "eqv")
+      out += "%~";
+    else if (word == "imp")
+      out += "%>";
+    else if (word == "mod")
+      out += "%%";
+    else if (word == "div")
+      out += "%\\";
+    else
+      out += word;
+    i = j;
+  }
+  text.swap(out);
+}
+
+// The replacement of a constant or alias, or empty for any other word.
+std::string_view RewrittenWord(std::string_view w) {
+  if (w == "true") return "(-1)";
+  if (w == "false") return "(0)";
+  if (w == "pi") return "3.14159265358979";
+  if (w == "e") return "2.71828182845905";
+  if (w == "eps") return "(9.88131291682493*(10^(-14)))";
+  if (w == "inf") return "(1.79769313486231*(10^308))";
+  return AliasTarget(w);
+}
+
+bool IsReservedWord(std::string_view w) {
+  return IsSystemConstant(w) || IsOperatorWord(w) || IsBuiltinOrAlias(w) ||
+         InWordList("{" + std::string(w) + "}", State().CustomFunctions.CustomFunctionNames);
+}
+
+bool HasLetterAZ(std::string_view w) {
+  for (char c : w) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  }
+  return false;
+}
+
+// Checks every name and number of the text and rewrites constants and aliases. A rewrite never
+// changes how the parts before it are judged, and its replacement always passes the checks, so
+// a single pass does what restarting the walk after each rewrite would. Returns false after
+// reporting an error.
+bool CheckNamesAndNumbers(std::string& text) {
+  const std::size_t n = text.size();
+  std::string out;
+  out.reserve(n + 16);
+  std::size_t i = 0;
+  while (i < n) {
+    if (IsDelimiter(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    const std::size_t a = i;
+    std::size_t k = a;
+    while (k < n && !IsDelimiter(text[k])) ++k;
+    std::string_view part(text.data() + a, k - a);
+    std::string_view w = TrimSpaces(part);
+    i = k;
+    if (!w.empty()) {
+      if (IsReservedWord(w) && k < n && text[k] == '=' && k + 1 < n && text[k + 1] != '=') {
+        ReportError(IsSystemConstant(w) ? ErrConstantAssign : ErrFunctionAssign);
+        return false;
+      }
+      if (!IsFunctionName(w) && ((k < n && text[k] == '(') || (a > 0 && text[a - 1] == ')'))) {
+        ReportError(ErrSyntax);
+        return false;
+      }
+    }
+    if (w.find(' ') != std::string_view::npos) {
+      ReportError(ErrBadName);
+      return false;
+    }
+    if (w.empty() || IsNumberText(ParseBaseLiteral(w))) {
+      out += part;
+      continue;
+    }
+    bool valid = w.find('.') == std::string_view::npos && HasLetterAZ(w);
+    for (char c : w) valid = valid && (IsNumberChar(c) || IsLetterChar(c));
+    if (!valid) {
+      ReportError(ErrBadName);
+      return false;
+    }
+    if (std::string_view replacement = RewrittenWord(w); !replacement.empty()) {
+      out += replacement;
+      continue;
+    }
+    if (w[0] >= '0' && w[0] <= '9') {
+      ReportError(ErrUndefined);
+      return false;
+    }
+    out += part;
+  }
+  text.swap(out);
+  return true;
+}
+
+std::string RemoveSpaces(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+std::string Normalize(std::string text) {
+  LowerAscii(text);
+  SpacesForBreaks(text);
+  text = ExpandCustomFunctions(text);
+  State().SuppressAutoCreate = false;
+  ExpandExponents(text);
+  ReplaceAll(text, "%", "*(0.01)");
+  ReplaceOperatorWords(text);
+
+  const std::string compact = RemoveSpaces(text);
+  if (compact.find(")(") != std::string::npos) {
+    ReportError(ErrSyntax);
+    return {};
+  }
+  if (!CheckNamesAndNumbers(text)) return {};
+  SpacesForBreaks(text);
+  if (CountChar(text, '(') != CountChar(text, ')')) {
+    ReportError(ErrBrackets);
+    return {};
+  }
+  const std::string compactAfter = RemoveSpaces(text);
+  for (std::size_t i = 0; i + 1 < compactAfter.size(); ++i) {
+    if (compactAfter[i] == ')' && !IsDelimiter(compactAfter[i + 1])) {
+      ReportError(ErrSyntax);
+      return {};
+    }
+  }
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c == '+' || c == '-') && (i == 0 || text[i - 1] == '(')) out += '0';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string_view TrimSpaces(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && text[b] == ' ') ++b;
+  while (e > b && text[e - 1] == ' ') --e;
+  return text.substr(b, e - b);
+}
+
+void LowerAscii(std::string& text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  }
+}
+
+std::size_t TextUnits(std::string_view text) {
+  std::size_t units = 0;
+  for (unsigned char b : text) {
+    if ((b & 0xC0) != 0x80) ++units;
+    if (b >= 0xF0) ++units;  // a surrogate pair
+  }
+  return units;
+}
+
+void FoldFullWidth(std::string& text) {
+  bool plain = true;
+  for (unsigned char b : text) plain = plain && b < 0x80;
+  if (plain) return;
+  CatchFailures([&] {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+      const auto b0 = static_cast<unsigned char>(text[i]);
+      if (b0 >= 0xE0 && b0 < 0xF0 && i + 2 < text.size()) {
+        const auto b1 = static_cast<unsigned char>(text[i + 1]);
+        const auto b2 = static_cast<unsigned char>(text[i + 2]);
+        if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
+          const char32_t cp =
+              (char32_t{b0} & 0x0F) << 12 | (char32_t{b1} & 0x3F) << 6 | (char32_t{b2} & 0x3F);
+          if (char plainChar = FoldedChar(cp)) {
+            out += plainChar;
+          } else {
+            AppendUtf8(out, cp);
+          }
+          i += 3;
+          continue;
+        }
+      }
+      out += text[i++];
+    }
+    text.swap(out);
+  });
+}
+
+int CountChar(std::string_view text, char character) {
+  if (text.size() > MaxNameIndexLength && TextUnits(text) > MaxNameIndexLength) {
+    ReportError(ErrOverflow);
+    return 0;
+  }
+  int count = 0;
+  for (char c : text) count += c == character;
+  return count;
+}
+
+void ExpandExponents(std::string& text) {
+  CatchFailures([&] {
+    LowerAscii(text);
+    std::string_view in = TrimSpaces(text);
+    std::string out;
+    out.reserve(in.size() + 16);
+    // Where the latest space or delimiter and the latest "$" stand in out: an "e" belongs to a
+    // base literal when a "$" comes after the last such boundary.
+    std::ptrdiff_t lastBoundary = -1, lastDollar = -1;
+    auto append = [&](char c) {
+      if (c == ' ' || IsDelimiter(c)) lastBoundary = static_cast<std::ptrdiff_t>(out.size());
+      if (c == '$') lastDollar = static_cast<std::ptrdiff_t>(out.size());
+      out += c;
+    };
+    std::size_t q = 0;
+    while (q < in.size()) {
+      const char c = in[q];
+      const bool candidate = c == 'e' && !out.empty() && q + 1 < in.size() && IsNumberChar(out.back()) &&
+                             !(lastDollar > lastBoundary);
+      if (!candidate) {
+        append(c);
+        ++q;
+        continue;
+      }
+      const char next = in[q + 1];
+      if (!((next >= '0' && next <= '9') || next == '.' || next == '+' || next == '-')) {
+        ReportError(ErrParameters);
+        out.append(in.substr(q));
+        break;
+      }
+      std::size_t ms = out.size();
+      while (ms > 0 && IsNumberChar(out[ms - 1])) --ms;
+      const std::string mantissa = out.substr(ms);
+      std::size_t expEnd = q + 2;
+      while (expEnd < in.size() &&
+             ((in[expEnd] >= '0' && in[expEnd] <= '9') || in[expEnd] == '.' || in[expEnd] == ' '))
+        ++expEnd;
+      const std::string_view exponent = in.substr(q + 1, expEnd - q - 1);
+      std::size_t points = 0;
+      for (char m : mantissa) points += m == '.';
+      if (exponent.find('.') != std::string_view::npos || mantissa == "." || points > 1) {
+        ReportError(ErrParameters);
+        out.append(in.substr(q));
+        break;
+      }
+      // A literal of its own is one value: bracketed, so that 1/2e3 divides by 2000.
+      const bool standalone = ms == 0 || !IsLetterChar(out[ms - 1]);
+      if (standalone) out.insert(ms, 1, '(');
+      for (char r : std::string_view("*(10^")) append(r);
+      for (char r : exponent) append(r);
+      append(')');
+      if (standalone) append(')');
+      q = expEnd;
+    }
+    text.swap(out);
+  });
+}
+
+std::string NormalizeExpression(std::string text) {
+  std::string result;
+  if (!CatchFailures([&] { result = Normalize(std::move(text)); })) result.clear();
+  State().SuppressAutoCreate = false;
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Rewrites a typed expression into the normalized text the scanner reads.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+void FoldFullWidth(std::string& text);
+std::string NormalizeExpression(std::string text);
+void ExpandExponents(std::string& text);
+// Occurrences of one character; a text longer than 32,767 characters reports code 6 and gives 0.
+int CountChar(std::string_view text, char character);
+
+// Text length in 16-bit units, the unit of the engine's length limits.
+std::size_t TextUnits(std::string_view text);
+
+// Spaces only, at both ends.
+std::string_view TrimSpaces(std::string_view text);
+void LowerAscii(std::string& text);
+
+}  // namespace engine

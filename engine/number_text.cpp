@@ -1,0 +1,166 @@
+#include "engine/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+#include "engine/engine_state.h"
+
+namespace engine {
+
+namespace {
+
+// Parses the number syntax; returns false for text that is no number. An out-of-range
+// magnitude gives +-0 on underflow and sets overflow otherwise.
+bool ParseNumber(std::string_view text, double& out, bool& overflow) {
+  overflow = false;
+  std::size_t b = 0, e = text.size();
+  while (b < e && text[b] == ' ') ++b;
+  while (e > b && text[e - 1] == ' ') --e;
+  std::string_view t = text.substr(b, e - b);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  const std::size_t start = i;
+  std::size_t digits = 0, points = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') {
+      ++digits;
+    } else if (t[i] == '.') {
+      if (++points > 1) return false;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  const std::size_t mantissaEnd = i;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  if (i != t.size()) return false;
+
+  double value = 0;
+  const char* first = t.data() + start;
+  const char* last = t.data() + t.size();
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // Decide between overflow and underflow from the decimal magnitude.
+    long long magnitude = 0;
+    bool seenNonZero = false;
+    long long intDigits = 0, leadingFractionZeros = 0;
+    bool inFraction = false;
+    for (std::size_t k = start; k < mantissaEnd; ++k) {
+      char c = t[k];
+      if (c == '.') {
+        inFraction = true;
+        continue;
+      }
+      if (!seenNonZero) {
+        if (c == '0') {
+          if (inFraction) ++leadingFractionZeros;
+          continue;
+        }
+        seenNonZero = true;
+        if (inFraction) break;
+      }
+      if (!inFraction)
+        ++intDigits;
+      else
+        break;
+    }
+    long long exponent = 0;
+    std::size_t k = mantissaEnd;
+    if (k < t.size()) {
+      ++k;
+      bool expNegative = false;
+      if (t[k] == '+' || t[k] == '-') expNegative = t[k++] == '-';
+      for (; k < t.size(); ++k) {
+        if (exponent < 100000000) exponent = exponent * 10 + (t[k] - '0');
+      }
+      if (expNegative) exponent = -exponent;
+    }
+    magnitude = (intDigits > 0 ? intDigits - 1 : -(leadingFractionZeros + 1)) + exponent;
+    if (magnitude > 0) {
+      overflow = true;
+      return true;
+    }
+    value = 0;
+  } else if (ec != std::errc() || ptr != last) {
+    return false;
+  }
+  out = negative ? -value : value;
+  return true;
+}
+
+}  // namespace
+
+std::string NumberToText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
+  if (value == 0) return "0";
+  char buffer[40];
+  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  for (char* p = buffer; p != ptr; ++p) {
+    if (*p == 'e') *p = 'E';
+  }
+  return std::string(buffer, ptr);
+}
+
+double TextToNumber(std::string_view text) {
+  double value = 0;
+  bool overflow = false;
+  if (!ParseNumber(text, value, overflow)) ThrowFailure();
+  if (overflow) ThrowOverflow();
+  return value;
+}
+
+bool IsNumberText(std::string_view text) {
+  double value = 0;
+  bool overflow = false;
+  return ParseNumber(text, value, overflow);
+}
+
+double RoundToDigits(double value, int digits) {
+  if (!std::isfinite(value) || value == 0) return value;
+  // The 15 significant digits as an integer M with value = M * 10^(exponent - 14).
+  char buffer[40];
+  auto [ptr, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+  std::string_view s(buffer, static_cast<std::size_t>(ptr - buffer));
+  std::size_t ePos = s.find('e');
+  int exponent = 0;
+  std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+  const int shift = 14 - exponent - digits;  // decimal digits of M below the kept place
+  if (shift <= 0) return value;
+  if (shift > 15) return std::signbit(value) ? -0.0 : 0.0;
+  std::int64_t m = 0;
+  for (char c : s.substr(0, ePos)) {
+    if (c != '.') m = m * 10 + (c - '0');
+  }
+  std::int64_t unit = 1;
+  for (int k = 0; k < shift; ++k) unit *= 10;
+  std::int64_t q = m / unit, r = m % unit, half = unit / 2;
+  if (r > half || (r == half && (q & 1) != 0)) ++q;
+  if (q == 0) return std::signbit(value) ? -0.0 : 0.0;
+  char text[48];
+  auto [end, ec2] = std::to_chars(text, text + 24, q);
+  *end++ = 'e';
+  *end++ = '-';
+  auto [end2, ec3] = std::to_chars(end, text + sizeof text, digits);
+  double rounded = 0;
+  std::from_chars(text, end2, rounded);
+  return std::signbit(value) ? -rounded : rounded;
+}
+
+double AutoRound(double value) {
+  const int digits = State().AutoRoundDigits;
+  if (digits >= 0 && digits <= 22) return RoundToDigits(value, digits);
+  return value;
+}
+
+}  // namespace engine

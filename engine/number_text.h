@@ -1,0 +1,27 @@
+// The engine's number texts: at most 15 significant digits, "." as the decimal point.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::string NumberToText(double value);
+
+// Reads a number text: optional surrounding spaces, an optional sign, digits with at most one
+// ".", an optional exponent. Throws RuntimeFailure for text it cannot read (an overflow for a
+// magnitude beyond the double range).
+double TextToNumber(std::string_view text);
+
+// Whether TextToNumber reads the text, without failing.
+bool IsNumberText(std::string_view text);
+
+// The value rounded to `digits` decimal places, ties to the even neighbour. Ties are judged on
+// the 15-digit text, the form in which the engine shows and reads numbers.
+double RoundToDigits(double value, int digits);
+
+// Applies AutoRoundDigits when it is 0..22.
+double AutoRound(double value);
+
+}  // namespace engine

@@ -1,0 +1,349 @@
+#include "engine/parser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/bases.h"
+#include "engine/builtins.h"
+#include "engine/engine_state.h"
+#include "engine/number_text.h"
+#include "engine/scanner.h"
+#include "engine/variables.h"
+
+namespace engine {
+
+namespace {
+
+enum class Op {
+  Comma,
+  Minus,
+  Plus,
+  Times,
+  Divide,
+  Mod,
+  Power,
+  Div,
+  Equal,
+  Greater,
+  Less,
+  GreaterEqual,
+  LessEqual,
+  NotEqual,
+  And,
+  Or,
+  Xor,
+  Eqv,
+  Imp,
+  Other,
+};
+
+// Precedence levels of the binary operators; higher binds tighter.
+constexpr int kLogical = 3, kComparison = 4, kAdditive = 5, kMultiplicative = 6, kPower = 7;
+
+struct BinaryOperator {
+  Op op = Op::Other;
+  int level = 0;  // 0: not a binary operator
+};
+
+BinaryOperator Binary(std::string_view token) {
+  if (token.size() == 1) {
+    switch (token[0]) {
+      case '|':
+        return {Op::Or, kLogical};
+      case '&':
+        return {Op::And, kLogical};
+      case '>':
+        return {Op::Greater, kComparison};
+      case '<':
+        return {Op::Less, kComparison};
+      case '-':
+        return {Op::Minus, kAdditive};
+      case '+':
+        return {Op::Plus, kAdditive};
+      case '/':
+        return {Op::Divide, kMultiplicative};
+      case '*':
+        return {Op::Times, kMultiplicative};
+      case '^':
+        return {Op::Power, kPower};
+      default:
+        return {};
+    }
+  }
+  if (token == "%!") return {Op::Xor, kLogical};
+  if (token == "%~") return {Op::Eqv, kLogical};
+  if (token == "%>") return {Op::Imp, kLogical};
+  if (token == "==") return {Op::Equal, kComparison};
+  if (token == ">=") return {Op::GreaterEqual, kComparison};
+  if (token == "<=") return {Op::LessEqual, kComparison};
+  if (token == "<>") return {Op::NotEqual, kComparison};
+  if (token == "%\\") return {Op::Div, kMultiplicative};
+  if (token == "%%") return {Op::Mod, kMultiplicative};
+  return {};
+}
+
+Op OperatorFromText(std::string_view text) {
+  if (text == ",") return Op::Comma;
+  if (text == "=") return Op::Other;
+  BinaryOperator b = Binary(text);
+  return b.level ? b.op : Op::Other;
+}
+
+// Rounds half to even into a 32-bit integer; anything outside that range is an overflow.
+std::int32_t ToInt32(double x) {
+  const double r = std::nearbyint(x);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) ThrowOverflow();
+  return static_cast<std::int32_t>(r);
+}
+
+void CheckFinite(double x) {
+  if (!std::isfinite(x)) ThrowOverflow();
+}
+
+double Truth(bool b) {
+  return b ? -1.0 : 0.0;
+}
+
+void Apply(Op op, double& a, double b) {
+  CatchFailures([&] {
+    switch (op) {
+      case Op::Comma:
+        a = b;
+        break;
+      case Op::Minus:
+        a = a - b;
+        CheckFinite(a);
+        break;
+      case Op::Plus:
+        a = a + b;
+        CheckFinite(a);
+        break;
+      case Op::Times:
+        a = a * b;
+        CheckFinite(a);
+        break;
+      case Op::Divide:
+        if (b != 0) {
+          a = a / b;
+          CheckFinite(a);
+        } else {
+          ReportError(ErrParameters);
+        }
+        break;
+      case Op::Mod:
+      case Op::Div:
+        if (b != 0) {
+          const std::int32_t x = ToInt32(a), y = ToInt32(b);
+          if (y == 0) ThrowFailure();
+          if (op == Op::Mod) {
+            a = y == -1 ? 0 : x % y;
+          } else {
+            if (x == std::numeric_limits<std::int32_t>::min() && y == -1) ThrowOverflow();
+            a = x / y;
+          }
+        } else {
+          ReportError(ErrParameters);
+        }
+        break;
+      case Op::Power: {
+        const double r = std::pow(a, b);
+        if (std::isnan(r)) {
+          if (std::isnan(a) || std::isnan(b)) ThrowOverflow();
+          ThrowFailure();  // a negative base with a fractional exponent has no real value
+        }
+        if (std::isinf(r)) ThrowOverflow();  // including zero to a negative power
+        a = r;
+        break;
+      }
+      case Op::Equal:
+        a = Truth(a == b);
+        break;
+      case Op::Greater:
+        a = Truth(a > b);
+        break;
+      case Op::Less:
+        a = Truth(a < b);
+        break;
+      case Op::GreaterEqual:
+        a = Truth(a >= b);
+        break;
+      case Op::LessEqual:
+        a = Truth(a <= b);
+        break;
+      case Op::NotEqual:
+        a = Truth(a != b);
+        break;
+      case Op::And:
+        a = ToInt32(a) & ToInt32(b);
+        break;
+      case Op::Or:
+        a = ToInt32(a) | ToInt32(b);
+        break;
+      case Op::Xor:
+        a = ToInt32(a) ^ ToInt32(b);
+        break;
+      case Op::Eqv:
+        a = ~(ToInt32(a) ^ ToInt32(b));
+        break;
+      case Op::Imp: {
+        const std::int32_t x = ToInt32(a), y = ToInt32(b);
+        a = ~x | y;
+        break;
+      }
+      case Op::Other:
+        break;
+    }
+    a = AutoRound(a);
+  });
+}
+
+bool TokenIs(std::string_view text) {
+  return State().CurrentToken == text;
+}
+
+void ParseAssignment(double& v);
+void ParseBinary(int minLevel, double& v);
+
+void ParsePrimary(double& v) {
+  EngineState& s = State();
+  switch (s.TokenKind) {
+    case TokenNumber:
+      CatchFailures([&] {
+        const std::string& token = s.CurrentToken;
+        const double x = token.find('$') == std::string::npos ? TextToNumber(token)
+                                                              : TextToNumber(ParseBaseLiteral(token));
+        v = x;
+        NextToken();
+      });
+      break;
+    case TokenFunction:
+      break;
+    case TokenVariable:
+      CatchFailures([&] {
+        // A name the full table refused has no record; reading another one would be wrong.
+        if (!VariableExists(s.CurrentToken)) ThrowOverflow();
+        v = VariableValue(s.CurrentToken);
+        NextToken();
+      });
+      break;
+    default:
+      ReportError(ErrSyntax);
+      break;
+  }
+}
+
+// Every level of nesting passes through here, so this is where the stack is guarded.
+void ParseBracket(double& v) {
+  EngineState& s = State();
+  if (s.TokenKind == TokenOperator && TokenIs("(")) {
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (s.StackBase != 0 && s.StackBase > here && s.StackBase - here > ParserStackBudget) ThrowFailure();
+    NextToken();
+    ParseList(v);
+    if (!TokenIs(",") && !TokenIs(")")) {
+      ReportError(ErrBrackets);
+    } else {
+      NextToken();
+    }
+  } else {
+    ParsePrimary(v);
+  }
+}
+
+void ParseCall(double& v) {
+  ParseBracket(v);
+  EngineState& s = State();
+  if (s.TokenKind == TokenFunction) {
+    const std::string name = s.CurrentToken;
+    NextToken();
+    ParseBracket(v);
+    CallBuiltin(name, v);
+  }
+}
+
+void ParseUnary(double& v) {
+  EngineState& s = State();
+  int minus = 0;
+  while (s.TokenKind == TokenOperator && (TokenIs("-") || TokenIs("+"))) {
+    if (TokenIs("-")) ++minus;
+    NextToken();
+  }
+  ParseCall(v);
+  if (minus % 2 != 0) v = -v;
+}
+
+// The binary levels, from `minLevel` up: each level's operators are left-associative and its
+// operands are parsed at the next tighter level, exactly as one routine per level would.
+void ParseBinary(int minLevel, double& v) {
+  ParseUnary(v);
+  for (;;) {
+    const BinaryOperator b = Binary(State().CurrentToken);
+    if (b.level == 0 || b.level < minLevel) return;
+    NextToken();
+    double r = 0;
+    if (b.level == kPower) {
+      ParseUnary(r);
+    } else {
+      ParseBinary(b.level + 1, r);
+    }
+    Apply(b.op, v, r);
+  }
+}
+
+void ParseAssignment(double& v) {
+  EngineState& s = State();
+  if (s.TokenKind == TokenVariable) {
+    const std::string name = s.CurrentToken;
+    const int kind = s.TokenKind;
+    const bool known = VariableExists(name);
+    const int index = VariableIndex(name);
+    const std::size_t before = s.CurrentExpression.Pos;
+    NextToken();
+    if (TokenIs("=")) {
+      NextToken();
+      ParseBinary(kLogical, v);
+      auto& records = s.Variables.Records;
+      if (known) {  // a name refused by a full table was reported when it was read
+        if (index < 0 || static_cast<std::size_t>(index) >= records.size()) ThrowFailure();
+        records[static_cast<std::size_t>(index)].Value = v;
+      }
+      if (TokenIs("=")) ReportError(ErrSyntax);
+      return;
+    }
+    // Push the look-ahead back: reading from where it began gives the same token again.
+    s.CurrentExpression.Pos = before;
+    s.CurrentToken = name;
+    s.TokenKind = kind;
+  }
+  ParseBinary(kLogical, v);
+  if (TokenIs("=")) ReportError(ErrSyntax);
+}
+
+}  // namespace
+
+void ParseList(double& v) {
+  EngineState& s = State();
+  ParseAssignment(v);
+  const double first = v;
+  std::vector<double> more;
+  while (TokenIs(",")) {
+    NextToken();
+    double r = 0;
+    ParseAssignment(r);
+    Apply(Op::Comma, v, r);
+    more.push_back(v);
+  }
+  s.ArgumentValues.resize(1 + more.size());
+  s.ArgumentValues[0] = first;
+  std::copy(more.begin(), more.end(), s.ArgumentValues.begin() + 1);
+}
+
+void ApplyOperator(std::string_view op, double& a, double b) {
+  Apply(OperatorFromText(op), a, b);
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+// The recursive-descent parser: evaluates the token stream while it reads it.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+void ParseList(double& v);
+void ApplyOperator(std::string_view op, double& a, double b);
+
+// The parser's stack allowance; deeper nesting ends the evaluation as an unknown failure.
+inline constexpr std::size_t ParserStackBudget = std::size_t{3} << 20;
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/result_texts.h"
+
+#include "engine/engine_state.h"
+#include "engine/evaluate.h"
+#include "engine/normalize.h"
+
+namespace engine {
+
+ResultTexts EvaluateForDisplay(const std::string& line, BaseView view, bool formatNegative) {
+  EngineState& s = State();
+  const std::string resultText = EvaluateLine(line);
+  const double value = s.LastResult;
+  ResultTexts texts;
+  texts.Display = resultText;
+  if (!s.ErrorFlag) texts.Display = BaseViewText(value, resultText, view, formatNegative);
+  // The base view can fail too, so the flag is read only now.
+  texts.Failed = s.ErrorFlag;
+  if (texts.Failed) {
+    texts.Entry = "Error#" + std::to_string(s.ErrorCode);
+    texts.RowResult = "Error:" + std::string(TrimSpaces(s.ErrorText));
+    texts.Display = std::string(TrimSpaces(s.ErrorText));
+  } else {
+    texts.Entry = std::string(TrimSpaces(texts.Display));
+    texts.RowResult = texts.Display;
+  }
+  return texts;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Cuts the normalized expression into tokens, one per call.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+inline constexpr std::string_view SystemConstantList = "{true},{false},{e},{pi},{inf},{eps}";
+inline constexpr std::string_view OperatorWordList = "{and},{xor},{eqv},{mod},{div},{or},{imp}";
+inline constexpr std::string_view OperatorTokens =
+    "{=},{,},{+},{-},{*},{/},{%\\},{%},{%%},{%>},{^},{==},{>},{<},{>=},{<=},{<>},{(},{)},{&},{|},{%!},{%~}";
+inline constexpr std::string_view DelimiterChars =
+    "{=},{,},{+},{-},{*},{/},{\\},{%},{^},{==},{>},{<},{>=},{<=},{<>},{(},{)},{&},{|},{!},{~}";
+inline constexpr std::string_view BasePrefixList = "{$h},{$o},{$b}";
+
+void NextToken();
+// Moves past the next token without publishing it; false when there is none.
+bool SkipToken();
+
+bool InWordList(std::string_view entry, std::string_view list);
+bool IsFunctionName(std::string_view word);
+bool IsBuiltinOrAlias(std::string_view word);
+bool IsSystemConstant(std::string_view word);
+bool IsOperatorWord(std::string_view word);
+
+constexpr bool IsLetterChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+constexpr bool IsNumberChar(char c) {
+  return (c >= '0' && c <= '9') || c == '.';
+}
+constexpr bool IsDelimiter(char c) {
+  switch (c) {
+    case '=':
+    case ',':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '\\':
+    case '%':
+    case '^':
+    case '>':
+    case '<':
+    case '(':
+    case ')':
+    case '&':
+    case '|':
+    case '!':
+    case '~':
+    case '\0':
+    case '\t':
+    case '\n':
+    case '\r':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace engine

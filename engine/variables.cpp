@@ -1,0 +1,92 @@
+#include "engine/variables.h"
+
+#include "engine/engine_state.h"
+#include "engine/normalize.h"
+#include "engine/number_text.h"
+
+namespace engine {
+
+namespace {
+
+std::string LowerTrimmed(std::string_view name) {
+  std::string n(TrimSpaces(name));
+  LowerAscii(n);
+  return n;
+}
+
+bool HasBrace(std::string_view name) {
+  return name.find_first_of("{}") != std::string_view::npos;
+}
+
+// A name holding braces can match across entries of NameIndex; such lookups search the text
+// itself, as the table's own definition says.
+int IndexInNameText(const VariableTable& table, std::string_view name) {
+  std::string key = "{" + std::string(name) + "}";
+  std::size_t at = table.NameIndex.find(key);
+  if (at == std::string::npos || at == 0) return 1;
+  int closing = 0;
+  for (std::size_t i = 0; i < at; ++i) closing += table.NameIndex[i] == '}';
+  return 1 + closing;
+}
+
+}  // namespace
+
+bool VariableExists(std::string_view name) {
+  const VariableTable& table = State().Variables;
+  std::string n = LowerTrimmed(name);
+  if (HasBrace(n)) return table.NameIndex.find("{" + n + "}") != std::string::npos;
+  return table.Index.count(n) != 0;
+}
+
+int VariableIndex(std::string_view name) {
+  const VariableTable& table = State().Variables;
+  std::string_view n = TrimSpaces(name);
+  if (HasBrace(n)) return IndexInNameText(table, n);
+  auto it = table.Index.find(std::string(n));
+  return it == table.Index.end() ? 1 : it->second;
+}
+
+void AddVariable(std::string_view name) {
+  VariableTable& table = State().Variables;
+  std::string n = LowerTrimmed(name);
+  if (TrimSpaces(table.NameIndex).empty()) table.Records.assign(1, VariableRecord{});
+  // Beyond this size the names can no longer be counted; refusing the name keeps every other
+  // variable where it is instead of letting lookups land on the wrong record.
+  if (table.NameIndex.size() + n.size() + 2 > MaxNameIndexLength) {
+    ReportError(ErrOverflow);
+    return;
+  }
+  table.NameIndex += '{';
+  table.NameIndex += n;
+  table.NameIndex += '}';
+  const int index = static_cast<int>(table.Records.size());
+  table.Index.emplace(n, index);
+  table.Records.push_back(VariableRecord{std::move(n), 0});
+}
+
+double VariableValue(std::string_view name) {
+  const VariableTable& table = State().Variables;
+  const std::size_t i = static_cast<std::size_t>(VariableIndex(name));
+  if (i >= table.Records.size()) ThrowFailure();
+  return table.Records[i].Value;
+}
+
+void ClearVariables() {
+  VariableTable& table = State().Variables;
+  table.NameIndex.clear();
+  table.Records.assign(1, VariableRecord{});
+  table.Index.clear();
+}
+
+int ListVariables(std::vector<std::pair<std::string, std::string>>& list) {
+  const VariableTable& table = State().Variables;
+  if (TrimSpaces(table.NameIndex).empty()) return 0;
+  const std::size_t count = table.Records.size() - 1;
+  list.assign(count, {});
+  for (std::size_t i = 1; i <= count; ++i) {
+    list[i - 1] = {table.Records[i].Name, std::string(TrimSpaces(NumberToText(table.Records[i].Value)))};
+  }
+  return static_cast<int>(count);
+}
+
+}  // namespace engine

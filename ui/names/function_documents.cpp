@@ -1,0 +1,252 @@
+#include "ui/names/function_documents.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/custom_functions.h"
+#include "engine/engine_state.h"
+#include "engine/normalize.h"
+
+namespace names {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+std::string Lower(std::string_view text) {
+  std::string t(text);
+  engine::LowerAscii(t);
+  return t;
+}
+
+std::string ReplaceCrLf(std::string_view text, std::string_view with) {
+  std::string out;
+  std::size_t i = 0;
+  for (std::size_t at; (at = text.find(kCrLf, i)) != std::string_view::npos; i = at + kCrLf.size()) {
+    out.append(text.substr(i, at - i));
+    out.append(with);
+  }
+  out.append(text.substr(i));
+  return out;
+}
+
+// Lines end at CR LF or a lone CR; a lone LF stays in its line.
+std::vector<std::string_view> DocumentLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') continue;
+    lines.push_back(bytes.substr(start, i - start));
+    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+mode_t NewFileMode(const std::string& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string CollapseBackslashes(std::string_view path) {
+  std::string out;
+  std::size_t i = 0;
+  for (std::size_t at; (at = path.find("//", i)) != std::string_view::npos; i = at + 2) {
+    out.append(path.substr(i, at - i));
+    out += '/';
+  }
+  out.append(path.substr(i));
+  return out;
+}
+
+std::string FunctionFolder(std::string_view programFolder) {
+  return CollapseBackslashes(std::string(programFolder) + "/" + std::string(FunctionFolderName));
+}
+
+void MakePath(const std::string& path) {
+  std::error_code ignored;
+  fs::create_directories(path, ignored);
+}
+
+bool IsSafeDocumentName(std::string_view name) {
+  if (name.empty() || name.front() == '.') return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == '/' || u < 0x20 || u == 0x7F;
+  });
+}
+
+std::string DocumentPath(std::string_view folder, std::string_view name) {
+  return CollapseBackslashes(std::string(folder) + "/" + std::string(name) + ".cfd");
+}
+
+bool ListFunctionDocuments(const std::string& folder, std::vector<std::string>& paths) {
+  paths.clear();
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec), end;
+  if (ec) return false;
+  std::vector<std::pair<std::string, std::string>> found;  // (file name, path)
+  for (; it != end; it.increment(ec)) {
+    if (ec) return false;
+    const std::string file = it->path().filename().string();
+    if (file.empty() || file.front() == '.' || file.size() <= 4) continue;
+    if (Lower(file.substr(file.size() - 4)) != ".cfd") continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    found.emplace_back(file, it->path().string());
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    const std::string la = Lower(a.first), lb = Lower(b.first);
+    return la != lb ? la < lb : a.first < b.first;
+  });
+  for (auto& entry : found) paths.push_back(std::move(entry.second));
+  return true;
+}
+
+bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted) {
+  record = {};
+  accepted = false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+
+  const std::vector<std::string_view> lines = DocumentLines(bytes);
+  std::size_t i = 0;
+  auto next = [&](std::string_view& line) {
+    if (i >= lines.size()) return false;
+    line = engine::TrimSpaces(lines[i++]);
+    return true;
+  };
+  std::string_view line;
+  bool more = true;
+  while ((more = next(line)) && line != DocumentHeader) {
+  }
+  while (more && (more = next(line)) && line != "[Function Name]") {
+  }
+  while (more && (more = next(line)) && line != "[Parameter List]") {
+    if (record.Name.empty() && !line.empty()) record.Name = line;
+  }
+  while (more && (more = next(line)) && line != "[Expression List]") {
+    if (record.ParameterText.empty() && !line.empty()) record.ParameterText = line;
+  }
+  while (more && (more = next(line)) && line != "[Description]") {
+    record.ExpressionList.append(line).append(kCrLf);
+  }
+  while (more && (more = next(line))) record.Description.append(line).append(kCrLf);
+
+  accepted = !engine::TrimSpaces(record.Name).empty() && !engine::TrimSpaces(record.ExpressionList).empty();
+  return true;
+}
+
+bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records) {
+  records.clear();
+  std::vector<std::string> paths;
+  if (!ListFunctionDocuments(folder, paths)) return false;
+  std::vector<FunctionRecord> read;
+  for (const std::string& path : paths) {
+    FunctionRecord record;
+    bool accepted = false;
+    if (!ReadFunctionDocument(path, record, accepted)) return false;
+    if (accepted) read.push_back(std::move(record));
+  }
+  records = std::move(read);
+  return true;
+}
+
+std::string DocumentText(const FunctionRecord& record) {
+  std::string text;
+  for (std::string_view part :
+       {DocumentHeader, std::string_view("[Function Name]"), std::string_view(record.Name),
+        std::string_view("[Parameter List]"), std::string_view(record.ParameterText),
+        std::string_view("[Expression List]"), std::string_view(record.ExpressionList),
+        std::string_view("[Description]"), std::string_view(record.Description)}) {
+    text.append(part).append(kCrLf);
+  }
+  return text;
+}
+
+bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record) {
+  if (!IsSafeDocumentName(record.Name)) return false;
+  const std::string target = DocumentPath(folder, record.Name);
+  // Write beside the target and rename over it, so a failed write never leaves half a document.
+  std::string temp = CollapseBackslashes(folder + "/.tallymarker-XXXXXX");
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const std::string text = DocumentText(record);
+  bool ok = ::fchmod(fd, NewFileMode(target)) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+bool DeleteFunctionDocument(const std::string& folder, std::string_view name) {
+  if (!IsSafeDocumentName(name)) return false;
+  std::error_code ec;
+  return fs::remove(DocumentPath(folder, name), ec) && !ec;
+}
+
+std::string StripNote(std::string_view line) {
+  return std::string(engine::TrimSpaces(line.substr(0, line.find('\''))));
+}
+
+std::string JoinExpressionList(std::string_view text) {
+  std::string joined;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(kCrLf, start);
+    const std::string line =
+        StripNote(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (!line.empty() && line != "\t") {
+      if (!joined.empty()) joined += ',';
+      joined += line;
+    }
+    if (at == std::string_view::npos) break;
+    start = at + kCrLf.size();
+  }
+  return joined;
+}
+
+DefineResult DefineInEngine(const FunctionRecord& record) {
+  engine::State().ShowErrorBox = false;
+  try {
+    const std::string joined = JoinExpressionList(record.ExpressionList);
+    if (joined.empty()) return DefineResult::EmptyExpressionList;
+    const bool added = engine::AddCustomFunction(
+        ReplaceCrLf(record.Name, " "), ReplaceCrLf(record.ParameterText, " "), joined, record.Description);
+    return added ? DefineResult::Defined : DefineResult::RefusedByEngine;
+  } catch (...) {
+    return DefineResult::RefusedByEngine;
+  }
+}
+
+}  // namespace names

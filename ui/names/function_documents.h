@@ -1,0 +1,62 @@
+// Custom function documents: one ".cfd" text file per function, CR LF line ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace names {
+
+// The manager's copy of one function, as typed; multi-line texts use CR LF.
+struct FunctionRecord {
+  std::string Name;
+  std::string ParameterText;
+  std::string ExpressionList;
+  std::string Description;
+};
+
+inline constexpr std::string_view DocumentHeader = "%%Tallymarker Custom Function Document - 1.0";
+inline constexpr std::string_view FunctionFolderName = "Custom Function";
+
+// Replaces each doubled separator by a single one, so that folder + "/" + name stays valid
+// when the folder is the root.
+std::string CollapseBackslashes(std::string_view path);
+std::string FunctionFolder(std::string_view programFolder);
+// Creates every missing folder along the path; failures are ignored.
+void MakePath(const std::string& path);
+
+// Whether a function name can name its document: nothing that could leave the folder, hide
+// the file or hold a control character.
+bool IsSafeDocumentName(std::string_view name);
+std::string DocumentPath(std::string_view folder, std::string_view name);
+
+// The "*.cfd" files directly in the folder, not hidden, by file name without regard to case.
+// False when the folder cannot be read.
+bool ListFunctionDocuments(const std::string& folder, std::vector<std::string>& paths);
+
+// Reads one document; false when it cannot be opened or read. `accepted` tells whether it has
+// a name and an expression list.
+bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted);
+// Reads every listed document, keeping the accepted ones in order; false (and no records) when
+// any document cannot be read.
+bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records);
+
+// The document's bytes, as the writer lays them out.
+std::string DocumentText(const FunctionRecord& record);
+// Replaces the document atomically; false when it cannot be written.
+bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record);
+// False when the document cannot be deleted, also when there is none.
+bool DeleteFunctionDocument(const std::string& folder, std::string_view name);
+
+// A line of an expression list without its note, trimmed of spaces.
+std::string StripNote(std::string_view line);
+// The lines of an expression list without notes and blank lines, joined with ",".
+std::string JoinExpressionList(std::string_view text);
+
+enum class DefineResult { Defined, RefusedByEngine, EmptyExpressionList };
+inline constexpr std::string_view EmptyExpressionListMessage =
+    "The Expression List can not be Empty or only Note Line!";
+// Adds a loaded record's definition to the engine, with the engine's error box off.
+DefineResult DefineInEngine(const FunctionRecord& record);
+
+}  // namespace names
