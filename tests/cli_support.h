@@ -1,0 +1,56 @@
+// Runs the command-line evaluator as a child process with the given arguments and input.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+inline std::string ShellQuote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'') q += "'\\''";
+    else q += c;
+  }
+  return q + "'";
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+// Runs tallymarker-eval with `args`, feeding `input` on standard input.
+inline RunResult RunEval(const std::vector<std::string>& args, const std::string& input = "") {
+  char dir[] = "/tmp/tallymarker-cli-XXXXXX";
+  const std::string tmp = mkdtemp(dir);
+  const std::string in = tmp + "/in", out = tmp + "/out", err = tmp + "/err";
+  std::ofstream(in, std::ios::binary) << input;
+  std::string command = ShellQuote(TALLYMARKER_EVAL);
+  for (const std::string& a : args) command += " " + ShellQuote(a);
+  command += " <" + ShellQuote(in) + " >" + ShellQuote(out) + " 2>" + ShellQuote(err);
+  const int raw = std::system(command.c_str());
+  RunResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = ReadFile(out);
+  result.err = ReadFile(err);
+  std::system(("rm -rf " + ShellQuote(tmp)).c_str());
+  return result;
+}
+
+}  // namespace testing_support
