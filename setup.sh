@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# Installs what Tallymarker needs on Debian 12, builds it and runs it, its tests, sanitizers,
+# fuzzer or benchmarks. See ./setup.sh --help.
+set -euo pipefail
+
+# Relative paths given to the calculator are meant from where the user stands, so remember it.
+CALLER_DIR=$PWD
+ROOT=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+cd "$ROOT"
+
+# Everything later work needs, so a machine is set up once.
+PACKAGES=(
+  # build tools
+  cmake ninja-build g++ clang clang-format pkg-config
+  # Qt 6 (Widgets, Network and Test are in qt6-base-dev) and the keyring binding
+  qt6-base-dev qt6-base-dev-tools libgl-dev qtkeychain-qt6-dev
+  # unit tests and micro-benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # sanitizer and fuzzer runtimes
+  libclang-rt-14-dev llvm
+  # end-to-end tests under a virtual display
+  xvfb xauth xdotool trayer
+  # keyring tests
+  gnome-keyring dbus-x11 libsecret-tools
+  # benchmarks
+  bc hyperfine
+  # desktop file and metadata validation
+  desktop-file-utils appstream
+)
+
+JOBS=$(nproc)
+
+usage() {
+  cat <<'EOF'
+Usage: ./setup.sh COMMAND [ARGS...]
+
+Installs missing Debian packages (through sudo when not root), builds, then:
+
+  run [ARGS...]    starts the calculator with ARGS (for now the command-line
+                   evaluator build/bin/tallymarker-eval)
+  test             runs every test of the Release build in build/
+  sanitize         builds build-asan/ (Debug, ASan+UBSan) and runs the tests there
+  fuzz [SECONDS]   builds build-fuzz/ and fuzzes for SECONDS (default 60)
+  bench            runs the benchmark comparison bench/compare
+  --help           shows this text
+EOF
+}
+
+log() { printf '==> %s\n' "$*" >&2; }
+die() { printf 'setup.sh: %s\n' "$*" >&2; exit 1; }
+
+install_packages() {
+  local missing=() pkg status
+  for pkg in "${PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+    [[ $status == installed ]] || missing+=("$pkg")
+  done
+  ((${#missing[@]} == 0)) && return 0
+
+  # stdin stays free for the calculator when expressions are piped into `run`.
+  local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}")
+  if ((EUID == 0)); then
+    log "Installing missing packages: ${missing[*]}"
+    apt-get update </dev/null >&2
+    "${install[@]}" </dev/null >&2
+  elif command -v sudo >/dev/null 2>&1; then
+    log "Installing missing packages through sudo: ${missing[*]}"
+    sudo apt-get update </dev/null >&2
+    sudo "${install[@]}" </dev/null >&2
+  else
+    {
+      echo "setup.sh: these Debian packages are missing: ${missing[*]}"
+      echo "setup.sh: sudo is not available; as root, run:"
+      echo "apt-get install -y --no-install-recommends ${missing[*]}"
+    } >&2
+    exit 1
+  fi
+}
+
+# configure DIR [CMAKE ARGS...]: only when the tree is new or its last configure broke off;
+# afterwards ninja re-runs CMake by itself when a CMakeLists.txt changes.
+configure() {
+  local dir=$1
+  shift
+  if [[ ! -f $dir/CMakeCache.txt || ! -f $dir/build.ninja ]]; then
+    log "Configuring $dir"
+    cmake -S . -B "$dir" -G Ninja "$@" >&2
+  fi
+}
+
+build_release() {
+  configure build -DCMAKE_BUILD_TYPE=Release
+  log "Building build/"
+  cmake --build build -j"$JOBS" >&2
+}
+
+cmd_run() {
+  build_release
+  local bin
+  if [[ -x build/bin/tallymarker ]]; then
+    bin=$ROOT/build/bin/tallymarker
+  elif [[ -x build/bin/tallymarker-eval ]]; then
+    bin=$ROOT/build/bin/tallymarker-eval
+  else
+    die "the build made neither build/bin/tallymarker nor build/bin/tallymarker-eval"
+  fi
+  cd "$CALLER_DIR"
+  exec "$bin" "$@"
+}
+
+cmd_test() {
+  build_release
+  ctest --test-dir build --output-on-failure -j"$JOBS"
+}
+
+cmd_sanitize() {
+  CC=gcc CXX=g++ configure build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLYMARKER_SANITIZE=ON -DTALLYMARKER_BENCH=OFF
+  log "Building build-asan/"
+  cmake --build build-asan -j"$JOBS" >&2
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$JOBS" -LE bench
+}
+
+cmd_fuzz() {
+  local seconds=${1:-60}
+  CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYMARKER_FUZZ=ON \
+    -DTALLYMARKER_TESTS=OFF -DTALLYMARKER_BENCH=OFF
+  log "Building build-fuzz/ (tallymarker-fuzz)"
+  cmake --build build-fuzz -j"$JOBS" --target tallymarker-fuzz >&2
+
+  # libFuzzer adds new inputs to the corpus it is given; keep the seeds in the repository untouched.
+  # Global, not local: the EXIT trap runs after this function has returned.
+  FUZZ_CORPUS=$(mktemp -d "${TMPDIR:-/tmp}/tallymarker-corpus.XXXXXX")
+  trap 'rm -rf -- "$FUZZ_CORPUS"' EXIT
+  if [[ -d fuzz/corpus ]]; then
+    cp -R fuzz/corpus/. "$FUZZ_CORPUS"/
+  fi
+  log "Fuzzing for $seconds s (crash inputs are written to $ROOT)"
+  build-fuzz/bin/tallymarker-fuzz "$FUZZ_CORPUS" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=4096
+}
+
+cmd_bench() {
+  build_release
+  if [[ -x bench/compare ]]; then
+    exec bench/compare "$@"
+  elif [[ -e bench/compare ]]; then
+    die "bench/compare is not executable"
+  else
+    log "There is no bench/compare yet; nothing to compare."
+  fi
+}
+
+main() {
+  local cmd=${1:-}
+  case $cmd in
+    "" | -h | --help | help)
+      usage
+      return 0
+      ;;
+    run | test | sanitize | fuzz | bench) shift ;;
+    *)
+      printf 'setup.sh: unknown command: %s\n\n' "$cmd" >&2
+      usage >&2
+      exit 2
+      ;;
+  esac
+  # Argument mistakes are reported before anything is installed or built.
+  if [[ $cmd == fuzz ]]; then
+    (($# <= 1)) || die "fuzz takes at most one argument (SECONDS)"
+    [[ ${1:-60} =~ ^[1-9][0-9]*$ ]] || die "fuzz: SECONDS must be a positive whole number, not '$1'"
+  fi
+  if [[ ($cmd == test || $cmd == sanitize) && $# -gt 0 ]]; then
+    die "$cmd takes no arguments"
+  fi
+  install_packages
+  "cmd_$cmd" "$@"
+}
+
+main "$@"
