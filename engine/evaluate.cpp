@@ -52,7 +52,7 @@ std::string EvaluateLine(std::string text) {
     ParseList(v);
     // Whatever the parser left unread would otherwise be dropped without a word.
     if (!s.ErrorFlag && (!s.CurrentToken.empty() || !s.CurrentExpression.Blank())) ReportError(ErrSyntax);
-    if (std::isnan(v)) ThrowOverflow();  // only a value left behind by an earlier overflow
+    if (std::isnan(v)) ReportError(ErrOverflow);  // only a value left behind by an earlier overflow
     if (std::fabs(v) <= kZeroThreshold) {
       result = "0";
       s.LastResult = 0;

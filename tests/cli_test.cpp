@@ -1,1 +1,111 @@
+// The command-line evaluator as scripts use it: arguments, standard input, output and status.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+
+using testing_support::RunEval;
+
+TEST(Cli, EvaluatesArguments) {
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+    int status;
+  } rows[] = {
+      {{"1+2*3"}, "7\n", 0},
+      {{"$hFF and 15"}, "15\n", 0},
+      {{"2^3^2", "1/3"}, "64\n0.333333333333333\n", 0},
+      {{"1/0"}, "Error:The parameters of the functions or operators are invalid!\n", 1},
+      {{"--codes", "1/0"}, "Error#5\n", 1},
+      {{"--codes", "1+1", "pi=3"}, "2\nError#7\n", 1},
+      {{"' a note"}, "Tallymarker Note Line\n", 0},
+      {{"inf"}, "Inf\n", 0},
+      {{"-5+3"}, "-2\n", 0},
+      {{"--", "--3"}, "3\n", 0},
+      {{"   "}, "", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.back());
+    const auto r = RunEval(row.args);
+    EXPECT_EQ(r.out, row.out);
+    EXPECT_EQ(r.status, row.status);
+  }
+}
+
+TEST(Cli, StateCarriesFromLineToLine) {
+  const auto r = RunEval({}, "x=3\r\nx*2\n\n   \ny+1\nx+y\n");
+  EXPECT_EQ(r.out, "3\n6\n1\n3\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(Cli, LastLineWithoutNewlineAndFailuresInBetween) {
+  const auto r = RunEval({"--codes"}, "1+\n2*2");
+  EXPECT_EQ(r.out, "Error#0\n4\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(Cli, RoundingBaseViewsAndTwosComplement) {
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+  } rows[] = {
+      {{"--round", "2", "1/3"}, "0.33\n"},
+      {{"--round=0", "7/2", "5/2"}, "4\n2\n"},
+      {{"--round", "off", "1/3"}, "0.333333333333333\n"},
+      {{"--base", "h", "255"}, "$HFF\n"},
+      {{"--base", "o", "255"}, "$O377\n"},
+      {{"--base", "b", "255", "2.5"}, "$B11111111\n$B11\n"},
+      {{"--base", "h", "-1"}, "-$H1\n"},
+      {{"--base", "h", "--format-negative", "-1", "-4294967296", "-4294967297", "-0.3"},
+       "$HFFFFFFFF\n$H0\n-$H100000001\n$H100000000\n"},
+      {{"--base", "h", "-0.3"}, "-$H0\n"},
+      {{"--base", "b", "--format-negative", "-1"}, "$B11111111111111111111111111111111\n"},
+      {{"--base", "o", "--format-negative", "-1"}, "$O37777777777\n"},
+      {{"--base", "d", "tan(pi/2)"}, "Inf\n"},
+      {{"--base", "h", "' note"}, "$H0\n"},
+      {{"--base", "h", "--codes", "1/0"}, "Error#5\n"},
+  };
+  for (const auto& row : rows) {
+    std::string trace;
+    for (const std::string& a : row.args) trace += a + " ";
+    SCOPED_TRACE(trace);
+    const auto r = RunEval(row.args);
+    EXPECT_EQ(r.out, row.out);
+  }
+}
+
+TEST(Cli, UsageErrors) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                                                    {"--round"},
+                                                                                    {"--round", "23"},
+                                                                                    {"--round", "-1"},
+                                                                                    {"--base", "x"},
+                                                                                    {"--functions"},
+                                                                                    {"--codes=1"}}) {
+    SCOPED_TRACE(args[0]);
+    const auto r = RunEval(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("usage: tallymarker-eval"), std::string::npos);
+  }
+}
+
+TEST(Cli, Help) {
+  const auto r = RunEval({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("usage: tallymarker-eval", 0), 0u);
+}
+
+TEST(Cli, ManyLinesInOnePipe) {
+  std::string input;
+  for (int i = 0; i < 20000; ++i) input += "n=n+1\n";
+  const auto r = RunEval({"--codes"}, input);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(r.out.size() - 6), "20000\n");
+}
+
+}  // namespace

@@ -39,7 +39,8 @@ struct Case {
 };
 
 inline void ExpectCase(const Case& c) {
-  SCOPED_TRACE(std::string("input: ") + c.input);
+  const std::string input = c.input;
+  SCOPED_TRACE("input: " + (input.size() > 80 ? input.substr(0, 80) + "..." : input));
   const Outcome o = Eval(c.input);
   if (c.code < 0) {
     EXPECT_FALSE(o.error) << "code " << o.code;
