@@ -292,8 +292,7 @@ std::string ExpandCustomFunctions(const std::string& text) {
   s.SuppressAutoCreate = true;
   if (TrimSpaces(s.CustomFunctions.CustomFunctionNames).empty()) {
     // Nothing can expand; the walk only has to meet what the scanner reports on the way.
-    while (SkipToken()) {
-    }
+    SkipAllTokens();
     return line;
   }
   if (!CatchFailures([&] {

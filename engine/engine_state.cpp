@@ -53,9 +53,8 @@ bool ScanText::Blank() const {
   return true;
 }
 
-EngineState& State() {
-  static EngineState state;
-  return state;
+namespace detail {
+EngineState state;
 }
 
 std::size_t ArgumentCount() {

@@ -80,8 +80,14 @@ struct EngineState {
   std::uintptr_t StackBase = 0;
 };
 
-// The engine-wide state, created zeroed on first use.
-EngineState& State();
+namespace detail {
+extern EngineState state;
+}
+
+// The engine-wide state; every engine routine reaches it through here.
+inline EngineState& State() {
+  return detail::state;
+}
 
 // Number of elements of ArgumentList, and the text of element i (NumberToText of its value).
 std::size_t ArgumentCount();

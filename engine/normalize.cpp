@@ -59,43 +59,53 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 void SpacesForBreaks(std::string& text) {
+  bool breaks = false;
   for (char& c : text) {
     if (c == '\t') c = ' ';
+    breaks = breaks || c == '\r';
   }
-  ReplaceAll(text, "\r\n", " ");
+  if (breaks) ReplaceAll(text, "\r\n", " ");
 }
 
 // Operator words become their internal symbols. Replacing a word never changes the words before
 // it, so one pass over the maximal letter runs does what restarting from the start would.
 void ReplaceOperatorWords(std::string& text) {
   std::string out;
-  out.reserve(text.size());
+  bool replaced = false;
+  std::size_t copied = 0;  // text before this index is in out
   for (std::size_t i = 0; i < text.size();) {
     if (!IsLetterChar(text[i])) {
-      out += text[i++];
+      ++i;
       continue;
     }
     std::size_t j = i;
     while (j < text.size() && IsLetterChar(text[j])) ++j;
     std::string_view word(text.data() + i, j - i);
+    std::string_view symbol;
     if (word == "and")
-      out += '&';
+      symbol = "&";
     else if (word == "or")
-      out += '|';
+      symbol = "|";
     else if (word == "xor")
-      out += "%!";
+      symbol = "%!";
     else if (word == "eqv")
-      out += "%~";
+      symbol = "%~";
     else if (word == "imp")
-      out += "%>";
+      symbol = "%>";
     else if (word == "mod")
-      out += "%%";
+      symbol = "%%";
     else if (word == "div")
-      out += "%\\";
-    else
-      out += word;
+      symbol = "%\\";
+    if (!symbol.empty()) {
+      out.append(text, copied, i - copied);
+      out += symbol;
+      copied = j;
+      replaced = true;
+    }
     i = j;
   }
+  if (!replaced) return;
+  out.append(text, copied, std::string::npos);
   text.swap(out);
 }
 
@@ -108,11 +118,6 @@ std::string_view RewrittenWord(std::string_view w) {
   if (w == "eps") return "(9.88131291682493*(10^(-14)))";
   if (w == "inf") return "(1.79769313486231*(10^308))";
   return AliasTarget(w);
-}
-
-bool IsReservedWord(std::string_view w) {
-  return IsSystemConstant(w) || IsOperatorWord(w) || IsBuiltinOrAlias(w) ||
-         InWordList("{" + std::string(w) + "}", State().CustomFunctions.CustomFunctionNames);
 }
 
 bool HasLetterAZ(std::string_view w) {
@@ -129,11 +134,12 @@ bool HasLetterAZ(std::string_view w) {
 bool CheckNamesAndNumbers(std::string& text) {
   const std::size_t n = text.size();
   std::string out;
-  out.reserve(n + 16);
+  std::size_t copied = 0;  // text before this index is in out
+  bool rewritten = false;
   std::size_t i = 0;
   while (i < n) {
     if (IsDelimiter(text[i])) {
-      out += text[i++];
+      ++i;
       continue;
     }
     const std::size_t a = i;
@@ -143,11 +149,15 @@ bool CheckNamesAndNumbers(std::string& text) {
     std::string_view w = TrimSpaces(part);
     i = k;
     if (!w.empty()) {
-      if (IsReservedWord(w) && k < n && text[k] == '=' && k + 1 < n && text[k + 1] != '=') {
-        ReportError(IsSystemConstant(w) ? ErrConstantAssign : ErrFunctionAssign);
+      const unsigned kinds = WordKinds(w);
+      if (kinds != 0 && k < n && text[k] == '=' && k + 1 < n && text[k + 1] != '=') {
+        ReportError((kinds & KindConstant) != 0 ? ErrConstantAssign : ErrFunctionAssign);
         return false;
       }
-      if (!IsFunctionName(w) && ((k < n && text[k] == '(') || (a > 0 && text[a - 1] == ')'))) {
+      const bool function = w.find_first_of("{}") != std::string_view::npos
+                                ? IsFunctionName(w)
+                                : (kinds & (KindBuiltin | KindAlias | KindCustom)) != 0;
+      if (!function && ((k < n && text[k] == '(') || (a > 0 && text[a - 1] == ')'))) {
         ReportError(ErrSyntax);
         return false;
       }
@@ -156,10 +166,9 @@ bool CheckNamesAndNumbers(std::string& text) {
       ReportError(ErrBadName);
       return false;
     }
-    if (w.empty() || IsNumberText(ParseBaseLiteral(w))) {
-      out += part;
-      continue;
-    }
+    const bool number =
+        w.find('$') == std::string_view::npos ? IsNumberText(w) : IsNumberText(ParseBaseLiteral(w));
+    if (w.empty() || number) continue;
     bool valid = w.find('.') == std::string_view::npos && HasLetterAZ(w);
     for (char c : w) valid = valid && (IsNumberChar(c) || IsLetterChar(c));
     if (!valid) {
@@ -167,26 +176,34 @@ bool CheckNamesAndNumbers(std::string& text) {
       return false;
     }
     if (std::string_view replacement = RewrittenWord(w); !replacement.empty()) {
+      out.append(text, copied, a - copied);
       out += replacement;
+      copied = k;
+      rewritten = true;
       continue;
     }
     if (w[0] >= '0' && w[0] <= '9') {
       ReportError(ErrUndefined);
       return false;
     }
-    out += part;
   }
-  text.swap(out);
+  if (rewritten) {
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+  }
   return true;
 }
 
-std::string RemoveSpaces(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+// Whether some ")" is followed, spaces ignored, by "(" (with `openingBracket`) or else by any
+// character that is no delimiter.
+bool BracketTouches(std::string_view text, bool openingBracket) {
+  bool afterClose = false;
   for (char c : text) {
-    if (c != ' ') out += c;
+    if (c == ' ') continue;
+    if (afterClose && (openingBracket ? c == '(' : !IsDelimiter(c))) return true;
+    afterClose = c == ')';
   }
-  return out;
+  return false;
 }
 
 std::string Normalize(std::string text) {
@@ -198,8 +215,7 @@ std::string Normalize(std::string text) {
   ReplaceAll(text, "%", "*(0.01)");
   ReplaceOperatorWords(text);
 
-  const std::string compact = RemoveSpaces(text);
-  if (compact.find(")(") != std::string::npos) {
+  if (BracketTouches(text, true)) {
     ReportError(ErrSyntax);
     return {};
   }
@@ -209,19 +225,21 @@ std::string Normalize(std::string text) {
     ReportError(ErrBrackets);
     return {};
   }
-  const std::string compactAfter = RemoveSpaces(text);
-  for (std::size_t i = 0; i + 1 < compactAfter.size(); ++i) {
-    if (compactAfter[i] == ')' && !IsDelimiter(compactAfter[i + 1])) {
-      ReportError(ErrSyntax);
-      return {};
-    }
+  if (BracketTouches(text, false)) {
+    ReportError(ErrSyntax);
+    return {};
   }
+  auto signed_ = [&](std::size_t i) {
+    return (text[i] == '+' || text[i] == '-') && (i == 0 || text[i - 1] == '(');
+  };
+  bool any = false;
+  for (std::size_t i = 0; i < text.size() && !any; ++i) any = signed_(i);
+  if (!any) return text;
   std::string out;
   out.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if ((c == '+' || c == '-') && (i == 0 || text[i - 1] == '(')) out += '0';
-    out += c;
+    if (signed_(i)) out += '0';
+    out += text[i];
   }
   return out;
 }
@@ -294,6 +312,10 @@ void ExpandExponents(std::string& text) {
   CatchFailures([&] {
     LowerAscii(text);
     std::string_view in = TrimSpaces(text);
+    if (in.find('e') == std::string_view::npos) {
+      if (in.size() != text.size()) text = std::string(in);
+      return;
+    }
     std::string out;
     out.reserve(in.size() + 16);
     // Where the latest space or delimiter and the latest "$" stand in out: an "e" belongs to a

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/engine_state.h"
+#include "engine/normalize.h"
 
 namespace engine {
 
@@ -120,9 +121,29 @@ double TextToNumber(std::string_view text) {
 }
 
 bool IsNumberText(std::string_view text) {
-  double value = 0;
-  bool overflow = false;
-  return ParseNumber(text, value, overflow);
+  // The syntax alone: a magnitude beyond the range is still a number, one that overflows.
+  text = TrimSpaces(text);
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0, points = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      ++digits;
+    } else if (text[i] == '.') {
+      if (++points > 1) return false;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == start) return false;
+  }
+  return i == text.size();
 }
 
 double RoundToDigits(double value, int digits) {

@@ -14,7 +14,7 @@ std::string NumberToText(double value);
 // magnitude beyond the double range).
 double TextToNumber(std::string_view text);
 
-// Whether TextToNumber reads the text, without failing.
+// Whether the text has the form TextToNumber reads (its magnitude may still overflow).
 bool IsNumberText(std::string_view text);
 
 // The value rounded to `digits` decimal places, ties to the even neighbour. Ties are judged on

@@ -1,7 +1,8 @@
 #include "engine/scanner.h"
 
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/builtins.h"
 #include "engine/engine_state.h"
@@ -12,28 +13,44 @@ namespace engine {
 
 namespace {
 
-// The entries of a comma-separated word list, without braces.
-std::unordered_set<std::string_view> Entries(std::string_view list) {
-  std::unordered_set<std::string_view> entries;
-  for (std::size_t i = 0; i < list.size();) {
-    std::size_t close = list.find('}', i);
-    entries.insert(list.substr(i + 1, close - i - 1));
-    i = close + 2;
-  }
-  return entries;
-}
-
 bool HasBrace(std::string_view word) {
   return word.find_first_of("{}") != std::string_view::npos;
 }
 
-// A word without braces or commas is in a comma-separated list exactly when it is one of its
-// entries; a word with braces needs the search on the list's text itself.
-bool InCommaList(std::string_view word, std::string_view list,
-                 const std::unordered_set<std::string_view>& entries) {
-  if (HasBrace(word) || word.find(',') != std::string_view::npos)
-    return InWordList("{" + std::string(word) + "}", list);
-  return entries.count(word) != 0;
+// Which of the fixed word lists hold the word. The lists hold lower-case letters only, so any
+// other word is in none of them, unless braces or commas let its search match across entries.
+unsigned FixedListKinds(std::string_view word) {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, unsigned> kinds;
+    const std::pair<std::string_view, unsigned> lists[] = {{BuiltinFunctionList, KindBuiltin},
+                                                           {AliasList, KindAlias},
+                                                           {SystemConstantList, KindConstant},
+                                                           {OperatorWordList, KindOperatorWord}};
+    for (const auto& [list, kind] : lists) {
+      for (std::size_t i = 0; i < list.size();) {
+        const std::size_t close = list.find('}', i);
+        kinds[list.substr(i + 1, close - i - 1)] |= kind;
+        i = close + 2;
+      }
+    }
+    return kinds;
+  }();
+  // Every entry starts with a letter, so nothing else can match even across entries.
+  if (word.empty() || word[0] < 'a' || word[0] > 'z') return 0;
+  bool plain = true;
+  for (std::size_t i = 1; i < word.size() && plain; ++i) plain = word[i] >= 'a' && word[i] <= 'z';
+  if (plain) {
+    const auto it = table.find(word);
+    return it == table.end() ? 0 : it->second;
+  }
+  if (!HasBrace(word) && word.find(',') == std::string_view::npos) return 0;
+  const std::string entry = "{" + std::string(word) + "}";
+  unsigned kinds = 0;
+  if (InWordList(entry, BuiltinFunctionList)) kinds |= KindBuiltin;
+  if (InWordList(entry, AliasList)) kinds |= KindAlias;
+  if (InWordList(entry, SystemConstantList)) kinds |= KindConstant;
+  if (InWordList(entry, OperatorWordList)) kinds |= KindOperatorWord;
+  return kinds;
 }
 
 bool IsOperatorStart(char c) {
@@ -140,36 +157,49 @@ bool SkipToken() {
   return found;
 }
 
+void SkipAllTokens() {
+  // Only a token that starts with a stray character can stop the walk or report; a text
+  // without such characters is walked to its end without anything to see.
+  const ScanText& t = State().CurrentExpression;
+  bool plain = true;
+  for (std::size_t i = t.Pos; i < t.End && plain; ++i) {
+    const char c = t.Text[i];
+    plain = c == ' ' || IsLetterChar(c) || IsNumberChar(c) || IsOperatorStart(c);
+  }
+  if (plain) return;
+  while (SkipToken()) {
+  }
+}
+
 bool InWordList(std::string_view entry, std::string_view list) {
   return list.find(entry) != std::string_view::npos;
 }
 
 bool IsBuiltinOrAlias(std::string_view word) {
-  static const auto builtins = Entries(BuiltinFunctionList);
-  static const auto aliases = Entries(AliasList);
-  return InCommaList(word, BuiltinFunctionList, builtins) || InCommaList(word, AliasList, aliases);
+  return (FixedListKinds(word) & (KindBuiltin | KindAlias)) != 0;
 }
-
 bool IsSystemConstant(std::string_view word) {
-  static const auto entries = Entries(SystemConstantList);
-  return InCommaList(word, SystemConstantList, entries);
+  return (FixedListKinds(word) & KindConstant) != 0;
+}
+bool IsOperatorWord(std::string_view word) {
+  return (FixedListKinds(word) & KindOperatorWord) != 0;
 }
 
-bool IsOperatorWord(std::string_view word) {
-  static const auto entries = Entries(OperatorWordList);
-  return InCommaList(word, OperatorWordList, entries);
+unsigned WordKinds(std::string_view word) {
+  unsigned kinds = FixedListKinds(word);
+  const std::string& custom = State().CustomFunctions.CustomFunctionNames;
+  if (!custom.empty() && InWordList("{" + std::string(word) + "}", custom)) kinds |= KindCustom;
+  return kinds;
 }
 
 bool IsFunctionName(std::string_view word) {
-  const std::string& custom = State().CustomFunctions.CustomFunctionNames;
   if (HasBrace(word)) {
     // Braces can match across the joined lists, as a search of their text would.
     static const std::string joined = std::string(BuiltinFunctionList) + std::string(AliasList);
     const std::string entry = "{" + std::string(word) + "}";
-    return InWordList(entry, joined + custom);
+    return InWordList(entry, joined + State().CustomFunctions.CustomFunctionNames);
   }
-  if (IsBuiltinOrAlias(word)) return true;
-  return !custom.empty() && InWordList("{" + std::string(word) + "}", custom);
+  return (WordKinds(word) & (KindBuiltin | KindAlias | KindCustom)) != 0;
 }
 
 }  // namespace engine

@@ -16,9 +16,21 @@ inline constexpr std::string_view BasePrefixList = "{$h},{$o},{$b}";
 void NextToken();
 // Moves past the next token without publishing it; false when there is none.
 bool SkipToken();
+// Walks to the end of the text, or to the first character that starts no token.
+void SkipAllTokens();
 
 bool InWordList(std::string_view entry, std::string_view list);
 bool IsFunctionName(std::string_view word);
+
+// The lists a word belongs to, as flags.
+enum WordKind : unsigned {
+  KindBuiltin = 1,
+  KindAlias = 2,
+  KindConstant = 4,
+  KindOperatorWord = 8,
+  KindCustom = 16,
+};
+unsigned WordKinds(std::string_view word);
 bool IsBuiltinOrAlias(std::string_view word);
 bool IsSystemConstant(std::string_view word);
 bool IsOperatorWord(std::string_view word);
