@@ -1,9 +1,12 @@
 #include "engine/builtins.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/normalize.h"
