@@ -1,5 +1,6 @@
 #include "engine/custom_functions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/builtins.h"
@@ -54,15 +55,36 @@ bool AnyEntryCalls(const std::string& name) {
   return false;
 }
 
-void ReplaceEvery(std::string& text, const std::string& from, const std::string& to) {
+// Replaces every occurrence of `from` at or after `start`. The size of the result is worked out
+// first, so a replacement that would pass `limit` fails before anything is built.
+bool ReplaceEvery(std::string& text, const std::string& from, const std::string& to, std::size_t start,
+                  std::size_t limit) {
+  std::size_t count = 0;
+  for (std::size_t at = start; (at = text.find(from, at)) != std::string::npos; at += from.size()) ++count;
+  if (count == 0) return true;
+  const std::size_t kept = text.size() - count * from.size();
+  if (kept > limit || to.size() > (limit - kept) / count) return false;
   std::string out;
-  std::size_t i = 0;
+  out.reserve(kept + count * to.size());
+  out.append(text, 0, start);
+  std::size_t i = start;
   for (std::size_t at; (at = text.find(from, i)) != std::string::npos; i = at + from.size()) {
     out.append(text, i, at - i);
     out += to;
   }
   out.append(text, i, std::string::npos);
   text.swap(out);
+  return true;
+}
+
+// Whether the text is the word "error" in any letter case.
+bool ReadsError(std::string_view text) {
+  constexpr std::string_view word = "error";
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if ((text[i] | 0x20) != word[i]) return false;
+  }
+  return true;
 }
 
 bool DelimiterOrNone(const std::string& text, std::ptrdiff_t at) {
@@ -70,8 +92,9 @@ bool DelimiterOrNone(const std::string& text, std::ptrdiff_t at) {
          IsDelimiter(text[static_cast<std::size_t>(at)]);
 }
 
-// Expands one call of the custom function `name`; false after reporting why it cannot be.
-bool ExpandOneCall(std::string& s, const std::string& name) {
+// Expands the first call of the custom function `name` in `s`, and every identical call with it.
+// `changed` is where the text first differs afterwards. False after reporting why it cannot be.
+bool ExpandOneCall(std::string& s, const std::string& name, std::size_t& changed) {
   CustomFunctionTable& table = State().CustomFunctions;
   const std::size_t at = s.find(name + "(");
   if (at == std::string::npos) {
@@ -109,13 +132,12 @@ bool ExpandOneCall(std::string& s, const std::string& name) {
     if (!SubstituteArguments(entry, arguments, replacement)) return false;
     replacement = std::string(TrimSpaces(replacement));
   }
-  std::string expanded = s;
-  ReplaceEvery(expanded, callText, replacement);
-  if (expanded.size() > MaxExpandedLength) {
+  // No call text can start before the first "name(", so the search for copies starts there.
+  if (!ReplaceEvery(s, callText, replacement, at, MaxExpandedLength)) {
     ReportError(ErrOverflow);
     return false;
   }
-  s.swap(expanded);
+  changed = at;
   return true;
 }
 
@@ -151,7 +173,7 @@ bool AddCustomFunction(std::string_view name, std::string_view parameterText, st
   if (InWordList(wrapped, reserved)) return DefinitionFails(ErrRedefine);
   if (l.empty()) return DefinitionFails(ErrEmpty);
   if (CallsFunction(l, n) || AnyEntryCalls(n)) return DefinitionFails(ErrRecursion);
-  if (table.CustomFunctionNames.size() + wrapped.size() > MaxNameIndexLength)
+  if (TextUnits(table.CustomFunctionNames) + TextUnits(wrapped) > MaxNameIndexLength)
     return DefinitionFails(ErrOverflow);
 
   CustomFunctionEntry entry{n, {}, p, l, {}, true, d};
@@ -273,11 +295,15 @@ bool SubstituteArguments(CustomFunctionEntry& entry, const std::vector<std::stri
   std::string result = entry.Body;
   for (std::size_t i = 0; i < entry.Parameters.size() && i < arguments.size(); ++i) {
     entry.Parameters[i].Value = arguments[i];
-    ReplaceEvery(result, "{" + entry.Parameters[i].Name + "}",
-                 "(" + std::string(TrimSpaces(arguments[i])) + ")");
+    // The replacement becomes part of the line, so it may not outgrow the line's bound either.
+    if (!ReplaceEvery(result, "{" + entry.Parameters[i].Name + "}",
+                      "(" + std::string(TrimSpaces(arguments[i])) + ")", 0, MaxExpandedLength)) {
+      ReportError(ErrOverflow);
+      return false;
+    }
   }
-  const std::string check = Clean(result);
-  if (check.empty() || check == "error") {
+  const std::string_view check = TrimSpaces(result);
+  if (check.empty() || ReadsError(check)) {
     ReportError(ErrParameters);
     return false;
   }
@@ -287,26 +313,38 @@ bool SubstituteArguments(CustomFunctionEntry& entry, const std::vector<std::stri
 
 std::string ExpandCustomFunctions(const std::string& text) {
   EngineState& s = State();
-  std::string line = text;
-  s.CurrentExpression.Set(text);
+  ScanText& scan = s.CurrentExpression;
+  scan.Set(text);
   s.SuppressAutoCreate = true;
   if (TrimSpaces(s.CustomFunctions.CustomFunctionNames).empty()) {
     // Nothing can expand; the walk only has to meet what the scanner reports on the way.
     SkipAllTokens();
-    return line;
+    return text;
   }
   if (!CatchFailures([&] {
+        // Where each token of the walk began. An expansion leaves the text before its first
+        // change alone, and with it the tokens there, so the walk resumes at the token holding
+        // that change instead of at the start of the line.
+        std::vector<std::size_t> starts;
         for (;;) {
+          const std::size_t start = scan.Pos;
           NextToken();
           if (s.CurrentToken.empty()) return;
+          starts.push_back(start);
           if (!IsCustomFunction(s.CurrentToken)) continue;
-          if (!ExpandOneCall(line, Clean(s.CurrentToken))) return;
-          s.CurrentExpression.Set(line);
+          std::string line = std::move(scan.Text);
+          std::size_t changed = 0;
+          const bool expanded = ExpandOneCall(line, Clean(s.CurrentToken), changed);
+          scan.Set(std::move(line));
+          if (!expanded) return;
+          const auto holder = std::upper_bound(starts.begin(), starts.end(), changed) - 1;
+          scan.Pos = *holder;
+          starts.erase(holder, starts.end());
         }
       })) {
     return {};
   }
-  return line;
+  return scan.Text;
 }
 
 }  // namespace engine
