@@ -140,6 +140,8 @@ std::string ParseBaseLiteral(std::string_view text) {
 std::string FormatInBase(double value, int base, int fractionDigits) {
   std::string result;
   try {
+    // Below 2 the digit loop never reaches 0, above 16 there are no digit characters.
+    if (base < 2 || base > 16) ThrowFailure();
     const bool negative = value < 0;
     const double m = TextToNumber(NumberToText(std::fabs(value)));
     std::string integerText, fractionText;
