@@ -60,6 +60,19 @@ void FixedText(double m, int fractionDigits, std::string& integerText, std::stri
   fractionText = fraction;
 }
 
+// One byte per 16-bit text unit: a character beyond ASCII is a single (invalid) digit, not one per
+// byte, so the digits to its left keep their place values.
+std::string TextUnitLeads(std::string_view text) {
+  std::string leads;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b & 0xC0) == 0x80) continue;
+    leads += c;
+    if (b >= 0xF0) leads += c;  // a surrogate pair
+  }
+  return leads;
+}
+
 }  // namespace
 
 std::string DigitChar(int n) {
@@ -95,16 +108,17 @@ std::string BaseTextToDecimal(std::string_view digits, int base) {
     const std::string_view whole = std::string_view(s).substr(0, point);
     const std::string_view fraction =
         point == std::string::npos ? std::string_view() : std::string_view(s).substr(point + 1);
+    const std::string wholeUnits = TextUnitLeads(whole), fractionUnits = TextUnitLeads(fraction);
     double sum = 0;
-    const std::size_t length = whole.size();
+    const std::size_t length = wholeUnits.size();
     for (std::size_t j = length; j >= 1; --j) {
       const double power = std::pow(base, static_cast<double>(length - j));
       CheckFinite(power);
-      sum += DigitValue(whole[j - 1], base) * power;
+      sum += DigitValue(wholeUnits[j - 1], base) * power;
       CheckFinite(sum);
     }
-    for (std::size_t i = 1; i <= fraction.size(); ++i) {
-      sum += DigitValue(fraction[i - 1], base) * std::pow(base, -static_cast<double>(i));
+    for (std::size_t i = 1; i <= fractionUnits.size(); ++i) {
+      sum += DigitValue(fractionUnits[i - 1], base) * std::pow(base, -static_cast<double>(i));
       CheckFinite(sum);
     }
     result = NumberToText(sum);

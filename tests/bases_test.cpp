@@ -120,6 +120,13 @@ TEST_F(BaseLiterals, BaseTextToDecimalReadsSignAndFraction) {
       {"0.0001", 2, "0.0625", kNone},
       {".", 2, "0", kNone},
       {"-", 2, "0", kSyntax},  // a lone "-" is a digit, and an invalid one
+      // A character beyond ASCII is one invalid digit whatever its byte count (an astral one is
+      // two text units), so the digits before it keep their place values.
+      {"1\xC3\xA9", 2, "2", kSyntax},
+      {"\xC3\xA9"
+       "1",
+       16, "1", kSyntax},
+      {"1\xF0\x9F\x98\x80", 2, "4", kSyntax},
       {"1" + std::string(255, '0'), 16, "1.12355820928895E+307", kNone},
       {"1" + std::string(256, '0'), 16, "", kBaseConversion},
       // The power for the leftmost digit overflows even when that digit is 0.
