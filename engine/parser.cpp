@@ -254,15 +254,18 @@ void ParseBracket(double& v) {
   }
 }
 
+// Out of line, so that the name's storage is not on the stack of every nesting level.
+[[gnu::noinline]] void CallFunction(double& v) {
+  EngineState& s = State();
+  const std::string name = s.CurrentToken;
+  NextToken();
+  ParseBracket(v);
+  CallBuiltin(name, v);
+}
+
 void ParseCall(double& v) {
   ParseBracket(v);
-  EngineState& s = State();
-  if (s.TokenKind == TokenFunction) {
-    const std::string name = s.CurrentToken;
-    NextToken();
-    ParseBracket(v);
-    CallBuiltin(name, v);
-  }
+  if (State().TokenKind == TokenFunction) CallFunction(v);
 }
 
 void ParseUnary(double& v) {
@@ -294,52 +297,66 @@ void ParseBinary(int minLevel, double& v) {
   }
 }
 
-void ParseAssignment(double& v) {
+// An element that starts with a variable: an assignment, or the variable pushed back for the
+// logical level. Out of line to keep the name off the stack of every nesting level.
+[[gnu::noinline]] bool ParseVariableElement(double& v) {
   EngineState& s = State();
-  if (s.TokenKind == TokenVariable) {
-    const std::string name = s.CurrentToken;
-    const int kind = s.TokenKind;
-    const bool known = VariableExists(name);
-    const int index = VariableIndex(name);
-    const std::size_t before = s.CurrentExpression.Pos;
+  const std::string name = s.CurrentToken;
+  const int kind = s.TokenKind;
+  const bool known = VariableExists(name);
+  const int index = VariableIndex(name);
+  const std::size_t before = s.CurrentExpression.Pos;
+  NextToken();
+  if (TokenIs("=")) {
     NextToken();
-    if (TokenIs("=")) {
-      NextToken();
-      ParseBinary(kLogical, v);
-      auto& records = s.Variables.Records;
-      if (known) {  // a name refused by a full table was reported when it was read
-        if (index < 0 || static_cast<std::size_t>(index) >= records.size()) ThrowFailure();
-        records[static_cast<std::size_t>(index)].Value = v;
-      }
-      if (TokenIs("=")) ReportError(ErrSyntax);
-      return;
+    ParseBinary(kLogical, v);
+    auto& records = s.Variables.Records;
+    if (known) {  // a name refused by a full table was reported when it was read
+      if (index < 0 || static_cast<std::size_t>(index) >= records.size()) ThrowFailure();
+      records[static_cast<std::size_t>(index)].Value = v;
     }
-    // Push the look-ahead back: reading from where it began gives the same token again.
-    s.CurrentExpression.Pos = before;
-    s.CurrentToken = name;
-    s.TokenKind = kind;
+    return true;
   }
-  ParseBinary(kLogical, v);
+  // Push the look-ahead back: reading from where it began gives the same token again.
+  s.CurrentExpression.Pos = before;
+  s.CurrentToken = name;
+  s.TokenKind = kind;
+  return false;
+}
+
+void ParseAssignment(double& v) {
+  if (State().TokenKind != TokenVariable || !ParseVariableElement(v)) ParseBinary(kLogical, v);
   if (TokenIs("=")) ReportError(ErrSyntax);
 }
 
 }  // namespace
 
-void ParseList(double& v) {
+namespace {
+
+// The elements after the first comma, out of line so that a list of one element (every bracket)
+// keeps nothing on the stack.
+[[gnu::noinline]] void ParseListTail(double& v, double first) {
   EngineState& s = State();
-  ParseAssignment(v);
-  const double first = v;
-  std::vector<double> more;
+  std::vector<double> elements{first};
   while (TokenIs(",")) {
     NextToken();
     double r = 0;
     ParseAssignment(r);
     Apply(Op::Comma, v, r);
-    more.push_back(v);
+    elements.push_back(v);
   }
-  s.ArgumentValues.resize(1 + more.size());
-  s.ArgumentValues[0] = first;
-  std::copy(more.begin(), more.end(), s.ArgumentValues.begin() + 1);
+  s.ArgumentValues.swap(elements);
+}
+
+}  // namespace
+
+void ParseList(double& v) {
+  ParseAssignment(v);
+  if (TokenIs(",")) {
+    ParseListTail(v, v);
+    return;
+  }
+  State().ArgumentValues.assign(1, v);
 }
 
 void ApplyOperator(std::string_view op, double& a, double b) {
