@@ -11,6 +11,7 @@
 //
 // Besides the sanitizers, a few promises of the engine are checked after every line; a broken
 // one aborts with the line that broke it.
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,12 @@ constexpr std::size_t kMaxDefinitions = 4;
 constexpr double kInfLimit = 1.79769313486231E+308;
 
 int g_boxes = 0;  // error boxes shown during the current line
+
+// TALLYMARKER_FUZZ_TRACE=1 prints every line with its result, to read what a saved input does.
+bool Tracing() {
+  static const bool on = std::getenv("TALLYMARKER_FUZZ_TRACE") != nullptr;
+  return on;
+}
 
 [[noreturn]] void Broken(const char* promise, std::string_view line, std::string_view detail) {
   std::fprintf(stderr, "engine promise broken: %s\n  line: %.*s\n  detail: %.*s\n", promise,
@@ -98,7 +105,13 @@ bool ValidBaseDigits(std::string_view digits, engine::BaseView view) {
 void EvaluateOne(std::string_view line, engine::BaseView view, bool formatNegative) {
   engine::EngineState& s = engine::State();
   g_boxes = 0;
+  const auto start = std::chrono::steady_clock::now();
   const std::string result = engine::EvaluateLine(std::string(line));
+  if (Tracing()) {
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr, "%.*s\n  -> %s (error %d, code %d, %.3f ms)\n", static_cast<int>(line.size()),
+                 line.data(), result.c_str(), s.ErrorFlag ? 1 : 0, s.ErrorCode, took.count());
+  }
 
   Check(!s.SuppressAutoCreate, "automatic variables allowed again after a line", line);
   Check(s.ErrorFlag == (result.empty() || result == "Error"), "result is Error (or empty) exactly on error",
