@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/custom_functions.h"
@@ -64,6 +62,42 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// The whole file; false when it cannot be opened or read, or is no ordinary file.
+bool ReadAll(const std::string& path, std::string& bytes) {
+  // Non-blocking, so that a pipe put in place of a document cannot stall the reader.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  char buffer[1 << 14];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ok;
+}
+
+// The document path for a name, or empty when the name could reach outside the folder.
+std::string SafeDocumentPath(std::string_view folder, std::string_view name) {
+  const std::string_view trimmed = engine::TrimSpaces(name);
+  if (folder.empty() || !IsSafeDocumentName(trimmed)) return {};
+  return DocumentPath(folder, trimmed);
+}
+
+// Makes a finished rename durable; a failure here loses nothing already written.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 mode_t NewFileMode(const std::string& target) {
@@ -134,10 +168,8 @@ bool ListFunctionDocuments(const std::string& folder, std::vector<std::string>& 
 bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted) {
   record = {};
   accepted = false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  if (!ReadAll(path, bytes)) return false;
 
   const std::vector<std::string_view> lines = DocumentLines(bytes);
   std::size_t i = 0;
@@ -195,8 +227,8 @@ std::string DocumentText(const FunctionRecord& record) {
 }
 
 bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record) {
-  if (!IsSafeDocumentName(record.Name)) return false;
-  const std::string target = DocumentPath(folder, record.Name);
+  const std::string target = SafeDocumentPath(folder, record.Name);
+  if (target.empty()) return false;
   // Write beside the target and rename over it, so a failed write never leaves half a document.
   std::string temp = CollapseBackslashes(folder + "/.tallymarker-XXXXXX");
   const int fd = ::mkstemp(temp.data());
@@ -205,14 +237,18 @@ bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& reco
   bool ok = ::fchmod(fd, NewFileMode(target)) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
 }
 
 bool DeleteFunctionDocument(const std::string& folder, std::string_view name) {
-  if (!IsSafeDocumentName(name)) return false;
-  std::error_code ec;
-  return fs::remove(DocumentPath(folder, name), ec) && !ec;
+  const std::string target = SafeDocumentPath(folder, name);
+  // unlink, not remove: a folder that happens to carry the name is no document.
+  return !target.empty() && ::unlink(target.c_str()) == 0;
 }
 
 std::string StripNote(std::string_view line) {

@@ -28,6 +28,7 @@ void MakePath(const std::string& path);
 // Whether a function name can name its document: nothing that could leave the folder, hide
 // the file or hold a control character.
 bool IsSafeDocumentName(std::string_view name);
+// The folder, "/", the name and ".cfd", without any check of the name.
 std::string DocumentPath(std::string_view folder, std::string_view name);
 
 // The "*.cfd" files directly in the folder, not hidden, by file name without regard to case.
@@ -43,9 +44,10 @@ bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRec
 
 // The document's bytes, as the writer lays them out.
 std::string DocumentText(const FunctionRecord& record);
-// Replaces the document atomically; false when it cannot be written.
+// Replaces the document atomically; false when it cannot be written, also when the name (trimmed
+// of spaces) is no safe document name.
 bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record);
-// False when the document cannot be deleted, also when there is none.
+// False when the document cannot be deleted, also when there is none or the name is not safe.
 bool DeleteFunctionDocument(const std::string& folder, std::string_view name);
 
 // A line of an expression list without its note, trimmed of spaces.
