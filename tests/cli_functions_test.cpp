@@ -1,1 +1,79 @@
+// tallymarker-eval --functions DIR: custom function documents loaded before evaluating.
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+
+using testing_support::RunEval;
+
+std::string Fixture(const std::string& relative) {
+  return std::string(TEST_FIXTURES) + "/functions/" + relative;
+}
+
+TEST(CliFunctions, DefinesEveryAcceptedDocument) {
+  const auto r =
+      RunEval({"--functions", Fixture("basic"), "2*hyp(3,4)", "3*two()", "mean3(1,2,6)", "extra(1)"});
+  EXPECT_EQ(r.out, "10\n6\n3\n1.5\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  // The same through standard input, with the option's value after "=".
+  const auto piped = RunEval({"--functions=" + Fixture("basic")}, "hyp(6,8)\r\ns\n");
+  EXPECT_EQ(piped.out, "10\n100\n");
+  EXPECT_EQ(piped.status, 0);
+}
+
+TEST(CliFunctions, LeftOutDocumentsAreNotDefined) {
+  // Hidden files, other extensions and sub-folders are no documents.
+  const auto r = RunEval({"--codes", "--functions", Fixture("basic"), "hidden()", "wrong()", "inner()"});
+  EXPECT_EQ(r.out, "Error#0\nError#0\nError#0\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(CliFunctions, ListingOrderDecidesAndEngineErrorsStaySilent) {
+  // a.cfd and B.cfd both define dup, c.cfd's f calls g, which D.cfd then cannot define.
+  const auto r = RunEval({"--codes", "--functions", Fixture("order"), "dup()", "f(1)", "inside()"});
+  EXPECT_EQ(r.out, "1\nError#0\n42\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(CliFunctions, ToleratedDocumentsAndAListOfNotesOnly) {
+  const auto r =
+      RunEval({"--codes", "--functions", Fixture("tolerant"), "pre(2)", "nodesc()", "cronly(5)", "lfonly()"});
+  EXPECT_EQ(r.out, "200\n8\n4\nError#0\n");
+  // The one message a load can give, for the document whose expression list is only notes.
+  EXPECT_EQ(r.err, "tallymarker-eval: onlynotes: The Expression List can not be Empty or only Note Line!\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(CliFunctions, AFolderThatCannotBeRead) {
+  for (const std::string& folder : {Fixture("missing"), Fixture("basic/hyp.cfd")}) {
+    SCOPED_TRACE(folder);
+    const auto r = RunEval({"--functions", folder, "1+1"});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tallymarker-eval: cannot read the custom functions in " + folder + "\n");
+    EXPECT_EQ(r.status, 2);
+  }
+  const auto missingValue = RunEval({"--functions"});
+  EXPECT_EQ(missingValue.status, 2);
+  EXPECT_NE(missingValue.err.find("--functions needs a folder"), std::string::npos);
+}
+
+TEST(CliFunctions, AnEmptyFolderDefinesNothing) {
+  char pattern[] = "/tmp/tallymarker-cli-functions-XXXXXX";
+  const std::string folder = ::mkdtemp(pattern);
+  const auto r = RunEval({"--functions", folder, "1+1"});
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(r.out, "2\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
