@@ -141,17 +141,24 @@ bool ExpandOneCall(std::string& s, const std::string& name, std::size_t& changed
   return true;
 }
 
+// Where "{name}" starts in the name list. No name holds a brace, and a word with one would
+// match across neighbouring names, so it is never found.
+std::size_t NamePosition(std::string_view name) {
+  const std::string& names = State().CustomFunctions.CustomFunctionNames;
+  const std::string n = Clean(name);
+  if (names.empty() || n.find_first_of("{}") != std::string::npos) return std::string::npos;
+  return names.find("{" + n + "}");
+}
+
 }  // namespace
 
 bool IsCustomFunction(std::string_view word) {
-  const std::string& names = State().CustomFunctions.CustomFunctionNames;
-  if (names.empty()) return false;
-  return InWordList("{" + Clean(word) + "}", names);
+  return NamePosition(word) != std::string::npos;
 }
 
 int FindCustomFunction(std::string_view name) {
   const std::string& names = State().CustomFunctions.CustomFunctionNames;
-  const std::size_t at = names.find("{" + Clean(name) + "}");
+  const std::size_t at = NamePosition(name);
   if (at == std::string::npos) return 0;
   int closing = 0;
   for (std::size_t i = 0; i < at; ++i) closing += names[i] == '}';

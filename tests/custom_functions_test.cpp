@@ -138,6 +138,24 @@ TEST_F(CustomFunctionTest, RemovalMovesLaterEntriesDown) {
   ExpectCase({"g()", "5", -1});
 }
 
+TEST_F(CustomFunctionTest, NamesWithBracesMatchNoEntry) {
+  // No name holds a brace, but a search for "{a}{b}" would find two neighbouring names: a
+  // document named "a}{b" that the engine refused must not redefine or remove a and b.
+  ASSERT_TRUE(AddCustomFunction("a", "", "1", ""));
+  ASSERT_TRUE(AddCustomFunction("b", "", "2", ""));
+  EXPECT_FALSE(IsCustomFunction("a}{b"));
+  EXPECT_EQ(FindCustomFunction("a}{b"), 0);
+  EXPECT_EQ(FindCustomFunction("}"), 0);
+  const engine::CustomFunctionTable before = Table();
+  EXPECT_EQ(RefusedCode(RedefineCustomFunction("a}{b", "", "3", ""), before), 4);
+  EXPECT_EQ(Table().Entries[0].ExpressionList, "1");
+  EXPECT_TRUE(RemoveCustomFunction("a}{b"));
+  EXPECT_EQ(Table().CustomFunctionNames, "{a}{b}");
+  ASSERT_EQ(Table().Entries.size(), 2u);
+  ExpectCase({"a()+b()", "3", -1});
+  ExpectCase({"a}{b(1)", "Error", 8});
+}
+
 // --- definition checks --------------------------------------------------------------------
 
 TEST_F(CustomFunctionTest, AdditionChecksInOrder) {
