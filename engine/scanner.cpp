@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/builtins.h"
+#include "engine/custom_functions.h"
 #include "engine/engine_state.h"
 #include "engine/normalize.h"
 #include "engine/variables.h"
@@ -187,17 +188,15 @@ bool IsOperatorWord(std::string_view word) {
 
 unsigned WordKinds(std::string_view word) {
   unsigned kinds = FixedListKinds(word);
-  const std::string& custom = State().CustomFunctions.CustomFunctionNames;
-  if (!custom.empty() && InWordList("{" + std::string(word) + "}", custom)) kinds |= KindCustom;
+  if (!State().CustomFunctions.CustomFunctionNames.empty() && IsCustomFunction(word)) kinds |= KindCustom;
   return kinds;
 }
 
 bool IsFunctionName(std::string_view word) {
   if (HasBrace(word)) {
-    // Braces can match across the joined lists, as a search of their text would.
+    // Braces can match across the joined built-in lists, as a search of their text would.
     static const std::string joined = std::string(BuiltinFunctionList) + std::string(AliasList);
-    const std::string entry = "{" + std::string(word) + "}";
-    return InWordList(entry, joined + State().CustomFunctions.CustomFunctionNames);
+    return InWordList("{" + std::string(word) + "}", joined);
   }
   return (WordKinds(word) & (KindBuiltin | KindAlias | KindCustom)) != 0;
 }
