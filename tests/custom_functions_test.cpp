@@ -153,7 +153,7 @@ TEST_F(CustomFunctionTest, NamesWithBracesMatchNoEntry) {
   EXPECT_EQ(Table().CustomFunctionNames, "{a}{b}");
   ASSERT_EQ(Table().Entries.size(), 2u);
   ExpectCase({"a()+b()", "3", -1});
-  ExpectCase({"a}{b(1)", "Error", 8});
+  ExpectCase({"a}{b(1)", "Error", 0});  // not a function, so a name touching "("
 }
 
 // --- definition checks --------------------------------------------------------------------
