@@ -214,7 +214,12 @@ TEST(DocumentsWriter, ReplacesTheDocumentAndLeavesNothingBehind) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 
   EXPECT_FALSE(names::WriteFunctionDocument(tmp / "missing", Hyp()));
-  EXPECT_FALSE(names::WriteFunctionDocument("", Hyp()));
+  // An empty folder must not mean the root folder.
+  FunctionRecord stray = Hyp();
+  stray.Name = "tallymarker-documents-test-stray";
+  EXPECT_FALSE(names::WriteFunctionDocument("", stray));
+  std::error_code ignored;
+  EXPECT_FALSE(fs::remove("/" + stray.Name + ".cfd", ignored));
 }
 
 TEST(DocumentsWriter, FailedWriteKeepsTheOldDocument) {
