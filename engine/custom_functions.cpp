@@ -333,6 +333,7 @@ std::string ExpandCustomFunctions(const std::string& text) {
         // change alone, and with it the tokens there, so the walk resumes at the token holding
         // that change instead of at the start of the line.
         std::vector<std::size_t> starts;
+        std::size_t work = 0;
         for (;;) {
           const std::size_t start = scan.Pos;
           NextToken();
@@ -342,8 +343,13 @@ std::string ExpandCustomFunctions(const std::string& text) {
           std::string line = std::move(scan.Text);
           std::size_t changed = 0;
           const bool expanded = ExpandOneCall(line, Clean(s.CurrentToken), changed);
+          work += line.size();
           scan.Set(std::move(line));
           if (!expanded) return;
+          if (work > MaxExpansionWork) {
+            ReportError(ErrOverflow);
+            return;
+          }
           const auto holder = std::upper_bound(starts.begin(), starts.end(), changed) - 1;
           scan.Pos = *holder;
           starts.erase(holder, starts.end());

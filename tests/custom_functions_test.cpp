@@ -489,6 +489,20 @@ TEST_F(CustomFunctionTest, DoublingChainStopsAtTheLengthBound) {
   ExpectCase({"d40(0)", "Error", 6});
 }
 
+TEST_F(CustomFunctionTest, ChainOfDistinctCallsStopsAtTheWorkBound) {
+  // Each level calls the one below with two different arguments, so no two calls are alike and
+  // every call costs a pass over the whole line.
+  ASSERT_TRUE(AddCustomFunction("d0", "x", "x", ""));
+  for (int k = 1; k <= 16; ++k) {
+    const std::string below = "d" + std::to_string(k - 1);
+    ASSERT_TRUE(AddCustomFunction("d" + std::to_string(k), "x", below + "(x)+" + below + "(x+1)", ""));
+  }
+  ExpectCase({"d3(1)", "20", -1});
+  ExpectCase({"d8(0)", "1024", -1});
+  ExpectCase({"d16(0)", "Error", 6});
+  ExpectCase({"d3(1)", "20", -1});
+}
+
 TEST_F(CustomFunctionTest, WideBodyStopsAtTheLengthBound) {
   // A body that uses its parameter 600 times multiplies the line by 600 with every pass.
   std::string list = "x";
