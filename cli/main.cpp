@@ -42,11 +42,8 @@ int ParseArguments(int argc, char** argv, Options& options) {
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    // Anything else is an expression, "-h" and "-5+3" included.
     if (optionsEnded || arg.substr(0, 2) != "--") {
-      if (!optionsEnded && arg == "-h") {
-        std::printf("%.*s\n", static_cast<int>(kUsage.size()), kUsage.data());
-        return 0;
-      }
       options.expressions.emplace_back(arg);
       continue;
     }
