@@ -329,10 +329,6 @@ void ParseAssignment(double& v) {
   if (TokenIs("=")) ReportError(ErrSyntax);
 }
 
-}  // namespace
-
-namespace {
-
 // The elements after the first comma, out of line so that a list of one element (every bracket)
 // keeps nothing on the stack.
 [[gnu::noinline]] void ParseListTail(double& v, double first) {
