@@ -29,7 +29,8 @@ std::string EvaluateLine(std::string text) {
       ReportError(ErrEmpty);
       return;
     }
-    std::string expression = text.substr(0, text.find('\''));
+    std::string expression = std::move(text);
+    if (const std::size_t note = expression.find('\''); note != std::string::npos) expression.resize(note);
     if (TrimSpaces(expression).empty()) {
       s.LastResult = 0;
       result = "Tallymarker Note Line";

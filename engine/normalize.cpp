@@ -1,5 +1,6 @@
 #include "engine/normalize.h"
 
+#include <array>
 #include <cstdint>
 
 #include "engine/bases.h"
@@ -206,52 +207,106 @@ bool BracketTouches(std::string_view text, bool openingBracket) {
   return false;
 }
 
+// What a text holds, so that passes with nothing to do are skipped.
+struct Survey {
+  bool upper = false, breaks = false, stray = false, e = false, percent = false, letters = false;
+};
+
+Survey SurveyText(std::string_view text) {
+  enum : unsigned char { kUpper = 1, kBreak = 2, kE = 4, kPercent = 8, kLetter = 16, kStray = 32 };
+  static constexpr auto kBits = [] {
+    std::array<unsigned char, 256> bits{};
+    for (int i = 0; i < 256; ++i) {
+      const char c = static_cast<char>(i);
+      bits[static_cast<std::size_t>(i)] = static_cast<unsigned char>(
+          (c >= 'A' && c <= 'Z' ? kUpper : 0) | (c == '\t' || c == '\r' ? kBreak : 0) |
+          (c == 'e' || c == 'E' ? kE : 0) | (c == '%' ? kPercent : 0) | (IsLetterChar(c) ? kLetter : 0) |
+          (IsPlainChar(c) ? 0 : kStray));
+    }
+    return bits;
+  }();
+  unsigned char seen = 0;
+  for (char c : text) seen |= kBits[static_cast<unsigned char>(c)];
+  Survey s;
+  s.upper = seen & kUpper;
+  s.breaks = seen & kBreak;
+  s.e = seen & kE;
+  s.percent = seen & kPercent;
+  s.letters = seen & kLetter;
+  s.stray = seen & kStray;
+  return s;
+}
+
+void TrimInPlace(std::string& text) {
+  const std::string_view trimmed = TrimSpaces(text);
+  if (trimmed.size() == text.size()) return;
+  const std::size_t start = static_cast<std::size_t>(trimmed.data() - text.data());
+  text.erase(start + trimmed.size());
+  text.erase(0, start);
+}
+
 std::string Normalize(std::string text) {
-  LowerAscii(text);
-  SpacesForBreaks(text);
-  text = ExpandCustomFunctions(text);
+  Survey survey = SurveyText(text);
+  if (survey.upper) LowerAscii(text);
+  if (survey.breaks) SpacesForBreaks(text);
+  // Without custom functions the walk can only meet a stray character; a text without one
+  // would come back unchanged.
+  if (!State().CustomFunctions.CustomFunctionNames.empty() || survey.stray) {
+    text = ExpandCustomFunctions(text);
+    survey = SurveyText(text);
+  }
   State().SuppressAutoCreate = false;
-  ExpandExponents(text);
-  ReplaceAll(text, "%", "*(0.01)");
-  ReplaceOperatorWords(text);
+  if (survey.e) {
+    ExpandExponents(text);
+  } else {
+    TrimInPlace(text);
+  }
+  if (survey.percent) ReplaceAll(text, "%", "*(0.01)");
+  if (survey.letters) ReplaceOperatorWords(text);
 
   if (BracketTouches(text, true)) {
     ReportError(ErrSyntax);
     return {};
   }
   if (!CheckNamesAndNumbers(text)) return {};
-  SpacesForBreaks(text);
-  if (CountChar(text, '(') != CountChar(text, ')')) {
+  // Tabs and line-break pairs went at the start, and no rewrite can make new ones.
+  const bool countable = text.size() <= MaxNameIndexLength || TextUnits(text) <= MaxNameIndexLength;
+  if (!countable) {
+    CountChar(text, '(');  // each reports the overflow and counts nothing
+    CountChar(text, ')');
+  }
+
+  // The bracket counts, a ")" touching a name or number, and the signs, in one pass.
+  std::size_t opens = 0, closes = 0, signs = 0;
+  bool touches = false, afterClose = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    opens += c == '(';
+    closes += c == ')';
+    signs += (c == '+' || c == '-') && (i == 0 || text[i - 1] == '(');
+    if (c == ' ') continue;
+    touches = touches || (afterClose && !IsDelimiter(c));
+    afterClose = c == ')';
+  }
+  if (countable && opens != closes) {
     ReportError(ErrBrackets);
     return {};
   }
-  if (BracketTouches(text, false)) {
+  if (touches) {
     ReportError(ErrSyntax);
     return {};
   }
-  auto signed_ = [&](std::size_t i) {
-    return (text[i] == '+' || text[i] == '-') && (i == 0 || text[i - 1] == '(');
-  };
-  bool any = false;
-  for (std::size_t i = 0; i < text.size() && !any; ++i) any = signed_(i);
-  if (!any) return text;
+  if (signs == 0) return text;
   std::string out;
-  out.reserve(text.size() + 8);
+  out.reserve(text.size() + signs);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (signed_(i)) out += '0';
+    if ((text[i] == '+' || text[i] == '-') && (i == 0 || text[i - 1] == '(')) out += '0';
     out += text[i];
   }
   return out;
 }
 
 }  // namespace
-
-std::string_view TrimSpaces(std::string_view text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && text[b] == ' ') ++b;
-  while (e > b && text[e - 1] == ' ') --e;
-  return text.substr(b, e - b);
-}
 
 void LowerAscii(std::string& text) {
   for (char& c : text) {

@@ -16,7 +16,12 @@ int CountChar(std::string_view text, char character);
 std::size_t TextUnits(std::string_view text);
 
 // Spaces only, at both ends.
-std::string_view TrimSpaces(std::string_view text);
+inline std::string_view TrimSpaces(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && text[b] == ' ') ++b;
+  while (e > b && text[e - 1] == ' ') --e;
+  return text.substr(b, e - b);
+}
 void LowerAscii(std::string& text);
 
 }  // namespace engine

@@ -202,7 +202,9 @@ void Apply(Op op, double& a, double b) {
 }
 
 bool TokenIs(std::string_view text) {
-  return State().CurrentToken == text;
+  const std::string& token = State().CurrentToken;
+  return token.size() == text.size() &&
+         std::char_traits<char>::compare(token.data(), text.data(), text.size()) == 0;
 }
 
 void ParseAssignment(double& v);

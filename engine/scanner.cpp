@@ -54,28 +54,6 @@ unsigned FixedListKinds(std::string_view word) {
   return kinds;
 }
 
-bool IsOperatorStart(char c) {
-  switch (c) {
-    case '=':
-    case ',':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '>':
-    case '<':
-    case '(':
-    case ')':
-    case '&':
-    case '|':
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsTwoCharOperator(char a, char b) {
   switch (a) {
     case '%':
@@ -158,16 +136,17 @@ bool SkipToken() {
   return found;
 }
 
+bool IsPlainText(std::string_view text) {
+  for (char c : text) {
+    if (!IsPlainChar(c)) return false;
+  }
+  return true;
+}
+
 void SkipAllTokens() {
   // Only a token that starts with a stray character can stop the walk or report; a text
   // without such characters is walked to its end without anything to see.
-  const ScanText& t = State().CurrentExpression;
-  bool plain = true;
-  for (std::size_t i = t.Pos; i < t.End && plain; ++i) {
-    const char c = t.Text[i];
-    plain = c == ' ' || IsLetterChar(c) || IsNumberChar(c) || IsOperatorStart(c);
-  }
-  if (plain) return;
+  if (IsPlainText(State().CurrentExpression.Rest())) return;
   while (SkipToken()) {
   }
 }

@@ -18,6 +18,9 @@ void NextToken();
 bool SkipToken();
 // Walks to the end of the text, or to the first character that starts no token.
 void SkipAllTokens();
+// Whether every character can start a token or sits inside one: letters, digits, ".", spaces
+// and operator characters.
+bool IsPlainText(std::string_view text);
 
 bool InWordList(std::string_view entry, std::string_view list);
 bool IsFunctionName(std::string_view word);
@@ -40,6 +43,31 @@ constexpr bool IsLetterChar(char c) {
 }
 constexpr bool IsNumberChar(char c) {
   return (c >= '0' && c <= '9') || c == '.';
+}
+constexpr bool IsOperatorStart(char c) {
+  switch (c) {
+    case '=':
+    case ',':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '>':
+    case '<':
+    case '(':
+    case ')':
+    case '&':
+    case '|':
+      return true;
+    default:
+      return false;
+  }
+}
+// A character that can start a token or sit inside one, or a space.
+constexpr bool IsPlainChar(char c) {
+  return c == ' ' || IsLetterChar(c) || IsNumberChar(c) || IsOperatorStart(c);
 }
 constexpr bool IsDelimiter(char c) {
   switch (c) {
