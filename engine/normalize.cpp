@@ -149,26 +149,30 @@ bool CheckNamesAndNumbers(std::string& text) {
     std::string_view part(text.data() + a, k - a);
     std::string_view w = TrimSpaces(part);
     i = k;
+    bool hasSpace = false, hasBrace = false, hasDollar = false;
+    for (char c : w) {
+      hasSpace |= c == ' ';
+      hasBrace |= c == '{' || c == '}';
+      hasDollar |= c == '$';
+    }
     if (!w.empty()) {
       const unsigned kinds = WordKinds(w);
       if (kinds != 0 && k < n && text[k] == '=' && k + 1 < n && text[k + 1] != '=') {
         ReportError((kinds & KindConstant) != 0 ? ErrConstantAssign : ErrFunctionAssign);
         return false;
       }
-      const bool function = w.find_first_of("{}") != std::string_view::npos
-                                ? IsFunctionName(w)
-                                : (kinds & (KindBuiltin | KindAlias | KindCustom)) != 0;
+      const bool function =
+          hasBrace ? IsFunctionName(w) : (kinds & (KindBuiltin | KindAlias | KindCustom)) != 0;
       if (!function && ((k < n && text[k] == '(') || (a > 0 && text[a - 1] == ')'))) {
         ReportError(ErrSyntax);
         return false;
       }
     }
-    if (w.find(' ') != std::string_view::npos) {
+    if (hasSpace) {
       ReportError(ErrBadName);
       return false;
     }
-    const bool number =
-        w.find('$') == std::string_view::npos ? IsNumberText(w) : IsNumberText(ParseBaseLiteral(w));
+    const bool number = hasDollar ? IsNumberText(ParseBaseLiteral(w)) : IsNumberText(w);
     if (w.empty() || number) continue;
     bool valid = w.find('.') == std::string_view::npos && HasLetterAZ(w);
     for (char c : w) valid = valid && (IsNumberChar(c) || IsLetterChar(c));
@@ -324,9 +328,9 @@ std::size_t TextUnits(std::string_view text) {
 }
 
 void FoldFullWidth(std::string& text) {
-  bool plain = true;
-  for (unsigned char b : text) plain = plain && b < 0x80;
-  if (plain) return;
+  unsigned char high = 0;
+  for (unsigned char b : text) high |= b;
+  if (high < 0x80) return;  // plain ASCII has nothing to fold
   CatchFailures([&] {
     std::string out;
     out.reserve(text.size());

@@ -1,5 +1,6 @@
 #include "engine/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -100,10 +101,53 @@ bool ParseNumber(std::string_view text, double& out, bool& overflow) {
 
 }  // namespace
 
+namespace {
+
+// The %G-style text of value when its shortest round-trip form has at most 15 significant
+// digits: for a normal double that form is also its 15-digit rounding, and much cheaper to make.
+// Subnormal doubles carry too few bits for that to hold.
+bool ShortText(double value, std::string& text) {
+  if (!std::isnormal(value)) return false;
+  char buffer[40];
+  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string_view s(buffer, static_cast<std::size_t>(ptr - buffer));
+  const std::size_t ePos = s.find('e');
+  char digits[20];
+  std::size_t count = 0;
+  for (char c : s.substr(0, ePos)) {
+    if (c < '0' || c > '9') continue;
+    if (count == 15) return false;
+    digits[count++] = c;
+  }
+  int exponent = 0;
+  std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+  text.clear();
+  if (value < 0) text += '-';
+  if (exponent < -4 || exponent >= 15) {
+    text += digits[0];
+    if (count > 1) text.append(".").append(digits + 1, count - 1);
+    text += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+  } else if (exponent >= 0) {
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    text.append(digits, std::min(whole, count));
+    if (count < whole) text.append(whole - count, '0');
+    if (count > whole) text.append(".").append(digits + whole, count - whole);
+  } else {
+    text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits, count);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string NumberToText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
   if (value == 0) return "0";
+  if (std::string text; ShortText(value, text)) return text;
   char buffer[40];
   auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   for (char* p = buffer; p != ptr; ++p) {

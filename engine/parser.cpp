@@ -1,6 +1,7 @@
 #include "engine/parser.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -216,8 +217,15 @@ void ParsePrimary(double& v) {
     case TokenNumber:
       CatchFailures([&] {
         const std::string& token = s.CurrentToken;
-        const double x = token.find('$') == std::string::npos ? TextToNumber(token)
-                                                              : TextToNumber(ParseBaseLiteral(token));
+        double x = 0;
+        // A plain decimal token is read directly; anything else takes the general road.
+        const char* end = token.data() + token.size();
+        const auto [ptr, ec] = std::from_chars(token.data(), end, x, std::chars_format::general);
+        if (ec != std::errc() || ptr != end || token.empty() ||
+            !(token[0] == '.' || (token[0] >= '0' && token[0] <= '9'))) {
+          x = token.find('$') == std::string::npos ? TextToNumber(token)
+                                                   : TextToNumber(ParseBaseLiteral(token));
+        }
         v = x;
         NextToken();
       });

@@ -1,18 +1,23 @@
 #include "engine/result_texts.h"
 
+#include <utility>
+
 #include "engine/engine_state.h"
 #include "engine/evaluate.h"
 #include "engine/normalize.h"
 
 namespace engine {
 
-ResultTexts EvaluateForDisplay(const std::string& line, BaseView view, bool formatNegative) {
+ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative) {
   EngineState& s = State();
-  const std::string resultText = EvaluateLine(line);
+  std::string resultText = EvaluateLine(std::move(line));
   const double value = s.LastResult;
   ResultTexts texts;
-  texts.Display = resultText;
-  if (!s.ErrorFlag) texts.Display = BaseViewText(value, resultText, view, formatNegative);
+  if (!s.ErrorFlag) {
+    texts.Display = BaseViewText(value, resultText, view, formatNegative);
+  } else {
+    texts.Display = std::move(resultText);
+  }
   // The base view can fail too, so the flag is read only now.
   texts.Failed = s.ErrorFlag;
   if (texts.Failed) {

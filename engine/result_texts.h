@@ -15,6 +15,6 @@ struct ResultTexts {
 };
 
 // Evaluates one line and derives the three texts, the display shown in `view`.
-ResultTexts EvaluateForDisplay(const std::string& line, BaseView view, bool formatNegative);
+ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative);
 
 }  // namespace engine

@@ -111,6 +111,13 @@ bool Scan(bool publish) {
     kind = TokenVariable;
   }
   if (!publish) return true;
+  if (kind == TokenOperator) {
+    // One or two characters: cheaper pushed than assigned.
+    s.CurrentToken.push_back(text[start]);
+    if (t.Pos - start == 2) s.CurrentToken.push_back(text[start + 1]);
+    s.TokenKind = kind;
+    return true;
+  }
   std::string_view token = TrimSpaces(std::string_view(text).substr(start, t.Pos - start));
   s.CurrentToken.assign(token);
   if (kind == TokenVariable) {

@@ -1,6 +1,11 @@
 // The evaluation driver, the scanner, the parser with its operators, variables and error reports.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -378,6 +383,24 @@ TEST_F(ErrorReports, CatalogueMessages) {
   EXPECT_EQ(engine::ErrorMessage(-1), "");
 }
 
+TEST(NumberText, AgreesWithFifteenDigitGeneralFormatting) {
+  std::mt19937_64 random(20261218);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value) || value == 0) continue;
+    int exponent = 0;
+    // Half the cases at everyday magnitudes, where most answers are.
+    if (i % 2 == 0) value = std::ldexp(std::frexp(value, &exponent), static_cast<int>(bits % 120) - 60);
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string expected(buffer, end);
+    for (char& c : expected) c = c == 'e' ? 'E' : c;
+    ASSERT_EQ(engine::NumberToText(value), expected) << std::hexfloat << value;
+  }
+}
+
 TEST(NumberText, WritesAndReadsTheEngineForm) {
   const struct {
     double value;
@@ -392,6 +415,9 @@ TEST(NumberText, WritesAndReadsTheEngineForm) {
       {100, "100"},
   };
   for (const auto& row : rows) EXPECT_EQ(engine::NumberToText(row.value), row.text);
+  // Subnormal values have a shorter round-trip form than their 15-digit rounding.
+  EXPECT_EQ(engine::NumberToText(-1.6414512359191209e-310), "-1.64145123591912E-310");
+  EXPECT_EQ(engine::NumberToText(5e-324), "4.94065645841247E-324");
   EXPECT_EQ(engine::TextToNumber(" 5. "), 5);
   EXPECT_EQ(engine::TextToNumber(".5"), 0.5);
   EXPECT_EQ(engine::TextToNumber("-1.5E+3"), -1500);
