@@ -103,24 +103,40 @@ bool ParseNumber(std::string_view text, double& out, bool& overflow) {
 
 namespace {
 
-// The %G-style text of value when its shortest round-trip form has at most 15 significant
-// digits: for a normal double that form is also its 15-digit rounding, and much cheaper to make.
-// Subnormal doubles carry too few bits for that to hold.
+// The %G-style text of value at 15 significant digits, made from its shortest round-trip digits.
+// For a normal double those digits round to the same 15 digits as the exact value, except when
+// they are 16 digits ending in 5: the exact value may then lie on either side of the midpoint.
+// False for that case and for subnormal doubles, whose few bits break the argument.
 bool ShortText(double value, std::string& text) {
   if (!std::isnormal(value)) return false;
   char buffer[40];
   const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string_view s(buffer, static_cast<std::size_t>(ptr - buffer));
   const std::size_t ePos = s.find('e');
-  char digits[20];
+  char digits[24];
   std::size_t count = 0;
   for (char c : s.substr(0, ePos)) {
-    if (c < '0' || c > '9') continue;
-    if (count == 15) return false;
-    digits[count++] = c;
+    if (c >= '0' && c <= '9') digits[count++] = c;
   }
   int exponent = 0;
   std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+  if (count > 15) {
+    if (count == 16 && digits[15] == '5') return false;
+    // With 17 digits a 16th digit of 5 is followed by more, so it is above the midpoint.
+    const bool up = count == 16 ? digits[15] > '5' : digits[15] >= '5';
+    count = 15;
+    if (up) {
+      std::size_t i = count;
+      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+      if (i == 0) {
+        digits[0] = '1';
+        ++exponent;
+      } else {
+        ++digits[i - 1];
+      }
+    }
+    while (count > 1 && digits[count - 1] == '0') --count;
+  }
   text.clear();
   if (value < 0) text += '-';
   if (exponent < -4 || exponent >= 15) {
