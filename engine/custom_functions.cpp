@@ -253,7 +253,7 @@ bool SplitArguments(std::string_view argumentText, std::size_t expected,
     // Commas inside brackets do not separate arguments: parts are joined while the group has
     // more "(" than ")".
     std::string group;
-    std::size_t opens = 0, closes = 0;
+    std::size_t opens = 0, closes = 0, units = 0;  // units: the group's length, kept as it grows
     bool started = false;
     std::size_t start = 0;
     for (;;) {
@@ -262,19 +262,23 @@ bool SplitArguments(std::string_view argumentText, std::size_t expected,
           start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
       std::size_t partOpens = 0, partCloses = 0;
       for (char c : part) partOpens += c == '(', partCloses += c == ')';
+      const std::size_t partUnits = TextUnits(part);
       if (started) {
-        const bool countable = TextUnits(group) <= MaxNameIndexLength;
+        const bool countable = units <= MaxNameIndexLength;
         if (!countable) ReportError(ErrOverflow);
         if (countable && opens > closes) {
           group += ',';
           group += part;
+          units += 1 + partUnits;
         } else {
           arguments.push_back(std::move(group));
           group.assign(part);
+          units = partUnits;
           opens = closes = 0;
         }
       } else {
         group.assign(part);
+        units = partUnits;
         started = true;
       }
       opens += partOpens;

@@ -503,6 +503,14 @@ TEST_F(CustomFunctionTest, ChainOfDistinctCallsStopsAtTheWorkBound) {
   ExpectCase({"d3(1)", "20", -1});
 }
 
+TEST_F(CustomFunctionTest, ManyCommasInsideAnArgument) {
+  // Found by fuzzing: splitting re-measured the whole growing argument at every comma.
+  ASSERT_TRUE(AddCustomFunction("d", "x", "x+x", ""));
+  ASSERT_TRUE(AddCustomFunction("q", "x", std::string(150, 'd') + "(d(x))", ""));
+  ExpectCase({"q(q\xae(,,,,,,,,,,,,,l,,,,,,,,K,,,,&,,,,,,,,,,,))))))", "Error", 0});
+  ExpectCase({"d(max(1,2,3,4,5,6,7,8,9))", "18", -1});
+}
+
 TEST_F(CustomFunctionTest, WideBodyStopsAtTheLengthBound) {
   // A body that uses its parameter 600 times multiplies the line by 600 with every pass.
   std::string list = "x";
