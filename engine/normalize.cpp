@@ -156,7 +156,9 @@ bool CheckNamesAndNumbers(std::string& text) {
       hasDollar |= c == '$';
     }
     if (!w.empty()) {
-      const unsigned kinds = WordKinds(w);
+      // Every listed word starts with a letter; only a custom function may be named otherwise.
+      const bool maybeListed = IsLetterChar(w[0]) || !State().CustomFunctions.CustomFunctionNames.empty();
+      const unsigned kinds = maybeListed ? WordKinds(w) : 0;
       if (kinds != 0 && k < n && text[k] == '=' && k + 1 < n && text[k + 1] != '=') {
         ReportError((kinds & KindConstant) != 0 ? ErrConstantAssign : ErrFunctionAssign);
         return false;

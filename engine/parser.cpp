@@ -202,6 +202,30 @@ void Apply(Op op, double& a, double b) {
   });
 }
 
+// Reads digits with at most one "." and at most 15 digits in all: the digits as a whole number
+// and the power of ten are then both exact doubles, so their quotient is the correctly rounded
+// value, as from any full decimal reader.
+bool ReadShortDecimal(std::string_view text, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::uint64_t digits = 0;
+  int count = 0, fraction = -1;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (++count > 15) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (fraction >= 0) ++fraction;
+    } else if (c == '.' && fraction < 0) {
+      fraction = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  value = static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : fraction];
+  return true;
+}
+
 bool TokenIs(std::string_view text) {
   const std::string& token = State().CurrentToken;
   return token.size() == text.size() &&
@@ -218,13 +242,15 @@ void ParsePrimary(double& v) {
       CatchFailures([&] {
         const std::string& token = s.CurrentToken;
         double x = 0;
-        // A plain decimal token is read directly; anything else takes the general road.
-        const char* end = token.data() + token.size();
-        const auto [ptr, ec] = std::from_chars(token.data(), end, x, std::chars_format::general);
-        if (ec != std::errc() || ptr != end || token.empty() ||
-            !(token[0] == '.' || (token[0] >= '0' && token[0] <= '9'))) {
-          x = token.find('$') == std::string::npos ? TextToNumber(token)
-                                                   : TextToNumber(ParseBaseLiteral(token));
+        if (!ReadShortDecimal(token, x)) {
+          // A plain decimal token is read directly; anything else takes the general road.
+          const char* end = token.data() + token.size();
+          const auto [ptr, ec] = std::from_chars(token.data(), end, x, std::chars_format::general);
+          if (ec != std::errc() || ptr != end || token.empty() ||
+              !(token[0] == '.' || (token[0] >= '0' && token[0] <= '9'))) {
+            x = token.find('$') == std::string::npos ? TextToNumber(token)
+                                                     : TextToNumber(ParseBaseLiteral(token));
+          }
         }
         v = x;
         NextToken();
@@ -294,6 +320,7 @@ void ParseUnary(double& v) {
 void ParseBinary(int minLevel, double& v) {
   ParseUnary(v);
   for (;;) {
+    if (State().TokenKind != TokenOperator) return;  // no other token reads as an operator
     const BinaryOperator b = Binary(State().CurrentToken);
     if (b.level == 0 || b.level < minLevel) return;
     NextToken();

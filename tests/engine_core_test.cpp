@@ -401,6 +401,24 @@ TEST(NumberText, AgreesWithFifteenDigitGeneralFormatting) {
   }
 }
 
+TEST_F(Driver, NumberTokensReadAsTheNearestDouble) {
+  std::mt19937_64 random(42);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 17);
+    std::string text;
+    for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    if (random() % 4 != 0) text.insert(random() % (text.size() + 1), ".");
+    if (text == ".") continue;
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    Eval(text);
+    ASSERT_FALSE(engine::State().ErrorFlag) << text;
+    const double got = engine::State().LastResult;
+    if (std::fabs(expected) <= 9.88131291682493E-14) continue;  // shown as zero
+    ASSERT_EQ(got, expected) << text;
+  }
+}
+
 TEST(NumberText, WritesAndReadsTheEngineForm) {
   const struct {
     double value;
