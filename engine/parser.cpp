@@ -198,7 +198,7 @@ void Apply(Op op, double& a, double b) {
       case Op::Other:
         break;
     }
-    a = AutoRound(a);
+    if (static_cast<unsigned>(State().AutoRoundDigits) <= 22) a = AutoRound(a);
   });
 }
 

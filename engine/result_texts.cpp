@@ -13,7 +13,10 @@ ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegat
   std::string resultText = EvaluateLine(std::move(line));
   const double value = s.LastResult;
   ResultTexts texts;
-  if (!s.ErrorFlag) {
+  if (!s.ErrorFlag && view == BaseView::Decimal && !resultText.empty() && resultText.front() != ' ' &&
+      resultText.back() != ' ') {
+    texts.Display = std::move(resultText);  // what the decimal view would show, without a copy
+  } else if (!s.ErrorFlag) {
     texts.Display = BaseViewText(value, resultText, view, formatNegative);
   } else {
     texts.Display = std::move(resultText);
