@@ -150,6 +150,18 @@ std::size_t NamePosition(std::string_view name) {
   return names.find("{" + n + "}");
 }
 
+// IsCustomFunction for a token of the walk, without building the braced name: the entries hold
+// the names in table order, and no name holds a brace.
+bool IsCustomToken(std::string_view token) {
+  for (char c : token) {
+    if (c >= 'A' && c <= 'Z') return IsCustomFunction(token);
+  }
+  for (const CustomFunctionEntry& entry : State().CustomFunctions.Entries) {
+    if (entry.Name == token) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsCustomFunction(std::string_view word) {
@@ -340,13 +352,15 @@ std::string ExpandCustomFunctions(const std::string& text) {
         std::size_t work = 0;
         for (;;) {
           const std::size_t start = scan.Pos;
-          NextToken();
-          if (s.CurrentToken.empty()) return;
+          if (!SkipToken()) return;
           starts.push_back(start);
-          if (!IsCustomFunction(s.CurrentToken)) continue;
+          const std::string_view token =
+              TrimSpaces(std::string_view(scan.Text).substr(start, scan.Pos - start));
+          if (!IsCustomToken(token)) continue;
+          std::string name = Clean(token);
           std::string line = std::move(scan.Text);
           std::size_t changed = 0;
-          const bool expanded = ExpandOneCall(line, Clean(s.CurrentToken), changed);
+          const bool expanded = ExpandOneCall(line, name, changed);
           work += line.size();
           scan.Set(std::move(line));
           if (!expanded) return;
