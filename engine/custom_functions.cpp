@@ -150,22 +150,21 @@ std::size_t NamePosition(std::string_view name) {
   return names.find("{" + n + "}");
 }
 
-// IsCustomFunction for a token of the walk, without building the braced name: the entries hold
-// the names in table order, and no name holds a brace.
-bool IsCustomToken(std::string_view token) {
-  for (char c : token) {
-    if (c >= 'A' && c <= 'Z') return IsCustomFunction(token);
-  }
-  for (const CustomFunctionEntry& entry : State().CustomFunctions.Entries) {
-    if (entry.Name == token) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool IsCustomFunction(std::string_view word) {
-  return NamePosition(word) != std::string::npos;
+  // The entries hold the names in table order, so a word that needs no cleaning is compared
+  // with them directly, without building its braced form.
+  const std::string_view w = TrimSpaces(word);
+  if (w.empty()) return false;
+  for (const CustomFunctionEntry& entry : State().CustomFunctions.Entries) {
+    const std::string& name = entry.Name;
+    if (name.size() == w.size() && name[0] == w[0] && std::string_view(name) == w) return true;
+  }
+  for (char c : w) {
+    if (c >= 'A' && c <= 'Z') return NamePosition(word) != std::string::npos;
+  }
+  return false;
 }
 
 int FindCustomFunction(std::string_view name) {
@@ -348,7 +347,8 @@ std::string ExpandCustomFunctions(const std::string& text) {
         // Where each token of the walk began. An expansion leaves the text before its first
         // change alone, and with it the tokens there, so the walk resumes at the token holding
         // that change instead of at the start of the line.
-        std::vector<std::size_t> starts;
+        static std::vector<std::size_t> starts;  // kept between lines to spare the allocation
+        starts.clear();
         std::size_t work = 0;
         for (;;) {
           const std::size_t start = scan.Pos;
@@ -356,7 +356,7 @@ std::string ExpandCustomFunctions(const std::string& text) {
           starts.push_back(start);
           const std::string_view token =
               TrimSpaces(std::string_view(scan.Text).substr(start, scan.Pos - start));
-          if (!IsCustomToken(token)) continue;
+          if (!IsCustomFunction(token)) continue;
           std::string name = Clean(token);
           std::string line = std::move(scan.Text);
           std::size_t changed = 0;
