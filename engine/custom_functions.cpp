@@ -57,20 +57,48 @@ bool AnyEntryCalls(const std::string& name) {
 
 // Replaces every occurrence of `from` at or after `start`. The size of the result is worked out
 // first, so a replacement that would pass `limit` fails before anything is built.
+// Where `pattern` occurs in `text` from `start` on, left to right and without overlapping. The
+// search is linear whatever the texts: a call text can be long and made of few characters, and
+// a plain search would then compare it again at every position.
+std::vector<std::size_t> Occurrences(std::string_view text, std::string_view pattern, std::size_t start,
+                                     std::size_t most = std::string::npos) {
+  std::vector<std::size_t> found;
+  const std::size_t m = pattern.size();
+  if (m == 0 || start > text.size()) return found;
+  std::vector<std::size_t> border(m, 0);  // longest proper border of each prefix
+  for (std::size_t i = 1, k = 0; i < m; ++i) {
+    while (k > 0 && pattern[i] != pattern[k]) k = border[k - 1];
+    if (pattern[i] == pattern[k]) ++k;
+    border[i] = k;
+  }
+  for (std::size_t i = start, k = 0; i < text.size(); ++i) {
+    while (k > 0 && text[i] != pattern[k]) k = border[k - 1];
+    if (text[i] == pattern[k]) ++k;
+    if (k == m) {
+      found.push_back(i + 1 - m);
+      if (found.size() == most) break;
+      k = 0;  // the next occurrence starts after this one
+    }
+  }
+  return found;
+}
+
+// Replaces every occurrence of `from` at or after `start`. The size of the result is worked out
+// first, so a replacement that would pass `limit` fails before anything is built.
 bool ReplaceEvery(std::string& text, const std::string& from, const std::string& to, std::size_t start,
                   std::size_t limit) {
-  std::size_t count = 0;
-  for (std::size_t at = start; (at = text.find(from, at)) != std::string::npos; at += from.size()) ++count;
+  const std::vector<std::size_t> at = Occurrences(text, from, start);
+  const std::size_t count = at.size();
   if (count == 0) return true;
   const std::size_t kept = text.size() - count * from.size();
   if (kept > limit || to.size() > (limit - kept) / count) return false;
   std::string out;
   out.reserve(kept + count * to.size());
-  out.append(text, 0, start);
-  std::size_t i = start;
-  for (std::size_t at; (at = text.find(from, i)) != std::string::npos; i = at + from.size()) {
-    out.append(text, i, at - i);
+  std::size_t i = 0;
+  for (std::size_t position : at) {
+    out.append(text, i, position - i);
     out += to;
+    i = position + from.size();
   }
   out.append(text, i, std::string::npos);
   text.swap(out);
@@ -96,11 +124,12 @@ bool DelimiterOrNone(const std::string& text, std::ptrdiff_t at) {
 // `changed` is where the text first differs afterwards. False after reporting why it cannot be.
 bool ExpandOneCall(std::string& s, const std::string& name, std::size_t& changed) {
   CustomFunctionTable& table = State().CustomFunctions;
-  const std::size_t at = s.find(name + "(");
-  if (at == std::string::npos) {
+  const std::vector<std::size_t> first = Occurrences(s, name + "(", 0, 1);
+  if (first.empty()) {
     ReportError(ErrSyntax);  // the name is not directly followed by its argument list
     return false;
   }
+  const std::size_t at = first.front();
   const std::size_t open = at + name.size();
   std::size_t k = open + 1;
   int depth = 1;

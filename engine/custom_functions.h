@@ -31,10 +31,10 @@ struct CustomFunctionTable {
 
 // An expansion that grows the line beyond this is stopped with code 6: such a line could never
 // be evaluated, and unchecked growth would exhaust memory.
-inline constexpr std::size_t MaxExpandedLength = std::size_t{4} << 20;
+inline constexpr std::size_t MaxExpandedLength = std::size_t{1} << 20;
 // Every expansion rebuilds the line, so a line of many distinct calls costs its length once per
 // call; past this many characters of such work the expansion is stopped with code 6 too.
-inline constexpr std::size_t MaxExpansionWork = std::size_t{256} << 20;
+inline constexpr std::size_t MaxExpansionWork = std::size_t{64} << 20;
 
 bool AddCustomFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
                        std::string_view description);

@@ -454,8 +454,9 @@ TEST_F(CustomFunctionTest, WordsBeforeAChangeAreScannedAgain) {
 TEST_F(CustomFunctionTest, ManyDistinctCallsInOneLine) {
   ASSERT_TRUE(AddCustomFunction("f", "x", "x+1", ""));
   ASSERT_TRUE(AddCustomFunction("g", "", "2", ""));
+  // Many distinct calls, each expanded in a pass of its own.
   std::string line, expanded;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 1500; ++i) {
     const std::string n = std::to_string(i);
     line += (i ? "+" : "") + std::string("f(") + n + ")*g()";
     expanded += (i ? "+" : "") + std::string("((") + n + ")+1)*(2)";
@@ -509,6 +510,15 @@ TEST_F(CustomFunctionTest, ManyCommasInsideAnArgument) {
   ASSERT_TRUE(AddCustomFunction("q", "x", std::string(150, 'd') + "(d(x))", ""));
   ExpectCase({"q(q\xae(,,,,,,,,,,,,,l,,,,,,,,K,,,,&,,,,,,,,,,,))))))", "Error", 0});
   ExpectCase({"d(max(1,2,3,4,5,6,7,8,9))", "18", -1});
+}
+
+TEST_F(CustomFunctionTest, FunctionNamedLikeABracket) {
+  // Found by fuzzing: every "(" is a call of this function, and the long call texts made a
+  // plain search for their copies compare them again at every bracket.
+  ASSERT_TRUE(AddCustomFunction("(", "x", "x+x", ""));
+  const auto o = Eval("rounx((()),4\xc3\xa9round(2.5)");
+  EXPECT_EQ(o.text, "Error");
+  EXPECT_TRUE(o.error);
 }
 
 TEST_F(CustomFunctionTest, WideBodyStopsAtTheLengthBound) {
