@@ -12,12 +12,6 @@ namespace engine {
 
 namespace {
 
-std::string Clean(std::string_view text) {
-  std::string t(TrimSpaces(text));
-  LowerAscii(t);
-  return t;
-}
-
 // Definition checks always show their error, so the flag is cleared before reporting.
 bool DefinitionFails(int code) {
   EngineState& s = State();
@@ -174,7 +168,7 @@ bool ExpandOneCall(std::string& s, const std::string& name, std::size_t& changed
 // match across neighbouring names, so it is never found.
 std::size_t NamePosition(std::string_view name) {
   const std::string& names = State().CustomFunctions.CustomFunctionNames;
-  const std::string n = Clean(name);
+  const std::string n = LowerTrimmed(name);
   if (names.empty() || n.find_first_of("{}") != std::string::npos) return std::string::npos;
   return names.find("{" + n + "}");
 }
@@ -208,8 +202,8 @@ int FindCustomFunction(std::string_view name) {
 bool AddCustomFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
                        std::string_view description) {
   CustomFunctionTable& table = State().CustomFunctions;
-  const std::string n = Clean(name), p = Clean(parameterText), l = Clean(expressionList),
-                    d = Clean(description);
+  const std::string n = LowerTrimmed(name), p = LowerTrimmed(parameterText), l = LowerTrimmed(expressionList),
+                    d = LowerTrimmed(description);
   if (TrimSpaces(table.CustomFunctionNames).empty()) table.Entries.clear();
   // Braces in a name would shift every later name's position away from its entry.
   if (n.empty() || n.find_first_of("{}") != std::string::npos) return DefinitionFails(ErrBadName);
@@ -237,8 +231,8 @@ bool AddCustomFunction(std::string_view name, std::string_view parameterText, st
 bool RedefineCustomFunction(std::string_view name, std::string_view parameterText,
                             std::string_view expressionList, std::string_view description) {
   CustomFunctionTable& table = State().CustomFunctions;
-  const std::string n = Clean(name), p = Clean(parameterText), l = Clean(expressionList),
-                    d = Clean(description);
+  const std::string n = LowerTrimmed(name), p = LowerTrimmed(parameterText), l = LowerTrimmed(expressionList),
+                    d = LowerTrimmed(description);
   const int i = FindCustomFunction(n);
   if (i == 0 || static_cast<std::size_t>(i) > table.Entries.size()) return DefinitionFails(ErrUndefined);
   if (l.empty()) return DefinitionFails(ErrEmpty);
@@ -255,7 +249,7 @@ bool RemoveCustomFunction(std::string_view name) {
   if (table.CustomFunctionNames.find('}') == std::string::npos) return false;
   const int i = FindCustomFunction(name);
   if (i == 0) return true;
-  const std::string wrapped = "{" + Clean(name) + "}";
+  const std::string wrapped = "{" + LowerTrimmed(name) + "}";
   table.CustomFunctionNames.erase(table.CustomFunctionNames.find(wrapped), wrapped.size());
   if (static_cast<std::size_t>(i) <= table.Entries.size())
     table.Entries.erase(table.Entries.begin() + (i - 1));
@@ -386,7 +380,7 @@ std::string ExpandCustomFunctions(const std::string& text) {
           const std::string_view token =
               TrimSpaces(std::string_view(scan.Text).substr(start, scan.Pos - start));
           if (!IsCustomFunction(token)) continue;
-          std::string name = Clean(token);
+          std::string name = LowerTrimmed(token);
           std::string line = std::move(scan.Text);
           std::size_t changed = 0;
           const bool expanded = ExpandOneCall(line, name, changed);

@@ -23,5 +23,11 @@ inline std::string_view TrimSpaces(std::string_view text) {
   return text.substr(b, e - b);
 }
 void LowerAscii(std::string& text);
+// A name as the tables keep it: trimmed of spaces and lower-cased.
+inline std::string LowerTrimmed(std::string_view name) {
+  std::string n(TrimSpaces(name));
+  LowerAscii(n);
+  return n;
+}
 
 }  // namespace engine

@@ -13,38 +13,52 @@ namespace engine {
 
 namespace {
 
-// Parses the number syntax; returns false for text that is no number. An out-of-range
-// magnitude gives +-0 on underflow and sets overflow otherwise.
-bool ParseNumber(std::string_view text, double& out, bool& overflow) {
-  overflow = false;
-  std::size_t b = 0, e = text.size();
-  while (b < e && text[b] == ' ') ++b;
-  while (e > b && text[e - 1] == ' ') --e;
-  std::string_view t = text.substr(b, e - b);
-  std::size_t i = 0;
+// Where the parts of a number text lie: an optional sign, digits with at most one ".", an
+// optional exponent. `valid` is false for any other text.
+struct NumberShape {
+  bool valid = false;
   bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-  const std::size_t start = i;
+  std::size_t start = 0;        // after the sign
+  std::size_t mantissaEnd = 0;  // where the exponent, if any, begins
+};
+
+NumberShape Shape(std::string_view t) {
+  NumberShape shape;
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) shape.negative = t[i++] == '-';
+  shape.start = i;
   std::size_t digits = 0, points = 0;
   for (; i < t.size(); ++i) {
     if (t[i] >= '0' && t[i] <= '9') {
       ++digits;
     } else if (t[i] == '.') {
-      if (++points > 1) return false;
+      if (++points > 1) return shape;
     } else {
       break;
     }
   }
-  if (digits == 0) return false;
-  const std::size_t mantissaEnd = i;
+  if (digits == 0) return shape;
+  shape.mantissaEnd = i;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t expDigits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
-    if (expDigits == 0) return false;
+    const std::size_t expStart = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    if (i == expStart) return shape;
   }
-  if (i != t.size()) return false;
+  shape.valid = i == t.size();
+  return shape;
+}
+
+// Parses the number syntax; returns false for text that is no number. An out-of-range
+// magnitude gives +-0 on underflow and sets overflow otherwise.
+bool ParseNumber(std::string_view text, double& out, bool& overflow) {
+  overflow = false;
+  const std::string_view t = TrimSpaces(text);
+  const NumberShape shape = Shape(t);
+  if (!shape.valid) return false;
+  const bool negative = shape.negative;
+  const std::size_t start = shape.start, mantissaEnd = shape.mantissaEnd;
 
   double value = 0;
   const char* first = t.data() + start;
@@ -182,28 +196,7 @@ double TextToNumber(std::string_view text) {
 
 bool IsNumberText(std::string_view text) {
   // The syntax alone: a magnitude beyond the range is still a number, one that overflows.
-  text = TrimSpaces(text);
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0, points = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] >= '0' && text[i] <= '9') {
-      ++digits;
-    } else if (text[i] == '.') {
-      if (++points > 1) return false;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    if (i == start) return false;
-  }
-  return i == text.size();
+  return Shape(TrimSpaces(text)).valid;
 }
 
 double RoundToDigits(double value, int digits) {

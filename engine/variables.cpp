@@ -8,12 +8,6 @@ namespace engine {
 
 namespace {
 
-std::string LowerTrimmed(std::string_view name) {
-  std::string n(TrimSpaces(name));
-  LowerAscii(n);
-  return n;
-}
-
 bool HasBrace(std::string_view name) {
   return name.find_first_of("{}") != std::string_view::npos;
 }
