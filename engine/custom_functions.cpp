@@ -114,9 +114,10 @@ bool DelimiterOrNone(const std::string& text, std::ptrdiff_t at) {
          IsDelimiter(text[static_cast<std::size_t>(at)]);
 }
 
-// Expands the first call of the custom function `name` in `s`, and every identical call with it.
-// `changed` is where the text first differs afterwards. False after reporting why it cannot be.
-bool ExpandOneCall(std::string& s, const std::string& name, std::size_t& changed) {
+// Expands the first call of the custom function `name` in `s`, and every identical call with it,
+// unless that makes `s` longer than `limit`. `changed` is where the text first differs
+// afterwards. False after reporting why it cannot be.
+bool ExpandOneCall(std::string& s, const std::string& name, std::size_t limit, std::size_t& changed) {
   CustomFunctionTable& table = State().CustomFunctions;
   const std::vector<std::size_t> first = Occurrences(s, name + "(", 0, 1);
   if (first.empty()) {
@@ -156,7 +157,7 @@ bool ExpandOneCall(std::string& s, const std::string& name, std::size_t& changed
     replacement = std::string(TrimSpaces(replacement));
   }
   // No call text can start before the first "name(", so the search for copies starts there.
-  if (!ReplaceEvery(s, callText, replacement, at, MaxExpandedLength)) {
+  if (!ReplaceEvery(s, callText, replacement, at, limit)) {
     ReportError(ErrOverflow);
     return false;
   }
@@ -373,6 +374,8 @@ std::string ExpandCustomFunctions(const std::string& text) {
         static std::vector<std::size_t> starts;  // kept between lines to spare the allocation
         starts.clear();
         std::size_t work = 0;
+        // Growth is what is bounded: spaces around the line's own text are trimmed later.
+        const std::size_t limit = text.size() + MaxExpandedLength;
         for (;;) {
           const std::size_t start = scan.Pos;
           if (!SkipToken()) return;
@@ -383,8 +386,8 @@ std::string ExpandCustomFunctions(const std::string& text) {
           std::string name = LowerTrimmed(token);
           std::string line = std::move(scan.Text);
           std::size_t changed = 0;
-          const bool expanded = ExpandOneCall(line, name, changed);
-          work += line.size();
+          const bool expanded = ExpandOneCall(line, name, limit, changed);
+          work += std::max(line.size(), ExpansionPassCost);
           scan.Set(std::move(line));
           if (!expanded) return;
           if (work > MaxExpansionWork) {

@@ -29,12 +29,15 @@ struct CustomFunctionTable {
   std::vector<CustomFunctionEntry> Entries;
 };
 
-// An expansion that grows the line beyond this is stopped with code 6: such a line could never
-// be evaluated, and unchecked growth would exhaust memory.
-inline constexpr std::size_t MaxExpandedLength = std::size_t{1} << 20;
-// Every expansion rebuilds the line, so a line of many distinct calls costs its length once per
-// call; past this many characters of such work the expansion is stopped with code 6 too.
-inline constexpr std::size_t MaxExpansionWork = std::size_t{64} << 20;
+// An expansion that grows the line by more than this is stopped with code 6: normalization
+// shrinks a text to no less than a third, so such a line could never be evaluated, and every
+// pass over a longer one costs time for nothing.
+inline constexpr std::size_t MaxExpandedLength = std::size_t{128} << 10;
+// Every expansion rebuilds and rescans the line, so a line of many distinct calls costs its
+// length once per call; past this much work, counting each pass as at least
+// ExpansionPassCost characters, the expansion is stopped with code 6 too.
+inline constexpr std::size_t MaxExpansionWork = std::size_t{8} << 20;
+inline constexpr std::size_t ExpansionPassCost = 4096;
 
 bool AddCustomFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
                        std::string_view description);

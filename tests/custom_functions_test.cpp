@@ -456,7 +456,7 @@ TEST_F(CustomFunctionTest, ManyDistinctCallsInOneLine) {
   ASSERT_TRUE(AddCustomFunction("g", "", "2", ""));
   // Many distinct calls, each expanded in a pass of its own.
   std::string line, expanded;
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 400; ++i) {
     const std::string n = std::to_string(i);
     line += (i ? "+" : "") + std::string("f(") + n + ")*g()";
     expanded += (i ? "+" : "") + std::string("((") + n + ")+1)*(2)";
@@ -519,6 +519,22 @@ TEST_F(CustomFunctionTest, FunctionNamedLikeABracket) {
   const auto o = Eval("rounx((()),4\xc3\xa9round(2.5)");
   EXPECT_EQ(o.text, "Error");
   EXPECT_TRUE(o.error);
+}
+
+TEST_F(CustomFunctionTest, CallsThatKeepMakingCallsStopAtTheWorkBound) {
+  // Found by fuzzing: the call d( inside the word qd( expands into a new q( call, and so on.
+  ASSERT_TRUE(AddCustomFunction("d", "x", "x", ""));
+  ASSERT_TRUE(AddCustomFunction("q", "y", "qd(2)", ""));
+  int firstCode = -1;
+  engine::SetErrorBoxHook([&](const std::string&, const std::string& text) {
+    if (firstCode < 0) firstCode = std::stoi(text.substr(7));
+  });
+  engine::State().ShowErrorBox = true;
+  const auto o = Eval("q(1)+d(1)");
+  engine::SetErrorBoxHook(nullptr);
+  EXPECT_EQ(o.text, "Error");
+  EXPECT_EQ(firstCode, 6);
+  ExpectCase({"d(5)", "5", -1});
 }
 
 TEST_F(CustomFunctionTest, WideBodyStopsAtTheLengthBound) {
