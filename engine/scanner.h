@@ -69,33 +69,10 @@ constexpr bool IsOperatorStart(char c) {
 constexpr bool IsPlainChar(char c) {
   return c == ' ' || IsLetterChar(c) || IsNumberChar(c) || IsOperatorStart(c);
 }
+// Every operator character ends a name or number, and so do these few others.
 constexpr bool IsDelimiter(char c) {
-  switch (c) {
-    case '=':
-    case ',':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '\\':
-    case '%':
-    case '^':
-    case '>':
-    case '<':
-    case '(':
-    case ')':
-    case '&':
-    case '|':
-    case '!':
-    case '~':
-    case '\0':
-    case '\t':
-    case '\n':
-    case '\r':
-      return true;
-    default:
-      return false;
-  }
+  return IsOperatorStart(c) || c == '\\' || c == '!' || c == '~' || c == '\0' || c == '\t' || c == '\n' ||
+         c == '\r';
 }
 
 }  // namespace engine
