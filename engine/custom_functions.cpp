@@ -170,7 +170,7 @@ bool ExpandOneCall(std::string& s, const std::string& name, std::size_t limit, s
 std::size_t NamePosition(std::string_view name) {
   const std::string& names = State().CustomFunctions.CustomFunctionNames;
   const std::string n = LowerTrimmed(name);
-  if (names.empty() || n.find_first_of("{}") != std::string::npos) return std::string::npos;
+  if (names.empty() || HasBrace(n)) return std::string::npos;
   return names.find("{" + n + "}");
 }
 
@@ -207,7 +207,7 @@ bool AddCustomFunction(std::string_view name, std::string_view parameterText, st
                     d = LowerTrimmed(description);
   if (TrimSpaces(table.CustomFunctionNames).empty()) table.Entries.clear();
   // Braces in a name would shift every later name's position away from its entry.
-  if (n.empty() || n.find_first_of("{}") != std::string::npos) return DefinitionFails(ErrBadName);
+  if (n.empty() || HasBrace(n)) return DefinitionFails(ErrBadName);
   const std::string wrapped = "{" + n + "}";
   const std::string reserved = std::string(BuiltinFunctionList) + std::string(AliasList) +
                                table.CustomFunctionNames + std::string(OperatorWordList) +

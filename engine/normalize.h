@@ -23,6 +23,11 @@ inline std::string_view TrimSpaces(std::string_view text) {
   return text.substr(b, e - b);
 }
 void LowerAscii(std::string& text);
+// Braces are no delimiters, so a word can hold them; the word lists are searched with them.
+inline bool HasBrace(std::string_view word) {
+  return word.find_first_of("{}") != std::string_view::npos;
+}
+
 // A name as the tables keep it: trimmed of spaces and lower-cased.
 inline std::string LowerTrimmed(std::string_view name) {
   std::string n(TrimSpaces(name));

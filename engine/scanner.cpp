@@ -14,10 +14,6 @@ namespace engine {
 
 namespace {
 
-bool HasBrace(std::string_view word) {
-  return word.find_first_of("{}") != std::string_view::npos;
-}
-
 // Which of the fixed word lists hold the word. The lists hold lower-case letters only, so any
 // other word is in none of them, unless braces or commas let its search match across entries.
 unsigned FixedListKinds(std::string_view word) {

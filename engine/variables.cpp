@@ -8,10 +8,6 @@ namespace engine {
 
 namespace {
 
-bool HasBrace(std::string_view name) {
-  return name.find_first_of("{}") != std::string_view::npos;
-}
-
 // A name holding braces can match across entries of NameIndex; such lookups search the text
 // itself, as the table's own definition says.
 int IndexInNameText(const VariableTable& table, std::string_view name) {

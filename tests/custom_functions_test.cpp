@@ -34,6 +34,18 @@ class CustomFunctionTest : public testing_support::EngineTest {
   }
   void TearDown() override { engine::SetErrorBoxHook(nullptr); }
 
+  // d0 with the body `base`, and d1 .. d`levels`, each calling the one below as `calls` says,
+  // with "#" standing for that function's name.
+  static void DefineChain(const std::string& base, int levels, const std::string& calls) {
+    ASSERT_TRUE(AddCustomFunction("d0", "x", base, ""));
+    for (int k = 1; k <= levels; ++k) {
+      const std::string below = "d" + std::to_string(k - 1);
+      std::string list = calls;
+      for (std::size_t at; (at = list.find('#')) != std::string::npos;) list.replace(at, 1, below);
+      ASSERT_TRUE(AddCustomFunction("d" + std::to_string(k), "x", list, ""));
+    }
+  }
+
   // The two functions of the worked example.
   static void DefineHypAndTwo() {
     ASSERT_TRUE(AddCustomFunction("hyp", "a,b", "s=a*a+b*b,sqrt(s)", "hypotenuse"));
@@ -478,11 +490,7 @@ TEST_F(CustomFunctionTest, ExpansionCreatesNoVariables) {
 
 TEST_F(CustomFunctionTest, DoublingChainStopsAtTheLengthBound) {
   // Every level calls the one below twice, so each level doubles the line.
-  ASSERT_TRUE(AddCustomFunction("d0", "x", "x+1", ""));
-  for (int k = 1; k <= 40; ++k) {
-    const std::string below = "d" + std::to_string(k - 1);
-    ASSERT_TRUE(AddCustomFunction("d" + std::to_string(k), "x", below + "(x)+" + below + "(x)", ""));
-  }
+  DefineChain("x+1", 40, "#(x)+#(x)");
   ExpectCase({"d3(0)", "8", -1});
   const std::string expanded = ExpandCustomFunctions("d40(0)");
   EXPECT_EQ(engine::State().ErrorCode, 6);
@@ -493,11 +501,7 @@ TEST_F(CustomFunctionTest, DoublingChainStopsAtTheLengthBound) {
 TEST_F(CustomFunctionTest, ChainOfDistinctCallsStopsAtTheWorkBound) {
   // Each level calls the one below with two different arguments, so no two calls are alike and
   // every call costs a pass over the whole line.
-  ASSERT_TRUE(AddCustomFunction("d0", "x", "x", ""));
-  for (int k = 1; k <= 16; ++k) {
-    const std::string below = "d" + std::to_string(k - 1);
-    ASSERT_TRUE(AddCustomFunction("d" + std::to_string(k), "x", below + "(x)+" + below + "(x+1)", ""));
-  }
+  DefineChain("x", 16, "#(x)+#(x+1)");
   ExpectCase({"d3(1)", "20", -1});
   ExpectCase({"d8(0)", "1024", -1});
   ExpectCase({"d16(0)", "Error", 6});
