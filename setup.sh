@@ -14,12 +14,14 @@ PACKAGES=(
   cmake ninja-build g++ clang clang-format pkg-config
   # Qt 6 (Widgets, Network and Test are in qt6-base-dev) and the keyring binding
   qt6-base-dev qt6-base-dev-tools libgl-dev qtkeychain-qt6-dev
+  # the pictures are SVG (Qt's SVG icon engine), the captions use Liberation's metrics
+  libqt6svg6 fonts-liberation
   # unit tests and micro-benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # sanitizer and fuzzer runtimes
   libclang-rt-14-dev llvm
   # end-to-end tests under a virtual display
-  xvfb xauth xdotool trayer
+  xvfb xauth xdotool trayer openbox x11-utils
   # keyring tests
   gnome-keyring dbus-x11 libsecret-tools
   # benchmarks

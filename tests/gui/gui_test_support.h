@@ -1,0 +1,90 @@
+// Support for the window tests: dialogs answered in advance, a fresh engine, widgets by name.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+#include <deque>
+#include <vector>
+
+#include "toolkit/dialogs.h"
+
+namespace gui_testing {
+
+// Takes the place of every message box and save dialog while it lives. Each dialog must have been
+// expected, in order; anything else is recorded, answered No (or cancelled) and fails Verify().
+class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
+  Q_OBJECT
+
+ public:
+  enum class Kind { Notice, Question, SaveFile };
+  struct Shown {
+    Kind kind;
+    QString title;
+    QString text;
+    toolkit::Icon icon;
+  };
+
+  ScriptedDialogs();
+  ~ScriptedDialogs() override;
+
+  // The next question is answered Yes or No.
+  void AnswerNextQuestion(bool yes);
+  // The next dialog is a notice.
+  void ExpectNotice();
+  // The next save dialog returns this name (empty: cancelled).
+  void QueueSaveFileName(const QString& name);
+
+  const std::vector<Shown>& shown() const { return shown_; }
+  // The texts of every dialog shown so far, in order.
+  QStringList Texts() const;
+  // The last dialog shown; fails the test when there was none.
+  Shown Last() const;
+  // True when every expectation was met and nothing unexpected appeared; Report() says what went wrong.
+  bool Verify() const;
+  QString Report() const;
+
+  void Notice(QWidget* parent, const QString& text, const QString& title, toolkit::Icon icon) override;
+  bool Question(QWidget* parent, const QString& text, const QString& title,
+                toolkit::Buttons buttons) override;
+  QString SaveFileName(QWidget* parent, const QString& filter, const QString& initialName) override;
+
+ private:
+  struct Expected {
+    Kind kind;
+    bool yes = false;
+    QString fileName;
+  };
+  bool Take(Kind kind, const QString& what, Expected& expected);
+  void CloseStrayModal();
+
+  std::deque<Expected> expected_;
+  std::vector<Shown> shown_;
+  QStringList unexpected_;
+  QTimer strayGuard_;
+};
+
+// Puts the engine back to how a fresh program finds it.
+void ResetEngine();
+
+// The child of `root` with this object name; fails the calling test when there is none.
+template <typename T>
+T* Find(QObject* root, const QString& name) {
+  T* found = root->findChild<T*>(name);
+  if (!found) qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+  return found;
+}
+
+// Clicks the middle of a widget with the left button.
+void Click(QWidget* widget);
+void DoubleClick(QWidget* widget, QPoint at = {});
+
+// The lines of a text box's text, whatever the line ends.
+QStringList Lines(const QString& text);
+
+}  // namespace gui_testing

@@ -1,0 +1,175 @@
+// The window services: twips, menus, list views, dialogs and texts from the user.
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "gui_test_support.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/report_list.h"
+#include "toolkit/text.h"
+#include "toolkit/twips.h"
+
+class ToolkitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void twipsRoundEachEdge_data();
+  void twipsRoundEachEdge();
+  void menuSeparatorsAndRuntimeItems();
+  void menuCaptionsShowAmpersands();
+  void reportListSelectsFirstRowUntilPicked();
+  void pastedLineFeedsCountAsLineBreaks_data();
+  void pastedLineFeedsCountAsLineBreaks();
+  void toolTipsShowTextAsItStands();
+  void saveDialogAsksBeforeReplacing();
+  void unexpectedDialogFailsVerify();
+};
+
+void ToolkitTest::twipsRoundEachEdge_data() {
+  QTest::addColumn<QList<int>>("twips");
+  QTest::addColumn<QRect>("pixels");
+  QTest::newRow("exact") << QList<int>{0, 0, 4335, 345} << QRect(0, 0, 289, 23);
+  // 4395 / 15 = 293, (4395 + 330) / 15 = 315: the width follows from the rounded edges.
+  QTest::newRow("evaluate button") << QList<int>{4395, 0, 330, 330} << QRect(293, 0, 22, 22);
+  // 2170 / 15 = 144.67 rounds to 145, (2170 + 455) / 15 = 175: width 30, not round(30.33).
+  QTest::newRow("mod button") << QList<int>{2170, 0, 455, 330} << QRect(145, 0, 30, 22);
+  // Half a pixel rounds away from zero at both edges.
+  QTest::newRow("halves") << QList<int>{7, 7, 15, 15} << QRect(0, 0, 1, 1);
+  QTest::newRow("half up") << QList<int>{8, 8, 15, 15} << QRect(1, 1, 1, 1);
+}
+
+void ToolkitTest::twipsRoundEachEdge() {
+  QFETCH(QList<int>, twips);
+  QFETCH(QRect, pixels);
+  QCOMPARE(toolkit::TwipsRect(twips[0], twips[1], twips[2], twips[3]), pixels);
+}
+
+void ToolkitTest::menuSeparatorsAndRuntimeItems() {
+  QWidget owner;
+  toolkit::PopupMenu menu(QStringLiteral("Results"), &owner);
+  menu.AddItem(QStringLiteral("Clear Result List"));
+  menu.AddItem(QStringLiteral("-"));
+  menu.AddItem(QStringLiteral("(1)\t3"), QStringLiteral("3"));
+  QSignalSpy picked(&menu, &toolkit::PopupMenu::Picked);
+
+  QVERIFY(menu.IsSeparator(1));
+  QVERIFY(menu.Action(1)->isSeparator());
+  QCOMPARE(menu.Tag(2), QStringLiteral("3"));
+  menu.Action(2)->trigger();
+  QCOMPARE(picked.count(), 1);
+  QCOMPARE(picked.takeFirst().at(0).toInt(), 2);
+
+  menu.RemoveItemsFrom(2);
+  QCOMPARE(menu.Count(), 2);
+  QCOMPARE(menu.Menu()->actions().size(), 2);
+  // Indices go on from where the list now ends.
+  QCOMPARE(menu.AddItem(QStringLiteral("(2)\t4"), QStringLiteral("4")), 2);
+  menu.Action(2)->trigger();
+  QCOMPARE(picked.takeFirst().at(0).toInt(), 2);
+
+  toolkit::PopupMenu* sub = menu.AddSubmenu(QStringLiteral("Trigonometric"));
+  sub->AddItem(QStringLiteral("sin"), QStringLiteral("Function:sin(N)"));
+  QCOMPARE(menu.Action(3)->menu(), sub->Menu());
+  menu.RemoveItemsFrom(3);
+  QCOMPARE(menu.Count(), 3);
+}
+
+void ToolkitTest::menuCaptionsShowAmpersands() {
+  QWidget owner;
+  toolkit::PopupMenu menu(QStringLiteral("Functions"), &owner);
+  menu.AddItem(QStringLiteral("a&b"));
+  QCOMPARE(menu.Action(0)->text(), QStringLiteral("a&&b"));
+  QCOMPARE(menu.Caption(0), QStringLiteral("a&b"));
+}
+
+void ToolkitTest::reportListSelectsFirstRowUntilPicked() {
+  toolkit::ReportList list({QStringLiteral("ID"), QStringLiteral("Expression")});
+  QCOMPARE(list.SelectedRow(), -1);
+  list.AddRow({QStringLiteral("1"), QStringLiteral("1+2")});
+  list.AddRow({QStringLiteral("2"), QStringLiteral("3*4")});
+  QCOMPARE(list.SelectedRow(), 0);
+  list.SelectRow(1);
+  list.AddRow({QStringLiteral("3"), QStringLiteral("5")});
+  QCOMPARE(list.SelectedRow(), 1);
+  QCOMPARE(list.Text(1, 1), QStringLiteral("3*4"));
+  QCOMPARE(list.Text(7, 1), QString());
+  list.Clear();
+  QCOMPARE(list.SelectedRow(), -1);
+  list.AddRow({QStringLiteral("1"), QStringLiteral("x")});
+  QCOMPARE(list.SelectedRow(), 0);
+}
+
+void ToolkitTest::pastedLineFeedsCountAsLineBreaks_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("terminal line") << "1+2\n"
+                                 << "1+2\r\n";
+  QTest::newRow("windows line") << "1+2\r\n"
+                                << "1+2\r\n";
+  QTest::newRow("two lines") << "1\n2"
+                             << "1\r\n2";
+  QTest::newRow("leading feed") << "\n5"
+                                << "\r\n5";
+  QTest::newRow("lone return") << "1\r2"
+                               << "1\r2";
+}
+
+void ToolkitTest::pastedLineFeedsCountAsLineBreaks() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, line);
+  QCOMPARE(toolkit::PastedLine(pasted), line);
+}
+
+void ToolkitTest::toolTipsShowTextAsItStands() {
+  QCOMPARE(toolkit::PlainToolTip(QStringLiteral("1+2")), QStringLiteral("1+2"));
+  const QString markup = QStringLiteral("<b>x</b>");
+  QCOMPARE(toolkit::PlainToolTip(markup), QStringLiteral("<qt>&lt;b&gt;x&lt;/b&gt;</qt>"));
+  const QString tip = toolkit::PlainToolTip(QString(5000, QLatin1Char('1')));
+  QCOMPARE(tip.size(), toolkit::MaxToolTipLength);
+}
+
+void ToolkitTest::saveDialogAsksBeforeReplacing() {
+  QTemporaryDir dir;
+  const QString existing = dir.filePath(QStringLiteral("list.txt"));
+  QFile file(existing);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+
+  gui_testing::ScriptedDialogs dialogs;
+  dialogs.QueueSaveFileName(existing);
+  dialogs.AnswerNextQuestion(false);
+  QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt")), QString());
+  QCOMPARE(dialogs.Last().text, toolkit::ReplaceFileQuestion(existing));
+
+  dialogs.QueueSaveFileName(existing);
+  dialogs.AnswerNextQuestion(true);
+  QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt")), existing);
+
+  const QString fresh = dir.filePath(QStringLiteral("new.txt"));
+  dialogs.QueueSaveFileName(fresh);
+  QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt")), fresh);
+  // A cancelled dialog returns nothing and asks nothing.
+  dialogs.QueueSaveFileName(QStringLiteral("  "));
+  QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt")), QString());
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+void ToolkitTest::unexpectedDialogFailsVerify() {
+  gui_testing::ScriptedDialogs dialogs;
+  QVERIFY(!toolkit::Ask(nullptr, QStringLiteral("Really?"), QStringLiteral("Information")));
+  QVERIFY(!dialogs.Verify());
+  QVERIFY(dialogs.Report().contains(QStringLiteral("Really?")));
+
+  gui_testing::ScriptedDialogs fresh;
+  fresh.ExpectNotice();
+  QVERIFY(!fresh.Verify());
+  toolkit::ShowNotice(nullptr, QStringLiteral("Done"), QStringLiteral("Information"));
+  QVERIFY(fresh.Verify());
+}
+
+QTEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"

@@ -1,0 +1,21 @@
+// Naming and placing the controls of the window tables.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// Gives a control its table name (tests and the accessibility bus find it by that) and a readable
+// accessible name: its caption or its tooltip.
+void SetControlName(QWidget* control, const QString& objectName, const QString& accessibleName);
+
+// Places a control at a rectangle given in twips.
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+// One of the program's pictures (":/pictures/NAME.svg"); a null icon when it is missing.
+QIcon Picture(const QString& name);
+
+}  // namespace toolkit

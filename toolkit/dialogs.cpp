@@ -1,0 +1,99 @@
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "engine/engine_state.h"
+
+namespace toolkit {
+
+namespace {
+
+DialogHandler* handler = nullptr;
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Error:
+      return QMessageBox::Critical;
+    case Icon::Information:
+      break;
+  }
+  return QMessageBox::Information;
+}
+
+// Application-modal, so no key press can start another evaluation while a box is open; texts may
+// come from the user or the network, so they are never read as markup.
+int RunBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(BoxIcon(icon), title, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                  buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setDefaultButton(defaultButton);
+  return box.exec();
+}
+
+// "desc|pattern|desc|pattern" as a file dialog filter: "desc (pattern);;desc (pattern)".
+QString DialogFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    entries << parts[i] + QLatin1String(" (") + parts[i + 1] + QLatin1Char(')');
+  return entries.join(QLatin1String(";;"));
+}
+
+}  // namespace
+
+void SetDialogHandler(DialogHandler* h) {
+  handler = h;
+}
+
+void ShowNotice(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+  if (handler) {
+    handler->Notice(parent, text, title, icon);
+    return;
+  }
+  RunBox(parent, text, title, icon, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool Ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons) {
+  if (handler) return handler->Question(parent, text, title, buttons);
+  const QMessageBox::StandardButtons set = buttons == Buttons::YesNo
+                                               ? QMessageBox::Yes | QMessageBox::No
+                                               : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  return RunBox(parent, text, title, Icon::Question, set, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+QString ReplaceFileQuestion(const QString& path) {
+  return path + QLatin1String(" already exists.\r\nDo you want to replace it?");
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& initialName) {
+  QString name;
+  if (handler) {
+    name = handler->SaveFileName(parent, filter, initialName);
+  } else {
+    // The replace question is ours, so that it goes through the same road as every other question.
+    name = QFileDialog::getSaveFileName(parent, QString(), initialName, DialogFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  }
+  if (name.trimmed().isEmpty()) return {};
+  if (QFileInfo::exists(name) &&
+      !Ask(parent, ReplaceFileQuestion(name), QStringLiteral("Information"), Buttons::YesNo))
+    return {};
+  return name;
+}
+
+void InstallEngineErrorBox() {
+  engine::SetErrorBoxHook([](const std::string& title, const std::string& text) {
+    ShowNotice(QApplication::activeWindow(), QString::fromStdString(text), QString::fromStdString(title),
+               Icon::Information);
+  });
+}
+
+}  // namespace toolkit

@@ -1,0 +1,43 @@
+// Message boxes and the save-file dialog. Every window asks and tells through here, so a test can
+// answer in advance and notice a dialog it did not expect.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+enum class Icon { Information, Question, Error };
+
+// The program acts only on Yes: No, Cancel and closing the box are the same answer.
+enum class Buttons { YesNo, YesNoCancel };
+
+// A box with the icon, the title and an OK button. The text is shown as plain text.
+void ShowNotice(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::Information);
+// A question with the question icon; true only when the user answers Yes.
+bool Ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons = Buttons::YesNoCancel);
+
+// The file name chosen in the save dialog, or an empty text when the user cancels. `filter` is
+// description "|" pattern. Choosing a file that exists asks whether to replace it; No counts as
+// a cancel.
+QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& initialName = {});
+
+// The question asked before a save replaces a file.
+QString ReplaceFileQuestion(const QString& path);
+
+// Stands in for the real dialogs while set (tests); nullptr brings the real dialogs back.
+class DialogHandler {
+ public:
+  virtual ~DialogHandler() = default;
+  virtual void Notice(QWidget* parent, const QString& text, const QString& title, Icon icon) = 0;
+  virtual bool Question(QWidget* parent, const QString& text, const QString& title, Buttons buttons) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& filter, const QString& initialName) = 0;
+};
+void SetDialogHandler(DialogHandler* handler);
+
+// Shows the engine's error box (while the engine has it switched on) as an application-modal
+// notice titled with the engine's error title.
+void InstallEngineErrorBox();
+
+}  // namespace toolkit

@@ -1,0 +1,20 @@
+// The window tables name the fonts of another platform; these are the installed families that
+// stand in for them, sized in pixels so that captions keep their size whatever the screen's DPI.
+#pragma once
+
+#include <QFont>
+
+namespace toolkit {
+
+enum class Face {
+  SansSerif,  // "MS Sans Serif"
+  Serif,      // "Times New Roman"
+};
+
+// The font of `points` at 96 dots per inch.
+QFont ClassicFont(Face face, double points, bool bold = false);
+
+// What the tables leave at the toolkit's default: "MS Sans Serif" 8.
+QFont DefaultControlFont();
+
+}  // namespace toolkit

@@ -1,0 +1,106 @@
+#include "toolkit/popup_menu.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QWidget>
+
+#include "toolkit/text.h"
+
+namespace toolkit {
+
+PopupMenu::PopupMenu(const QString& title, QWidget* parent)
+    : QObject(parent), menu_(new QMenu(EscapeMnemonic(title), parent)) {}
+
+PopupMenu::~PopupMenu() {
+  // A submenu's QMenu belongs to its parent's QMenu; only a top-level menu is ours to delete.
+  if (!qobject_cast<PopupMenu*>(parent())) delete menu_;
+}
+
+int PopupMenu::AddItem(const QString& caption, const QString& tag) {
+  Item item{caption, tag};
+  const int index = Count();
+  if (caption == QLatin1String(SeparatorCaption)) {
+    item.action = menu_->addSeparator();
+  } else {
+    item.action = menu_->addAction(EscapeMnemonic(caption));
+    connect(item.action, &QAction::triggered, this, [this, index] { emit Picked(index); });
+  }
+  items_.push_back(item);
+  return index;
+}
+
+PopupMenu* PopupMenu::AddSubmenu(const QString& caption) {
+  auto* sub = new PopupMenu(caption, menu_);
+  sub->setParent(this);
+  Item item{caption, caption};
+  item.action = menu_->addMenu(sub->Menu());
+  item.submenu = sub;
+  items_.push_back(item);
+  return sub;
+}
+
+void PopupMenu::RemoveItemsFrom(int index) {
+  while (Count() > index && index >= 0) {
+    Item item = items_.back();
+    items_.pop_back();
+    menu_->removeAction(item.action);
+    if (item.submenu) {
+      delete item.submenu->Menu();
+      delete item.submenu;
+    } else {
+      delete item.action;
+    }
+  }
+}
+
+QString PopupMenu::Caption(int index) const {
+  return items_.at(index).caption;
+}
+
+QString PopupMenu::Tag(int index) const {
+  return items_.at(index).tag;
+}
+
+void PopupMenu::SetTag(int index, const QString& tag) {
+  items_.at(index).tag = tag;
+}
+
+bool PopupMenu::IsSeparator(int index) const {
+  return items_.at(index).action->isSeparator();
+}
+
+QAction* PopupMenu::Action(int index) const {
+  return items_.at(index).action;
+}
+
+PopupMenu* PopupMenu::Submenu(int index) const {
+  return items_.at(index).submenu;
+}
+
+void PopupMenu::SetCheckable(int index, bool checkable) {
+  items_.at(index).action->setCheckable(checkable);
+}
+
+void PopupMenu::SetChecked(int index, bool checked) {
+  QAction* action = items_.at(index).action;
+  action->setCheckable(true);
+  action->setChecked(checked);
+}
+
+bool PopupMenu::IsChecked(int index) const {
+  return items_.at(index).action->isChecked();
+}
+
+void PopupMenu::SetVisible(int index, bool visible) {
+  items_.at(index).action->setVisible(visible);
+}
+
+void PopupMenu::PopupFor(QWidget* anchor) {
+  QPoint at = QCursor::pos();
+  if (anchor && !anchor->rect().contains(anchor->mapFromGlobal(at)))
+    at = anchor->mapToGlobal(QPoint(0, anchor->height()));
+  menu_->popup(at);
+}
+
+}  // namespace toolkit

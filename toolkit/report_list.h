@@ -1,0 +1,60 @@
+// Report-style list views: rows of texts under column headers.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTreeView>
+#include <vector>
+
+namespace toolkit {
+
+// Rows are kept as plain texts, so adding one costs the same with 100,000 rows as with ten.
+class ReportModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit ReportModel(QStringList headers, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  int AddRow(QStringList texts);
+  void SetRow(int row, QStringList texts);
+  void RemoveRow(int row);
+  void Clear();
+  QString Text(int row, int column) const;
+
+ private:
+  QStringList headers_;
+  std::vector<QStringList> rows_;
+};
+
+class ReportList : public QTreeView {
+  Q_OBJECT
+
+ public:
+  explicit ReportList(QStringList headers, QWidget* parent = nullptr);
+
+  int AddRow(QStringList texts);
+  void SetRow(int row, QStringList texts);
+  void RemoveRow(int row);
+  void Clear();
+  int RowCount() const;
+  QString Text(int row, int column = 0) const;
+
+  // The selected row: the one the user picked, else the first while the list has rows; -1 when
+  // the list is empty.
+  int SelectedRow() const;
+  void SelectRow(int row);
+  void ScrollToRow(int row);
+  void SetColumnWidths(const std::vector<int>& pixels);
+
+  ReportModel* Model() const { return model_; }
+
+ private:
+  ReportModel* model_;
+};
+
+}  // namespace toolkit
