@@ -24,10 +24,33 @@ int PopupMenu::AddItem(const QString& caption, const QString& tag) {
     item.action = menu_->addSeparator();
   } else {
     item.action = menu_->addAction(EscapeMnemonic(caption));
-    connect(item.action, &QAction::triggered, this, [this, index] { emit Picked(index); });
+    QAction* action = item.action;
+    connect(action, &QAction::triggered, this, [this, action] {
+      if (const int at = IndexOf(action); at >= 0) emit Picked(at);
+    });
   }
   items_.push_back(item);
   return index;
+}
+
+int PopupMenu::IndexOf(const QAction* action) const {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].action == action) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void PopupMenu::RemoveItem(int index) {
+  if (index < 0 || index >= Count()) return;
+  Item item = items_[static_cast<std::size_t>(index)];
+  items_.erase(items_.begin() + index);
+  menu_->removeAction(item.action);
+  if (item.submenu) {
+    delete item.submenu->Menu();
+    delete item.submenu;
+  } else {
+    delete item.action;
+  }
 }
 
 PopupMenu* PopupMenu::AddSubmenu(const QString& caption) {
@@ -41,17 +64,8 @@ PopupMenu* PopupMenu::AddSubmenu(const QString& caption) {
 }
 
 void PopupMenu::RemoveItemsFrom(int index) {
-  while (Count() > index && index >= 0) {
-    Item item = items_.back();
-    items_.pop_back();
-    menu_->removeAction(item.action);
-    if (item.submenu) {
-      delete item.submenu->Menu();
-      delete item.submenu;
-    } else {
-      delete item.action;
-    }
-  }
+  if (index < 0) return;
+  while (Count() > index) RemoveItem(Count() - 1);
 }
 
 QString PopupMenu::Caption(int index) const {

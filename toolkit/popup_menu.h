@@ -27,6 +27,8 @@ class PopupMenu : public QObject {
   int AddItem(const QString& caption, const QString& tag = {});
   // Appends an item that opens a menu of its own; its items report through the returned menu.
   PopupMenu* AddSubmenu(const QString& caption);
+  // Removes one item; the later items move up one place.
+  void RemoveItem(int index);
   // Removes the items from `index` on.
   void RemoveItemsFrom(int index);
 
@@ -56,6 +58,8 @@ class PopupMenu : public QObject {
     QAction* action = nullptr;
     PopupMenu* submenu = nullptr;
   };
+
+  int IndexOf(const QAction* action) const;
 
   QMenu* menu_;
   std::vector<Item> items_;

@@ -1,0 +1,104 @@
+#include "ui/main/control_strip.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QToolButton>
+
+#include "toolkit/controls.h"
+#include "toolkit/fonts.h"
+
+namespace ui {
+
+namespace {
+
+struct OptionSpec {
+  const char* picture;
+  const char* toolTip;
+};
+
+constexpr OptionSpec kOptions[5] = {
+    {"expression-list", "Expression List"},        {"variable-list", "Variable List"},
+    {"function-manager", "Custom Function Manager"}, {"input-panel", "Input Panel"},
+    {"stay-on-top", "Stay on top"},
+};
+
+// Buttons of 330 x 315 twips from the left, the rounding list after the toggles.
+constexpr int kButtonTop = 30;
+constexpr int kButtonWidth = 330;
+constexpr int kButtonHeight = 315;
+constexpr int kStep = 345;
+
+}  // namespace
+
+ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QComboBox(this)) {
+  toolkit::SetControlName(this, QStringLiteral("pBoxControl"), QStringLiteral("Control strip"));
+  for (int i = 0; i < 5; ++i) {
+    auto* toggle = new QToolButton(this);
+    const OptionSpec& spec = kOptions[i];
+    QString tip = QString::fromLatin1(spec.toolTip);
+    // Wayland lets no program keep its window above the others.
+    if (i == 4 && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      tip += QStringLiteral(" (this window system keeps no window on top)");
+    toolkit::SetControlName(toggle, QStringLiteral("chkOpt_%1").arg(i), QString::fromLatin1(spec.toolTip));
+    toggle->setToolTip(tip);
+    toggle->setCheckable(true);
+    toggle->setIcon(toolkit::Picture(QString::fromLatin1(spec.picture)));
+    toolkit::PlaceTwips(toggle, 45 + i * kStep, kButtonTop, kButtonWidth, kButtonHeight);
+    connect(toggle, &QToolButton::clicked, this, [this, i] { emit OptionClicked(i); });
+    options_[static_cast<std::size_t>(i)] = toggle;
+  }
+
+  toolkit::SetControlName(rounding_, QStringLiteral("comApproximateBit"), QStringLiteral("Auto Round"));
+  rounding_->setFont(toolkit::DefaultControlFont());
+  toolkit::PlaceTwips(rounding_, 1845, 45, 615, 315);
+  connect(rounding_, &QComboBox::activated, this, &ControlStrip::RoundingChosen);
+
+  struct CommandSpec {
+    const char* name;
+    const char* caption;
+    const char* picture;
+    const char* toolTip;
+    void (ControlStrip::*signal)();
+  };
+  const CommandSpec commands[] = {
+      {"cmdClearTxtIn", "C", nullptr, "Clear Input Expression", &ControlStrip::ClearInputClicked},
+      {"cmdClearOther", nullptr, "clear-others", "Clear others...", &ControlStrip::ClearOthersClicked},
+      {"cmdOption", nullptr, "options", "Options...", &ControlStrip::OptionsClicked},
+      {"cmdAbout", nullptr, "information", "Information...", &ControlStrip::InformationClicked},
+      {"cmdHelp", nullptr, "help", "Help for Tallymarker", &ControlStrip::HelpClicked},
+      {"cmdExit", nullptr, "exit", "Close Tallymarker", &ControlStrip::ExitClicked},
+  };
+  int left = 2520;
+  for (const CommandSpec& spec : commands) {
+    auto* button = new QToolButton(this);
+    const QString tip = QString::fromLatin1(spec.toolTip);
+    toolkit::SetControlName(button, QString::fromLatin1(spec.name), spec.caption ? QString::fromLatin1(spec.caption) + QLatin1String(" - ") + tip : tip);
+    button->setToolTip(tip);
+    if (spec.caption) {
+      button->setText(QString::fromLatin1(spec.caption));
+      button->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));
+    } else {
+      button->setIcon(toolkit::Picture(QString::fromLatin1(spec.picture)));
+    }
+    toolkit::PlaceTwips(button, left, kButtonTop, kButtonWidth, kButtonHeight);
+    connect(button, &QToolButton::clicked, this, spec.signal);
+    if (spec.signal == &ControlStrip::ClearOthersClicked) clearOthers_ = button;
+    if (spec.signal == &ControlStrip::InformationClicked) information_ = button;
+    left += kStep;
+  }
+}
+
+void ControlStrip::FillRounding() {
+  const QSignalBlocker quiet(rounding_);
+  rounding_->clear();
+  rounding_->addItem(QStringLiteral("Off"));
+  for (int places = 0; places <= 22; ++places) rounding_->addItem(QString::number(places));
+  rounding_->setCurrentIndex(0);
+}
+
+QString ControlStrip::RoundingToolTip(int itemIndex) {
+  const QString places = itemIndex <= 0 ? QStringLiteral("Off") : QString::number(itemIndex - 1);
+  return QLatin1String("Auto Round Operation according to the appointed bits - [") + places + QLatin1Char(']');
+}
+
+}  // namespace ui

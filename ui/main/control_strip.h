@@ -1,0 +1,47 @@
+// pBoxControl: the five panel toggles, the rounding list and the command buttons.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QToolButton;
+
+namespace ui {
+
+class ControlStrip : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ControlStrip(QWidget* parent = nullptr);
+
+  // chkOpt(0..4): expression list, variable list, custom function manager, input panel, stay on top.
+  QToolButton* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
+  QComboBox* Rounding() const { return rounding_; }
+  QToolButton* ClearOthersButton() const { return clearOthers_; }
+  QToolButton* InformationButton() const { return information_; }
+
+  // initApproximateCom: "Off" and "0" to "22", "Off" selected; no signal.
+  void FillRounding();
+  // The tooltip of the rounding list for a selection ("Off" or the places).
+  static QString RoundingToolTip(int itemIndex);
+
+ signals:
+  // A toggle was clicked by the user.
+  void OptionClicked(int index);
+  void RoundingChosen(int itemIndex);
+  void ClearInputClicked();
+  void ClearOthersClicked();
+  void OptionsClicked();
+  void InformationClicked();
+  void HelpClicked();
+  void ExitClicked();
+
+ private:
+  std::array<QToolButton*, 5> options_{};
+  QComboBox* rounding_;
+  QToolButton* clearOthers_ = nullptr;
+  QToolButton* information_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,146 @@
+#include "ui/main/expression_list.h"
+
+#include <QMenu>
+#include <QSaveFile>
+#include <QToolButton>
+
+#include "toolkit/clipboard.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/report_list.h"
+#include "toolkit/twips.h"
+#include "ui/main/quick_reference.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kUnknownError[] = "Unknown error occurred!";
+constexpr char kSaveFilter[] = "Tallymarker Expression Text(*.txt)|*.txt";
+
+struct ListButtonSpec {
+  const char* picture;
+  const char* toolTip;
+  int top;
+};
+
+// By index; they stand in a column ordered clear, copy, save, insert.
+constexpr ListButtonSpec kListButtons[4] = {
+    {"list-insert", "Insert the selected expression to Input Area", 1080},
+    {"list-clear", "Clear the Expression List", 0},
+    {"list-copy", "Copy the selected item to clipboard", 360},
+    {"list-save", "Save the Expression List to file...", 720},
+};
+
+void ReportUnknownError(QWidget* parent) {
+  toolkit::ShowNotice(parent, QString::fromLatin1(kUnknownError), QStringLiteral("Error"));
+}
+
+}  // namespace
+
+QByteArray ExpressionListText(const toolkit::ReportList& list) {
+  QByteArray text;
+  for (int row = 0; row < list.RowCount(); ++row) {
+    text += list.Text(row, 1).toUtf8();
+    text += '\t';
+    text += list.Text(row, 2).toUtf8();
+    text += "\r\n";
+  }
+  return text;
+}
+
+ExpressionListPanel::ExpressionListPanel(QWidget* parent)
+    : QWidget(parent),
+      list_(new toolkit::ReportList({QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")},
+                                    this)) {
+  toolkit::SetControlName(this, QStringLiteral("pBoxExpressionList"), QStringLiteral("Expression list panel"));
+  toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
+  list_->setToolTip(QStringLiteral("Double Click will copy the selected expression to Input Area"));
+  toolkit::PlaceTwips(list_, 0, 0, 4335, 1395);
+  list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(2100)});
+  connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
+    const int row = list_->SelectedRow();
+    if (row < 0) return;
+    const QString expression = list_->Text(row, 1);
+    emit ReplaceRequested(expression,
+                          InsertObjectText(expression, QString::fromLatin1(ExpressionListItemDescription)));
+  });
+
+  for (int i = 0; i < 4; ++i) {
+    const ListButtonSpec& spec = kListButtons[i];
+    auto* button = new QToolButton(this);
+    toolkit::SetControlName(button, QStringLiteral("cmdlvOutput_%1").arg(i), QString::fromLatin1(spec.toolTip));
+    button->setToolTip(QString::fromLatin1(spec.toolTip));
+    button->setIcon(toolkit::Picture(QString::fromLatin1(spec.picture)));
+    toolkit::PlaceTwips(button, 4395, spec.top, 330, 330);
+    button->setIconSize(button->size() - QSize(6, 6));
+    buttons_[static_cast<std::size_t>(i)] = button;
+  }
+  connect(buttons_[0], &QToolButton::clicked, this, [this] {
+    const int row = list_->SelectedRow();
+    if (row < 0) return;
+    const QString token = QLatin1Char('(') + list_->Text(row, 1) + QLatin1Char(')');
+    emit InsertRequested(token, InsertObjectText(token, QString::fromLatin1(ExpressionListItemDescription)));
+  });
+  connect(buttons_[1], &QToolButton::clicked, this, &ExpressionListPanel::ClearRequested);
+  connect(buttons_[2], &QToolButton::clicked, this, &ExpressionListPanel::Copy);
+  connect(buttons_[3], &QToolButton::clicked, this, &ExpressionListPanel::Save);
+}
+
+void ExpressionListPanel::AddExpressionItem(const QString& expression, const QString& result) {
+  ++expressionCounter_;
+  const int row = list_->AddRow({QString::number(expressionCounter_), expression, result});
+  list_->ScrollToRow(row);
+}
+
+bool ExpressionListPanel::ClearExpressionList(bool withoutQuestion) {
+  if (!withoutQuestion &&
+      !toolkit::Ask(window(), QStringLiteral("Really clear the expression list?"), QStringLiteral("Information")))
+    return false;
+  expressionCounter_ = 0;
+  list_->Clear();
+  return true;
+}
+
+void ExpressionListPanel::Copy() {
+  const int row = list_->SelectedRow();
+  if (row < 0) return;
+  toolkit::SetClipboardText(list_->Text(row, 1) + QLatin1Char('\t') + list_->Text(row, 2));
+}
+
+void ExpressionListPanel::Save() {
+  const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter));
+  if (name.isEmpty()) return;
+  // Written beside the old file and renamed over it, so a failed save leaves the old bytes.
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly) || file.write(ExpressionListText(*list_)) < 0 || !file.commit())
+    ReportUnknownError(window());
+}
+
+ResultListMenu::ResultListMenu(QWidget* parent)
+    : QObject(parent), menu_(new toolkit::PopupMenu(QStringLiteral("ResultList"), parent)) {
+  menu_->Menu()->setObjectName(QStringLiteral("mnuResultList"));
+  menu_->AddItem(QStringLiteral("Clear Result List"));
+  menu_->AddItem(QString::fromLatin1(toolkit::SeparatorCaption));
+  connect(menu_, &toolkit::PopupMenu::Picked, this, [this](int index) {
+    if (index == 0)
+      ClearResultMenu();
+    else if (index >= 2)
+      emit AnswerPicked(QLatin1Char(' ') + menu_->Tag(index) + QLatin1Char(' '));
+    emit FocusReturned();
+  });
+}
+
+void ResultListMenu::AddResultMenuItem(const QString& text) {
+  ++resultCount_;
+  menu_->AddItem(QLatin1Char('(') + QString::number(resultCount_) + QLatin1String(")\t") + text, text);
+  if (menu_->Count() - 2 > MaxEntries) menu_->RemoveItem(2);
+}
+
+void ResultListMenu::ClearResultMenu() {
+  menu_->RemoveItemsFrom(2);
+  resultCount_ = 0;
+}
+
+}  // namespace ui

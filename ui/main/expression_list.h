@@ -1,0 +1,77 @@
+// The expression list panel (lvOutput and its four buttons) and the "Ans" result list menu.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QToolButton;
+
+namespace toolkit {
+class PopupMenu;
+class ReportList;
+}  // namespace toolkit
+
+namespace ui {
+
+// The bytes of a saved list: expression TAB result CR LF per row, no header, no row numbers.
+QByteArray ExpressionListText(const toolkit::ReportList& list);
+
+class ExpressionListPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ExpressionListPanel(QWidget* parent = nullptr);
+
+  // AddExpressionItem: a numbered row at the end, scrolled into view.
+  void AddExpressionItem(const QString& expression, const QString& result);
+  // Empties the list and restarts the numbering; asks first unless `withoutQuestion`. Returns
+  // whether the list was cleared.
+  bool ClearExpressionList(bool withoutQuestion);
+  int ExpressionCounter() const { return expressionCounter_; }
+  toolkit::ReportList* List() const { return list_; }
+
+ signals:
+  // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.
+  void InsertRequested(const QString& token, const QString& quickReference);
+  // A double-click: the input is replaced by the expression.
+  void ReplaceRequested(const QString& expression, const QString& quickReference);
+  // Button 1; the window decides about the question (ClearAllFlag) and the display.
+  void ClearRequested();
+  void FocusReturned();
+
+ private:
+  void Copy();
+  void Save();
+
+  toolkit::ReportList* list_;
+  std::array<QToolButton*, 4> buttons_{};
+  int expressionCounter_ = 0;
+};
+
+// The "Ans" menu: "Clear Result List", a separator, then the answers, newest last. Only the newest
+// MaxEntries stay, so the menu opens at once after weeks; the numbering goes on counting.
+class ResultListMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int MaxEntries = 100;
+
+  explicit ResultListMenu(QWidget* parent);
+
+  void AddResultMenuItem(const QString& text);
+  void ClearResultMenu();
+  int ResultCount() const { return resultCount_; }
+  toolkit::PopupMenu* Menu() const { return menu_; }
+
+ signals:
+  // An answer was picked: its text for InsertToken.
+  void AnswerPicked(const QString& text);
+  void FocusReturned();
+
+ private:
+  toolkit::PopupMenu* menu_;
+  int resultCount_ = 0;
+};
+
+}  // namespace ui

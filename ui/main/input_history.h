@@ -1,0 +1,32 @@
+// The input history on the arrow keys: evaluated lines, oldest first, then the pending line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ui {
+
+class InputHistory {
+ public:
+  InputHistory() { Clear(); }
+
+  // One empty pending line, shown.
+  void Clear();
+  // The text shown changed: stored when it is the pending line.
+  void TextChanged(const QString& text);
+  // An evaluated line takes the pending line's place; a new empty pending line follows and is shown.
+  void Commit(const QString& line);
+  // The older or newer line to show, or nothing at either end.
+  std::optional<QString> Older();
+  std::optional<QString> Newer();
+
+  const QStringList& Lines() const { return lines_; }
+  int Index() const { return index_; }
+
+ private:
+  QStringList lines_;
+  int index_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,118 @@
+#include "ui/main/input_line.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <limits>
+
+#include "toolkit/clipboard.h"
+#include "toolkit/fonts.h"
+#include "toolkit/text.h"
+#include "ui/main/quick_reference.h"
+
+namespace ui {
+
+InputLine::InputLine(QWidget* parent) : QLineEdit(parent) {
+  // The engine reports its own limit; the line edit would cut at 32,767 characters silently.
+  setMaxLength(std::numeric_limits<int>::max());
+  setMouseTracking(true);
+  setToolTip(EmptyToolTip());
+  setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 12));
+}
+
+QString InputLine::EmptyToolTip() {
+  return QStringLiteral("Input Area - Please input expression here");
+}
+
+void InputLine::PasteLine(const QString& text) {
+  insert(toolkit::PastedLine(text));
+}
+
+void InputLine::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      emit EnterPressed();
+      return;
+    case Qt::Key_Up:
+      emit HistoryUp();
+      return;
+    case Qt::Key_Down:
+      emit HistoryDown();
+      return;
+    default:
+      break;
+  }
+  // The keypad's decimal key is the radix point whatever the layout's locale makes of it; the main
+  // keyboard's "," stays the comma operator.
+  if ((event->modifiers() & Qt::KeypadModifier) &&
+      (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma || event->key() == Qt::Key_Delete) &&
+      !event->text().isEmpty()) {
+    insert(QStringLiteral("."));
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+    event->accept();
+    emit CopyAnswerRequested();
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    event->accept();
+    if (!isReadOnly()) PasteLine(toolkit::ClipboardText());
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void InputLine::mouseMoveEvent(QMouseEvent* event) {
+  setToolTip(TrimSpaces(text()).isEmpty() ? EmptyToolTip() : toolkit::PlainToolTip(text()));
+  QLineEdit::mouseMoveEvent(event);
+}
+
+void InputLine::mouseReleaseEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    PasteLine(clipboard->text(QClipboard::Selection));
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputLine::contextMenuEvent(QContextMenuEvent* event) {
+  // Our own menu, so that its Paste takes the same road as every other paste.
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const bool editable = !isReadOnly();
+  menu->addAction(tr("&Undo"), QKeySequence::Undo, this, &QLineEdit::undo)->setEnabled(editable && isUndoAvailable());
+  menu->addAction(tr("&Redo"), QKeySequence::Redo, this, &QLineEdit::redo)->setEnabled(editable && isRedoAvailable());
+  menu->addSeparator();
+  menu->addAction(tr("Cu&t"), QKeySequence::Cut, this, &QLineEdit::cut)->setEnabled(editable && hasSelectedText());
+  menu->addAction(tr("&Copy"), QKeySequence::Copy, this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+  menu->addAction(tr("&Paste"), QKeySequence::Paste, this, [this] { PasteLine(toolkit::ClipboardText()); })
+      ->setEnabled(editable && !toolkit::ClipboardText().isEmpty());
+  menu->addAction(tr("Delete"), this, &QLineEdit::del)->setEnabled(editable && hasSelectedText());
+  menu->addSeparator();
+  menu->addAction(tr("Select All"), QKeySequence::SelectAll, this, &QLineEdit::selectAll)
+      ->setEnabled(!text().isEmpty());
+  menu->popup(event->globalPos());
+}
+
+void InputLine::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasText() || isReadOnly()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  setCursorPosition(cursorPositionAt(event->position().toPoint()));
+  PasteLine(event->mimeData()->text());
+  event->acceptProposedAction();
+}
+
+}  // namespace ui

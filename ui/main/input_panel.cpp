@@ -1,0 +1,183 @@
+#include "ui/main/input_panel.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "toolkit/controls.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
+#include "ui/main/keypad.h"
+#include "ui/main/quick_reference.h"
+#include "ui/main/wrap_button.h"
+
+namespace ui {
+
+namespace {
+
+QFont KeyFontFor(KeyFont font) {
+  switch (font) {
+    case KeyFont::Digit:
+      return toolkit::ClassicFont(toolkit::Face::Serif, 14.25, true);
+    case KeyFont::DigitLetter:
+      return toolkit::ClassicFont(toolkit::Face::SansSerif, 9.75, true);
+    case KeyFont::Control:
+      break;
+  }
+  return toolkit::DefaultControlFont();
+}
+
+// A sunken frame that only draws a background behind a group of buttons.
+QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  auto* panel = new QFrame(parent);
+  toolkit::SetControlName(panel, name, name);
+  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  toolkit::PlaceTwips(panel, left, top, width, height);
+  return panel;
+}
+
+QWidget* Container(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  auto* box = new QWidget(parent);
+  toolkit::SetControlName(box, name, name);
+  toolkit::PlaceTwips(box, left, top, width, height);
+  return box;
+}
+
+}  // namespace
+
+InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
+  toolkit::SetControlName(this, QStringLiteral("pBoxInputPanel"), QStringLiteral("Input panel"));
+
+  SunkenPanel(this, QStringLiteral("PanelFun"), 30, 45, 4680, 930);
+  SunkenPanel(this, QStringLiteral("PanelNum"), 30, 1065, 1080, 1440);
+  SunkenPanel(this, QStringLiteral("PanelOpt"), 1140, 1065, 2655, 1440);
+  quickReferenceFrame_ = SunkenPanel(this, QStringLiteral("PanelQR"), 30, 2565, 4680, 765);
+
+  QWidget* functions = Container(this, QStringLiteral("pBoxFunction"), 45, 60, 4650, 900);
+  QWidget* digits = Container(this, QStringLiteral("pBoxNum"), 45, 1080, 1050, 1410);
+  QWidget* operators = Container(this, QStringLiteral("pBoxOperator"), 1155, 1080, 2625, 1410);
+  auto* consts = new QGroupBox(QStringLiteral(" Consts "), this);
+  toolkit::SetControlName(consts, QStringLiteral("FrameConst"), QStringLiteral("Consts"));
+  consts->setFont(toolkit::DefaultControlFont());
+  toolkit::PlaceTwips(consts, 3840, 1060, 870, 1095);
+
+  // Each control array is one table and one handler.
+  const std::pair<const KeyArray*, QWidget*> arrays[] = {
+      {&FunctionKeys(), functions}, {&DigitKeys(), digits},   {&OperatorKeys(), operators},
+      {&BracketKeys(), operators},  {&ConstantKeys(), consts},
+  };
+  for (const auto& [array, container] : arrays) {
+    auto* group = new QButtonGroup(this);
+    for (const KeySpec& key : array->keys) {
+      auto* button = new QPushButton(QString::fromLatin1(key.caption), container);
+      toolkit::SetControlName(button, KeyObjectName(*array, key.index), QString::fromLatin1(key.caption));
+      button->setFont(KeyFontFor(FontOf(*array, key)));
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setAutoDefault(false);
+      toolkit::PlaceTwips(button, key.left, key.top, key.width, key.height);
+      group->addButton(button, key.index);
+      if (array == &ConstantKeys() && key.index == InfConstantIndex) inf_ = button;
+    }
+    const KeyArray* keys = array;
+    connect(group, &QButtonGroup::idClicked, this, [this, keys](int index) {
+      for (const KeySpec& key : keys->keys) {
+        if (key.index != index) continue;
+        const QString text = InsertedText(key);
+        if (key.insertion == Insertion::Function)
+          emit FunctionRequested(text, InsertObjectText(QString::fromLatin1(key.caption),
+                                                        QString::fromLatin1(BuiltInFunctionsDescription)));
+        else
+          emit TokenRequested(text);
+        return;
+      }
+    });
+  }
+
+  auto wrapButton = [&](const QString& name, const QString& caption, int top) {
+    auto* button = new WrapButton(caption, functions);
+    toolkit::SetControlName(button, name, caption);
+    button->setFont(toolkit::DefaultControlFont());
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(false);
+    toolkit::PlaceTwips(button, 3810, top, 840, 450);
+    return button;
+  };
+  builtInFunctions_ = wrapButton(QStringLiteral("cmdBIFun"), QStringLiteral("Built-In Functions"), 0);
+  customFunctions_ = wrapButton(QStringLiteral("cmdCusFun"), QStringLiteral("Custom Functions"), 450);
+  connect(builtInFunctions_, &QPushButton::clicked, this, &InputPanel::BuiltInFunctionsClicked);
+  connect(customFunctions_, &QPushButton::clicked, this, &InputPanel::CustomFunctionsClicked);
+
+  constants_ = new QPushButton(QStringLiteral("More>>"), consts);
+  toolkit::SetControlName(constants_, QStringLiteral("cmdConst"), QStringLiteral("More>>"));
+  constants_->setFont(toolkit::DefaultControlFont());
+  constants_->setFocusPolicy(Qt::TabFocus);
+  constants_->setAutoDefault(false);
+  toolkit::PlaceTwips(constants_, 60, 795, 750, 255);
+  connect(constants_, &QPushButton::clicked, this, &InputPanel::ConstantsClicked);
+
+  lastAnswer_ = new QPushButton(QStringLiteral("Ans"), this);
+  toolkit::SetControlName(lastAnswer_, QStringLiteral("cmdLastAns"), QStringLiteral("Ans"));
+  lastAnswer_->setToolTip(QStringLiteral("Result List"));
+  lastAnswer_->setFont(toolkit::DefaultControlFont());
+  lastAnswer_->setFocusPolicy(Qt::TabFocus);
+  lastAnswer_->setAutoDefault(false);
+  toolkit::PlaceTwips(lastAnswer_, 3840, 2220, 555, 270);
+  connect(lastAnswer_, &QPushButton::clicked, this, &InputPanel::LastAnswerClicked);
+
+  const char* toggleTips[2] = {"Hide Quick Reference", "Show Quick Reference"};
+  const char* togglePictures[2] = {"quickref-hide", "quickref-show"};
+  for (int i = 0; i < 2; ++i) {
+    auto* toggle = new QToolButton(this);
+    toolkit::SetControlName(toggle, QStringLiteral("cmdLedBtn_%1").arg(i), QString::fromLatin1(toggleTips[i]));
+    toggle->setToolTip(QString::fromLatin1(toggleTips[i]));
+    toggle->setIcon(toolkit::Picture(QString::fromLatin1(togglePictures[i])));
+    toolkit::PlaceTwips(toggle, 4440, 2220, 255, 270);
+    connect(toggle, &QToolButton::clicked, this, [this, i] { emit QuickReferenceToggled(i); });
+    quickReferenceToggles_[static_cast<std::size_t>(i)] = toggle;
+  }
+
+  quickReference_ = new QPlainTextEdit(this);
+  toolkit::SetControlName(quickReference_, QStringLiteral("txtQRef"), QStringLiteral("Quick Reference"));
+  quickReference_->setReadOnly(true);
+  quickReference_->setFont(toolkit::DefaultControlFont());
+  quickReference_->setPlainText(QString::fromLatin1(QuickReferenceStart));
+  toolkit::PlaceTwips(quickReference_, 45, 2580, 4650, 735);
+  quickReferenceFrame_->lower();
+}
+
+void InputPanel::SetQuickReference(const QString& text) {
+  quickReference_->setPlainText(text);
+}
+
+QString InputPanel::QuickReference() const {
+  return quickReference_->toPlainText();
+}
+
+void InputPanel::ShowQuickReference(bool shown) {
+  quickReference_->setVisible(shown);
+  quickReferenceFrame_->setVisible(shown);
+  // The button of the other state is the one to press next.
+  quickReferenceToggles_[0]->setVisible(shown);
+  quickReferenceToggles_[1]->setVisible(!shown);
+}
+
+QPushButton* InputPanel::BuiltInFunctionsButton() const {
+  return builtInFunctions_;
+}
+QPushButton* InputPanel::CustomFunctionsButton() const {
+  return customFunctions_;
+}
+QPushButton* InputPanel::ConstantsButton() const {
+  return constants_;
+}
+QPushButton* InputPanel::LastAnswerButton() const {
+  return lastAnswer_;
+}
+QPushButton* InputPanel::InfButton() const {
+  return inf_;
+}
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+// pBoxInputPanel: the function, digit, operator, bracket and constant buttons, "Ans", the quick
+// reference box and its toggles. Clicks say what to insert; only the window touches txtIn.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ui {
+
+class WrapButton;
+
+class InputPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit InputPanel(QWidget* parent = nullptr);
+
+  void SetQuickReference(const QString& text);
+  QString QuickReference() const;
+  // Shows or hides the quick reference box with its frame; only the toggle of the other state
+  // stays visible.
+  void ShowQuickReference(bool shown);
+
+  QPushButton* BuiltInFunctionsButton() const;
+  QPushButton* CustomFunctionsButton() const;
+  QPushButton* ConstantsButton() const;
+  QPushButton* LastAnswerButton() const;
+  // The "Inf" constant button, which Escape clicks.
+  QPushButton* InfButton() const;
+
+ signals:
+  void TokenRequested(const QString& token);
+  void FunctionRequested(const QString& call, const QString& quickReference);
+  void BuiltInFunctionsClicked();
+  void CustomFunctionsClicked();
+  void ConstantsClicked();
+  void LastAnswerClicked();
+  // cmdLedBtn: 0 hides the quick reference, 1 shows it.
+  void QuickReferenceToggled(int index);
+
+ private:
+  QFrame* quickReferenceFrame_;
+  QPlainTextEdit* quickReference_;
+  std::array<QToolButton*, 2> quickReferenceToggles_{};
+  WrapButton* builtInFunctions_;
+  WrapButton* customFunctions_;
+  QPushButton* constants_;
+  QPushButton* lastAnswer_;
+  QPushButton* inf_ = nullptr;
+};
+
+}  // namespace ui

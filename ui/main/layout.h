@@ -1,0 +1,31 @@
+// How the main window stacks its panels: widget-free arithmetic in twips.
+#pragma once
+
+namespace ui {
+
+inline constexpr int PanelWidth = 4740;
+inline constexpr int ExpressionListHeight = 1425;
+inline constexpr int CalculatorHeight = 1380;
+inline constexpr int InputPanelHeightWithQuickReference = 3360;
+inline constexpr int InputPanelHeightWithoutQuickReference = 2530;
+inline constexpr int StateStripHeight = 400;
+// The window heights of the table include the frame and title bar of the platform they were made
+// on; the client area is this much lower.
+inline constexpr int FrameAndTitleHeight = 470;
+inline constexpr int ClientWidth = PanelWidth;
+
+struct PanelLayout {
+  int expressionListTop;
+  int calculatorTop;
+  int inputPanelTop;
+  int formTop;
+  int formHeight;
+  int stateTop;
+  int windowHeight;
+  int clientHeight;
+};
+
+// The Resize steps: panels from top to bottom, the form around them, the state strip below.
+PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight);
+
+}  // namespace ui

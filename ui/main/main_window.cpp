@@ -1,0 +1,456 @@
+#include "ui/main/main_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+
+#include "engine/engine_state.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/twips.h"
+#include "ui/main/catalogue.h"
+#include "ui/main/control_strip.h"
+#include "ui/main/expression_list.h"
+#include "ui/main/input_line.h"
+#include "ui/main/input_panel.h"
+#include "ui/main/layout.h"
+#include "ui/main/quick_reference.h"
+#include "ui/main/result_display.h"
+
+namespace ui {
+
+namespace {
+
+enum Option { OptExpressionList = 0, OptVariableList = 1, OptFunctionManager = 2, OptInputPanel = 3, OptOnTop = 4 };
+
+QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  auto* panel = new QFrame(parent);
+  toolkit::SetControlName(panel, name, name);
+  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  toolkit::PlaceTwips(panel, left, top, width, height);
+  return panel;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      form_(new QWidget(this)),
+      expressionList_(new ExpressionListPanel(form_)),
+      calculator_(new QWidget(form_)),
+      inputPanel_(new InputPanel(form_)),
+      state_(new QWidget(this)),
+      input_(new InputLine(calculator_)),
+      evaluate_(new QToolButton(calculator_)),
+      display_(new ResultDisplay(calculator_)),
+      strip_(nullptr),
+      resultList_(new ResultListMenu(this)) {
+  toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
+  setWindowTitle(QStringLiteral("Tallymarker"));
+  setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker")));
+  toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
+
+  BuildCalculatorPanel();
+  BuildStateStrip();
+  BuildMenus();
+  ConnectParts();
+
+  // The load sequence: the window is meant to be shown, the options window is closed.
+  windowShown_ = 1;
+  formOptionState_ = false;
+  InitAll();
+  strip_->Option(OptExpressionList)->setChecked(true);
+  strip_->Option(OptInputPanel)->setChecked(true);
+  ToggleQuickReference(1);
+  input_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildCalculatorPanel() {
+  toolkit::SetControlName(calculator_, QStringLiteral("pBoxCalculator"), QStringLiteral("Calculator panel"));
+  toolkit::SetControlName(input_, QStringLiteral("txtIn"), QStringLiteral("Input Area"));
+  toolkit::PlaceTwips(input_, 0, 0, 4335, 345);
+
+  toolkit::SetControlName(evaluate_, QStringLiteral("cmdEvaluate"), QStringLiteral("Evaluate the expression"));
+  evaluate_->setToolTip(QStringLiteral("Evaluate the expression"));
+  evaluate_->setIcon(toolkit::Picture(QStringLiteral("evaluate")));
+  evaluate_->setFocusPolicy(Qt::TabFocus);
+  toolkit::PlaceTwips(evaluate_, 4395, 0, 330, 330);
+  evaluate_->setIconSize(evaluate_->size() - QSize(6, 6));
+
+  toolkit::PlaceTwips(display_, 0, 360, 4740, 555);
+  SunkenPanel(calculator_, QStringLiteral("ControlPanel"), 30, 945, 4680, 405)->lower();
+  strip_ = new ControlStrip(calculator_);
+  toolkit::PlaceTwips(strip_, 45, 960, 4650, 375);
+}
+
+void MainWindow::BuildStateStrip() {
+  toolkit::SetControlName(state_, QStringLiteral("pBoxState"), QStringLiteral("State strip"));
+  auto* icon = new QLabel(state_);
+  toolkit::SetControlName(icon, QStringLiteral("imgState"), QStringLiteral("Tallymarker"));
+  const QRect iconPlace = toolkit::TwipsRect(60, 45, 300, 300);
+  icon->setGeometry(iconPlace);
+  icon->setPixmap(toolkit::Picture(QStringLiteral("tallymarker")).pixmap(iconPlace.size()));
+
+  auto* banner = new ClickLabel(state_);
+  toolkit::SetControlName(banner, QStringLiteral("imgBanner"), QStringLiteral("PembrookSoft Tallymarker"));
+  banner->setToolTip(QStringLiteral("PembrookSoft Tallymarker"));
+  banner->setCursor(Qt::PointingHandCursor);
+  const QRect bannerPlace = toolkit::TwipsRect(450, 0, 4200, 400);
+  banner->setGeometry(bannerPlace);
+  banner->setPixmap(toolkit::Picture(QStringLiteral("banner")).pixmap(bannerPlace.size()));
+  connect(banner, &ClickLabel::Clicked, this, &MainWindow::HomePageRequested);
+}
+
+void MainWindow::BuildMenus() {
+  auto menuNamed = [this](const QString& title, const QString& name) {
+    auto* menu = new toolkit::PopupMenu(title, this);
+    menu->Menu()->setObjectName(name);
+    return menu;
+  };
+  functionsMenu_ = menuNamed(QStringLiteral("BIFunctions"), QStringLiteral("mnuBIFunctions"));
+  constantsMenu_ = menuNamed(QStringLiteral("Constants"), QStringLiteral("mnuConstants"));
+  clearOthersMenu_ = menuNamed(QStringLiteral("Clear others"), QStringLiteral("mnuCO"));
+  mainMenu_ = menuNamed(QStringLiteral("Main"), QStringLiteral("mnuMainSub"));
+  informationMenu_ = menuNamed(QStringLiteral("Information"), QStringLiteral("mnuInformation"));
+}
+
+void MainWindow::ConnectParts() {
+  auto focusInput = [this] { input_->setFocus(); };
+  connect(input_, &InputLine::EnterPressed, this, [this] {
+    Evaluate();
+    input_->setFocus();
+  });
+  connect(evaluate_, &QToolButton::clicked, this, [this] {
+    Evaluate();
+    input_->setFocus();
+  });
+  connect(input_, &QLineEdit::textChanged, this, [this](const QString& text) { history_.TextChanged(text); });
+  connect(input_, &InputLine::HistoryUp, this, [this] {
+    if (const auto line = history_.Older()) input_->setText(*line);
+  });
+  connect(input_, &InputLine::HistoryDown, this, [this] {
+    if (const auto line = history_.Newer()) input_->setText(*line);
+  });
+  connect(input_, &InputLine::CopyAnswerRequested, this,
+          [this] { toolkit::SetClipboardText(display_->Text()); });
+
+  connect(display_, &ResultDisplay::BaseChosen, this, &MainWindow::ShowBase);
+  connect(display_, &ResultDisplay::FormatNegativeToggled, this, [this] {
+    display_->ShowResultInBase(display_->SelectedBase(), lastValue_, lastResultText_);
+    input_->setFocus();
+  });
+  connect(display_, &ResultDisplay::CopyClicked, this, [this] { toolkit::SetClipboardText(display_->Text()); });
+  connect(display_, &ResultDisplay::PasteClicked, this, [this] {
+    input_->clear();
+    input_->PasteLine(toolkit::ClipboardText());
+    input_->setFocus();
+  });
+  connect(display_, &ResultDisplay::AnswerDoubleClicked, this, &MainWindow::InsertAnswer);
+  connect(display_, &ResultDisplay::FocusReturned, this, focusInput);
+
+  connect(expressionList_, &ExpressionListPanel::InsertRequested, this,
+          [this](const QString& token, const QString& quickReference) {
+            InsertToken(token);
+            SetQuickReference(quickReference);
+          });
+  connect(expressionList_, &ExpressionListPanel::ReplaceRequested, this,
+          [this](const QString& expression, const QString& quickReference) {
+            input_->clear();
+            InsertToken(expression);
+            SetQuickReference(quickReference);
+          });
+  connect(expressionList_, &ExpressionListPanel::ClearRequested, this, &MainWindow::ClearExpressionListAction);
+  connect(resultList_, &ResultListMenu::AnswerPicked, this, &MainWindow::InsertToken);
+  connect(resultList_, &ResultListMenu::FocusReturned, this, focusInput);
+
+  connect(inputPanel_, &InputPanel::TokenRequested, this, &MainWindow::InsertToken);
+  connect(inputPanel_, &InputPanel::FunctionRequested, this,
+          [this](const QString& call, const QString& quickReference) {
+            InsertFunction(call);
+            SetQuickReference(quickReference);
+          });
+  connect(inputPanel_, &InputPanel::BuiltInFunctionsClicked, this,
+          [this] { functionsMenu_->PopupFor(inputPanel_->BuiltInFunctionsButton()); });
+  connect(inputPanel_, &InputPanel::ConstantsClicked, this,
+          [this] { constantsMenu_->PopupFor(inputPanel_->ConstantsButton()); });
+  connect(inputPanel_, &InputPanel::CustomFunctionsClicked, this,
+          [this] { emit CustomFunctionsMenuRequested(inputPanel_->CustomFunctionsButton()); });
+  connect(inputPanel_, &InputPanel::LastAnswerClicked, this,
+          [this] { resultList_->Menu()->PopupFor(inputPanel_->LastAnswerButton()); });
+  connect(inputPanel_, &InputPanel::QuickReferenceToggled, this, &MainWindow::ToggleQuickReference);
+
+  connect(strip_, &ControlStrip::OptionClicked, this, &MainWindow::OptionClicked);
+  connect(strip_, &ControlStrip::RoundingChosen, this, [this](int item) {
+    engine::State().AutoRoundDigits = item - 1;
+    strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(item));
+    input_->setFocus();
+  });
+  connect(strip_, &ControlStrip::ClearInputClicked, this, [this] {
+    input_->clear();
+    input_->setFocus();
+  });
+  connect(strip_, &ControlStrip::ClearOthersClicked, this,
+          [this] { clearOthersMenu_->PopupFor(strip_->ClearOthersButton()); });
+  connect(strip_, &ControlStrip::OptionsClicked, this, &MainWindow::OptionsRequested);
+  connect(strip_, &ControlStrip::InformationClicked, this,
+          [this] { informationMenu_->PopupFor(strip_->InformationButton()); });
+  connect(strip_, &ControlStrip::HelpClicked, this, &MainWindow::HelpRequested);
+  connect(strip_, &ControlStrip::ExitClicked, this, &MainWindow::ExitRequested);
+
+  connect(mainMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::RunMainMenu);
+  connect(clearOthersMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::RunClearOthers);
+  connect(informationMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::InformationPicked);
+
+  // The "Inf" constant button is the window's cancel button.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, [this] { inputPanel_->InfButton()->click(); });
+}
+
+void MainWindow::InitAll() {
+  engine::InitEngine();
+  // initMenu: built once; a second call finds the items there and leaves them.
+  if (functionsMenu_->Count() == 0) {
+    const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
+    for (const CatalogueCategory& category : functions) {
+      toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
+      for (const CatalogueItem& item : category.items) sub->AddItem(item.caption, item.tag);
+      connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub](int index) {
+        InsertFunction(sub->Caption(index) + QLatin1String("()"));
+        SetQuickReference(sub->Tag(index));
+      });
+    }
+    for (const QString& caption : ClearOthersCaptions()) clearOthersMenu_->AddItem(caption, caption);
+    const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
+    for (std::size_t c = 0; c < constants.size(); ++c) {
+      toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
+      for (const CatalogueItem& item : constants[c].items) sub->AddItem(item.caption, item.tag);
+      connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub, c](int index) {
+        const CatalogueCategory& category = ConstantCatalogue()[c];
+        InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' '));
+        SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
+      });
+    }
+    for (const QString& caption : MainMenuCaptions()) mainMenu_->AddItem(caption, caption);
+    mainMenu_->SetCheckable(MainVariableList, true);
+    mainMenu_->SetCheckable(MainFunctionManager, true);
+    for (const QString& caption : InformationMenuCaptions()) informationMenu_->AddItem(caption, caption);
+  }
+  // initApproximateCom, then its Click: "Off".
+  strip_->FillRounding();
+  engine::State().AutoRoundDigits = -1;
+  strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(0));
+  expressionList_->ClearExpressionList(true);
+  ClearHistory();
+  lastValue_ = 0;
+  resultList_->ClearResultMenu();
+  // Engine errors appear in the display only.
+  engine::State().ErrorTitle = "Tallymarker Error Information";
+  engine::State().ShowErrorBox = false;
+}
+
+void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManager) {
+  variableWindow_ = variableWindow;
+  functionManager_ = functionManager;
+}
+
+void MainWindow::PlaceAt(QPoint topLeft) {
+  move(topLeft);
+}
+
+void MainWindow::Relayout() {
+  const PanelLayout l = StackPanels(Option(OptExpressionList), Option(OptInputPanel),
+                                    quickRefShow_ ? InputPanelHeightWithQuickReference
+                                                  : InputPanelHeightWithoutQuickReference);
+  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, ExpressionListHeight);
+  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, PanelWidth, CalculatorHeight);
+  toolkit::PlaceTwips(inputPanel_, 0, l.inputPanelTop, PanelWidth,
+                      quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference);
+  toolkit::PlaceTwips(form_, 0, l.formTop, PanelWidth, l.formHeight);
+  toolkit::PlaceTwips(state_, 0, l.stateTop, PanelWidth, StateStripHeight);
+  // A fixed size, set here and never from a resize handler, so no window manager can make it loop.
+  setFixedSize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight));
+}
+
+bool MainWindow::Option(int index) const {
+  return strip_->Option(index)->isChecked();
+}
+
+void MainWindow::SetOption(int index, bool checked) {
+  if (Option(index) == checked) return;
+  strip_->Option(index)->setChecked(checked);
+  ApplyOption(index, checked);
+}
+
+void MainWindow::OptionClicked(int index) {
+  ApplyOption(index, Option(index));
+}
+
+void MainWindow::ApplyOption(int index, bool checked) {
+  switch (index) {
+    case OptExpressionList:
+      expressionList_->setVisible(checked);
+      Relayout();
+      break;
+    case OptVariableList:
+    case OptFunctionManager: {
+      QWidget* tool = index == OptVariableList ? variableWindow_ : functionManager_;
+      const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
+      if (checked) {
+        if (tool) {
+          tool->show();
+          tool->raise();
+        }
+      } else {
+        if (tool) tool->hide();
+        strip_->Option(index)->setChecked(false);
+      }
+      mainMenu_->SetChecked(entry, checked);
+      break;
+    }
+    case OptInputPanel:
+      inputPanel_->setVisible(checked);
+      Relayout();
+      break;
+    case OptOnTop:
+      SetStayOnTop(checked);
+      break;
+    default:
+      break;
+  }
+  input_->setFocus();
+}
+
+void MainWindow::SetStayOnTop(bool onTop) {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+  // Changing a window's flags hides it; it comes back where it was.
+  const QPoint at = pos();
+  const bool wasVisible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  move(at);
+  if (wasVisible) show();
+}
+
+void MainWindow::ToggleQuickReference(int index) {
+  quickRefShow_ = index == 1;
+  inputPanel_->ShowQuickReference(quickRefShow_);
+  Relayout();
+  input_->setFocus();
+}
+
+bool MainWindow::IsShownOnScreen() const {
+  return isVisible() && !isMinimized();
+}
+
+void MainWindow::ToggleShown() {
+  // A minimised window counts as hidden, so the entry always brings it back.
+  windowShown_ = IsShownOnScreen() ? 0 : 1;
+  ShowHideForm();
+}
+
+void MainWindow::ShowHideForm() {
+  if (windowShown_ != 0) {
+    if (isMinimized())
+      showNormal();
+    else
+      show();
+    raise();
+    activateWindow();
+    return;
+  }
+  // Without a tray icon a hidden window could never come back.
+  if (trayAvailable_ && trayAvailable_())
+    hide();
+  else
+    showMinimized();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing only ever hides the window; the program ends through Exit.
+  event->ignore();
+  if (IsShownOnScreen()) {
+    windowShown_ = 0;
+    ShowHideForm();
+  }
+}
+
+void MainWindow::RunMainMenu(int entry) {
+  switch (entry) {
+    case MainShowHide:
+      ToggleShown();
+      break;
+    case MainVariableList:
+      SetOption(OptVariableList, !Option(OptVariableList));
+      break;
+    case MainFunctionManager:
+      SetOption(OptFunctionManager, !Option(OptFunctionManager));
+      break;
+    case MainOptions:
+      emit OptionsRequested();
+      break;
+    case MainAbout:
+      emit AboutRequested();
+      break;
+    case MainExit:
+      emit ExitRequested();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::RunClearOthers(int entry) {
+  switch (entry) {
+    case CoExpressionList:
+      ClearExpressionListAction();
+      break;
+    case CoVariablesList:
+      emit ClearVariablesRequested(clearAllFlag_);
+      break;
+    case CoHistoryList:
+      ClearHistory();
+      break;
+    case CoClearAll:
+      this->ClearAll();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::ClearHistory() {
+  history_.Clear();
+}
+
+void MainWindow::ClearExpressionListAction() {
+  if (expressionList_->ClearExpressionList(clearAllFlag_)) display_->SetText(QStringLiteral("0"));
+  input_->setFocus();
+}
+
+void MainWindow::ClearAll() {
+  clearAllFlag_ = true;
+  if (toolkit::Ask(this,
+                   QStringLiteral("Really clear all the information, including Input Area, Expression List, "
+                                  "Variable List and Input History?"),
+                   QStringLiteral("Clear All"))) {
+    input_->clear();
+    input_->setFocus();
+    RunClearOthers(CoExpressionList);
+    RunClearOthers(CoHistoryList);
+    RunClearOthers(CoVariablesList);
+    display_->SetBaseButtonsEnabled(true);
+    display_->RestoreNormalLook();
+  }
+  clearAllFlag_ = false;
+}
+
+}  // namespace ui

@@ -1,0 +1,150 @@
+// frmMain: the calculator window. It owns the input history, the lists, the display and the
+// panels; everything that inserts into txtIn goes through InsertToken and InsertFunction.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "ui/main/input_history.h"
+
+class QLabel;
+class QToolButton;
+
+namespace toolkit {
+class PopupMenu;
+}
+
+namespace ui {
+
+class ControlStrip;
+class ExpressionListPanel;
+class InputLine;
+class InputPanel;
+class ResultDisplay;
+class ResultListMenu;
+
+using VariableRows = std::vector<std::pair<QString, QString>>;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The load sequence's own part: the engine, the menus, the rounding list, the histories.
+  void InitAll();
+  // Does nothing; kept as the window's start-up hook.
+  void InitUI() {}
+
+  void InsertToken(const QString& token);
+  void InsertFunction(const QString& call);
+  void Evaluate();
+  void SetQuickReference(const QString& text);
+  QString QuickReference() const;
+
+  // Main menu 0 "Show/Hide Tallymarker".
+  void ShowHideForm();
+  void ToggleShown();
+  bool IsShownOnScreen() const;
+  // mnuMainSub and mnuCO picks by index.
+  void RunMainMenu(int entry);
+  void RunClearOthers(int entry);
+  // cmdLedBtn: 0 hides the quick reference, 1 shows it.
+  void ToggleQuickReference(int index);
+  // chkOpt by code: a value that differs from the toggle's runs its handler.
+  void SetOption(int index, bool checked);
+  bool Option(int index) const;
+  void ClearHistory();
+
+  // The variable window and the custom function manager, shown and hidden by chkOpt(1) and (2).
+  void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
+  // Whether a tray icon can bring a hidden window back; without one, hiding minimises.
+  void SetTrayAvailable(std::function<bool()> available) { trayAvailable_ = std::move(available); }
+  // Where the settings put the window; a position meeting no screen is centred by the caller.
+  void PlaceAt(QPoint topLeft);
+
+  bool ClearAllFlag() const { return clearAllFlag_; }
+  bool FormOptionState() const { return formOptionState_; }
+  void SetFormOptionState(bool open) { formOptionState_ = open; }
+  bool QuickRefShow() const { return quickRefShow_; }
+  int WindowShown() const { return windowShown_; }
+  QString LastResultText() const { return lastResultText_; }
+  double LastValue() const { return lastValue_; }
+  const InputHistory& History() const { return history_; }
+
+  InputLine* Input() const { return input_; }
+  ResultDisplay* Display() const { return display_; }
+  ExpressionListPanel* ExpressionList() const { return expressionList_; }
+  ResultListMenu* ResultList() const { return resultList_; }
+  InputPanel* Panel() const { return inputPanel_; }
+  ControlStrip* Strip() const { return strip_; }
+  toolkit::PopupMenu* MainMenu() const { return mainMenu_; }
+  toolkit::PopupMenu* ClearOthersMenu() const { return clearOthersMenu_; }
+  toolkit::PopupMenu* FunctionsMenu() const { return functionsMenu_; }
+  toolkit::PopupMenu* ConstantsMenu() const { return constantsMenu_; }
+  toolkit::PopupMenu* InformationMenu() const { return informationMenu_; }
+
+ signals:
+  // After an evaluation that left variables in the engine: the rows for the variable window.
+  void VariablesListed(const VariableRows& rows);
+  // "Clear Variables List": the variable window clears, asking unless told not to.
+  void ClearVariablesRequested(bool withoutQuestion);
+  void CustomFunctionsMenuRequested(QWidget* button);
+  void OptionsRequested();
+  void InformationPicked(int entry);
+  void HelpRequested();
+  void AboutRequested();
+  void HomePageRequested();
+  void ExitRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildCalculatorPanel();
+  void BuildStateStrip();
+  void BuildMenus();
+  void ConnectParts();
+  void Relayout();
+  void OptionClicked(int index);
+  void ApplyOption(int index, bool checked);
+  void SetStayOnTop(bool onTop);
+  void ShowBase(int baseIndex);
+  void InsertAnswer();
+  void ClearExpressionListAction();
+  void ClearAll();
+
+  InputHistory history_;
+  QString lastResultText_;
+  double lastValue_ = 0;
+  bool hasVariables_ = false;
+  bool clearAllFlag_ = false;
+  bool formOptionState_ = false;
+  bool quickRefShow_ = true;
+  int windowShown_ = 1;
+  std::function<bool()> trayAvailable_;
+
+  QWidget* form_;
+  ExpressionListPanel* expressionList_;
+  QWidget* calculator_;
+  InputPanel* inputPanel_;
+  QWidget* state_;
+  InputLine* input_;
+  QToolButton* evaluate_;
+  ResultDisplay* display_;
+  ControlStrip* strip_;
+  ResultListMenu* resultList_;
+  toolkit::PopupMenu* functionsMenu_ = nullptr;
+  toolkit::PopupMenu* constantsMenu_ = nullptr;
+  toolkit::PopupMenu* clearOthersMenu_ = nullptr;
+  toolkit::PopupMenu* mainMenu_ = nullptr;
+  toolkit::PopupMenu* informationMenu_ = nullptr;
+  QWidget* variableWindow_ = nullptr;
+  QWidget* functionManager_ = nullptr;
+};
+
+}  // namespace ui

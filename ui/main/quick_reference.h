@@ -1,0 +1,27 @@
+// The texts of the quick reference box: what was inserted last, and what it does.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace ui {
+
+inline constexpr char CrLf[] = "\r\n";
+
+// Spaces at both ends removed; tabs and line breaks stay.
+QString TrimSpaces(const QString& text);
+
+// The description of a trimmed token as InsertToken shows it; empty for tokens it does not know.
+QString TokenDescription(QStringView trimmedToken);
+
+// "Insert Object:" + the trimmed token + CR LF + its description.
+QString InsertObjectText(const QString& token);
+// "Insert Object:" + text + CR LF + a description of the caller's own.
+QString InsertObjectText(const QString& text, const QString& description);
+
+inline constexpr char QuickReferenceStart[] = "Quick Reference\r\n";
+inline constexpr char BuiltInFunctionsDescription[] = "Tallymarker Built-In Functions.";
+inline constexpr char ExpressionListItemDescription[] = "Expression list item.";
+inline constexpr char LastAnswerDescription[] = "The last answer.";
+
+}  // namespace ui

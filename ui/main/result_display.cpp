@@ -1,0 +1,227 @@
+#include "ui/main/result_display.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "engine/engine_state.h"
+#include "toolkit/controls.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
+#include "toolkit/text.h"
+#include "ui/main/colours.h"
+#include "ui/main/quick_reference.h"
+
+namespace ui {
+
+namespace {
+
+struct BaseButtonSpec {
+  const char* caption;
+  const char* toolTip;
+  int left;
+  int top;
+};
+
+constexpr BaseButtonSpec kBaseButtons[4] = {
+    {"B", "Binary", 0, 10},
+    {"D", "Decimal", 0, 250},
+    {"O", "Octal", 220, 10},
+    {"H", "HEXadecimal", 220, 250},
+};
+
+constexpr char kFormatNegativeTip[] =
+    "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus";
+
+// Text in a colour of its own on the black panel; a disabled text is dimmed.
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Active, QPalette::WindowText, colour);
+  p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(250));
+  widget->setPalette(p);
+}
+
+}  // namespace
+
+void ResultBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  emit DoubleClicked();
+}
+
+void ResultBox::mouseMoveEvent(QMouseEvent* event) {
+  emit MouseMoved();
+  QLineEdit::mouseMoveEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+ResultDisplay::ResultDisplay(QWidget* parent)
+    : QFrame(parent), bases_(new QButtonGroup(this)), result_(new ResultBox(this)),
+      formatNegative_(new QCheckBox(this)), formatNegativeLabel_(new ClickLabel(QStringLiteral("Format Negative"), this)) {
+  toolkit::SetControlName(this, QStringLiteral("LEDBox"), QStringLiteral("Result display"));
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, DisplayBackground);
+  setPalette(black);
+  // The panel never keeps the focus; clicks on it return it to the input area.
+  setFocusPolicy(Qt::NoFocus);
+
+  bases_->setExclusive(true);
+  for (int i = 0; i < 4; ++i) {
+    const BaseButtonSpec& spec = kBaseButtons[i];
+    auto* button = new QToolButton(this);
+    button->setText(QString::fromLatin1(spec.caption));
+    toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i), QString::fromLatin1(spec.toolTip));
+    button->setToolTip(QString::fromLatin1(spec.toolTip));
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(toolkit::DefaultControlFont());
+    toolkit::PlaceTwips(button, spec.left, spec.top, 210, 225);
+    bases_->addButton(button, i);
+    baseButtons_[static_cast<std::size_t>(i)] = button;
+  }
+  baseButtons_[1]->setChecked(true);
+  connect(bases_, &QButtonGroup::idClicked, this, &ResultDisplay::BaseChosen);
+
+  toolkit::SetControlName(result_, QStringLiteral("txtLEDResult"), QStringLiteral("Last answer"));
+  result_->setText(QStringLiteral("0"));
+  result_->setFrame(false);
+  result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  result_->setReadOnly(true);
+  result_->setFocusPolicy(Qt::NoFocus);
+  result_->setCursor(Qt::ArrowCursor);
+  result_->setContextMenuPolicy(Qt::NoContextMenu);
+  result_->setMouseTracking(true);
+  result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, InitialResultPoints, true));
+  QPalette answer = result_->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    answer.setColor(group, QPalette::Base, DisplayBackground);
+    answer.setColor(group, QPalette::Text, ResultColour);
+  }
+  result_->setPalette(answer);
+  toolkit::PlaceTwips(result_, 480, 240, 4095, 250);
+  connect(result_, &QLineEdit::textChanged, this, &ResultDisplay::UpdateLook);
+  connect(result_, &ResultBox::MouseMoved, this, &ResultDisplay::UpdateToolTip);
+  connect(result_, &ResultBox::DoubleClicked, this, &ResultDisplay::AnswerDoubleClicked);
+
+  toolkit::SetControlName(formatNegative_, QStringLiteral("chkFormatNeg"), QStringLiteral("Format Negative"));
+  formatNegative_->setToolTip(QString::fromLatin1(kFormatNegativeTip));
+  formatNegative_->setFocusPolicy(Qt::NoFocus);
+  formatNegative_->setEnabled(false);
+  toolkit::PlaceTwips(formatNegative_, 480, 22, 195, 200);
+  connect(formatNegative_, &QCheckBox::clicked, this, &ResultDisplay::FormatNegativeToggled);
+
+  toolkit::SetControlName(formatNegativeLabel_, QStringLiteral("chkFormatNegLbl"),
+                          QStringLiteral("Format Negative"));
+  formatNegativeLabel_->setToolTip(QString::fromLatin1(kFormatNegativeTip));
+  formatNegativeLabel_->setFont(toolkit::DefaultControlFont());
+  SetTextColour(formatNegativeLabel_, FormatNegativeColour);
+  formatNegativeLabel_->setEnabled(false);
+  formatNegativeLabel_->move(toolkit::TwipsRect(720, 30, 0, 0).topLeft());
+  formatNegativeLabel_->adjustSize();
+  // Clicking the caption acts like clicking the box.
+  connect(formatNegativeLabel_, &ClickLabel::Clicked, this, [this] {
+    if (!formatNegative_->isEnabled()) return;
+    formatNegative_->toggle();
+    emit FormatNegativeToggled();
+  });
+
+  auto* lastAnswer = new QLabel(QStringLiteral("Last Ans"), this);
+  toolkit::SetControlName(lastAnswer, QStringLiteral("Label1"), QStringLiteral("Last Ans"));
+  lastAnswer->setToolTip(QStringLiteral("The last answer"));
+  lastAnswer->setFont(toolkit::DefaultControlFont());
+  SetTextColour(lastAnswer, LastAnswerColour);
+  lastAnswer->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  lastAnswer->adjustSize();
+  lastAnswer->move(toolkit::TwipsRect(3960, 15, 0, 0).topLeft());
+
+  auto addImage = [this](const QString& name, const QString& picture, const QString& tip, int left, int top,
+                         auto signal) {
+    auto* image = new ClickLabel(this);
+    toolkit::SetControlName(image, name, tip);
+    image->setToolTip(tip);
+    image->setCursor(Qt::PointingHandCursor);
+    image->setAlignment(Qt::AlignCenter);
+    const QRect place = toolkit::TwipsRect(left, top, 240, 240);
+    image->setGeometry(place);
+    image->setPixmap(toolkit::Picture(picture).pixmap(place.size()));
+    connect(image, &ClickLabel::Clicked, this, signal);
+  };
+  addImage(QStringLiteral("imgCopyToClipboard"), QStringLiteral("copy-result"),
+           QStringLiteral("Copy the result to Clipboard"), 3240, 0, &ResultDisplay::CopyClicked);
+  addImage(QStringLiteral("imgPasteFromClipboard"), QStringLiteral("paste-input"),
+           QStringLiteral("Paste from Clipboard"), 3600, 7, &ResultDisplay::PasteClicked);
+}
+
+void ResultDisplay::ShowResultInBase(int baseIndex, double lastValue, const QString& lastResultText) {
+  SetFormatNegativeEnabled(true);
+  const auto view = static_cast<engine::BaseView>(baseIndex);
+  if (view == engine::BaseView::Decimal) SetFormatNegativeEnabled(false);
+  SetText(QString::fromStdString(
+      engine::BaseViewText(lastValue, lastResultText.toStdString(), view, formatNegative_->isChecked())));
+}
+
+int ResultDisplay::SelectedBase() const {
+  for (int i = 0; i < 4; ++i) {
+    if (baseButtons_[static_cast<std::size_t>(i)]->isChecked()) return i;
+  }
+  return 1;
+}
+
+void ResultDisplay::SetText(const QString& text) {
+  if (result_->text() == text) {
+    UpdateLook();  // the look follows the error state even when the text stays
+    return;
+  }
+  result_->setText(text);
+  result_->setCursorPosition(0);
+}
+
+QString ResultDisplay::Text() const {
+  return result_->text();
+}
+
+void ResultDisplay::SetBaseButtonsEnabled(bool enabled) {
+  for (QToolButton* button : baseButtons_) button->setEnabled(enabled);
+}
+
+void ResultDisplay::SetFormatNegativeEnabled(bool enabled) {
+  formatNegative_->setEnabled(enabled);
+  formatNegativeLabel_->setEnabled(enabled);
+}
+
+bool ResultDisplay::FormatNegative() const {
+  return formatNegative_->isChecked();
+}
+
+void ResultDisplay::RestoreNormalLook() {
+  ApplyLook(false);
+}
+
+void ResultDisplay::UpdateLook() {
+  ApplyLook(engine::State().ErrorFlag);
+}
+
+void ResultDisplay::ApplyLook(bool failed) {
+  result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, failed ? ErrorPoints : ResultPoints, true));
+  QPalette p = result_->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    p.setColor(group, QPalette::Text, failed ? ErrorColour : ResultColour);
+  result_->setPalette(p);
+}
+
+void ResultDisplay::UpdateToolTip() {
+  const engine::EngineState& s = engine::State();
+  const QString tip = s.ErrorFlag ? QLatin1String("Error occurred! - [") + QString::fromStdString(s.ErrorText) +
+                                        QLatin1Char(']')
+                                  : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) +
+                                        QLatin1Char(']');
+  result_->setToolTip(toolkit::PlainToolTip(tip));
+}
+
+}  // namespace ui

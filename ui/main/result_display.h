@@ -1,0 +1,90 @@
+// The black result display LEDBox: the answer in one of four bases, "Format Negative", and the
+// copy and paste images.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "engine/base_view.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QToolButton;
+
+namespace ui {
+
+// The answer box: double-clicks and mouse moves are the display's to handle.
+class ResultBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+
+ signals:
+  void DoubleClicked();
+  void MouseMoved();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// A label that reports clicks (the "Format Negative" caption, the pictures).
+class ClickLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void Clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class ResultDisplay : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit ResultDisplay(QWidget* parent = nullptr);
+
+  // ShowResultInBase: writes the view of the last answer in the given base.
+  void ShowResultInBase(int baseIndex, double lastValue, const QString& lastResultText);
+  // The first selected base button, 1 (decimal) at start.
+  int SelectedBase() const;
+  void SetText(const QString& text);
+  QString Text() const;
+  // After a failed evaluation the base buttons, "Format Negative" and its caption are disabled.
+  void SetBaseButtonsEnabled(bool enabled);
+  void SetFormatNegativeEnabled(bool enabled);
+  // The normal look of the answer, as "Clear All" restores it.
+  void RestoreNormalLook();
+  bool FormatNegative() const;
+
+ signals:
+  // A base button or "Format Negative" was clicked: the window redraws the view.
+  void BaseChosen(int baseIndex);
+  void FormatNegativeToggled();
+  void CopyClicked();
+  void PasteClicked();
+  void AnswerDoubleClicked();
+  // Any click inside the panel hands the focus back to the input area.
+  void FocusReturned();
+
+ private:
+  void UpdateLook();
+  void ApplyLook(bool failed);
+  void UpdateToolTip();
+
+  QButtonGroup* bases_;
+  std::array<QToolButton*, 4> baseButtons_{};
+  ResultBox* result_;
+  QCheckBox* formatNegative_;
+  ClickLabel* formatNegativeLabel_;
+};
+
+}  // namespace ui

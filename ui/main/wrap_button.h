@@ -1,0 +1,21 @@
+// A push button whose caption wraps onto two lines ("Built-In Functions" on a small button).
+#pragma once
+
+#include <QPushButton>
+
+namespace ui {
+
+class WrapButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  using QPushButton::QPushButton;
+
+  // The caption's box inside the button's frame.
+  QRect CaptionRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace ui
