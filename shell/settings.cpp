@@ -1,0 +1,200 @@
+#include "shell/settings.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+std::size_t Index(SettingKey key) {
+  return static_cast<std::size_t>(key);
+}
+
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// A hand-edited "a,b" comes back from QSettings as a list; the value is still the text.
+QString ReadText(const QSettings& store, const SettingSpec& spec) {
+  const QVariant value = store.value(SettingPath(spec.key), QString::fromUtf8(spec.defaultValue));
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+  return value.toString();
+}
+
+}  // namespace
+
+QString SettingPath(SettingKey key) {
+  const SettingSpec& spec = Spec(key);
+  return QString::fromLatin1(spec.section) + u'/' + QString::fromLatin1(spec.name);
+}
+
+AppSettings::AppSettings() {
+  for (const SettingSpec& spec : kSettingTable) {
+    values_[Index(spec.key)] = QString::fromUtf8(spec.defaultValue);
+    stored_[Index(spec.key)] = values_[Index(spec.key)];
+  }
+}
+
+void AppSettings::Load(QSettings& store) {
+  for (const SettingSpec& spec : kSettingTable) {
+    QString text = ReadText(store, spec);
+    if (spec.trimmed) text = TrimSpaces(text);
+    values_[Index(spec.key)] = text;
+    stored_[Index(spec.key)] = text;
+  }
+}
+
+const QString& AppSettings::Value(SettingKey key) const {
+  return values_[Index(key)];
+}
+
+void AppSettings::SetValue(SettingKey key, const QString& text) {
+  values_[Index(key)] = text;
+}
+
+bool AppSettings::WriteChanged(QSettings& store) {
+  std::vector<SettingKey> written;
+  for (const SettingSpec& spec : kSettingTable) {
+    // The password never goes into the file; the keyring holds it.
+    if (spec.key == SettingKey::Password) continue;
+    const std::size_t i = Index(spec.key);
+    if (values_[i] == stored_[i]) continue;
+    store.setValue(SettingPath(spec.key), values_[i]);
+    written.push_back(spec.key);
+  }
+  return Sync(store, written);
+}
+
+bool AppSettings::WriteOptions(QSettings& store) {
+  static constexpr std::array kOptions = {SettingKey::State, SettingKey::Proxy, SettingKey::Remoteport,
+                                          SettingKey::Username};
+  for (SettingKey key : kOptions) store.setValue(SettingPath(key), values_[Index(key)]);
+  return Sync(store, kOptions);
+}
+
+bool AppSettings::Sync(QSettings& store, std::span<const SettingKey> written) {
+  store.sync();
+  // A format error only concerns reading; the file is still written.
+  if (store.status() == QSettings::AccessError) return false;
+  for (SettingKey key : written) stored_[Index(key)] = values_[Index(key)];
+  return true;
+}
+
+QString TrimSpaces(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return text.mid(begin, end - begin).toString();
+}
+
+double LeadingNumber(QStringView text) {
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && text[i] == u' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+    negative = text[i] == u'-';
+    ++i;
+  }
+  std::string whole;
+  std::string fraction;
+  while (i < n && IsDigit(text[i])) whole += static_cast<char>(text[i++].unicode());
+  if (i < n && text[i] == u'.') {
+    ++i;
+    while (i < n && IsDigit(text[i])) fraction += static_cast<char>(text[i++].unicode());
+  }
+  if (whole.empty() && fraction.empty()) return 0;
+
+  // The exponent counts only with at least one digit; far beyond the range of a double it is capped,
+  // which changes nothing about the result.
+  long long exponent = 0;
+  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    qsizetype j = i + 1;
+    bool negativeExponent = false;
+    if (j < n && (text[j] == u'+' || text[j] == u'-')) {
+      negativeExponent = text[j] == u'-';
+      ++j;
+    }
+    if (j < n && IsDigit(text[j])) {
+      for (; j < n && IsDigit(text[j]); ++j) {
+        exponent = std::min(exponent * 10 + (text[j].unicode() - u'0'), 1'000'000LL);
+      }
+      if (negativeExponent) exponent = -exponent;
+    }
+  }
+
+  std::string number =
+      (whole.empty() ? std::string("0") : whole) + '.' + fraction + 'e' + std::to_string(exponent);
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Whether the first significant digit stands before or after the decimal point decides
+    // between too large and too small.
+    const std::size_t firstWhole = whole.find_first_not_of('0');
+    long long magnitude = exponent;
+    if (firstWhole != std::string::npos) {
+      magnitude += static_cast<long long>(whole.size() - firstWhole);
+    } else {
+      magnitude -= static_cast<long long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
+    }
+    value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (error != std::errc()) {
+    value = 0;
+  }
+  return negative ? -value : value;
+}
+
+bool SwitchOn(QStringView text) {
+  return std::floor(LeadingNumber(text)) != 0;
+}
+
+QString SwitchText(bool on) {
+  return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+std::optional<double> StoredPosition(QStringView text) {
+  if (text == u"None") return std::nullopt;
+  return std::clamp(LeadingNumber(text), -kFarthestPosition, kFarthestPosition);
+}
+
+int CentredPosition(double screenTwips, double windowTwips) {
+  const double difference = std::nearbyint(screenTwips - windowTwips);
+  if (std::isnan(difference)) return 0;
+  const double limited = std::clamp(difference, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
+  // Integer division truncates toward zero, as the centring has always done.
+  return static_cast<int>(static_cast<long long>(limited) / 2);
+}
+
+QString FormatPosition(double twips) {
+  float value =
+      std::isnan(twips) ? 0.0f : static_cast<float>(std::clamp(twips, -double{FLT_MAX}, double{FLT_MAX}));
+  if (value == 0) value = 0;  // no "-0"
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  if (error != std::errc()) return QStringLiteral("0");
+  return QString::fromLatin1(text, end - text);
+}
+
+bool PositionMeetsAScreen(QRect windowPixels, const QList<QRect>& screensPixels) {
+  return std::any_of(screensPixels.begin(), screensPixels.end(),
+                     [&](const QRect& screen) { return screen.intersects(windowPixels); });
+}
+
+std::optional<quint16> ProxyPort(QStringView remoteport) {
+  const double port = std::nearbyint(LeadingNumber(remoteport));
+  if (!(port >= 0 && port <= 65535)) return std::nullopt;
+  return static_cast<quint16>(port);
+}
+
+}  // namespace shell

@@ -1,0 +1,154 @@
+// The per-user settings: every section, key and default in one table, read and written here only.
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+class QSettings;
+
+namespace shell {
+
+// QSettings(kOrganisationName, kApplicationName) is ~/.config/Tallymarker/Tallymarker.conf; the same
+// names on QCoreApplication give the per-user data folder ~/.local/share/Tallymarker/Tallymarker.
+inline constexpr char kOrganisationName[] = "Tallymarker";
+inline constexpr char kApplicationName[] = "Tallymarker";
+
+enum class SettingKey {
+  // "FormInfo": the main window's place and panels.
+  X,
+  Y,
+  EL,
+  IP,
+  QR,
+  SOT,
+  // "Option": the proxy.
+  State,
+  Proxy,
+  Remoteport,
+  Username,
+  Password,
+  // "keyring" when the password lives in the desktop keyring.
+  PasswordStorage,
+  // "Web": the addresses behind the version check, the mail links and the About window.
+  VersionURL,
+  DownloadURL,
+  HomeURL,
+  BugMail,
+  SuggestMail,
+  Mail,
+  Maker,
+};
+
+struct SettingSpec {
+  SettingKey key;
+  const char* section;
+  const char* name;
+  const char* defaultValue;
+  // Read values lose their spaces at both ends.
+  bool trimmed;
+};
+
+inline constexpr std::array kSettingTable = {
+    SettingSpec{SettingKey::X, "FormInfo", "x", "None", true},
+    SettingSpec{SettingKey::Y, "FormInfo", "y", "None", true},
+    SettingSpec{SettingKey::EL, "FormInfo", "EL", "1", true},
+    SettingSpec{SettingKey::IP, "FormInfo", "IP", "1", true},
+    SettingSpec{SettingKey::QR, "FormInfo", "QR", "1", true},
+    SettingSpec{SettingKey::SOT, "FormInfo", "SOT", "0", true},
+    SettingSpec{SettingKey::State, "Option", "State", "0", false},
+    SettingSpec{SettingKey::Proxy, "Option", "Proxy", "", false},
+    SettingSpec{SettingKey::Remoteport, "Option", "Remoteport", "80", false},
+    SettingSpec{SettingKey::Username, "Option", "Username", "", false},
+    SettingSpec{SettingKey::Password, "Option", "Password", "", false},
+    SettingSpec{SettingKey::PasswordStorage, "Option", "PasswordStorage", "", false},
+    SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
+    SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
+    SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
+    SettingSpec{SettingKey::BugMail, "Web", "BugMail", "bugs@tallymarker.org", true},
+    SettingSpec{SettingKey::SuggestMail, "Web", "SuggestMail", "ideas@tallymarker.org", true},
+    SettingSpec{SettingKey::Mail, "Web", "Mail", "hello@tallymarker.org", true},
+    SettingSpec{SettingKey::Maker, "Web", "Maker", "The Tallymarker developers", true},
+};
+inline constexpr std::size_t kSettingCount = kSettingTable.size();
+
+// The table is indexed by key.
+constexpr bool TableInKeyOrder() {
+  for (std::size_t i = 0; i < kSettingTable.size(); ++i) {
+    if (static_cast<std::size_t>(kSettingTable[i].key) != i) return false;
+  }
+  return true;
+}
+static_assert(TableInKeyOrder(), "kSettingTable lists the keys in the order of SettingKey");
+
+constexpr const SettingSpec& Spec(SettingKey key) {
+  return kSettingTable[static_cast<std::size_t>(key)];
+}
+// "Section/key", the address QSettings uses.
+QString SettingPath(SettingKey key);
+// The value PasswordStorage has while the password is in the keyring.
+inline constexpr char kPasswordInKeyring[] = "keyring";
+
+// The in-memory copy of every setting. Each writer writes only what it owns, so two instances that
+// change different settings keep both changes.
+class AppSettings {
+ public:
+  // Every value at its default.
+  AppSettings();
+
+  // Reads every key with its default.
+  void Load(QSettings& store);
+  const QString& Value(SettingKey key) const;
+  void SetValue(SettingKey key, const QString& text);
+
+  // At exit and at session end: writes the values that differ from what was read or last written.
+  // The password is never written. False when the store could not be written (QSettings keeps the
+  // first error it met, so a store that failed once goes on reporting it).
+  bool WriteChanged(QSettings& store);
+  // The options window's OK and Default: writes State, Proxy, Remoteport and Username whether
+  // changed or not. False when the store could not be written.
+  bool WriteOptions(QSettings& store);
+
+ private:
+  bool Sync(QSettings& store, std::span<const SettingKey> written);
+
+  std::array<QString, kSettingCount> values_;
+  // What the store holds as far as this copy knows.
+  std::array<QString, kSettingCount> stored_;
+};
+
+// Spaces at both ends removed; tabs and line breaks stay.
+QString TrimSpaces(QStringView text);
+
+// The leading number of a text after any spaces: sign, digits, "." and digits, exponent; "." whatever
+// the locale; 0 when there is none. Too large a number gives an infinity, too small a one 0.
+double LeadingNumber(QStringView text);
+// A panel switch: on when the leading number, rounded down, is not 0.
+bool SwitchOn(QStringView text);
+// What is written for a switch: "1" or "0".
+QString SwitchText(bool on);
+
+// Twips from "x" or "y"; nullopt for exactly "None" (centre). Kept within +-kFarthestPosition so
+// that converting to pixels cannot overflow; so far out, the window meets no screen.
+inline constexpr double kFarthestPosition = 1e8;
+std::optional<double> StoredPosition(QStringView text);
+// The left (top) edge that centres a window: the difference rounded half to even, then halved
+// toward zero.
+int CentredPosition(double screenTwips, double windowTwips);
+// The text written for a position: the shortest text of the value as a float, "." separator.
+QString FormatPosition(double twips);
+// Whether the stored place still shows the window: false when it meets no screen (a monitor that
+// has been unplugged), and the window is then centred.
+bool PositionMeetsAScreen(QRect windowPixels, const QList<QRect>& screensPixels);
+
+// The port to hand to the network code: the leading number rounded half to even; nullopt outside
+// 0..65535 (the text is still stored as typed).
+std::optional<quint16> ProxyPort(QStringView remoteport);
+
+}  // namespace shell
