@@ -102,7 +102,8 @@ CatalogueCategory FunctionCategory(const QString& caption, const QString& captio
   CatalogueCategory category{caption, {}, {}};
   const QStringList names = captions.split(QLatin1Char(','));
   const QStringList texts = entries.split(QLatin1String("{//}"));
-  for (qsizetype i = 0; i < names.size(); ++i) category.items.push_back({names[i], FunctionTag(texts.value(i))});
+  for (qsizetype i = 0; i < names.size(); ++i)
+    category.items.push_back({names[i], FunctionTag(texts.value(i))});
   return category;
 }
 
@@ -117,9 +118,12 @@ CatalogueCategory ConstantCategory(const QString& caption, const QString& headin
 
 const std::vector<CatalogueCategory>& FunctionCatalogue() {
   static const std::vector<CatalogueCategory> catalogue = {
-      FunctionCategory(QStringLiteral("Trigonometric"), QLatin1String(kTrigCaptions), QLatin1String(kTrigEntries)),
-      FunctionCategory(QStringLiteral("Mathematical"), QLatin1String(kMathCaptions), QLatin1String(kMathEntries)),
-      FunctionCategory(QStringLiteral("Statistical"), QLatin1String(kStatCaptions), QLatin1String(kStatEntries)),
+      FunctionCategory(QStringLiteral("Trigonometric"), QLatin1String(kTrigCaptions),
+                       QLatin1String(kTrigEntries)),
+      FunctionCategory(QStringLiteral("Mathematical"), QLatin1String(kMathCaptions),
+                       QLatin1String(kMathEntries)),
+      FunctionCategory(QStringLiteral("Statistical"), QLatin1String(kStatCaptions),
+                       QLatin1String(kStatEntries)),
       FunctionCategory(QStringLiteral("Other"), QLatin1String(kOtherCaptions), QLatin1String(kOtherEntries)),
   };
   return catalogue;
@@ -127,14 +131,14 @@ const std::vector<CatalogueCategory>& FunctionCatalogue() {
 
 const std::vector<CatalogueCategory>& ConstantCatalogue() {
   static const std::vector<CatalogueCategory> catalogue = {
-      ConstantCategory(QStringLiteral("Angles"), QStringLiteral("Angles Constant:"), QLatin1String(kAngleLabels),
-                       QLatin1String(kAngleValues)),
+      ConstantCategory(QStringLiteral("Angles"), QStringLiteral("Angles Constant:"),
+                       QLatin1String(kAngleLabels), QLatin1String(kAngleValues)),
       ConstantCategory(QStringLiteral("Mathematical"), QStringLiteral("Mathematical Constant:"),
                        QLatin1String(kMathConstLabels), QLatin1String(kMathConstValues)),
       ConstantCategory(QStringLiteral("Physical"), QStringLiteral("Physical Constant:"),
                        QLatin1String(kPhysicalLabels), QLatin1String(kPhysicalValues)),
-      ConstantCategory(QStringLiteral("System"), QStringLiteral("System Constant:"), QLatin1String(kSystemLabels),
-                       QLatin1String(kSystemValues)),
+      ConstantCategory(QStringLiteral("System"), QStringLiteral("System Constant:"),
+                       QLatin1String(kSystemLabels), QLatin1String(kSystemValues)),
   };
   return catalogue;
 }
@@ -144,9 +148,9 @@ QString ConstantQuickReference(const CatalogueCategory& category, const Catalogu
 }
 
 const QStringList& ClearOthersCaptions() {
-  static const QStringList captions = {QStringLiteral("Clear Expression List"),
-                                       QStringLiteral("Clear Variables List"), QStringLiteral("Clear History List"),
-                                       QStringLiteral("-"), QStringLiteral("Clear All")};
+  static const QStringList captions = {
+      QStringLiteral("Clear Expression List"), QStringLiteral("Clear Variables List"),
+      QStringLiteral("Clear History List"), QStringLiteral("-"), QStringLiteral("Clear All")};
   return captions;
 }
 

@@ -17,8 +17,10 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[5] = {
-    {"expression-list", "Expression List"},        {"variable-list", "Variable List"},
-    {"function-manager", "Custom Function Manager"}, {"input-panel", "Input Panel"},
+    {"expression-list", "Expression List"},
+    {"variable-list", "Variable List"},
+    {"function-manager", "Custom Function Manager"},
+    {"input-panel", "Input Panel"},
     {"stay-on-top", "Stay on top"},
 };
 
@@ -72,7 +74,9 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
   for (const CommandSpec& spec : commands) {
     auto* button = new QToolButton(this);
     const QString tip = QString::fromLatin1(spec.toolTip);
-    toolkit::SetControlName(button, QString::fromLatin1(spec.name), spec.caption ? QString::fromLatin1(spec.caption) + QLatin1String(" - ") + tip : tip);
+    toolkit::SetControlName(
+        button, QString::fromLatin1(spec.name),
+        spec.caption ? QString::fromLatin1(spec.caption) + QLatin1String(" - ") + tip : tip);
     button->setToolTip(tip);
     if (spec.caption) {
       button->setText(QString::fromLatin1(spec.caption));
@@ -98,7 +102,8 @@ void ControlStrip::FillRounding() {
 
 QString ControlStrip::RoundingToolTip(int itemIndex) {
   const QString places = itemIndex <= 0 ? QStringLiteral("Off") : QString::number(itemIndex - 1);
-  return QLatin1String("Auto Round Operation according to the appointed bits - [") + places + QLatin1Char(']');
+  return QLatin1String("Auto Round Operation according to the appointed bits - [") + places +
+         QLatin1Char(']');
 }
 
 }  // namespace ui

@@ -52,9 +52,10 @@ QByteArray ExpressionListText(const toolkit::ReportList& list) {
 
 ExpressionListPanel::ExpressionListPanel(QWidget* parent)
     : QWidget(parent),
-      list_(new toolkit::ReportList({QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")},
-                                    this)) {
-  toolkit::SetControlName(this, QStringLiteral("pBoxExpressionList"), QStringLiteral("Expression list panel"));
+      list_(new toolkit::ReportList(
+          {QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")}, this)) {
+  toolkit::SetControlName(this, QStringLiteral("pBoxExpressionList"),
+                          QStringLiteral("Expression list panel"));
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
   list_->setToolTip(QStringLiteral("Double Click will copy the selected expression to Input Area"));
   toolkit::PlaceTwips(list_, 0, 0, 4335, 1395);
@@ -70,7 +71,8 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     const ListButtonSpec& spec = kListButtons[i];
     auto* button = new QToolButton(this);
-    toolkit::SetControlName(button, QStringLiteral("cmdlvOutput_%1").arg(i), QString::fromLatin1(spec.toolTip));
+    toolkit::SetControlName(button, QStringLiteral("cmdlvOutput_%1").arg(i),
+                            QString::fromLatin1(spec.toolTip));
     button->setToolTip(QString::fromLatin1(spec.toolTip));
     button->setIcon(toolkit::Picture(QString::fromLatin1(spec.picture)));
     toolkit::PlaceTwips(button, 4395, spec.top, 330, 330);
@@ -95,8 +97,8 @@ void ExpressionListPanel::AddExpressionItem(const QString& expression, const QSt
 }
 
 bool ExpressionListPanel::ClearExpressionList(bool withoutQuestion) {
-  if (!withoutQuestion &&
-      !toolkit::Ask(window(), QStringLiteral("Really clear the expression list?"), QStringLiteral("Information")))
+  if (!withoutQuestion && !toolkit::Ask(window(), QStringLiteral("Really clear the expression list?"),
+                                        QStringLiteral("Information")))
     return false;
   expressionCounter_ = 0;
   list_->Clear();

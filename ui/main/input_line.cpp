@@ -91,10 +91,13 @@ void InputLine::contextMenuEvent(QContextMenuEvent* event) {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   const bool editable = !isReadOnly();
-  menu->addAction(tr("&Undo"), QKeySequence::Undo, this, &QLineEdit::undo)->setEnabled(editable && isUndoAvailable());
-  menu->addAction(tr("&Redo"), QKeySequence::Redo, this, &QLineEdit::redo)->setEnabled(editable && isRedoAvailable());
+  menu->addAction(tr("&Undo"), QKeySequence::Undo, this, &QLineEdit::undo)
+      ->setEnabled(editable && isUndoAvailable());
+  menu->addAction(tr("&Redo"), QKeySequence::Redo, this, &QLineEdit::redo)
+      ->setEnabled(editable && isRedoAvailable());
   menu->addSeparator();
-  menu->addAction(tr("Cu&t"), QKeySequence::Cut, this, &QLineEdit::cut)->setEnabled(editable && hasSelectedText());
+  menu->addAction(tr("Cu&t"), QKeySequence::Cut, this, &QLineEdit::cut)
+      ->setEnabled(editable && hasSelectedText());
   menu->addAction(tr("&Copy"), QKeySequence::Copy, this, &QLineEdit::copy)->setEnabled(hasSelectedText());
   menu->addAction(tr("&Paste"), QKeySequence::Paste, this, [this] { PasteLine(toolkit::ClipboardText()); })
       ->setEnabled(editable && !toolkit::ClipboardText().isEmpty());

@@ -66,7 +66,7 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
 
   // Each control array is one table and one handler.
   const std::pair<const KeyArray*, QWidget*> arrays[] = {
-      {&FunctionKeys(), functions}, {&DigitKeys(), digits},   {&OperatorKeys(), operators},
+      {&FunctionKeys(), functions}, {&DigitKeys(), digits},    {&OperatorKeys(), operators},
       {&BracketKeys(), operators},  {&ConstantKeys(), consts},
   };
   for (const auto& [array, container] : arrays) {
@@ -131,7 +131,8 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   const char* togglePictures[2] = {"quickref-hide", "quickref-show"};
   for (int i = 0; i < 2; ++i) {
     auto* toggle = new QToolButton(this);
-    toolkit::SetControlName(toggle, QStringLiteral("cmdLedBtn_%1").arg(i), QString::fromLatin1(toggleTips[i]));
+    toolkit::SetControlName(toggle, QStringLiteral("cmdLedBtn_%1").arg(i),
+                            QString::fromLatin1(toggleTips[i]));
     toggle->setToolTip(QString::fromLatin1(toggleTips[i]));
     toggle->setIcon(toolkit::Picture(QString::fromLatin1(togglePictures[i])));
     toolkit::PlaceTwips(toggle, 4440, 2220, 255, 270);

@@ -11,27 +11,33 @@ using enum Insertion;
 
 // Inside pBoxFunction: rows of 300 twips, buttons 465 wide unless stated.
 constexpr std::array<KeySpec, 22> kFunctions = {{
-    {0, "sin", 0, 0, 465, 300, Function},       {1, "cos", 480, 0, 465, 300, Function},
-    {2, "tan", 960, 0, 465, 300, Function},     {3, "cot", 1440, 0, 465, 300, Function},
-    {4, "sec", 1920, 0, 465, 300, Function},    {5, "csc", 2400, 0, 465, 300, Function},
-    {16, "not", 2880, 0, 910, 300, Function},   {9, "ator", 0, 300, 465, 300, Function},
-    {10, "rtoa", 480, 300, 465, 300, Function}, {6, "ln", 960, 300, 465, 300, Function},
-    {7, "log", 1440, 300, 465, 300, Function},  {12, "exp", 1920, 300, 465, 300, Function},
-    {18, "sqr", 2400, 300, 465, 300, Function}, {14, "sqrt", 2880, 300, 465, 300, Function},
-    {8, "rnd", 3360, 300, 435, 300, Function},  {11, "abs", 0, 600, 465, 300, Function},
-    {15, "int", 480, 600, 465, 300, Function},  {13, "sgn", 960, 600, 465, 300, Function},
+    {0, "sin", 0, 0, 465, 300, Function},         {1, "cos", 480, 0, 465, 300, Function},
+    {2, "tan", 960, 0, 465, 300, Function},       {3, "cot", 1440, 0, 465, 300, Function},
+    {4, "sec", 1920, 0, 465, 300, Function},      {5, "csc", 2400, 0, 465, 300, Function},
+    {16, "not", 2880, 0, 910, 300, Function},     {9, "ator", 0, 300, 465, 300, Function},
+    {10, "rtoa", 480, 300, 465, 300, Function},   {6, "ln", 960, 300, 465, 300, Function},
+    {7, "log", 1440, 300, 465, 300, Function},    {12, "exp", 1920, 300, 465, 300, Function},
+    {18, "sqr", 2400, 300, 465, 300, Function},   {14, "sqrt", 2880, 300, 465, 300, Function},
+    {8, "rnd", 3360, 300, 435, 300, Function},    {11, "abs", 0, 600, 465, 300, Function},
+    {15, "int", 480, 600, 465, 300, Function},    {13, "sgn", 960, 600, 465, 300, Function},
     {20, "short", 1440, 600, 585, 300, Function}, {21, "sum", 2040, 600, 465, 300, Function},
-    {19, "mean", 2520, 600, 585, 300, Function}, {17, "iif", 3120, 600, 670, 300, Function},
+    {19, "mean", 2520, 600, 585, 300, Function},  {17, "iif", 3120, 600, 670, 300, Function},
 }};
 
 // Inside pBoxNum: 330 x 330 in rows of 360 and columns of 360.
 constexpr std::array<KeySpec, 12> kDigits = {{
-    {7, "7", 0, 0, 330, 330, Token},        {8, "8", 360, 0, 330, 330, Token},
-    {9, "9", 720, 0, 330, 330, Token},      {4, "4", 0, 360, 330, 330, Token},
-    {5, "5", 360, 360, 330, 330, Token},    {6, "6", 720, 360, 330, 330, Token},
-    {1, "1", 0, 720, 330, 330, Token},      {2, "2", 360, 720, 330, 330, Token},
-    {3, "3", 720, 720, 330, 330, Token},    {0, "0", 0, 1080, 330, 330, Token},
-    {10, ".", 360, 1080, 330, 330, Token},  {11, "e", 720, 1080, 330, 330, Token},
+    {7, "7", 0, 0, 330, 330, Token},
+    {8, "8", 360, 0, 330, 330, Token},
+    {9, "9", 720, 0, 330, 330, Token},
+    {4, "4", 0, 360, 330, 330, Token},
+    {5, "5", 360, 360, 330, 330, Token},
+    {6, "6", 720, 360, 330, 330, Token},
+    {1, "1", 0, 720, 330, 330, Token},
+    {2, "2", 360, 720, 330, 330, Token},
+    {3, "3", 720, 720, 330, 330, Token},
+    {0, "0", 0, 1080, 330, 330, Token},
+    {10, ".", 360, 1080, 330, 330, Token},
+    {11, "e", 720, 1080, 330, 330, Token},
 }};
 
 // Inside pBoxOperator: 330 high, 330 wide unless stated; the word operators get spaces around them.

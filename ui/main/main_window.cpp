@@ -27,7 +27,13 @@ namespace ui {
 
 namespace {
 
-enum Option { OptExpressionList = 0, OptVariableList = 1, OptFunctionManager = 2, OptInputPanel = 3, OptOnTop = 4 };
+enum Option {
+  OptExpressionList = 0,
+  OptVariableList = 1,
+  OptFunctionManager = 2,
+  OptInputPanel = 3,
+  OptOnTop = 4
+};
 
 QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
   auto* panel = new QFrame(parent);
@@ -40,8 +46,8 @@ QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(new QWidget(this)),
       expressionList_(new ExpressionListPanel(form_)),
       calculator_(new QWidget(form_)),
@@ -79,7 +85,8 @@ void MainWindow::BuildCalculatorPanel() {
   toolkit::SetControlName(input_, QStringLiteral("txtIn"), QStringLiteral("Input Area"));
   toolkit::PlaceTwips(input_, 0, 0, 4335, 345);
 
-  toolkit::SetControlName(evaluate_, QStringLiteral("cmdEvaluate"), QStringLiteral("Evaluate the expression"));
+  toolkit::SetControlName(evaluate_, QStringLiteral("cmdEvaluate"),
+                          QStringLiteral("Evaluate the expression"));
   evaluate_->setToolTip(QStringLiteral("Evaluate the expression"));
   evaluate_->setIcon(toolkit::Picture(QStringLiteral("evaluate")));
   evaluate_->setFocusPolicy(Qt::TabFocus);
@@ -148,7 +155,8 @@ void MainWindow::ConnectParts() {
     display_->ShowResultInBase(display_->SelectedBase(), lastValue_, lastResultText_);
     input_->setFocus();
   });
-  connect(display_, &ResultDisplay::CopyClicked, this, [this] { toolkit::SetClipboardText(display_->Text()); });
+  connect(display_, &ResultDisplay::CopyClicked, this,
+          [this] { toolkit::SetClipboardText(display_->Text()); });
   connect(display_, &ResultDisplay::PasteClicked, this, [this] {
     input_->clear();
     input_->PasteLine(toolkit::ClipboardText());
@@ -168,7 +176,8 @@ void MainWindow::ConnectParts() {
             InsertToken(expression);
             SetQuickReference(quickReference);
           });
-  connect(expressionList_, &ExpressionListPanel::ClearRequested, this, &MainWindow::ClearExpressionListAction);
+  connect(expressionList_, &ExpressionListPanel::ClearRequested, this,
+          &MainWindow::ClearExpressionListAction);
   connect(resultList_, &ResultListMenu::AnswerPicked, this, &MainWindow::InsertToken);
   connect(resultList_, &ResultListMenu::FocusReturned, this, focusInput);
 
@@ -268,13 +277,14 @@ void MainWindow::PlaceAt(QPoint topLeft) {
 }
 
 void MainWindow::Relayout() {
-  const PanelLayout l = StackPanels(Option(OptExpressionList), Option(OptInputPanel),
-                                    quickRefShow_ ? InputPanelHeightWithQuickReference
-                                                  : InputPanelHeightWithoutQuickReference);
+  const PanelLayout l =
+      StackPanels(Option(OptExpressionList), Option(OptInputPanel),
+                  quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference);
   toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, ExpressionListHeight);
   toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, PanelWidth, CalculatorHeight);
-  toolkit::PlaceTwips(inputPanel_, 0, l.inputPanelTop, PanelWidth,
-                      quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference);
+  toolkit::PlaceTwips(
+      inputPanel_, 0, l.inputPanelTop, PanelWidth,
+      quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference);
   toolkit::PlaceTwips(form_, 0, l.formTop, PanelWidth, l.formHeight);
   toolkit::PlaceTwips(state_, 0, l.stateTop, PanelWidth, StateStripHeight);
   // A fixed size, set here and never from a resize handler, so no window manager can make it loop.
@@ -375,6 +385,10 @@ void MainWindow::ShowHideForm() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (exiting_) {
+    event->accept();
+    return;
+  }
   // Closing only ever hides the window; the program ends through Exit.
   event->ignore();
   if (IsShownOnScreen()) {

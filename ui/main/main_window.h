@@ -64,6 +64,9 @@ class MainWindow : public QWidget {
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
   // Whether a tray icon can bring a hidden window back; without one, hiding minimises.
   void SetTrayAvailable(std::function<bool()> available) { trayAvailable_ = std::move(available); }
+  // From here on a close request closes the window: the program is ending through Exit or the
+  // end of the session.
+  void PrepareForExit() { exiting_ = true; }
   // Where the settings put the window; a position meeting no screen is centred by the caller.
   void PlaceAt(QPoint topLeft);
 
@@ -126,6 +129,7 @@ class MainWindow : public QWidget {
   bool formOptionState_ = false;
   bool quickRefShow_ = true;
   int windowShown_ = 1;
+  bool exiting_ = false;
   std::function<bool()> trayAvailable_;
 
   QWidget* form_;

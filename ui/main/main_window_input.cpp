@@ -56,7 +56,8 @@ void MainWindow::Evaluate() {
   }
 
   // The base view can fail as well, so the flag is read again from here on.
-  const QString entry = s.ErrorFlag ? QLatin1String("Error#") + QString::number(s.ErrorCode) : display_->Text();
+  const QString entry =
+      s.ErrorFlag ? QLatin1String("Error#") + QString::number(s.ErrorCode) : display_->Text();
   resultList_->AddResultMenuItem(TrimSpaces(entry));
   const QString errorText = TrimSpaces(QString::fromStdString(s.ErrorText));
   expressionList_->AddExpressionItem(TrimSpaces(input),

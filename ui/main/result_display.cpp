@@ -8,8 +8,8 @@
 #include "engine/engine_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
-#include "toolkit/twips.h"
 #include "toolkit/text.h"
+#include "toolkit/twips.h"
 #include "ui/main/colours.h"
 #include "ui/main/quick_reference.h"
 
@@ -61,8 +61,11 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 ResultDisplay::ResultDisplay(QWidget* parent)
-    : QFrame(parent), bases_(new QButtonGroup(this)), result_(new ResultBox(this)),
-      formatNegative_(new QCheckBox(this)), formatNegativeLabel_(new ClickLabel(QStringLiteral("Format Negative"), this)) {
+    : QFrame(parent),
+      bases_(new QButtonGroup(this)),
+      result_(new ResultBox(this)),
+      formatNegative_(new QCheckBox(this)),
+      formatNegativeLabel_(new ClickLabel(QStringLiteral("Format Negative"), this)) {
   toolkit::SetControlName(this, QStringLiteral("LEDBox"), QStringLiteral("Result display"));
   setAutoFillBackground(true);
   QPalette black = palette();
@@ -76,7 +79,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     const BaseButtonSpec& spec = kBaseButtons[i];
     auto* button = new QToolButton(this);
     button->setText(QString::fromLatin1(spec.caption));
-    toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i), QString::fromLatin1(spec.toolTip));
+    toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i),
+                            QString::fromLatin1(spec.toolTip));
     button->setToolTip(QString::fromLatin1(spec.toolTip));
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -217,10 +221,10 @@ void ResultDisplay::ApplyLook(bool failed) {
 
 void ResultDisplay::UpdateToolTip() {
   const engine::EngineState& s = engine::State();
-  const QString tip = s.ErrorFlag ? QLatin1String("Error occurred! - [") + QString::fromStdString(s.ErrorText) +
-                                        QLatin1Char(']')
-                                  : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) +
-                                        QLatin1Char(']');
+  const QString tip =
+      s.ErrorFlag
+          ? QLatin1String("Error occurred! - [") + QString::fromStdString(s.ErrorText) + QLatin1Char(']')
+          : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) + QLatin1Char(']');
   result_->setToolTip(toolkit::PlainToolTip(tip));
 }
 
