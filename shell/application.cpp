@@ -1,0 +1,126 @@
+#include "shell/application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "shell/tray_icon.h"
+#include "toolkit/twips.h"
+#include "ui/main/main_window.h"
+
+namespace shell {
+
+namespace {
+
+enum OptionIndex { OptExpressionList = 0, OptInputPanel = 3, OptOnTop = 4 };
+
+// Wayland lets no program learn or set its window's place.
+bool PositionsReported() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+Application::Application(QSettings& store, ProgramPaths paths, QObject* parent)
+    : QObject(parent), store_(store), paths_(std::move(paths)), quit_([] { QCoreApplication::quit(); }) {}
+
+Application::~Application() = default;
+
+void Application::LoadSettings() {
+  settings_.Load(store_);
+}
+
+void Application::StartApplication() {
+  LoadSettings();
+  // The main window's load: the tray icon, the engine and menus, then its place and switches.
+  window_ = std::make_unique<ui::MainWindow>();
+  tray_ = std::make_unique<TrayIcon>(*window_);
+  tray_->AddTrayIcon();
+  window_->SetTrayAvailable([] { return TrayIcon::Available(); });
+  ConnectWindow();
+  ApplyWindowSettings();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void Application::ConnectWindow() {
+  connect(window_.get(), &ui::MainWindow::ExitRequested, this, [this] { ExitTallymarker(); });
+  // The session manager asks the program to save before the session ends; nothing may ask.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+    window_->PrepareForExit();
+    SaveSettings();
+  });
+}
+
+QPoint Application::PlaceFromSettings() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  const QSize size = window_->frameGeometry().size().expandedTo(window_->size());
+  const std::optional<double> x = StoredPosition(settings_.Value(SettingKey::X));
+  const std::optional<double> y = StoredPosition(settings_.Value(SettingKey::Y));
+  const int centredLeft = area.left() + toolkit::TwipsToPixels(CentredPosition(toolkit::PixelsToTwips(area.width()),
+                                                                               toolkit::PixelsToTwips(size.width())));
+  const int centredTop = area.top() + toolkit::TwipsToPixels(CentredPosition(toolkit::PixelsToTwips(area.height()),
+                                                                             toolkit::PixelsToTwips(size.height())));
+  QPoint at(x ? toolkit::TwipsToPixels(*x) : centredLeft, y ? toolkit::TwipsToPixels(*y) : centredTop);
+  if (x || y) {
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens()) screens << s->geometry();
+    // A monitor that has been unplugged: centre as for "None".
+    if (!PositionMeetsAScreen(QRect(at, size), screens)) at = QPoint(centredLeft, centredTop);
+  }
+  return at;
+}
+
+void Application::ApplyWindowSettings() {
+  window_->PlaceAt(PlaceFromSettings());
+  window_->SetOption(OptExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
+  window_->SetOption(OptInputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
+  window_->SetOption(OptOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
+  window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? 1 : 0);
+}
+
+bool Application::SaveSettings() {
+  if (PositionsReported()) {
+    settings_.SetValue(SettingKey::X, FormatPosition(toolkit::PixelsToTwips(window_->x())));
+    settings_.SetValue(SettingKey::Y, FormatPosition(toolkit::PixelsToTwips(window_->y())));
+  }
+  settings_.SetValue(SettingKey::EL, SwitchText(window_->Option(OptExpressionList)));
+  settings_.SetValue(SettingKey::IP, SwitchText(window_->Option(OptInputPanel)));
+  settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(OptOnTop)));
+  settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
+  return settings_.WriteChanged(store_);
+}
+
+bool Application::ExitTallymarker() {
+  if (ended_) return true;
+  tray_->RemoveTrayIcon();
+  SaveSettings();
+  Quit();
+  return true;
+}
+
+void Application::EndSession() {
+  if (ended_) return;
+  SaveSettings();
+  Quit();
+}
+
+void Application::ShowWindow() {
+  if (window_->IsShownOnScreen()) {
+    window_->raise();
+    window_->activateWindow();
+    return;
+  }
+  window_->ToggleShown();
+}
+
+void Application::Quit() {
+  ended_ = true;
+  window_->PrepareForExit();
+  window_->hide();
+  quit_();
+}
+
+}  // namespace shell

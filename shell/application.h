@@ -1,0 +1,73 @@
+// The running program: the settings, the main window with its tool windows, the tray icon, and the
+// roads out of it (Exit and the end of the session).
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSettings>
+#include <functional>
+#include <memory>
+
+#include "shell/app_paths.h"
+#include "shell/settings.h"
+
+namespace ui {
+class MainWindow;
+}
+
+namespace shell {
+
+class TrayIcon;
+
+class Application : public QObject {
+  Q_OBJECT
+
+ public:
+  // `store` outlives the application; tests hand in a temporary one.
+  Application(QSettings& store, ProgramPaths paths, QObject* parent = nullptr);
+  ~Application() override;
+
+  // StartApplication after the single-instance question: the settings, the main window placed and
+  // switched as they say, the tool windows created hidden, then the main window shown.
+  void StartApplication();
+
+  // The Exit command: the tray icon goes, the settings are written, the program ends. False when
+  // the user chose to stay (the manager was editing and the answer was not Yes).
+  bool ExitTallymarker();
+  // The desktop session ends: the settings are written as at Exit, nothing asks, the program ends.
+  void EndSession();
+  // Another start asked for the window.
+  void ShowWindow();
+
+  // SaveSettings: the window's place and switches into the settings, then every changed value into
+  // the store. False when the store could not be written.
+  bool SaveSettings();
+
+  ui::MainWindow& Window() { return *window_; }
+  TrayIcon& Tray() { return *tray_; }
+  AppSettings& Settings() { return settings_; }
+  const ProgramPaths& Paths() const { return paths_; }
+
+  // What ends the event loop (tests replace it).
+  void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+
+  // Where the main window goes for the stored "x" and "y": the stored place when it meets a
+  // screen, else centred on the primary screen.
+  QPoint PlaceFromSettings() const;
+
+ private:
+  void LoadSettings();
+  void ApplyWindowSettings();
+  void ConnectWindow();
+  void Quit();
+
+  QSettings& store_;
+  ProgramPaths paths_;
+  AppSettings settings_;
+  std::unique_ptr<ui::MainWindow> window_;
+  std::unique_ptr<TrayIcon> tray_;
+  std::function<void()> quit_;
+  bool ended_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,84 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <filesystem>
+#include <ios>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "shell/app_paths.h"
+#include "shell/application.h"
+#include "shell/session_end.h"
+#include "shell/settings.h"
+#include "shell/single_instance.h"
+#include "toolkit/dialogs.h"
+
+namespace shell {
+
+int StartupErrorNumber(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    return 7;
+  } catch (const std::out_of_range&) {
+    return 9;
+  } catch (const std::overflow_error&) {
+    return 6;
+  } catch (const std::range_error&) {
+    return 6;
+  } catch (const std::invalid_argument&) {
+    return 5;
+  } catch (const std::domain_error&) {
+    return 5;
+  } catch (const std::length_error&) {
+    return 5;
+  } catch (const std::filesystem::filesystem_error&) {
+    return 75;
+  } catch (const std::ios_base::failure&) {
+    return 75;
+  } catch (const std::system_error&) {
+    return 75;
+  } catch (...) {
+    return 51;
+  }
+}
+
+int RunEntryProcedure(QApplication& app) {
+  toolkit::InstallEngineErrorBox();
+  std::unique_ptr<SingleInstance> instance;
+  std::unique_ptr<QSettings> store;
+  std::unique_ptr<Application> application;
+  std::unique_ptr<SessionEndWatcher> sessionEnd;
+  try {
+    instance = std::make_unique<SingleInstance>();
+    if (!instance->TryBecomePrimary()) {
+      if (!toolkit::Ask(nullptr,
+                        QStringLiteral("This application is running in the memory!Do you want to load another one?"),
+                        QStringLiteral("Information"), toolkit::Buttons::YesNo)) {
+        // The user is never left with nothing on screen.
+        instance->AskPrimaryToShow();
+        return 0;
+      }
+    }
+    store = std::make_unique<QSettings>(QString::fromLatin1(kOrganisationName),
+                                        QString::fromLatin1(kApplicationName));
+    application = std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));
+    sessionEnd = std::make_unique<SessionEndWatcher>();
+    QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, application.get(),
+                     &Application::EndSession);
+    QObject::connect(instance.get(), &SingleInstance::ShowRequested, application.get(), &Application::ShowWindow);
+    application->StartApplication();
+  } catch (...) {
+    toolkit::ShowNotice(nullptr,
+                        QStringLiteral("Unknown Error! ErrorNumber:") +
+                            QString::number(StartupErrorNumber(std::current_exception())),
+                        QStringLiteral("Information"));
+    return 1;
+  }
+  return app.exec();
+}
+
+}  // namespace shell
