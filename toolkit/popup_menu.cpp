@@ -13,8 +13,9 @@ PopupMenu::PopupMenu(const QString& title, QWidget* parent)
     : QObject(parent), menu_(new QMenu(EscapeMnemonic(title), parent)) {}
 
 PopupMenu::~PopupMenu() {
-  // A submenu's QMenu belongs to its parent's QMenu; only a top-level menu is ours to delete.
-  if (!qobject_cast<PopupMenu*>(parent())) delete menu_;
+  // A submenu's QMenu belongs to its parent's QMenu; the owning widget may have deleted a top-level
+  // one already.
+  if (ownsMenu_) delete menu_.data();
 }
 
 int PopupMenu::AddItem(const QString& caption, const QString& tag) {
@@ -56,6 +57,7 @@ void PopupMenu::RemoveItem(int index) {
 PopupMenu* PopupMenu::AddSubmenu(const QString& caption) {
   auto* sub = new PopupMenu(caption, menu_);
   sub->setParent(this);
+  sub->ownsMenu_ = false;
   Item item{caption, caption};
   item.action = menu_->addMenu(sub->Menu());
   item.submenu = sub;

@@ -1,12 +1,13 @@
 // Pop-up menus whose items are made at run time; a "-" caption makes a separator.
 #pragma once
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace toolkit {
@@ -20,7 +21,7 @@ class PopupMenu : public QObject {
   PopupMenu(const QString& title, QWidget* parent);
   ~PopupMenu() override;
 
-  QMenu* Menu() const { return menu_; }
+  QMenu* Menu() const { return menu_.data(); }
 
   // Appends an item and returns its index. The caption is shown as it stands ("&" stays "&"); a
   // tab puts the rest of the caption into the menu's right-hand column.
@@ -61,7 +62,8 @@ class PopupMenu : public QObject {
 
   int IndexOf(const QAction* action) const;
 
-  QMenu* menu_;
+  QPointer<QMenu> menu_;
+  bool ownsMenu_ = true;
   std::vector<Item> items_;
 };
 
