@@ -59,10 +59,12 @@ QPoint Application::PlaceFromSettings() const {
   const QSize size = window_->frameGeometry().size().expandedTo(window_->size());
   const std::optional<double> x = StoredPosition(settings_.Value(SettingKey::X));
   const std::optional<double> y = StoredPosition(settings_.Value(SettingKey::Y));
-  const int centredLeft = area.left() + toolkit::TwipsToPixels(CentredPosition(toolkit::PixelsToTwips(area.width()),
-                                                                               toolkit::PixelsToTwips(size.width())));
-  const int centredTop = area.top() + toolkit::TwipsToPixels(CentredPosition(toolkit::PixelsToTwips(area.height()),
-                                                                             toolkit::PixelsToTwips(size.height())));
+  const int centredLeft =
+      area.left() + toolkit::TwipsToPixels(CentredPosition(toolkit::PixelsToTwips(area.width()),
+                                                           toolkit::PixelsToTwips(size.width())));
+  const int centredTop =
+      area.top() + toolkit::TwipsToPixels(CentredPosition(toolkit::PixelsToTwips(area.height()),
+                                                          toolkit::PixelsToTwips(size.height())));
   QPoint at(x ? toolkit::TwipsToPixels(*x) : centredLeft, y ? toolkit::TwipsToPixels(*y) : centredTop);
   if (x || y) {
     QList<QRect> screens;

@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QString::fromLatin1(shell::kOrganisationName));
   QCoreApplication::setApplicationName(QString::fromLatin1(shell::kApplicationName));
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(tallymarker::VersionText.data(),
-                                                              static_cast<qsizetype>(tallymarker::VersionText.size())));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(
+      tallymarker::VersionText.data(), static_cast<qsizetype>(tallymarker::VersionText.size())));
   QGuiApplication::setDesktopFileName(
       QString::fromLatin1(tallymarker::AppId.data(), static_cast<qsizetype>(tallymarker::AppId.size())));
   // The program ends only through Exit or the end of the session, never because its last visible

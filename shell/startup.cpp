@@ -55,9 +55,10 @@ int RunEntryProcedure(QApplication& app) {
   try {
     instance = std::make_unique<SingleInstance>();
     if (!instance->TryBecomePrimary()) {
-      if (!toolkit::Ask(nullptr,
-                        QStringLiteral("This application is running in the memory!Do you want to load another one?"),
-                        QStringLiteral("Information"), toolkit::Buttons::YesNo)) {
+      if (!toolkit::Ask(
+              nullptr,
+              QStringLiteral("This application is running in the memory!Do you want to load another one?"),
+              QStringLiteral("Information"), toolkit::Buttons::YesNo)) {
         // The user is never left with nothing on screen.
         instance->AskPrimaryToShow();
         return 0;
@@ -65,11 +66,13 @@ int RunEntryProcedure(QApplication& app) {
     }
     store = std::make_unique<QSettings>(QString::fromLatin1(kOrganisationName),
                                         QString::fromLatin1(kApplicationName));
-    application = std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));
+    application =
+        std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));
     sessionEnd = std::make_unique<SessionEndWatcher>();
     QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, application.get(),
                      &Application::EndSession);
-    QObject::connect(instance.get(), &SingleInstance::ShowRequested, application.get(), &Application::ShowWindow);
+    QObject::connect(instance.get(), &SingleInstance::ShowRequested, application.get(),
+                     &Application::ShowWindow);
     application->StartApplication();
   } catch (...) {
     toolkit::ShowNotice(nullptr,

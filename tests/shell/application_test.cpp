@@ -1,0 +1,297 @@
+// The running program: start-up from the settings, closing, the tray icon, Exit and session end.
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "gui_test_support.h"
+#include "shell/application.h"
+#include "shell/startup.h"
+#include "shell/tray_icon.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/twips.h"
+#include "ui/main/catalogue.h"
+#include "ui/main/main_window.h"
+
+using shell::SettingKey;
+
+class ApplicationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void emptyStoreStartsCentredWithPanelsShown();
+  void storedSwitchesApplied_data();
+  void storedSwitchesApplied();
+  void storedPositionUsedOrCentred_data();
+  void storedPositionUsedOrCentred();
+  void exitWritesPlaceAndSwitches();
+  void exitWritesOnlyWhatChanged();
+  void twoInstancesKeepBothChanges();
+  void sessionEndSavesWithoutAsking();
+  void closeHidesWithTrayAndMinimisesWithout();
+  void trayTriggerShowsAndHides();
+  void trayIgnoresClicksWhileGuarded();
+  void showRequestBringsHiddenWindowBack();
+  void startupErrorNumbers();
+
+ private:
+  std::unique_ptr<shell::Application> Start();
+  QSettings& Store() { return *store_; }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QSettings> store_;
+  std::unique_ptr<gui_testing::ScriptedDialogs> dialogs_;
+  int quits_ = 0;
+};
+
+void ApplicationTest::init() {
+  gui_testing::ResetEngine();
+  dir_ = std::make_unique<QTemporaryDir>();
+  store_ =
+      std::make_unique<QSettings>(dir_->filePath(QStringLiteral("Tallymarker.conf")), QSettings::IniFormat);
+  dialogs_ = std::make_unique<gui_testing::ScriptedDialogs>();
+  quits_ = 0;
+}
+
+void ApplicationTest::cleanup() {
+  QVERIFY2(dialogs_->Verify(), qPrintable(dialogs_->Report()));
+  dialogs_.reset();
+  store_.reset();
+  dir_.reset();
+}
+
+std::unique_ptr<shell::Application> ApplicationTest::Start() {
+  shell::ProgramPaths paths{dir_->path(), dir_->filePath(QStringLiteral("Custom Function"))};
+  auto app = std::make_unique<shell::Application>(Store(), paths);
+  app->SetQuit([this] { ++quits_; });
+  app->StartApplication();
+  return app;
+}
+
+void ApplicationTest::emptyStoreStartsCentredWithPanelsShown() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QVERIFY(w.isVisible());
+  QVERIFY(w.Option(0));
+  QVERIFY(w.Option(3));
+  QVERIFY(!w.Option(4));
+  QVERIFY(w.QuickRefShow());
+  QVERIFY(!w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QVERIFY(qAbs(w.x() + w.width() / 2 - screen.center().x()) <= 1);
+  QVERIFY(qAbs(w.y() + w.height() / 2 - screen.center().y()) <= 1);
+  QCOMPARE(app->Settings().Value(SettingKey::State), QStringLiteral("0"));
+}
+
+void ApplicationTest::storedSwitchesApplied_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<bool>("on");
+  QTest::newRow("list off") << "EL"
+                            << "0" << false;
+  QTest::newRow("list half is off") << "EL"
+                                    << "0.5" << false;
+  QTest::newRow("list minus half is on") << "EL"
+                                         << "-0.5" << true;
+  QTest::newRow("panel text is off") << "IP"
+                                     << "abc" << false;
+  QTest::newRow("on top") << "SOT"
+                          << "1" << true;
+  QTest::newRow("on top two") << "SOT"
+                              << "2" << true;
+  QTest::newRow("quick reference off") << "QR"
+                                       << "0" << false;
+}
+
+void ApplicationTest::storedSwitchesApplied() {
+  QFETCH(QString, key);
+  QFETCH(QString, value);
+  QFETCH(bool, on);
+  Store().setValue(QStringLiteral("FormInfo/") + key, value);
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  if (key == QLatin1String("EL")) QCOMPARE(w.Option(0), on);
+  if (key == QLatin1String("IP")) QCOMPARE(w.Option(3), on);
+  if (key == QLatin1String("SOT")) {
+    QCOMPARE(w.Option(4), on);
+    QCOMPARE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+  }
+  if (key == QLatin1String("QR")) QCOMPARE(w.QuickRefShow(), on);
+}
+
+void ApplicationTest::storedPositionUsedOrCentred_data() {
+  QTest::addColumn<QString>("x");
+  QTest::addColumn<QString>("y");
+  QTest::addColumn<bool>("centred");
+  QTest::addColumn<QPoint>("at");
+  QTest::newRow("stored") << "1050"
+                          << "1500" << false << QPoint(70, 100);
+  QTest::newRow("lower-case none reads as 0") << "none"
+                                              << "15" << false << QPoint(0, 1);
+  QTest::newRow("off every screen") << "-900000"
+                                    << "-900000" << true << QPoint();
+  QTest::newRow("None centres") << "None"
+                                << "None" << true << QPoint();
+}
+
+void ApplicationTest::storedPositionUsedOrCentred() {
+  QFETCH(QString, x);
+  QFETCH(QString, y);
+  QFETCH(bool, centred);
+  QFETCH(QPoint, at);
+  Store().setValue(QStringLiteral("FormInfo/x"), x);
+  Store().setValue(QStringLiteral("FormInfo/y"), y);
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  if (centred) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(qAbs(w.x() + w.width() / 2 - screen.center().x()) <= 1);
+  } else {
+    QCOMPARE(w.pos(), at);
+  }
+}
+
+void ApplicationTest::exitWritesPlaceAndSwitches() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  w.move(70, 100);
+  gui_testing::Click(gui_testing::Find<QWidget>(&w, QStringLiteral("chkOpt_0")));
+  QVERIFY(!w.Option(0));
+  emit w.ExitRequested();
+  QCOMPARE(quits_, 1);
+  QVERIFY(!w.isVisible());
+  Store().sync();
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/x")).toString(), QStringLiteral("1050"));
+  QCOMPARE(written.value(QStringLiteral("FormInfo/y")).toString(), QStringLiteral("1500"));
+  QCOMPARE(written.value(QStringLiteral("FormInfo/EL")).toString(), QStringLiteral("0"));
+
+  auto again = Start();
+  QVERIFY(!again->Window().Option(0));
+  QCOMPARE(again->Window().pos(), QPoint(70, 100));
+}
+
+void ApplicationTest::exitWritesOnlyWhatChanged() {
+  auto app = Start();
+  app->Window().move(70, 100);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  // Unchanged switches keep their defaults out of the file; the password never goes there.
+  QVERIFY(!written.contains(QStringLiteral("FormInfo/EL")));
+  QVERIFY(!written.contains(QStringLiteral("Option/Password")));
+  QVERIFY(!written.contains(QStringLiteral("Web/HomeURL")));
+}
+
+void ApplicationTest::twoInstancesKeepBothChanges() {
+  auto first = Start();
+  auto second = Start();
+  second->Window().SetOption(0, false);
+  QVERIFY(second->ExitTallymarker());
+  first->Window().SetOption(4, true);
+  QVERIFY(first->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/EL")).toString(), QStringLiteral("0"));
+  QCOMPARE(written.value(QStringLiteral("FormInfo/SOT")).toString(), QStringLiteral("1"));
+}
+
+void ApplicationTest::sessionEndSavesWithoutAsking() {
+  auto app = Start();
+  app->Window().SetOption(3, false);
+  app->EndSession();
+  QCOMPARE(quits_, 1);
+  app->EndSession();
+  QCOMPARE(quits_, 1);
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/IP")).toString(), QStringLiteral("0"));
+}
+
+void ApplicationTest::closeHidesWithTrayAndMinimisesWithout() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  w.SetTrayAvailable([] { return false; });
+  QVERIFY(!w.close());
+  QVERIFY(w.isMinimized());
+  QVERIFY(!w.IsShownOnScreen());
+  // A close request never shows a hidden window.
+  QVERIFY(!w.close());
+  QVERIFY(!w.IsShownOnScreen());
+  w.RunMainMenu(ui::MainShowHide);
+  QVERIFY(w.IsShownOnScreen());
+
+  w.SetTrayAvailable([] { return true; });
+  QVERIFY(!w.close());
+  QVERIFY(!w.isVisible());
+  QCOMPARE(quits_, 0);
+}
+
+void ApplicationTest::trayTriggerShowsAndHides() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  w.SetTrayAvailable([] { return true; });
+  QCOMPARE(app->Tray().Icon().toolTip(), QStringLiteral("Tallymarker"));
+  QCOMPARE(app->Tray().Icon().contextMenu(), w.MainMenu()->Menu());
+  app->Tray().Activated(QSystemTrayIcon::Trigger);
+  QVERIFY(!w.isVisible());
+  app->Tray().Activated(QSystemTrayIcon::Context);
+  app->Tray().Activated(QSystemTrayIcon::MiddleClick);
+  QVERIFY(!w.isVisible());
+  app->Tray().Activated(QSystemTrayIcon::Trigger);
+  QVERIFY(w.IsShownOnScreen());
+}
+
+void ApplicationTest::trayIgnoresClicksWhileGuarded() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  w.SetTrayAvailable([] { return true; });
+  w.SetFormOptionState(true);
+  app->Tray().Activated(QSystemTrayIcon::Trigger);
+  QVERIFY(w.isVisible());
+  w.SetFormOptionState(false);
+
+  // Any modal window: the click is ignored while it is open.
+  bool hiddenMeanwhile = true;
+  QDialog modal(&w);
+  QTimer::singleShot(0, &modal, [&] {
+    app->Tray().Activated(QSystemTrayIcon::Trigger);
+    hiddenMeanwhile = !w.isVisible();
+    modal.accept();
+  });
+  modal.exec();
+  QVERIFY(!hiddenMeanwhile);
+}
+
+void ApplicationTest::showRequestBringsHiddenWindowBack() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  w.SetTrayAvailable([] { return true; });
+  w.RunMainMenu(ui::MainShowHide);
+  QVERIFY(!w.isVisible());
+  app->ShowWindow();
+  QVERIFY(w.IsShownOnScreen());
+  app->ShowWindow();
+  QVERIFY(w.IsShownOnScreen());
+}
+
+void ApplicationTest::startupErrorNumbers() {
+  auto number = [](auto failure) { return shell::StartupErrorNumber(std::make_exception_ptr(failure)); };
+  QCOMPARE(number(std::bad_alloc()), 7);
+  QCOMPARE(number(std::out_of_range("x")), 9);
+  QCOMPARE(number(std::overflow_error("x")), 6);
+  QCOMPARE(number(std::invalid_argument("x")), 5);
+  QCOMPARE(number(std::filesystem::filesystem_error("x", std::error_code())), 75);
+  QCOMPARE(number(std::runtime_error("x")), 51);
+  QCOMPARE(number(42), 51);
+}
+
+QTEST_MAIN(ApplicationTest)
+#include "application_test.moc"
