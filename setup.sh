@@ -28,6 +28,8 @@ PACKAGES=(
   bc hyperfine
   # desktop file and metadata validation
   desktop-file-utils appstream
+  # the program icon's PNGs for the icon theme, drawn from its SVG at build time
+  librsvg2-bin
 )
 
 JOBS=$(nproc)
