@@ -26,8 +26,10 @@ PACKAGES=(
   gnome-keyring dbus-x11 libsecret-tools
   # benchmarks
   bc hyperfine
-  # desktop file and metadata validation
-  desktop-file-utils appstream
+  # desktop file and metadata validation, the man page check
+  desktop-file-utils appstream groff-base man-db
+  # the program icon's PNGs for the icon theme, drawn from its SVG at build time
+  librsvg2-bin
 )
 
 JOBS=$(nproc)

@@ -21,6 +21,33 @@ constexpr std::string_view kUsage =
     "DIR] "
     "[EXPR ...]";
 
+// What --help prints after the usage line.
+constexpr std::string_view kHelp =
+    "\n"
+    "Evaluates expressions with the Tallymarker calculator's engine and prints one\n"
+    "result line for each.\n"
+    "\n"
+    "Options (a value may also follow an equals sign, as in --round=2):\n"
+    "  --codes            print Error# and the error code instead of Error: and the\n"
+    "                     error message\n"
+    "  --round N|off      round every operator and function result to N decimal\n"
+    "                     places (0 to 22, ties to even); default: off, no rounding\n"
+    "  --base b|o|d|h     show results in binary ($B), octal ($O), decimal (the\n"
+    "                     default) or hexadecimal ($H)\n"
+    "  --format-negative  in the b, o and h views, show negative results as 32-bit\n"
+    "                     two's complement: -1 as $HFFFFFFFF\n"
+    "  --functions DIR    load every *.cfd custom function document in DIR first\n"
+    "  --help             print this help and exit\n"
+    "  --                 end the options; every later argument is an expression\n"
+    "\n"
+    "Expressions come from the EXPR arguments or, when there are none, from standard\n"
+    "input, one per line; variables keep their values from line to line. A line of\n"
+    "only spaces is skipped; every other line prints one line: the result, or Error:\n"
+    "and the error message.\n"
+    "\n"
+    "Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage\n"
+    "error or a --functions folder that cannot be read.\n";
+
 struct Options {
   bool codes = false;
   int round = -1;
@@ -63,7 +90,8 @@ int ParseArguments(int argc, char** argv, Options& options) {
     if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help") {
-      std::printf("%.*s\n", static_cast<int>(kUsage.size()), kUsage.data());
+      std::printf("%.*s\n%.*s", static_cast<int>(kUsage.size()), kUsage.data(),
+                  static_cast<int>(kHelp.size()), kHelp.data());
       return 0;
     } else if (arg == "--codes" && !hasValue) {
       options.codes = true;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_support.h"
@@ -98,6 +99,25 @@ TEST(Cli, Help) {
   const auto r = RunEval({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("usage: tallymarker-eval", 0), 0u);
+  EXPECT_EQ(r.err, "");
+  // Every option on a line of its own, with its argument, followed by what it does.
+  for (const char* option : {"--codes ", "--round N|off ", "--base b|o|d|h ", "--format-negative ",
+                             "--functions DIR ", "--help ", "-- "}) {
+    const std::size_t at = r.out.find(std::string("\n  ") + option);
+    ASSERT_NE(at, std::string::npos) << option;
+    const std::size_t end = r.out.find('\n', at + 1);
+    EXPECT_GT(end - at, std::string_view(option).size() + 20) << option << " has no explanation";
+  }
+  EXPECT_NE(r.out.find("Exit status: 0 when"), std::string::npos);
+}
+
+TEST(Cli, HelpEvaluatesNothing) {
+  // Expressions before --help are not evaluated, and their failure does not change the status.
+  const auto r = RunEval({"1/0", "x=1", "--help", "2+2"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("usage: tallymarker-eval", 0), 0u);
+  EXPECT_EQ(r.out.find("invalid!"), std::string::npos);
+  EXPECT_EQ(r.out.find("\n4\n"), std::string::npos);
 }
 
 TEST(Cli, ManyLinesInOnePipe) {

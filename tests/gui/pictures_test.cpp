@@ -1,0 +1,152 @@
+// The pictures the windows load: every name opens through the SVG icon engine, draws something
+// that stands out from where it is shown, and keeps the shape its place needs.
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/controls.h"
+
+namespace {
+
+// The face of a light push button, and the black result display.
+const QColor kButtonFace(0xef, 0xef, 0xef);
+const QColor kDisplay(0, 0, 0);
+
+QImage Render(const QString& name, QSize size) {
+  return toolkit::Picture(name).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool AnyOpaquePixel(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) > 0) return true;
+    }
+  }
+  return false;
+}
+
+// Relative luminance of an sRGB colour, as contrast guidelines define it.
+double Luminance(QRgb c) {
+  auto linear = [](int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+// The share of pixels that stand out from the background once the picture is drawn on it: a
+// contrast ratio of at least 3, what small graphics need to be made out.
+double VisibleShare(const QImage& image, const QColor& background) {
+  QImage composed(image.size(), QImage::Format_ARGB32);
+  composed.fill(background);
+  QPainter painter(&composed);
+  painter.drawImage(0, 0, image);
+  painter.end();
+  const double backgroundLuminance = Luminance(background.rgb());
+  int visible = 0;
+  for (int y = 0; y < composed.height(); ++y) {
+    for (int x = 0; x < composed.width(); ++x) {
+      const double l = Luminance(composed.pixel(x, y));
+      const double ratio =
+          (std::max(l, backgroundLuminance) + 0.05) / (std::min(l, backgroundLuminance) + 0.05);
+      if (ratio >= 3.0) ++visible;
+    }
+  }
+  return double(visible) / (composed.width() * composed.height());
+}
+
+// The rectangle of the pixels that are at least half opaque.
+QRect OpaqueBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) >= 128) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyPictureOpens_data();
+  void everyPictureOpens();
+  void programIconFillsItsBoxAtEverySize_data();
+  void programIconFillsItsBoxAtEverySize();
+  void bannerFillsTheStateStrip();
+};
+
+void PicturesTest::everyPictureOpens_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QSize>("shownAt");
+  QTest::addColumn<QColor>("background");
+  auto row = [](const char* name, QSize shownAt, const QColor& background) {
+    QTest::newRow(name) << QString(name) << shownAt << background;
+  };
+  // The two images of the result display sit on black; everything else on a light face.
+  row("copy-result", QSize(16, 16), kDisplay);
+  row("paste-input", QSize(16, 16), kDisplay);
+  for (const char* name : {"quickref-hide", "quickref-show", "details-hide", "details-show"}) {
+    row(name, QSize(16, 16), kButtonFace);
+  }
+  for (const char* name : {"tallymarker", "evaluate", "list-clear", "list-copy", "list-save", "list-insert",
+                           "expression-list", "variable-list", "function-manager", "input-panel",
+                           "stay-on-top", "clear-others", "options", "information", "help", "exit"}) {
+    row(name, QSize(24, 24), kButtonFace);
+  }
+  row("banner", QSize(280, 27), kButtonFace);
+  row("about-logo", QSize(64, 64), Qt::white);
+  row("about-banner", QSize(240, 48), Qt::white);
+  row("about-welcome", QSize(96, 64), kButtonFace);
+}
+
+void PicturesTest::everyPictureOpens() {
+  QFETCH(QString, name);
+  QFETCH(QSize, shownAt);
+  QFETCH(QColor, background);
+  const QIcon icon = toolkit::Picture(name);
+  QVERIFY2(!icon.isNull(), qPrintable(":/pictures/" + name + ".svg is missing from the resource"));
+  const QImage small = Render(name, QSize(24, 24));
+  // A null or empty drawing here also means that Qt's SVG icon engine is not installed.
+  QVERIFY2(!small.isNull(), "no pixmap; is the SVG icon engine (libqt6svg6) installed?");
+  QVERIFY2(AnyOpaquePixel(small), "the picture draws nothing");
+  const double share = VisibleShare(Render(name, shownAt), background);
+  QVERIFY2(
+      share >= 0.04,
+      qPrintable(
+          QString("only %1% of the picture stands out from its background").arg(share * 100, 0, 'f', 1)));
+}
+
+void PicturesTest::programIconFillsItsBoxAtEverySize_data() {
+  QTest::addColumn<int>("size");
+  // The tray and the state strip, the panels, a launcher.
+  for (int size : {16, 24, 48, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void PicturesTest::programIconFillsItsBoxAtEverySize() {
+  QFETCH(int, size);
+  const QImage image = Render("tallymarker", QSize(size, size));
+  QCOMPARE(image.size(), QSize(size, size));
+  const QRect bounds = OpaqueBounds(image);
+  QVERIFY2(
+      bounds.width() >= size * 8 / 10 && bounds.height() >= size * 8 / 10,
+      qPrintable(QString("the icon covers only %1x%2 of its box").arg(bounds.width()).arg(bounds.height())));
+}
+
+void PicturesTest::bannerFillsTheStateStrip() {
+  // The strip's banner box is 4200 x 400 twips, 280 x 27 pixels: the picture must have its shape
+  // and cover it, or the strip shows a gap.
+  const QImage image = Render("banner", QSize(280, 27));
+  QCOMPARE(image.size(), QSize(280, 27));
+  QCOMPARE(OpaqueBounds(image), QRect(0, 0, 280, 27));
+}
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
