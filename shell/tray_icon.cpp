@@ -39,7 +39,10 @@ bool TrayIcon::Guarded() const {
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
   if (Guarded()) return;
-  if (reason == QSystemTrayIcon::Trigger) window_.RunMainMenu(ui::MainShowHide);
+  // Every press of the left button toggles; Qt reports the second press of a quick pair as a
+  // double click instead of a second trigger.
+  if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+    window_.RunMainMenu(ui::MainShowHide);
 }
 
 }  // namespace shell

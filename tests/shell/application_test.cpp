@@ -247,6 +247,9 @@ void ApplicationTest::trayTriggerShowsAndHides() {
   QVERIFY(!w.isVisible());
   app->Tray().Activated(QSystemTrayIcon::Trigger);
   QVERIFY(w.IsShownOnScreen());
+  // A quick second press arrives as a double click and toggles as well.
+  app->Tray().Activated(QSystemTrayIcon::DoubleClick);
+  QVERIFY(!w.isVisible());
 }
 
 void ApplicationTest::trayIgnoresClicksWhileGuarded() {

@@ -1,0 +1,228 @@
+"""A desktop of its own for an end-to-end test: Xvfb, optionally a window manager and a tray host,
+the real program started from a program folder of the test's own, and X input through xdotool.
+
+Runs inside tests/run-isolated, which gives HOME, the XDG folders and TALLYMARKER_TEST_ROOT."""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import time
+
+PROGRAM = os.environ.get("TALLYMARKER_PROGRAM", "")
+BUILD_BIN = os.path.dirname(PROGRAM)
+ROOT = os.environ.get("TALLYMARKER_TEST_ROOT", "/tmp")
+CONFIG = os.path.join(os.environ.get("XDG_CONFIG_HOME", os.path.expanduser("~/.config")),
+                      "Tallymarker", "Tallymarker.conf")
+
+
+def wait_for(condition, timeout=15.0, what="a condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Desktop:
+    def __init__(self, window_manager=True, tray=True):
+        self.processes = []
+        self.programs = []
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                raise AssertionError("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.env = dict(os.environ)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if window_manager:
+            self.processes.append(self.spawn(["openbox", "--sm-disable"]))
+            wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0, what="the window manager")
+        if tray:
+            self.processes.append(self.spawn(["trayer", "--edge", "top", "--align", "right",
+                                              "--widthtype", "request", "--height", "24"]))
+            wait_for(self.tray_ready, what="the tray host")
+        self.folder = self.make_program_folder()
+
+    def tray_ready(self):
+        """Whether a tray host owns the system tray selection of screen 0."""
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XGetSelectionOwner.restype = ctypes.c_ulong
+        x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not display:
+            return False
+        try:
+            return x11.XGetSelectionOwner(display, x11.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0)) != 0
+        finally:
+            x11.XCloseDisplay(display)
+
+    # Processes
+
+    def spawn(self, args, **kwargs):
+        return subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                **kwargs)
+
+    def run(self, args, check=True):
+        return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True, timeout=30)
+
+    def make_program_folder(self):
+        folder = os.path.join(ROOT, "program")
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy2(PROGRAM, folder)
+        for name in ("help.html", "ReadMe.txt", "ChangesLog.txt"):
+            source = os.path.join(BUILD_BIN, name)
+            if os.path.exists(source):
+                shutil.copy2(source, folder)
+        return folder
+
+    def start(self):
+        log = open(os.path.join(ROOT, "program-%d.log" % len(self.programs)), "w")
+        program = subprocess.Popen([os.path.join(self.folder, "tallymarker")], env=self.env, stdout=log,
+                                   stderr=subprocess.STDOUT)
+        self.programs.append(program)
+        return program
+
+    def close(self):
+        for program in self.programs:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+    # Windows
+
+    def windows(self, pattern, field="--name", visible=False):
+        """The windows whose name (or --class) matches the pattern."""
+        args = ["xdotool", "search"]
+        if visible:
+            args.append("--onlyvisible")
+        args += [field, pattern]
+        out = self.run(args, check=False).stdout.split()
+        return [int(w) for w in out]
+
+    def program_windows(self, visible=True):
+        """The program's windows named "Tallymarker": the main window and the tray icon. (xdotool's
+        --onlyvisible misses windows embedded in the tray, so the map state is asked directly.)"""
+        found = [w for w in self.windows("^tallymarker$", field="--class")
+                 if self.run(["xdotool", "getwindowname", str(w)], check=False).stdout.strip() == "Tallymarker"]
+        return [w for w in found if not visible or self.is_viewable(w)]
+
+    def geometry(self, window):
+        info = self.run(["xwininfo", "-id", str(window)]).stdout
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return {"x": int(values["Absolute upper-left X"]), "y": int(values["Absolute upper-left Y"]),
+                "width": int(values["Width"]), "height": int(values["Height"]),
+                "state": values["Map State"]}
+
+    def main_window(self, visible=True):
+        """The calculator window (the tray icon's window bears the same name but is small)."""
+        def find():
+            for w in self.program_windows(visible=visible):
+                if self.geometry(w)["width"] > 100:
+                    return w
+            return None
+        return wait_for(find, what="the main window")
+
+    def tray_icon(self):
+        def find():
+            for w in self.program_windows():
+                g = self.geometry(w)
+                if g["width"] <= 64 and g["height"] <= 64:
+                    return w
+            return None
+        return wait_for(find, what="the tray icon")
+
+    def is_viewable(self, window):
+        return self.geometry(window)["state"] == "IsViewable"
+
+    def wm_state(self, window):
+        return self.run(["xprop", "-id", str(window), "WM_STATE"], check=False).stdout
+
+    def dialog(self, title):
+        def find():
+            for w in self.windows("^" + title + "$", visible=True):
+                return w
+            return None
+        return wait_for(find, what="the dialog " + title)
+
+    # Input
+
+    def activate(self, window):
+        self.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
+        self.run(["xdotool", "windowfocus", "--sync", str(window)], check=False)
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "15", text])
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--delay", "30"] + list(keys))
+
+    def click(self, window, x, y, button=1):
+        self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", str(button)])
+
+    def clipboard(self):
+        return self.run(["xclip", "-o", "-selection", "clipboard"], check=False).stdout
+
+    def close_window(self, window):
+        # A close request through the window manager, as the title bar's close box sends it.
+        self.run(["wmctrl", "-i", "-c", hex(window)])
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path], check=False)
+
+
+def settings():
+    """The settings file as a dict of "Section/key"."""
+    values = {}
+    section = ""
+    if not os.path.exists(CONFIG):
+        return values
+    with open(CONFIG) as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                section = line[1:-1]
+            elif "=" in line:
+                key, _, value = line.partition("=")
+                values[section + "/" + key] = value
+    return values
+
+
+def wait_exit(process, timeout=15):
+    try:
+        return process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the program did not end")
+
+
+def terminate(process):
+    process.send_signal(signal.SIGTERM)
+    return wait_exit(process)

@@ -1,0 +1,106 @@
+"""The real program on a real X server: typing, closing, the tray icon, a second start, Exit and the
+end of the session."""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+import desktop
+from desktop import Desktop, settings, terminate, wait_exit, wait_for
+
+
+class WithTrayHost(unittest.TestCase):
+    def setUp(self):
+        self.desk = Desktop(window_manager=True, tray=True)
+
+    def tearDown(self):
+        self.desk.close()
+
+    def test_type_close_tray_second_start_and_exit(self):
+        d = self.desk
+        first = d.start()
+        window = d.main_window()
+        d.activate(window)
+        d.type("2*(3+4)")
+        d.key("Return")
+        # Ctrl+C with nothing selected copies the answer.
+        d.key("ctrl+c")
+        self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the answer"), "14")
+
+        # Closing hides the window; the tray icon brings it back.
+        d.close_window(window)
+        wait_for(lambda: not d.is_viewable(window), what="the window to hide")
+        self.assertIsNone(first.poll())
+        icon = d.tray_icon()
+        d.click(icon, 8, 8)
+        wait_for(lambda: d.is_viewable(window), what="the window to come back")
+        d.click(icon, 8, 8)
+        wait_for(lambda: not d.is_viewable(window), what="the window to hide again")
+
+        # A second start answered No ends at once and the running one shows its window.
+        second = d.start()
+        question = d.dialog("Information")
+        d.activate(question)
+        d.key("Escape")
+        self.assertEqual(wait_exit(second), 0)
+        wait_for(lambda: d.is_viewable(window), what="the running instance to show its window")
+
+        # Answered Yes, a second instance runs beside the first.
+        third = d.start()
+        question = d.dialog("Information")
+        d.activate(question)
+        d.key("Return")
+        def other_window():
+            for w in d.program_windows():
+                if w != window and d.geometry(w)["width"] > 100:
+                    return w
+            return None
+        other = wait_for(other_window, what="the second instance's window")
+        # Its own Exit button (cmdExit, in the control strip) ends it.
+        d.click(other, 297, 174)
+        self.assertEqual(wait_exit(third), 0)
+        self.assertIsNone(first.poll())
+
+        # Exit through the program's own menu: the tray icon's context menu, last entry.
+        d.click(icon, 8, 8, button=3)
+        time.sleep(0.5)
+        d.key("Up", "Return")
+        self.assertEqual(wait_exit(first), 0)
+        stored = settings()
+        self.assertIn("FormInfo/x", stored)
+        self.assertIn("FormInfo/y", stored)
+        self.assertNotIn("Option/Password", stored)
+
+
+class WithoutTrayHost(unittest.TestCase):
+    def setUp(self):
+        self.desk = Desktop(window_manager=True, tray=False)
+
+    def tearDown(self):
+        self.desk.close()
+
+    def test_close_minimises_and_session_end_saves(self):
+        d = self.desk
+        program = d.start()
+        window = d.main_window()
+        d.close_window(window)
+        wait_for(lambda: "Iconic" in d.wm_state(window), what="the window to be minimised")
+        self.assertIsNone(program.poll())
+        self.assertEqual(terminate(program), 0)
+        self.assertIn("FormInfo/x", settings())
+
+
+class Offscreen(unittest.TestCase):
+    def test_starts_and_ends_with_the_session(self):
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        program = subprocess.Popen([desktop.PROGRAM], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+        self.assertIsNone(program.poll())
+        self.assertEqual(terminate(program), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
