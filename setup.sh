@@ -21,7 +21,7 @@ PACKAGES=(
   # sanitizer and fuzzer runtimes
   libclang-rt-14-dev llvm
   # end-to-end tests under a virtual display
-  xvfb xauth xdotool trayer openbox x11-utils
+  xvfb xauth xdotool trayer openbox x11-utils xclip wmctrl python3
   # keyring tests
   gnome-keyring dbus-x11 libsecret-tools
   # benchmarks
