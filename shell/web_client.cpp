@@ -230,7 +230,8 @@ void VersionFetch::Finish(FetchResult result) {
 }
 
 void VersionFetch::DropReply() {
-  QNetworkReply* reply = std::exchange(reply_, nullptr);
+  QNetworkReply* reply = reply_.data();
+  reply_.clear();
   if (!reply) return;
   // Disconnected first: abort() emits finished, which must not come back here.
   reply->disconnect(this);

@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
+#include <QNetworkReply>
+
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace shell {
 
@@ -84,7 +86,8 @@ class VersionFetch : public QObject {
   void DropReply();
 
   QNetworkAccessManager& manager_;
-  QNetworkReply* reply_ = nullptr;
+  // Guarded: the manager deletes its replies when it goes first.
+  QPointer<QNetworkReply> reply_;
   QByteArray body_;
   int transferTimeout_ = DefaultTransferTimeoutMs;
   // Carries the failure of an address that is not fetched to the event loop.

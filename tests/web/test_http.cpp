@@ -1,6 +1,10 @@
 #include "test_http.h"
 
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -95,12 +99,10 @@ Response Response::Status(int status) {
   return response;
 }
 
-Server::Server(QObject* parent) : QObject(parent) {
-  connect(&server_, &QTcpServer::newConnection, this, &Server::Accept);
-}
+Server::Server(QObject* parent) : QObject(parent), server_(std::make_unique<QTcpServer>()) {}
 
 Server::~Server() {
-  server_.close();
+  server_->close();
 }
 
 bool Server::Listen(const Response& response) {
@@ -109,15 +111,28 @@ bool Server::Listen(const Response& response) {
 
 bool Server::Listen(Handler handler) {
   handler_ = std::move(handler);
-  return server_.listen(QHostAddress::LocalHost, 0);
+  connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &Server::Accept);
+  return server_->listen(QHostAddress::LocalHost, 0);
+}
+
+bool Server::ListenTls(const Response& response, const QSslCertificate& certificate, const QSslKey& key) {
+  auto tls = std::make_unique<QSslServer>();
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  configuration.setLocalCertificate(certificate);
+  configuration.setPrivateKey(key);
+  configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+  tls->setSslConfiguration(configuration);
+  server_ = std::move(tls);
+  scheme_ = "https";
+  return Listen(response);
 }
 
 QByteArray Server::Address(const QByteArray& path) const {
-  return "http://127.0.0.1:" + QByteArray::number(Port()) + path;
+  return scheme_ + "://127.0.0.1:" + QByteArray::number(Port()) + path;
 }
 
 void Server::Accept() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+  while (QTcpSocket* socket = server_->nextPendingConnection()) {
     socket->setParent(this);
     Serve(socket);
   }

@@ -9,8 +9,11 @@
 #include <QPair>
 #include <QTcpServer>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QSslCertificate;
+class QSslKey;
 class QTcpSocket;
 
 namespace web_testing {
@@ -66,7 +69,9 @@ class Server : public QObject {
   // Listens on 127.0.0.1 with a free port; the server answers every request with `response`.
   bool Listen(const Response& response);
   bool Listen(Handler handler);
-  quint16 Port() const { return server_.serverPort(); }
+  // The same over TLS with this certificate: an https server.
+  bool ListenTls(const Response& response, const QSslCertificate& certificate, const QSslKey& key);
+  quint16 Port() const { return server_->serverPort(); }
   QByteArray Address(const QByteArray& path = {}) const;
 
   const std::vector<Request>& Requests() const { return requests_; }
@@ -79,7 +84,8 @@ class Server : public QObject {
   void Accept();
   void Serve(QTcpSocket* socket);
 
-  QTcpServer server_;
+  std::unique_ptr<QTcpServer> server_;
+  QByteArray scheme_ = "http";
   Handler handler_;
   std::vector<Request> requests_;
   std::vector<Delivery> deliveries_;

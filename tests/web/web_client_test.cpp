@@ -4,6 +4,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QScopeGuard>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTimer>
 #include <QtTest>
 #include <cstdlib>
@@ -81,8 +85,11 @@ class WebClientTest : public QObject {
   void bigBodyStopsTheDownload_data();
   void bigBodyStopsTheDownload();
   void redirectIsFollowed();
+  void httpsChecksCertificateAndKeepsSecurity_data();
+  void httpsChecksCertificateAndKeepsSecurity();
   void abortEndsQuietly();
   void oneFetchAtATime();
+  void managerMayGoFirst();
   void remotePortSetsProxyPort_data();
   void remotePortSetsProxyPort();
   void proxyGetsCredentialsOnChallenge();
@@ -298,6 +305,58 @@ void WebClientTest::redirectIsFollowed() {
   QCOMPARE(target.Requests().front().target, QByteArray("/current/ver.kqd"));
 }
 
+void WebClientTest::httpsChecksCertificateAndKeepsSecurity_data() {
+  QTest::addColumn<bool>("trusted");
+  QTest::addColumn<bool>("redirectToHttp");
+  QTest::addColumn<bool>("ok");
+  QTest::newRow("unknown certificate") << false << false << false;
+  QTest::newRow("trusted certificate") << true << false << true;
+  QTest::newRow("redirect down to http") << true << true << false;
+}
+
+void WebClientTest::httpsChecksCertificateAndKeepsSecurity() {
+  QFETCH(bool, trusted);
+  QFETCH(bool, redirectToHttp);
+  QFETCH(bool, ok);
+  QVERIFY(QSslSocket::supportsSsl());
+  QFile certificateFile(QStringLiteral(TEST_FIXTURES "/loopback-cert.pem"));
+  QFile keyFile(QStringLiteral(TEST_FIXTURES "/loopback-key.pem"));
+  QVERIFY(certificateFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+  const QSslCertificate certificate(&certificateFile, QSsl::Pem);
+  const QSslKey key(&keyFile, QSsl::Ec, QSsl::Pem);
+  QVERIFY(!certificate.isNull() && !key.isNull());
+
+  // Trusted here means the test's own certificate is among the authorities for a while.
+  const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+  const auto restore = qScopeGuard([before] { QSslConfiguration::setDefaultConfiguration(before); });
+  if (trusted) {
+    QSslConfiguration withTestAuthority = before;
+    withTestAuthority.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(withTestAuthority);
+  }
+
+  Server plain;
+  QVERIFY(plain.Listen(Response::Ok(OwnVersion)));
+  Response answer = Response::Ok(OwnVersion);
+  if (redirectToHttp) {
+    answer = Response::Status(302);
+    answer.AddHeader("Location", plain.Address("/ver.kqd"));
+  }
+  Server secure;
+  QVERIFY(secure.ListenTls(answer, certificate, key));
+  QVERIFY(secure.Address().startsWith("https://"));
+  QNetworkAccessManager manager;
+  VersionFetch fetch(manager);
+
+  const std::optional<FetchResult> result = RunLatest(fetch, secure.Address());
+  QVERIFY(result);
+  QCOMPARE(result->ok, ok);
+  QCOMPARE(result->text, ok ? Text(OwnVersion) : QString());
+  // An unknown certificate ends the connection before any request is made.
+  QCOMPARE(secure.Requests().size(), trusted ? 1u : 0u);
+  QVERIFY(plain.Requests().empty());
+}
+
 void WebClientTest::abortEndsQuietly() {
   Response silent;
   silent.silent = true;
@@ -343,6 +402,24 @@ void WebClientTest::oneFetchAtATime() {
   QTRY_COMPARE(server.Requests().size(), 1u);
   fetch.Abort();
   QCOMPARE(server.Requests().size(), 1u);
+}
+
+void WebClientTest::managerMayGoFirst() {
+  Response silent;
+  silent.silent = true;
+  Server server;
+  QVERIFY(server.Listen(silent));
+  auto manager = std::make_unique<QNetworkAccessManager>();
+  VersionFetch fetch(*manager);
+  QSignalSpy finished(&fetch, &VersionFetch::Finished);
+
+  QVERIFY(fetch.GetLatestVersion(Text(server.Address())));
+  QTRY_COMPARE(server.Requests().size(), 1u);
+  // The manager takes its replies with it; the fetch must not touch them afterwards.
+  manager.reset();
+  QVERIFY(!fetch.IsRunning());
+  fetch.Abort();
+  QCOMPARE(finished.count(), 0);
 }
 
 void WebClientTest::remotePortSetsProxyPort_data() {
