@@ -102,20 +102,25 @@ bool IsPrintableLine(const QString& text) {
 
 }  // namespace
 
-bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& options) {
+void UseSystemProxy(QNetworkAccessManager& manager) {
   // Credentials and connections of the configuration before must not carry over.
   manager.clearAccessCache();
+  manager.setProxyFactory(new SystemProxyFactory);
+}
+
+bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& options) {
   if (TrimSpaces(options.state) == u"0") {
-    manager.setProxyFactory(new SystemProxyFactory);
+    UseSystemProxy(manager);
     return true;
   }
   const std::optional<quint16> port = ProxyPort(options.remotePort);
   if (!port) {
     // A port that cannot be one is not applied: rather the system configuration than a proxy
     // on a port nobody meant.
-    manager.setProxyFactory(new SystemProxyFactory);
+    UseSystemProxy(manager);
     return false;
   }
+  manager.clearAccessCache();
   // The user name and password belong to this proxy: Qt answers its 407 challenge with them and
   // never sends them to the web server.
   manager.setProxy(

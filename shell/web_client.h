@@ -4,12 +4,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-
-#include <QNetworkReply>
 
 class QNetworkAccessManager;
 
@@ -23,6 +22,9 @@ struct ProxyOptions {
   QString userName;
   QString password;
 };
+
+// The system's proxy configuration, as the manager starts before any options are applied.
+void UseSystemProxy(QNetworkAccessManager& manager);
 
 // Trimmed State "0": the system's proxy configuration. Anything else: an HTTP proxy at Proxy, on
 // the port read from Remoteport, with the user name and password, which Qt gives to the proxy

@@ -99,6 +99,7 @@ class WebClientTest : public QObject {
   void serverChallengeIsNotAnswered();
   void stateZeroLeavesConfiguredProxyAlone_data();
   void stateZeroLeavesConfiguredProxyAlone();
+  void stateZeroFollowsSystemConfiguration_data();
   void stateZeroFollowsSystemConfiguration();
   void portBeyondRangeIsNotUsed();
 };
@@ -581,7 +582,14 @@ void WebClientTest::stateZeroLeavesConfiguredProxyAlone() {
   QVERIFY(!SawCredentials(server.Requests()));
 }
 
+void WebClientTest::stateZeroFollowsSystemConfiguration_data() {
+  QTest::addColumn<bool>("fromOptions");
+  QTest::newRow("State 0") << true;
+  QTest::newRow("before any options") << false;
+}
+
 void WebClientTest::stateZeroFollowsSystemConfiguration() {
+  QFETCH(bool, fromOptions);
   Server server;
   QVERIFY(server.Listen(Response::Ok(OwnVersion)));
   // A system proxy that wants no password: whatever reaches it came through the system setting.
@@ -590,8 +598,12 @@ void WebClientTest::stateZeroFollowsSystemConfiguration() {
   qputenv("http_proxy", systemProxy.Address());
   const auto unset = qScopeGuard([] { qunsetenv("http_proxy"); });
   QNetworkAccessManager manager;
-  QVERIFY(shell::ApplyProxySettings(
-      manager, {QStringLiteral("0"), QString(), QStringLiteral("80"), QString(), QString()}));
+  if (fromOptions) {
+    QVERIFY(shell::ApplyProxySettings(
+        manager, {QStringLiteral("0"), QString(), QStringLiteral("80"), QString(), QString()}));
+  } else {
+    shell::UseSystemProxy(manager);
+  }
   VersionFetch fetch(manager);
 
   const std::optional<FetchResult> result = RunLatest(fetch, server.Address());
