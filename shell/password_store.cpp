@@ -1,0 +1,214 @@
+#include "shell/password_store.h"
+
+#include <qt6keychain/keychain.h>
+#include <QEventLoop>
+#include <QSettings>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <utility>
+
+namespace shell {
+
+namespace {
+
+// Every job asks the keyring itself; the insecure fallback (a plain settings file of QtKeychain's
+// own) stays off.
+template <typename JobType>
+JobType* NewJob() {
+  auto* job = new JobType(QString::fromLatin1(PasswordStore::ServiceName));
+  job->setAutoDelete(true);
+  job->setInsecureFallback(false);
+  job->setKey(QString::fromLatin1(PasswordStore::Key));
+  return job;
+}
+
+// A hand-edited file may hold a password with a comma, which QSettings reads as a list.
+QString PlainPassword(const QSettings& settings) {
+  const QVariant value = settings.value(QString::fromLatin1(PlainPasswordKey));
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+  return value.toString();
+}
+
+bool MarkedInKeyring(const QSettings& settings) {
+  return settings.value(QString::fromLatin1(PasswordStorageKey)).toString() ==
+         QLatin1String(PasswordStorageKeyring);
+}
+
+}  // namespace
+
+PasswordStore::PasswordStore(QObject* parent) : QObject(parent) {}
+
+// Running jobs delete themselves; their answers go nowhere once the store is gone.
+PasswordStore::~PasswordStore() = default;
+
+void PasswordStore::Read(ReadCallback done) {
+  Begin();
+  if (sessionPassword_) {
+    AnswerSoon([this, done = std::move(done)] {
+      if (done) done(true, *sessionPassword_);
+    });
+    return;
+  }
+  auto* job = NewJob<QKeychain::ReadPasswordJob>();
+  connect(job, &QKeychain::Job::finished, this, [this, job, done = std::move(done)] {
+    bool ok = true;
+    QString password;
+    switch (job->error()) {
+      case QKeychain::NoError:
+        password = job->textData();
+        keyringCopy_ = password;
+        keyringUnavailable_ = false;
+        break;
+      case QKeychain::EntryNotFound:
+        keyringCopy_.reset();
+        keyringUnavailable_ = false;
+        break;
+      default:
+        ok = false;
+        keyringUnavailable_ = true;
+        break;
+    }
+    if (done) done(ok, password);
+    End();
+  });
+  job->start();
+}
+
+void PasswordStore::Write(const QString& password, DoneCallback done) {
+  Begin();
+  if (!sessionPassword_ && keyringCopy_ == password) {
+    AnswerSoon([done = std::move(done)] {
+      if (done) done(true);
+    });
+    return;
+  }
+  auto* job = NewJob<QKeychain::WritePasswordJob>();
+  job->setTextData(password);
+  connect(job, &QKeychain::Job::finished, this, [this, job, password, done = std::move(done)] {
+    const bool ok = job->error() == QKeychain::NoError;
+    if (ok) {
+      keyringCopy_ = password;
+      sessionPassword_.reset();
+      keyringUnavailable_ = false;
+    } else {
+      // What the keyring holds is no longer known; this session uses the new password.
+      keyringCopy_.reset();
+      sessionPassword_ = password;
+      keyringUnavailable_ = true;
+    }
+    if (done) done(ok);
+    End();
+  });
+  job->start();
+}
+
+void PasswordStore::Remove(DoneCallback done) {
+  Begin();
+  auto* job = NewJob<QKeychain::DeletePasswordJob>();
+  connect(job, &QKeychain::Job::finished, this, [this, job, done = std::move(done)] {
+    const bool ok = job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+    keyringCopy_.reset();
+    if (ok) {
+      sessionPassword_.reset();
+      keyringUnavailable_ = false;
+    } else {
+      sessionPassword_ = QString();
+      keyringUnavailable_ = true;
+    }
+    if (done) done(ok);
+    End();
+  });
+  job->start();
+}
+
+bool PasswordStore::WaitForPendingJobs(int milliseconds) {
+  if (pending_ == 0) return true;
+  QEventLoop loop;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+  connect(this, &PasswordStore::JobsDone, &loop, &QEventLoop::quit);
+  deadline.start(milliseconds);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  return pending_ == 0;
+}
+
+void PasswordStore::AnswerSoon(std::function<void()> answer) {
+  QTimer::singleShot(0, this, [this, answer = std::move(answer)] {
+    answer();
+    End();
+  });
+}
+
+void PasswordStore::End() {
+  if (--pending_ == 0) emit JobsDone();
+}
+
+void MigratePlainPassword(QSettings& settings, PasswordStore& store,
+                          std::function<void(bool migrated, const QString& password)> done) {
+  const QString plain = PlainPassword(settings);
+  if (plain.isEmpty()) {
+    QTimer::singleShot(0, &store, [done = std::move(done)] {
+      if (done) done(false, QString());
+    });
+    return;
+  }
+  store.Write(plain, [&settings, plain, done = std::move(done)](bool ok) {
+    // Only a confirmed copy in the keyring lets the plain one go; until then it is the only copy.
+    if (ok) {
+      if (PlainPassword(settings) == plain) settings.remove(QString::fromLatin1(PlainPasswordKey));
+      settings.setValue(QString::fromLatin1(PasswordStorageKey), QString::fromLatin1(PasswordStorageKeyring));
+      settings.sync();
+    }
+    if (done) done(ok, plain);
+  });
+}
+
+void LoadPassword(QSettings& settings, PasswordStore& store,
+                  std::function<void(const QString& password)> done) {
+  if (!PlainPassword(settings).isEmpty()) {
+    MigratePlainPassword(settings, store, [done = std::move(done)](bool, const QString& password) {
+      if (done) done(password);
+    });
+    return;
+  }
+  if (MarkedInKeyring(settings)) {
+    store.Read([done = std::move(done)](bool ok, const QString& password) {
+      if (done) done(ok ? password : QString());
+    });
+    return;
+  }
+  QTimer::singleShot(0, &store, [done = std::move(done)] {
+    if (done) done(QString());
+  });
+}
+
+void StorePassword(QSettings& settings, PasswordStore& store, const QString& password,
+                   std::function<void(bool inKeyring)> done) {
+  auto written = [&settings, password, done = std::move(done)](bool ok) {
+    if (ok) {
+      // The new password replaces whatever an older version left in plain text.
+      settings.remove(QString::fromLatin1(PlainPasswordKey));
+      if (password.isEmpty()) {
+        settings.remove(QString::fromLatin1(PasswordStorageKey));
+      } else {
+        settings.setValue(QString::fromLatin1(PasswordStorageKey),
+                          QString::fromLatin1(PasswordStorageKeyring));
+      }
+      settings.sync();
+    }
+    if (done) done(ok);
+  };
+  if (password.isEmpty() && !MarkedInKeyring(settings) && PlainPassword(settings).isEmpty()) {
+    // Nothing stored anywhere: no reason to wake the keyring.
+    store.ForgetSessionPassword();
+    QTimer::singleShot(0, &store, [written = std::move(written)]() mutable { written(true); });
+  } else if (password.isEmpty()) {
+    store.Remove(std::move(written));
+  } else {
+    store.Write(password, std::move(written));
+  }
+}
+
+}  // namespace shell

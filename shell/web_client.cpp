@@ -1,0 +1,271 @@
+#include "shell/web_client.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QUrl>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "tallymarker/version.h"
+
+namespace shell {
+
+namespace {
+
+// Trimming in this program removes spaces only; tabs and line breaks stay.
+QString TrimSpaces(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u' ') ++begin;
+  while (end > begin && text[end - 1] == u' ') --end;
+  return text.mid(begin, end - begin);
+}
+
+// The leading numeric part of a text ("." as decimal point, 0 when there is none): optional
+// spaces, a sign, digits with at most one ".", an exponent.
+double LeadingNumber(const QString& text) {
+  const QByteArray latin = text.toLatin1();
+  qsizetype i = 0;
+  while (i < latin.size() && latin[i] == ' ') ++i;
+  bool negative = false;
+  if (i < latin.size() && (latin[i] == '+' || latin[i] == '-')) negative = latin[i++] == '-';
+  std::string number;
+  bool digits = false;
+  auto takeDigits = [&] {
+    while (i < latin.size() && latin[i] >= '0' && latin[i] <= '9') {
+      number += latin[i++];
+      digits = true;
+    }
+  };
+  takeDigits();
+  if (i < latin.size() && latin[i] == '.') {
+    number += latin[i++];
+    takeDigits();
+  }
+  if (!digits) return 0;
+  if (i + 1 < latin.size() && (latin[i] == 'e' || latin[i] == 'E')) {
+    qsizetype j = i + 1;
+    std::string exponent = "e";
+    if (latin[j] == '+' || latin[j] == '-') exponent += latin[j++];
+    const qsizetype exponentDigits = j;
+    while (j < latin.size() && latin[j] >= '0' && latin[j] <= '9') exponent += latin[j++];
+    if (j > exponentDigits) number += exponent;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) value = HUGE_VAL;
+  return negative ? -value : value;
+}
+
+// Remoteport as a port: the leading number rounded half to even, 0..65535.
+std::optional<quint16> ProxyPort(const QString& text) {
+  const double rounded = std::nearbyint(LeadingNumber(text));
+  if (!(rounded >= 0 && rounded <= 65535)) return std::nullopt;
+  return static_cast<quint16>(rounded);
+}
+
+// Per manager, so the application-wide proxy stays untouched. On Linux the system configuration
+// comes from the desktop's settings and the http_proxy family of variables.
+class SystemProxyFactory : public QNetworkProxyFactory {
+ public:
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+    return systemProxyForQuery(query);
+  }
+};
+
+bool IsFetchedScheme(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return scheme == u"http" || scheme == u"https";
+}
+
+// Line separators count as line breaks; every C0 and C1 control is out, NUL and tab included.
+bool IsPrintableLine(const QString& text) {
+  for (const QChar c : text) {
+    switch (c.category()) {
+      case QChar::Other_Control:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void UseSystemProxy(QNetworkAccessManager& manager) {
+  // Credentials and connections of the configuration before must not carry over.
+  manager.clearAccessCache();
+  manager.setProxyFactory(new SystemProxyFactory);
+}
+
+bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& options) {
+  if (TrimSpaces(options.state) == u"0") {
+    UseSystemProxy(manager);
+    return true;
+  }
+  const std::optional<quint16> port = ProxyPort(options.remotePort);
+  if (!port) {
+    // A port that cannot be one is not applied: rather the system configuration than a proxy
+    // on a port nobody meant.
+    UseSystemProxy(manager);
+    return false;
+  }
+  manager.clearAccessCache();
+  // The user name and password belong to this proxy: Qt answers its 407 challenge with them and
+  // never sends them to the web server.
+  manager.setProxy(
+      QNetworkProxy(QNetworkProxy::HttpProxy, options.proxy, *port, options.userName, options.password));
+  return true;
+}
+
+QByteArray UserAgent() {
+  return QByteArrayLiteral("Tallymarker/") +
+         QByteArray(tallymarker::Version.data(), tallymarker::Version.size()) +
+         QByteArrayLiteral(" (Build ") + QByteArray::number(tallymarker::BuildNumber) +
+         QByteArrayLiteral(")");
+}
+
+VersionFetch::VersionFetch(QNetworkAccessManager& manager, QObject* parent)
+    : QObject(parent), manager_(manager) {
+  refused_.setSingleShot(true);
+  refused_.setInterval(0);
+  connect(&refused_, &QTimer::timeout, this, [this] { Finish({false, {}, {}, refusedError_}); });
+}
+
+VersionFetch::~VersionFetch() {
+  DropReply();
+}
+
+bool VersionFetch::Start(const QString& baseAddress, const QString& path) {
+  if (IsRunning()) return false;
+  body_.clear();
+  const QUrl url(baseAddress + TrimSpaces(path), QUrl::StrictMode);
+  if (!url.isValid() || !IsFetchedScheme(url) || url.host().isEmpty()) {
+    refusedError_ = QStringLiteral("not an http or https address: ") + baseAddress + path;
+    refused_.start();
+    return true;
+  }
+
+  QNetworkRequest request(url);
+  request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
+  // Redirects may keep or raise the security, never lower it (https to http).
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setMaximumRedirectsAllowed(MaxRedirects);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  request.setTransferTimeout(transferTimeout_);
+  // Certificates are checked as Qt does by default; sslErrors is deliberately left unanswered.
+  reply_ = manager_.get(request);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &VersionFetch::OnMetaDataChanged);
+  connect(reply_, &QNetworkReply::readyRead, this, &VersionFetch::OnReadyRead);
+  connect(reply_, &QNetworkReply::finished, this, &VersionFetch::OnReplyFinished);
+  return true;
+}
+
+bool VersionFetch::GetLatestVersion(const QString& baseAddress) {
+  return Start(baseAddress, QString::fromLatin1(VersionDocumentPath));
+}
+
+void VersionFetch::Abort() {
+  refused_.stop();
+  DropReply();
+  body_.clear();
+}
+
+bool VersionFetch::IsRunning() const {
+  return reply_ != nullptr || refused_.isActive();
+}
+
+void VersionFetch::OnMetaDataChanged() {
+  // A declared length over the cap fails before any of the body is read.
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+  if (status >= 200 && status <= 299 && length.isValid() && length.toLongLong() > MaxDocumentBytes) {
+    Fail(QStringLiteral("the document is larger than %1 bytes").arg(MaxDocumentBytes));
+  }
+}
+
+void VersionFetch::OnReadyRead() {
+  body_ += reply_->read(MaxDocumentBytes + 1 - body_.size());
+  if (body_.size() > MaxDocumentBytes) {
+    Fail(QStringLiteral("the document is larger than %1 bytes").arg(MaxDocumentBytes));
+  }
+}
+
+void VersionFetch::OnReplyFinished() {
+  if (reply_->error() != QNetworkReply::NoError) {
+    Fail(reply_->errorString());
+    return;
+  }
+  // Every answer but a success is a failure, a proxy's error page included.
+  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!status.isValid() || status.toInt() < 200 || status.toInt() > 299) {
+    Fail(QStringLiteral("HTTP status %1").arg(status.toInt()));
+    return;
+  }
+  body_ += reply_->read(MaxDocumentBytes + 1 - body_.size());
+  if (body_.size() > MaxDocumentBytes) {
+    Fail(QStringLiteral("the document is larger than %1 bytes").arg(MaxDocumentBytes));
+    return;
+  }
+  FetchResult result;
+  result.ok = true;
+  result.body = std::exchange(body_, {});
+  result.text = TrimSpaces(QString::fromUtf8(result.body));
+  Finish(std::move(result));
+}
+
+void VersionFetch::Fail(const QString& error) {
+  Finish({false, {}, {}, error});
+}
+
+void VersionFetch::Finish(FetchResult result) {
+  DropReply();
+  body_.clear();
+  emit Finished(result);
+}
+
+void VersionFetch::DropReply() {
+  QNetworkReply* reply = reply_.data();
+  reply_.clear();
+  if (!reply) return;
+  // Disconnected first: abort() emits finished, which must not come back here.
+  reply->disconnect(this);
+  reply->abort();
+  reply->deleteLater();
+}
+
+QString VersionTextFromDocument(const QByteArray& body) {
+  if (body.size() > MaxDocumentBytes) return {};
+  // Stateless, so a sequence cut off at the end counts as invalid too.
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = decoder.decode(body);
+  if (decoder.hasError()) return {};
+  // The line may end in a line break (CR LF, or LF from other editors) and spaces.
+  qsizetype end = text.size();
+  while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\r' || text[end - 1] == u'\n')) --end;
+  text = TrimSpaces(text.left(end));
+  if (!IsPrintableLine(text)) return {};
+  text.remove(u'{');
+  text.remove(u'}');
+  return TrimSpaces(text);
+}
+
+VersionOutcome ClassifyVersion(const QString& text) {
+  if (text == QLatin1String(tallymarker::VersionText.data(), tallymarker::VersionText.size())) {
+    return VersionOutcome::Latest;
+  }
+  if (text.isEmpty()) return VersionOutcome::Unknown;
+  return VersionOutcome::Newer;
+}
+
+}  // namespace shell

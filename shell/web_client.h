@@ -1,0 +1,110 @@
+// The web side of the version check: the proxy of the network manager, the fetch of the version
+// document and the reading of its text. No widgets; the information menu and the options window
+// sit on top of this.
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QNetworkAccessManager;
+
+namespace shell {
+
+// The five "Option" values as the settings store holds them.
+struct ProxyOptions {
+  QString state;
+  QString proxy;
+  QString remotePort;
+  QString userName;
+  QString password;
+};
+
+// The system's proxy configuration, as the manager starts before any options are applied.
+void UseSystemProxy(QNetworkAccessManager& manager);
+
+// Trimmed State "0": the system's proxy configuration. Anything else: an HTTP proxy at Proxy, on
+// the port read from Remoteport, with the user name and password, which Qt gives to the proxy
+// only. Returns false when Remoteport is outside 0..65535; the named proxy is then not used and
+// the manager keeps to the system configuration.
+bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& options);
+
+// The document under the version base address that holds the newest release's version text.
+inline constexpr char VersionDocumentPath[] = "/ver.kqd";
+// A version document is one short line; anything bigger is not one.
+inline constexpr int MaxDocumentBytes = 4096;
+inline constexpr int DefaultTransferTimeoutMs = 15000;
+inline constexpr int MaxRedirects = 3;
+
+// "Tallymarker/1.2.6688 (Build 1228)"
+QByteArray UserAgent();
+
+struct FetchResult {
+  bool ok = false;
+  // The document as received (at most MaxDocumentBytes); empty on failure.
+  QByteArray body;
+  // The document as text, trimmed of spaces at both ends; empty on failure.
+  QString text;
+  // Why the fetch failed, for the log; the user sees the fixed connection message.
+  QString error;
+};
+
+// One fetch at a time on a network manager that belongs to someone else. The fetch runs on the
+// event loop (no nested loop), so the window stays responsive and nothing re-enters it.
+class VersionFetch : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit VersionFetch(QNetworkAccessManager& manager, QObject* parent = nullptr);
+  ~VersionFetch() override;
+
+  // Fetches baseAddress followed by path trimmed of spaces. Only http and https addresses are
+  // fetched; any other address fails (Finished comes from the event loop, never from inside
+  // Start). Returns false and starts nothing while a fetch is running.
+  bool Start(const QString& baseAddress, const QString& path);
+  // The version document under the base address.
+  bool GetLatestVersion(const QString& baseAddress);
+  // Stops the running fetch; Finished is not emitted for it.
+  void Abort();
+  bool IsRunning() const;
+
+  // Milliseconds without any progress before the fetch gives up.
+  void SetTransferTimeout(int milliseconds) { transferTimeout_ = milliseconds; }
+
+ signals:
+  // Exactly once per started fetch unless it was aborted.
+  void Finished(const shell::FetchResult& result);
+
+ private:
+  void OnMetaDataChanged();
+  void OnReadyRead();
+  void OnReplyFinished();
+  // Detaches and drops the reply, then reports.
+  void Finish(FetchResult result);
+  void Fail(const QString& error);
+  void DropReply();
+
+  QNetworkAccessManager& manager_;
+  // Guarded: the manager deletes its replies when it goes first.
+  QPointer<QNetworkReply> reply_;
+  QByteArray body_;
+  int transferTimeout_ = DefaultTransferTimeoutMs;
+  // Carries the failure of an address that is not fetched to the event loop.
+  QTimer refused_;
+  QString refusedError_;
+};
+
+// The version text of a fetched document: accepted only when the body is at most
+// MaxDocumentBytes of valid UTF-8 whose text, without a trailing line break and trimmed of spaces,
+// is one line without control characters; then every "{" and "}" is removed and the rest trimmed
+// again. Anything else (an HTML page, an error page, several lines) gives an empty text.
+QString VersionTextFromDocument(const QByteArray& body);
+
+enum class VersionOutcome { Latest, Unknown, Newer };
+// Any text other than the program's own counts as newer: versions have no order.
+VersionOutcome ClassifyVersion(const QString& text);
+
+}  // namespace shell
