@@ -27,7 +27,9 @@ PACKAGES=(
   # benchmarks
   bc hyperfine
   # desktop file and metadata validation, the man page check
-  desktop-file-utils appstream groff-base man-db
+  desktop-file-utils appstream
+  # the Debian package: cpack -G DEB runs dpkg-shlibdeps
+  dpkg-dev file groff-base man-db
   # the program icon's PNGs for the icon theme, drawn from its SVG at build time
   librsvg2-bin
 )
