@@ -93,7 +93,9 @@ void SetTextColour(QWidget* box, const QColor& colour) {
 CustomFunctionManager::CustomFunctionManager(const QString& functionFolder, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       folder_(functionFolder.toStdString()),
-      menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), this)) {
+      // The menu pops up over the main window, mostly while this window is hidden, so it belongs
+      // to the main window.
+      menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {
   toolkit::SetControlName(this, QStringLiteral("frmCustomFunction"),
                           QStringLiteral("Custom Function Manager"));
   setWindowTitle(QStringLiteral("Custom Function Manager"));
@@ -114,7 +116,9 @@ CustomFunctionManager::CustomFunctionManager(const QString& functionFolder, QWid
   ShowDetails(0);
 }
 
-CustomFunctionManager::~CustomFunctionManager() = default;
+CustomFunctionManager::~CustomFunctionManager() {
+  delete menu_;
+}
 
 void CustomFunctionManager::BuildControls() {
   list_ = new toolkit::ReportList({QStringLiteral("Function Name"), QStringLiteral("Description")}, this);
