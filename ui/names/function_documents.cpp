@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -64,19 +65,26 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The whole file; false when it cannot be opened or read, or is no ordinary file.
-bool ReadAll(const std::string& path, std::string& bytes) {
+// The whole file; false when it cannot be opened or read, is no ordinary file or is longer than
+// maxBytes.
+bool ReadAll(const std::string& path, std::string& bytes, std::size_t maxBytes) {
   // Non-blocking, so that a pipe put in place of a document cannot stall the reader.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            static_cast<std::uintmax_t>(info.st_size) <= maxBytes;
   char buffer[1 << 14];
   while (ok) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = n == 0;
+      break;
+    }
+    // The size can grow while we read, and files under /proc report none.
+    if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
+      ok = false;
       break;
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
@@ -90,6 +98,12 @@ std::string SafeDocumentPath(std::string_view folder, std::string_view name) {
   const std::string_view trimmed = engine::TrimSpaces(name);
   if (folder.empty() || !IsSafeDocumentName(trimmed)) return {};
   return DocumentPath(folder, trimmed);
+}
+
+// The path of a file name in the folder, or empty when it could reach outside or hide the file.
+std::string SafeFilePath(std::string_view folder, std::string_view fileName) {
+  if (folder.empty() || !IsSafeDocumentName(fileName)) return {};
+  return CollapseBackslashes(std::string(folder) + "/" + std::string(fileName));
 }
 
 // Makes a finished rename durable; a failure here loses nothing already written.
@@ -165,11 +179,12 @@ bool ListFunctionDocuments(const std::string& folder, std::vector<std::string>& 
   return true;
 }
 
-bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted) {
+bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted,
+                          std::size_t maxBytes) {
   record = {};
   accepted = false;
   std::string bytes;
-  if (!ReadAll(path, bytes)) return false;
+  if (!ReadAll(path, bytes, maxBytes)) return false;
 
   const std::vector<std::string_view> lines = DocumentLines(bytes);
   std::size_t i = 0;
@@ -226,8 +241,9 @@ std::string DocumentText(const FunctionRecord& record) {
   return text;
 }
 
-bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record) {
-  const std::string target = SafeDocumentPath(folder, record.Name);
+namespace {
+
+bool WriteDocumentFile(const std::string& folder, const std::string& target, const FunctionRecord& record) {
   if (target.empty()) return false;
   // Write beside the target and rename over it, so a failed write never leaves half a document.
   std::string temp = CollapseBackslashes(folder + "/.tallymarker-XXXXXX");
@@ -245,10 +261,37 @@ bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& reco
   return true;
 }
 
-bool DeleteFunctionDocument(const std::string& folder, std::string_view name) {
-  const std::string target = SafeDocumentPath(folder, name);
-  // unlink, not remove: a folder that happens to carry the name is no document.
+// unlink, not remove: a folder that happens to carry the name is no document.
+bool DeleteDocumentFile(const std::string& target) {
   return !target.empty() && ::unlink(target.c_str()) == 0;
+}
+
+}  // namespace
+
+bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record) {
+  return WriteDocumentFile(folder, SafeDocumentPath(folder, record.Name), record);
+}
+
+bool DeleteFunctionDocument(const std::string& folder, std::string_view name) {
+  return DeleteDocumentFile(SafeDocumentPath(folder, name));
+}
+
+std::string DocumentFileName(std::string_view name) {
+  return std::string(engine::TrimSpaces(name)) + ".cfd";
+}
+
+std::string DocumentFileNameFor(std::string_view loadedFileName, std::string_view name) {
+  std::string own = DocumentFileName(name);
+  return Lower(loadedFileName) == Lower(own) ? std::string(loadedFileName) : own;
+}
+
+bool WriteFunctionDocumentAs(const std::string& folder, std::string_view fileName,
+                             const FunctionRecord& record) {
+  return WriteDocumentFile(folder, SafeFilePath(folder, fileName), record);
+}
+
+bool DeleteFunctionDocumentAs(const std::string& folder, std::string_view fileName) {
+  return DeleteDocumentFile(SafeFilePath(folder, fileName));
 }
 
 std::string StripNote(std::string_view line) {

@@ -1,6 +1,8 @@
 // Custom function documents: one ".cfd" text file per function, CR LF line ends.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +37,13 @@ std::string DocumentPath(std::string_view folder, std::string_view name);
 // False when the folder cannot be read.
 bool ListFunctionDocuments(const std::string& folder, std::vector<std::string>& paths);
 
-// Reads one document; false when it cannot be opened or read. `accepted` tells whether it has
-// a name and an expression list.
-bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted);
+// A real document is a few kilobytes; anything past this is no document and is not read whole.
+inline constexpr std::size_t MaxDocumentBytes = std::size_t{1} << 20;
+
+// Reads one document; false when it cannot be opened or read, or holds more than maxBytes.
+// `accepted` tells whether it has a name and an expression list.
+bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted,
+                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 // Reads every listed document, keeping the accepted ones in order; false (and no records) when
 // any document cannot be read.
 bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records);
@@ -49,6 +55,18 @@ std::string DocumentText(const FunctionRecord& record);
 bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record);
 // False when the document cannot be deleted, also when there is none or the name is not safe.
 bool DeleteFunctionDocument(const std::string& folder, std::string_view name);
+
+// The file name of a function's document: the name trimmed of spaces and ".cfd".
+std::string DocumentFileName(std::string_view name);
+// Where a loaded function is written and deleted: the file it came from when that differs from
+// its own file name only in letter case (so "Hyp.cfd" holding "hyp" is not joined by a second
+// document), else its own file name.
+std::string DocumentFileNameFor(std::string_view loadedFileName, std::string_view name);
+// The same as the two above for a file name in the folder; false also when the file name is
+// no safe document name.
+bool WriteFunctionDocumentAs(const std::string& folder, std::string_view fileName,
+                             const FunctionRecord& record);
+bool DeleteFunctionDocumentAs(const std::string& folder, std::string_view fileName);
 
 // A line of an expression list without its note, trimmed of spaces.
 std::string StripNote(std::string_view line);

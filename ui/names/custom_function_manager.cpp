@@ -1,0 +1,590 @@
+#include "ui/names/custom_function_manager.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <filesystem>
+
+#include "engine/custom_functions.h"
+#include "engine/engine_state.h"
+#include "engine/normalize.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/report_list.h"
+#include "toolkit/text.h"
+#include "toolkit/twips.h"
+#include "ui/names/function_view.h"
+
+namespace names {
+
+namespace {
+
+const QString kInformation = QStringLiteral("Information");
+const QString kErrorInformation = QStringLiteral("Error Information");
+const QString kSavingFailed = QStringLiteral("Some errors occurred when Saving the Custom Function!");
+const QString kLeaveQuestion = QStringLiteral("Really don't save the changed information?");
+
+// mnu_CFSub(0) and (1); the function items follow.
+constexpr int kAddNewItem = 0;
+constexpr int kFirstFunctionItem = 2;
+
+std::string Trimmed(std::string_view text) {
+  return std::string(engine::TrimSpaces(text));
+}
+
+std::string Folded(std::string_view text) {
+  std::string folded = Trimmed(text);
+  engine::LowerAscii(folded);
+  return folded;
+}
+
+QString FromRecord(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The engine's error box is on while a Save checks a definition, and back as it was afterwards
+// on every way out.
+class ErrorBoxOn {
+ public:
+  ErrorBoxOn() : saved_(engine::State().ShowErrorBox) { engine::State().ShowErrorBox = true; }
+  ~ErrorBoxOn() { engine::State().ShowErrorBox = saved_; }
+  ErrorBoxOn(const ErrorBoxOn&) = delete;
+  ErrorBoxOn& operator=(const ErrorBoxOn&) = delete;
+
+ private:
+  bool saved_;
+};
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip,
+                    int left, int top, int width, int height) {
+  auto* button = new QPushButton(caption, parent);
+  toolkit::SetControlName(button, name, caption);
+  if (!toolTip.isEmpty()) button->setToolTip(toolTip);
+  toolkit::PlaceTwips(button, left, top, width, height);
+  return button;
+}
+
+QLabel* Label(QWidget* parent, const QString& caption, QWidget* buddy, int left, int top, int width) {
+  auto* label = new QLabel(caption, parent);
+  label->setBuddy(buddy);
+  toolkit::PlaceTwips(label, left, top, width, 240);
+  return label;
+}
+
+void SetTextColour(QWidget* box, const QColor& colour) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Text, colour);
+  box->setPalette(palette);
+}
+
+}  // namespace
+
+CustomFunctionManager::CustomFunctionManager(const QString& functionFolder, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      folder_(functionFolder.toStdString()),
+      // The menu pops up over the main window, mostly while this window is hidden, so it belongs
+      // to the main window.
+      menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {
+  toolkit::SetControlName(this, QStringLiteral("frmCustomFunction"),
+                          QStringLiteral("Custom Function Manager"));
+  setWindowTitle(QStringLiteral("Custom Function Manager"));
+  setFont(toolkit::DefaultControlFont());
+  setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
+  setMinimumHeight(toolkit::TwipsToPixels(CollapsedHeight));
+  setMaximumHeight(toolkit::TwipsToPixels(ExpandedHeight));
+  BuildControls();
+
+  // Browsing: the details locked, Save and Cancel off.
+  LockBoxes(true, true);
+  save_->setEnabled(false);
+  cancel_->setEnabled(false);
+  AbledControl(true);
+
+  MakePath(folder_);
+  init();
+  ShowDetails(0);
+}
+
+CustomFunctionManager::~CustomFunctionManager() {
+  delete menu_;
+}
+
+void CustomFunctionManager::BuildControls() {
+  list_ = new toolkit::ReportList({QStringLiteral("Function Name"), QStringLiteral("Description")}, this);
+  toolkit::SetControlName(list_, QStringLiteral("lvCustomFunction"), QStringLiteral("Custom functions"));
+  toolkit::PlaceTwips(list_, 0, 0, 6255, 1695);
+  list_->SetColumnWidths({toolkit::TwipsToPixels(1800)});
+  list_->viewport()->installEventFilter(this);
+
+  const char* tips[2] = {"Hide Details", "Show Details"};
+  const char* pictures[2] = {"details-hide", "details-show"};
+  for (int i = 0; i < 2; ++i) {
+    auto* button = new QToolButton(this);
+    toolkit::SetControlName(button, QStringLiteral("cmdLedBtn_%1").arg(i), QString::fromLatin1(tips[i]));
+    button->setToolTip(QString::fromLatin1(tips[i]));
+    button->setIcon(toolkit::Picture(QString::fromLatin1(pictures[i])));
+    toolkit::PlaceTwips(button, 120, 1800, 255, 315);
+    connect(button, &QToolButton::clicked, this, [this, i] { ShowDetails(i); });
+    detailsButtons_[static_cast<std::size_t>(i)] = button;
+  }
+
+  insert_ = Button(this, QStringLiteral("cmdInsert"), QStringLiteral("Insert to Input Area"),
+                   QStringLiteral("Insert the selected custom function to Input Area"), 480, 1800, 1815, 315);
+  new_ = Button(this, QStringLiteral("cmdNew"), QStringLiteral("New"),
+                QStringLiteral("Create new custom function"), 2640, 1800, 735, 315);
+  edit_ = Button(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"),
+                 QStringLiteral("Edit the selected custom function"), 3480, 1800, 735, 315);
+  delete_ = Button(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"),
+                   QStringLiteral("Delete the selected custom function"), 4320, 1800, 735, 315);
+  close_ = Button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), {}, 5400, 1800, 735, 315);
+  connect(insert_, &QPushButton::clicked, this, &CustomFunctionManager::InsertClicked);
+  connect(new_, &QPushButton::clicked, this, &CustomFunctionManager::NewClicked);
+  connect(edit_, &QPushButton::clicked, this, &CustomFunctionManager::EditClicked);
+  connect(delete_, &QPushButton::clicked, this, &CustomFunctionManager::DeleteClicked);
+  connect(close_, &QPushButton::clicked, this, &CustomFunctionManager::CloseClicked);
+
+  BuildDetails();
+
+  menu_->Menu()->setObjectName(QStringLiteral("mnu_CFMain"));
+  menu_->AddItem(QStringLiteral("Add New..."));
+  menu_->AddItem(QString::fromLatin1(toolkit::SeparatorCaption));
+  for (int i = 0; i < menu_->Count(); ++i)
+    menu_->Action(i)->setObjectName(QStringLiteral("mnu_CFSub_%1").arg(i));
+  connect(menu_, &toolkit::PopupMenu::Picked, this, &CustomFunctionManager::MenuPicked);
+}
+
+void CustomFunctionManager::BuildDetails() {
+  details_ = new QWidget(this);
+  toolkit::SetControlName(details_, QStringLiteral("pBox"), QStringLiteral("Details"));
+  toolkit::PlaceTwips(details_, 0, 2220, 6255, 2895);
+
+  name_ = new QLineEdit(details_);
+  toolkit::SetControlName(name_, QStringLiteral("txtName"), QStringLiteral("Function Name"));
+  toolkit::PlaceTwips(name_, 120, 300, 2895, 285);
+  Label(details_, QStringLiteral("Function Name:"), name_, 120, 60, 2895);
+
+  parameters_ = new QLineEdit(details_);
+  toolkit::SetControlName(parameters_, QStringLiteral("txtPara"), QStringLiteral("Parameter List"));
+  toolkit::PlaceTwips(parameters_, 3240, 300, 2895, 285);
+  SetTextColour(parameters_, QColor(0, 0, 128));
+  Label(details_, QStringLiteral("Parameter List (Splited by comma):"), parameters_, 3240, 60, 2895);
+
+  expressions_ = new QPlainTextEdit(details_);
+  toolkit::SetControlName(expressions_, QStringLiteral("txtExpression"), QStringLiteral("Expression List"));
+  toolkit::PlaceTwips(expressions_, 120, 840, 6015, 735);
+  Label(details_,
+        QStringLiteral("Expression List (The function's return value is the last expression's value):"),
+        expressions_, 120, 600, 6015);
+
+  description_ = new QPlainTextEdit(details_);
+  toolkit::SetControlName(description_, QStringLiteral("txtDes"), QStringLiteral("Description"));
+  toolkit::PlaceTwips(description_, 120, 1860, 6015, 555);
+  SetTextColour(description_, QColor(0, 128, 0));
+  Label(details_, QStringLiteral("Description:"), description_, 120, 1620, 6015);
+
+  for (QPlainTextEdit* box : {expressions_, description_}) {
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on to the next control, as in the one-line boxes.
+    box->setTabChangesFocus(true);
+  }
+
+  save_ = Button(details_, QStringLiteral("cmdOK"), QStringLiteral("Save"), {}, 120, 2460, 1215, 315);
+  cancel_ =
+      Button(details_, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), {}, 4920, 2460, 1215, 315);
+  connect(save_, &QPushButton::clicked, this, &CustomFunctionManager::SaveClicked);
+  connect(cancel_, &QPushButton::clicked, this, &CustomFunctionManager::CancelClicked);
+}
+
+void CustomFunctionManager::init() {
+  ReadCustomFunction();
+  SetCustomFuncitontoList();
+  AbledControl(true);
+  LoadFunctionMenu();
+}
+
+void CustomFunctionManager::ReadCustomFunction() {
+  std::vector<std::string> paths;
+  bool failed = !ListFunctionDocuments(folder_, paths);
+  std::vector<Entry> read;
+  for (const std::string& path : paths) {
+    Entry entry;
+    bool accepted = false;
+    // One document that cannot be read is skipped; it must not hide all the others.
+    if (!ReadFunctionDocument(path, entry.record, accepted, MaxDocumentBytes)) {
+      failed = true;
+      continue;
+    }
+    if (!accepted) continue;
+    entry.fileName =
+        DocumentFileNameFor(std::filesystem::path(path).filename().string(), Trimmed(entry.record.Name));
+    read.push_back(std::move(entry));
+  }
+  if (failed) {
+    toolkit::ShowNotice(this, QStringLiteral("Some errors occurred when Loading the Custom Function!"),
+                        kErrorInformation);
+  }
+
+  entries_.clear();
+  for (Entry& entry : read) {
+    entries_.push_back(std::move(entry));
+    // A record the engine refuses stays listed; only the engine does not know it.
+    if (DefineInEngine(entries_.back().record) == DefineResult::EmptyExpressionList)
+      toolkit::ShowNotice(this, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
+  }
+}
+
+void CustomFunctionManager::SetCustomFuncitontoList() {
+  list_->Clear();
+  for (const Entry& entry : entries_) AddListRow(entry.record);
+}
+
+void CustomFunctionManager::AddListRow(const FunctionRecord& record) {
+  list_->AddRow({FromRecord(record.Name), FromRecord(DescriptionColumn(record.Description))});
+}
+
+void CustomFunctionManager::LoadFunctionMenu() {
+  for (const Entry& entry : entries_) {
+    const int index =
+        menu_->AddItem(FromRecord(entry.record.Name), FromRecord(QuickReferenceText(entry.record)));
+    menu_->Action(index)->setObjectName(QStringLiteral("mnu_CFSub_%1").arg(index));
+  }
+}
+
+void CustomFunctionManager::UnloadFunctionMenu() {
+  menu_->RemoveItemsFrom(kFirstFunctionItem);
+}
+
+void CustomFunctionManager::RebuildFunctionMenu() {
+  UnloadFunctionMenu();
+  LoadFunctionMenu();
+}
+
+void CustomFunctionManager::AbledControl(bool enable) {
+  new_->setEnabled(enable);
+  edit_->setEnabled(enable && !entries_.empty());
+  delete_->setEnabled(enable && !entries_.empty());
+}
+
+bool CustomFunctionManager::IsSelected() const {
+  return list_->RowCount() > 0;
+}
+
+QString CustomFunctionManager::SelectedName() const {
+  return list_->Text(list_->SelectedRow());
+}
+
+int CustomFunctionManager::FindListItem(const QString& name) const {
+  // Letter case is folded the way the engine folds names, so both agree on what is one name.
+  const std::string wanted = Folded(name.toStdString());
+  for (int row = 0; row < list_->RowCount(); ++row) {
+    if (Folded(list_->Text(row).toStdString()) == wanted) return row + 1;
+  }
+  return 0;
+}
+
+void CustomFunctionManager::ListClick() {
+  if (!editing_ && IsSelected()) {
+    int k = FindListItem(SelectedName());
+    if (k == 0) k = 1;
+    if (k <= FunctionCount()) ShowRecord(Record(k - 1));
+  }
+  if (entries_.empty()) ClearBoxes();
+}
+
+void CustomFunctionManager::ShowRecord(const FunctionRecord& record) {
+  name_->setText(FromRecord(record.Name));
+  parameters_->setText(FromRecord(record.ParameterText));
+  expressions_->setPlainText(FromRecord(BoxLineEnds(record.ExpressionList)));
+  description_->setPlainText(FromRecord(BoxLineEnds(record.Description)));
+}
+
+void CustomFunctionManager::ClearBoxes() {
+  name_->clear();
+  parameters_->clear();
+  expressions_->clear();
+  description_->clear();
+}
+
+void CustomFunctionManager::LockBoxes(bool locked, bool nameLocked) {
+  name_->setReadOnly(nameLocked);
+  parameters_->setReadOnly(locked);
+  expressions_->setReadOnly(locked);
+  description_->setReadOnly(locked);
+}
+
+void CustomFunctionManager::EndEditing() {
+  LockBoxes(true, true);
+  AbledControl(true);
+  save_->setEnabled(false);
+  cancel_->setEnabled(false);
+}
+
+FunctionRecord CustomFunctionManager::TypedRecord() const {
+  FunctionRecord typed;
+  typed.Name = Trimmed(name_->text().toStdString());
+  typed.ParameterText = Trimmed(parameters_->text().toStdString());
+  typed.ExpressionList = Trimmed(RecordLineEnds(expressions_->toPlainText().toStdString()));
+  typed.Description = Trimmed(RecordLineEnds(description_->toPlainText().toStdString()));
+  return typed;
+}
+
+bool CustomFunctionManager::SaveNewFunction() {
+  const FunctionRecord typed = TypedRecord();
+  if (typed.Name.empty() || typed.ExpressionList.empty()) {
+    toolkit::ShowNotice(this, QStringLiteral("The Function Name and the Expression List can not be empty!"),
+                        kInformation);
+    return false;
+  }
+  // Its document would be hidden from the listing, so the function would vanish at the next start.
+  if (!IsSafeDocumentName(typed.Name)) {
+    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    return false;
+  }
+  const ErrorBoxOn errorBox;
+  const std::string joined = JoinExpressionList(typed.ExpressionList);
+  if (joined.empty()) {
+    toolkit::ShowNotice(this, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
+    return false;
+  }
+  if (!engine::AddCustomFunction(OneLine(typed.Name), OneLine(typed.ParameterText), joined,
+                                 typed.Description))
+    return false;
+
+  entries_.push_back({typed, DocumentFileName(typed.Name)});
+  RebuildFunctionMenu();
+  AddListRow(typed);
+  if (!WriteFunctionDocumentAs(folder_, entries_.back().fileName, typed)) {
+    unwritten_ = FromRecord(typed.Name);
+    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    return false;
+  }
+  return true;
+}
+
+bool CustomFunctionManager::SaveEditedFunction() {
+  const FunctionRecord typed = TypedRecord();
+  if (typed.Name.empty() || typed.ExpressionList.empty()) {
+    toolkit::ShowNotice(this, QStringLiteral("The Function Name and the Expression List can not be empty!"),
+                        kInformation);
+    return false;
+  }
+  if (!IsSafeDocumentName(typed.Name)) {
+    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    return false;
+  }
+  const ErrorBoxOn errorBox;
+  const std::string joined = JoinExpressionList(typed.ExpressionList);
+  if (joined.empty()) {
+    toolkit::ShowNotice(this, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
+    return false;
+  }
+  const std::string name = OneLine(typed.Name), parameters = OneLine(typed.ParameterText);
+  // A function the engine refused at load is added now, so the engine names the real reason.
+  const bool defined = engine::FindCustomFunction(name) != 0
+                           ? engine::RedefineCustomFunction(name, parameters, joined, typed.Description)
+                           : engine::AddCustomFunction(name, parameters, joined, typed.Description);
+  if (!defined) return false;
+
+  const int k = FindListItem(FromRecord(typed.Name));
+  if (k == 0) {
+    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    return false;
+  }
+  Entry& entry = entries_[static_cast<std::size_t>(k - 1)];
+  entry.record = typed;
+  list_->SetRow(k - 1, {FromRecord(typed.Name), FromRecord(DescriptionColumn(typed.Description))});
+  const bool written = WriteFunctionDocumentAs(folder_, entry.fileName, typed);
+  RebuildFunctionMenu();
+  if (!written) {
+    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    return false;
+  }
+  return true;
+}
+
+void CustomFunctionManager::RemoveSelectedFunction() {
+  const QString name = SelectedName();
+  const int k = FindListItem(name);
+  if (k == 0) return;
+  // False only when the engine holds no function at all: then there is nothing to take out of it.
+  engine::RemoveCustomFunction(name.toStdString());
+  const std::string fileName = entries_[static_cast<std::size_t>(k - 1)].fileName;
+  entries_.erase(entries_.begin() + (k - 1));
+  RebuildFunctionMenu();
+  list_->RemoveRow(k - 1);
+  if (!DeleteFunctionDocumentAs(folder_, fileName)) {
+    toolkit::ShowNotice(this, QStringLiteral("Some errors occurred when removing the Custom Function!"),
+                        kErrorInformation);
+  }
+}
+
+bool CustomFunctionManager::ConfirmLeaveEditing() {
+  return !editing_ || toolkit::Ask(this, kLeaveQuestion, kInformation);
+}
+
+void CustomFunctionManager::InsertClicked() {
+  if (!IsSelected()) return;
+  const QString name = SelectedName();
+  const int k = FindListItem(name);
+  const QString reference = k > 0 ? FromRecord(QuickReferenceText(Record(k - 1))) : QString();
+  emit InsertFunctionRequested(name + QLatin1String("()"), reference);
+}
+
+void CustomFunctionManager::NewClicked() {
+  editMode_ = 0;
+  unwritten_.reset();
+  LockBoxes(false, false);
+  ClearBoxes();
+  editing_ = true;
+  AbledControl(false);
+  save_->setEnabled(true);
+  cancel_->setEnabled(true);
+  ShowDetails(1);
+  name_->setFocus();
+}
+
+void CustomFunctionManager::EditClicked() {
+  if (!IsSelected()) return;
+  ListClick();
+  editMode_ = 1;
+  unwritten_.reset();
+  // The name is the function's key: it cannot change.
+  LockBoxes(false, true);
+  editing_ = true;
+  AbledControl(false);
+  save_->setEnabled(true);
+  cancel_->setEnabled(true);
+  ShowDetails(1);
+  parameters_->setFocus();
+}
+
+void CustomFunctionManager::SaveClicked() {
+  bool saved = false;
+  if (editMode_ == 1) {
+    saved = SaveEditedFunction();
+  } else if (unwritten_ && Folded(unwritten_->toStdString()) == Folded(name_->text().toStdString())) {
+    // The engine already took this new function: define it again and retry its document.
+    if (const int k = FindListItem(*unwritten_); k > 0)
+      entries_[static_cast<std::size_t>(k - 1)].fileName = DocumentFileName(name_->text().toStdString());
+    saved = SaveEditedFunction();
+  } else {
+    saved = SaveNewFunction();
+  }
+  if (!saved) return;
+  unwritten_.reset();
+  EndEditing();
+  editing_ = false;
+}
+
+void CustomFunctionManager::CancelClicked() {
+  if (!toolkit::Ask(this, kLeaveQuestion, kInformation)) return;
+  editing_ = false;
+  unwritten_.reset();
+  EndEditing();
+  ListClick();
+}
+
+void CustomFunctionManager::DeleteClicked() {
+  if (IsSelected()) {
+    const QString question = QLatin1String("Really removing the selected custom function: ") +
+                             SelectedName() + QLatin1String(" ?");
+    if (toolkit::Ask(this, question, kInformation)) {
+      RemoveSelectedFunction();
+      ListClick();
+    }
+  }
+  if (entries_.empty()) AbledControl(true);
+}
+
+void CustomFunctionManager::CloseClicked() {
+  hide();
+  emit Closed();
+}
+
+void CustomFunctionManager::ShowManager() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void CustomFunctionManager::MenuPicked(int index) {
+  if (index == kAddNewItem) {
+    ShowManager();
+    emit AddNewChosen();
+  } else if (index >= kFirstFunctionItem) {
+    emit InsertFunctionRequested(menu_->Caption(index) + QLatin1String("()"), menu_->Tag(index));
+  }
+}
+
+void CustomFunctionManager::ShowDetails(int index) {
+  for (QToolButton* button : detailsButtons_) button->hide();
+  detailsShown_ = index == 1;
+  detailsButtons_[detailsShown_ ? 0 : 1]->show();
+  resize(width(), toolkit::TwipsToPixels(detailsShown_ ? ExpandedHeight : CollapsedHeight));
+}
+
+void CustomFunctionManager::SnapToDetailsHeight() {
+  snapPending_ = false;
+  ShowDetails(height() > toolkit::TwipsToPixels(CollapsedHeight) ? 1 : 0);
+}
+
+void CustomFunctionManager::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The window snaps to one of its two heights; the snap runs after this event, so no size is set
+  // from inside the handler and no window manager can make it recurse.
+  const int h = event->size().height();
+  const bool wantDetails = h > toolkit::TwipsToPixels(CollapsedHeight);
+  const int wanted = toolkit::TwipsToPixels(wantDetails ? ExpandedHeight : CollapsedHeight);
+  if ((h == wanted && wantDetails == detailsShown_) || snapPending_) return;
+  snapPending_ = true;
+  QTimer::singleShot(0, this, &CustomFunctionManager::SnapToDetailsHeight);
+}
+
+void CustomFunctionManager::closeEvent(QCloseEvent* event) {
+  // The window manager's close is the Close button; the window only hides and is never destroyed.
+  QWidget::closeEvent(event);
+  emit Closed();
+}
+
+bool CustomFunctionManager::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonRelease:
+        ListClick();
+        break;
+      case QEvent::MouseButtonDblClick:
+        InsertClicked();
+        break;
+      case QEvent::ToolTip: {
+        // Names and descriptions come from documents: shown as they stand, never as markup.
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = list_->indexAt(help->pos());
+        if (index.isValid()) {
+          QToolTip::showText(help->globalPos(),
+                             toolkit::PlainToolTip(list_->Text(index.row(), index.column())),
+                             list_->viewport(), list_->visualRect(index));
+        } else {
+          QToolTip::hideText();
+        }
+        return true;
+      }
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace names

@@ -1,0 +1,136 @@
+// frmCustomFunction: lists, creates, edits, deletes and inserts the custom functions, and keeps the
+// list, the function menu, the engine's table and the documents in step.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/names/function_documents.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace toolkit {
+class PopupMenu;
+class ReportList;
+}  // namespace toolkit
+
+namespace names {
+
+class CustomFunctionManager : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Client sizes in twips: the window's width and its heights with the details hidden and shown.
+  static constexpr int ClientWidth = 6255;
+  static constexpr int CollapsedHeight = 2175;
+  static constexpr int ExpandedHeight = 5115;
+
+  // A hidden tool window of `parent`. Creates the folder, reads every document in it and defines
+  // each function in the engine, so it must be made before the first evaluation.
+  CustomFunctionManager(const QString& functionFolder, QWidget* parent = nullptr);
+  ~CustomFunctionManager() override;
+
+  bool IsEditing() const { return editing_; }
+  // For the user's Exit: true when not editing, or when the user gives up the changes.
+  bool ConfirmLeaveEditing();
+
+  // mnu_CFMain: "Add New...", a separator, then one item per function whose tag is its quick
+  // reference.
+  toolkit::PopupMenu* FunctionMenu() const { return menu_; }
+  int FunctionCount() const { return static_cast<int>(entries_.size()); }
+  const FunctionRecord& Record(int index) const {
+    return entries_.at(static_cast<std::size_t>(index)).record;
+  }
+  // cmdLedBtn: 0 hides the details, 1 shows them.
+  void ShowDetails(int index);
+  bool DetailsShown() const { return detailsShown_; }
+
+ signals:
+  // Insert, a double click or a function item of the menu: the call and its quick reference.
+  void InsertFunctionRequested(const QString& call, const QString& quickReference);
+  // "Add New..." was chosen; the window has shown itself.
+  void AddNewChosen();
+  // Close or the window manager's close: the window has hidden itself.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Entry {
+    FunctionRecord record;
+    // The document's file name in the folder.
+    std::string fileName;
+  };
+
+  void BuildControls();
+  void BuildDetails();
+  void init();
+  void ReadCustomFunction();
+  void SetCustomFuncitontoList();
+  void AddListRow(const FunctionRecord& record);
+  void LoadFunctionMenu();
+  void UnloadFunctionMenu();
+  void RebuildFunctionMenu();
+  void AbledControl(bool enable);
+  bool IsSelected() const;
+  int FindListItem(const QString& name) const;
+  QString SelectedName() const;
+  void ListClick();
+  void ShowRecord(const FunctionRecord& record);
+  void ClearBoxes();
+  void LockBoxes(bool locked, bool nameLocked);
+  void EndEditing();
+  FunctionRecord TypedRecord() const;
+  bool SaveNewFunction();
+  bool SaveEditedFunction();
+  void RemoveSelectedFunction();
+  void ShowManager();
+  void MenuPicked(int index);
+  void SnapToDetailsHeight();
+
+  void InsertClicked();
+  void NewClicked();
+  void EditClicked();
+  void DeleteClicked();
+  void SaveClicked();
+  void CancelClicked();
+  void CloseClicked();
+
+  std::string folder_;
+  std::vector<Entry> entries_;
+  bool editing_ = false;
+  int editMode_ = 0;  // 0 New, 1 Edit
+  // A new function the engine took but whose document could not be written: the next Save of
+  // the same name in this session redefines it and writes again.
+  std::optional<QString> unwritten_;
+  bool detailsShown_ = false;
+  bool snapPending_ = false;
+
+  toolkit::ReportList* list_;
+  std::array<QToolButton*, 2> detailsButtons_{};
+  QPushButton* insert_;
+  QPushButton* new_;
+  QPushButton* edit_;
+  QPushButton* delete_;
+  QPushButton* close_;
+  QWidget* details_;
+  QLineEdit* name_;
+  QLineEdit* parameters_;
+  QPlainTextEdit* expressions_;
+  QPlainTextEdit* description_;
+  QPushButton* save_;
+  QPushButton* cancel_;
+  toolkit::PopupMenu* menu_;
+};
+
+}  // namespace names

@@ -1,0 +1,54 @@
+#include "ui/names/tool_windows.h"
+
+#include "toolkit/popup_menu.h"
+#include "ui/main/input_line.h"
+#include "ui/main/main_window.h"
+#include "ui/names/custom_function_manager.h"
+#include "ui/names/variable_list.h"
+
+namespace names {
+
+namespace {
+
+constexpr int kVariableListOption = 1;
+constexpr int kFunctionManagerOption = 2;
+
+// What was inserted is seen at once, and typing goes on in txtIn.
+void BringForward(ui::MainWindow& main) {
+  if (!main.IsShownOnScreen()) main.ToggleShown();
+  main.raise();
+  main.activateWindow();
+  main.Input()->setFocus();
+}
+
+}  // namespace
+
+void AttachToolWindows(ui::MainWindow& main, VariableListWindow& variables, CustomFunctionManager& manager) {
+  main.SetToolWindows(&variables, &manager);
+
+  QObject::connect(&main, &ui::MainWindow::VariablesListed, &variables, &VariableListWindow::SetVariables);
+  QObject::connect(&main, &ui::MainWindow::ClearVariablesRequested, &variables,
+                   &VariableListWindow::ClearVarList);
+  QObject::connect(&variables, &VariableListWindow::InsertTokenRequested, &main,
+                   [&main](const QString& token) {
+                     main.InsertToken(token);
+                     BringForward(main);
+                   });
+  QObject::connect(&variables, &VariableListWindow::Closed, &main,
+                   [&main] { main.SetOption(kVariableListOption, false); });
+
+  QObject::connect(&main, &ui::MainWindow::CustomFunctionsMenuRequested, &manager,
+                   [&manager](QWidget* button) { manager.FunctionMenu()->PopupFor(button); });
+  QObject::connect(&manager, &CustomFunctionManager::InsertFunctionRequested, &main,
+                   [&main](const QString& call, const QString& quickReference) {
+                     main.InsertFunction(call);
+                     main.SetQuickReference(quickReference);
+                     BringForward(main);
+                   });
+  QObject::connect(&manager, &CustomFunctionManager::AddNewChosen, &main,
+                   [&main] { main.SetOption(kFunctionManagerOption, true); });
+  QObject::connect(&manager, &CustomFunctionManager::Closed, &main,
+                   [&main] { main.SetOption(kFunctionManagerOption, false); });
+}
+
+}  // namespace names

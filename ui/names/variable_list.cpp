@@ -1,0 +1,130 @@
+#include "ui/names/variable_list.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "engine/variables.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
+#include "toolkit/report_list.h"
+#include "toolkit/twips.h"
+
+namespace names {
+
+namespace {
+
+struct ButtonSpec {
+  const char* caption;
+  const char* toolTip;
+  int left;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {"Insert", "Insert the variable to the expression", 0},
+    {"Clear", "Clear the Variable List", 720},
+    {"Close", "Close the Variable List", 2040},
+};
+
+// The list at its least is 3315 high, the buttons 45 below it and 315 high; the rest of the least
+// client height stays free below them.
+constexpr int kListHeight = 3315;
+constexpr int kGap = 45;
+constexpr int kButtonHeight = 315;
+constexpr int kBottomMargin = VariableListWindow::MinimumClientHeight - kListHeight - kGap - kButtonHeight;
+
+}  // namespace
+
+VariableListWindow::VariableListWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      list_(new toolkit::ReportList({QStringLiteral("Name"), QStringLiteral("Value")}, this)),
+      buttons_(new QWidget(this)) {
+  toolkit::SetControlName(this, QStringLiteral("frmVar"), QStringLiteral("Variable List"));
+  setWindowTitle(QStringLiteral("Variable List"));
+  setFont(toolkit::DefaultControlFont());
+
+  toolkit::SetControlName(list_, QStringLiteral("lvVar"), QStringLiteral("Variables"));
+  list_->setToolTip(QStringLiteral("Double Click will insert the selected variable to Input Area"));
+  list_->SetColumnWidths({toolkit::TwipsToPixels(1200)});
+  list_->viewport()->installEventFilter(this);
+
+  toolkit::SetControlName(buttons_, QStringLiteral("pBox"), QStringLiteral("Variable buttons"));
+  buttons_->setFixedSize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(kButtonHeight));
+  auto* group = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    const ButtonSpec& spec = kButtons[i];
+    auto* button = new QPushButton(QString::fromLatin1(spec.caption), buttons_);
+    toolkit::SetControlName(button, QStringLiteral("cmdBtn_%1").arg(i), QString::fromLatin1(spec.caption));
+    button->setToolTip(QString::fromLatin1(spec.toolTip));
+    toolkit::PlaceTwips(button, spec.left, 0, 615, kButtonHeight);
+    group->addButton(button, i);
+  }
+  connect(group, &QButtonGroup::idClicked, this, &VariableListWindow::ButtonClicked);
+
+  // The list takes every extra pixel of height; the buttons stay just below it.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, toolkit::TwipsToPixels(kBottomMargin));
+  layout->setSpacing(toolkit::TwipsToPixels(kGap));
+  layout->addWidget(list_, 1);
+  layout->addWidget(buttons_, 0);
+
+  setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
+  setMinimumHeight(toolkit::TwipsToPixels(MinimumClientHeight));
+  resize(width(), minimumHeight());
+}
+
+void VariableListWindow::SetVariables(const VariableRows& rows) {
+  list_->Clear();
+  for (const auto& [name, value] : rows) list_->AddRow({name, value});
+}
+
+void VariableListWindow::ClearVarList(bool withoutQuestion) {
+  if (list_->RowCount() == 0) return;
+  if (!withoutQuestion &&
+      !toolkit::Ask(this, QStringLiteral("Really clear the variable list?"), QStringLiteral("Information")))
+    return;
+  list_->Clear();
+  engine::ClearVariables();
+}
+
+void VariableListWindow::ButtonClicked(int index) {
+  switch (index) {
+    case 0:
+      if (list_->RowCount() > 0)
+        emit InsertTokenRequested(QLatin1Char('(') + list_->Text(list_->SelectedRow()) + QLatin1Char(')'));
+      break;
+    case 1:
+      ClearVarList(false);
+      break;
+    case 2:
+      emit Closed();
+      hide();
+      break;
+    default:
+      break;
+  }
+}
+
+void VariableListWindow::closeEvent(QCloseEvent* event) {
+  // The window manager's close is the Close button; the window only hides and is never destroyed.
+  QWidget::closeEvent(event);
+  emit Closed();
+}
+
+bool VariableListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport()) {
+    if (event->type() == QEvent::MouseButtonDblClick) ButtonClicked(0);
+    // The list's own tip, over the rows too, where the view would show the row's text instead.
+    if (event->type() == QEvent::ToolTip) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), list_->toolTip(), list_->viewport());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace names

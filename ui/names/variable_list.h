@@ -1,0 +1,56 @@
+// frmVar: the engine's variables with their values, as the main window last listed them.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+class QPushButton;
+
+namespace toolkit {
+class ReportList;
+}
+
+namespace names {
+
+// (name, value text) pairs in the engine's order; the same type as the main window's rows.
+using VariableRows = std::vector<std::pair<QString, QString>>;
+
+class VariableListWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Client sizes in twips: the fixed width and the least height.
+  static constexpr int ClientWidth = 2655;
+  static constexpr int MinimumClientHeight = 4020;
+
+  explicit VariableListWindow(QWidget* parent = nullptr);
+
+  // Replaces the rows; the first row is selected.
+  void SetVariables(const VariableRows& rows);
+  // With rows: asks "Really clear the variable list?" unless told not to, then empties the list
+  // and the engine's variables.
+  void ClearVarList(bool withoutQuestion);
+
+  toolkit::ReportList* List() const { return list_; }
+
+ signals:
+  // Insert or a double click: the selected name in brackets.
+  void InsertTokenRequested(const QString& token);
+  // Close or the window manager's close: the window has hidden itself.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // cmdBtn: 0 Insert, 1 Clear, 2 Close.
+  void ButtonClicked(int index);
+
+  toolkit::ReportList* list_;
+  QWidget* buttons_;
+};
+
+}  // namespace names
