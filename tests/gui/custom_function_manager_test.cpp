@@ -105,12 +105,6 @@ struct Windows {
     names::AttachToolWindows(main, variables, manager);
     main.show();
   }
-  // A pop-up menu that is destroyed with its submenus deletes them twice; taking them out first
-  // through RemoveItemsFrom deletes each once.
-  ~Windows() {
-    main.FunctionsMenu()->RemoveItemsFrom(0);
-    main.ConstantsMenu()->RemoveItemsFrom(0);
-  }
   ui::MainWindow main;
   names::VariableListWindow variables{&main};
   names::CustomFunctionManager manager;
