@@ -7,6 +7,9 @@
 #include "shell/tray_icon.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
+#include "ui/names/custom_function_manager.h"
+#include "ui/names/tool_windows.h"
+#include "ui/names/variable_list.h"
 
 namespace shell {
 
@@ -39,6 +42,10 @@ void Application::StartApplication() {
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
   ApplyWindowSettings();
+  // Created hidden; the manager defines every stored function before the first evaluation.
+  variables_ = std::make_unique<names::VariableListWindow>(window_.get());
+  manager_ = std::make_unique<names::CustomFunctionManager>(paths_.functionFolder, window_.get());
+  names::AttachToolWindows(*window_, *variables_, *manager_);
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -97,6 +104,8 @@ bool Application::SaveSettings() {
 
 bool Application::ExitTallymarker() {
   if (ended_) return true;
+  // Only the user's Exit asks; the end of the session never does.
+  if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
   tray_->RemoveTrayIcon();
   SaveSettings();
   Quit();
@@ -121,6 +130,8 @@ void Application::ShowWindow() {
 void Application::Quit() {
   ended_ = true;
   window_->PrepareForExit();
+  if (variables_) variables_->hide();
+  if (manager_) manager_->hide();
   window_->hide();
   quit_();
 }

@@ -11,6 +11,11 @@
 #include "shell/app_paths.h"
 #include "shell/settings.h"
 
+namespace names {
+class CustomFunctionManager;
+class VariableListWindow;
+}  // namespace names
+
 namespace ui {
 class MainWindow;
 }
@@ -31,8 +36,9 @@ class Application : public QObject {
   // switched as they say, the tool windows created hidden, then the main window shown.
   void StartApplication();
 
-  // The Exit command: the tray icon goes, the settings are written, the program ends. False when
-  // the user chose to stay (the manager was editing and the answer was not Yes).
+  // The Exit command: the tray icon goes, the settings are written, the tool windows close, the
+  // program ends. False when the user chose to stay (the manager was editing and the answer was
+  // not Yes).
   bool ExitTallymarker();
   // The desktop session ends: the settings are written as at Exit, nothing asks, the program ends.
   void EndSession();
@@ -45,6 +51,8 @@ class Application : public QObject {
 
   ui::MainWindow& Window() { return *window_; }
   TrayIcon& Tray() { return *tray_; }
+  names::VariableListWindow& Variables() { return *variables_; }
+  names::CustomFunctionManager& FunctionManager() { return *manager_; }
   AppSettings& Settings() { return settings_; }
   const ProgramPaths& Paths() const { return paths_; }
 
@@ -66,6 +74,8 @@ class Application : public QObject {
   AppSettings settings_;
   std::unique_ptr<ui::MainWindow> window_;
   std::unique_ptr<TrayIcon> tray_;
+  std::unique_ptr<names::VariableListWindow> variables_;
+  std::unique_ptr<names::CustomFunctionManager> manager_;
   std::function<void()> quit_;
   bool ended_ = false;
 };

@@ -18,7 +18,11 @@
 #include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
 #include "ui/main/catalogue.h"
+#include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
+#include "ui/main/result_display.h"
+#include "ui/names/custom_function_manager.h"
+#include "ui/names/variable_list.h"
 
 using shell::SettingKey;
 
@@ -43,6 +47,8 @@ class ApplicationTest : public QObject {
   void trayIgnoresClicksWhileGuarded();
   void showRequestBringsHiddenWindowBack();
   void startupErrorNumbers();
+  void storedFunctionsDefinedBeforeFirstEvaluation();
+  void exitWhileEditingAsksFirst();
 
  private:
   std::unique_ptr<shell::Application> Start();
@@ -294,6 +300,43 @@ void ApplicationTest::startupErrorNumbers() {
   QCOMPARE(number(std::filesystem::filesystem_error("x", std::error_code())), 75);
   QCOMPARE(number(std::runtime_error("x")), 51);
   QCOMPARE(number(42), 51);
+}
+
+void ApplicationTest::storedFunctionsDefinedBeforeFirstEvaluation() {
+  QDir().mkpath(dir_->filePath(QStringLiteral("Custom Function")));
+  QFile document(dir_->filePath(QStringLiteral("Custom Function/hyp.cfd")));
+  QVERIFY(document.open(QIODevice::WriteOnly));
+  document.write(
+      "%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nhyp\r\n[Parameter List]\r\na,b\r\n"
+      "[Expression List]\r\nsqrt(a^2+b^2)\r\n[Description]\r\n\r\n");
+  document.close();
+  auto app = Start();
+  QVERIFY(!app->Variables().isVisible());
+  QVERIFY(!app->FunctionManager().isVisible());
+  QCOMPARE(app->FunctionManager().FunctionCount(), 1);
+  ui::MainWindow& w = app->Window();
+  QTest::keyClicks(w.Input(), QStringLiteral("2*hyp(3,4)"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("10"));
+}
+
+void ApplicationTest::exitWhileEditingAsksFirst() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  w.SetOption(2, true);
+  gui_testing::Click(gui_testing::Find<QWidget>(&app->FunctionManager(), QStringLiteral("cmdNew")));
+  QVERIFY(app->FunctionManager().IsEditing());
+
+  dialogs_->AnswerNextQuestion(false);
+  emit w.ExitRequested();
+  QCOMPARE(quits_, 0);
+  QVERIFY(w.isVisible());
+  QCOMPARE(dialogs_->Last().text, QStringLiteral("Really don't save the changed information?"));
+
+  // The end of the session never asks.
+  app->EndSession();
+  QCOMPARE(quits_, 1);
+  QVERIFY(!app->FunctionManager().isVisible());
 }
 
 QTEST_MAIN(ApplicationTest)
