@@ -188,6 +188,11 @@ class Desktop:
     def click(self, window, x, y, button=1):
         self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", str(button)])
 
+    def clear_clipboard(self):
+        # xclip stays behind to serve the empty selection until someone else takes it.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=self.env,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
     def clipboard(self):
         return self.run(["xclip", "-o", "-selection", "clipboard"], check=False).stdout
 
