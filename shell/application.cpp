@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "shell/online_services.h"
 #include "shell/tray_icon.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
@@ -38,6 +39,8 @@ void Application::StartApplication() {
   tray_->AddTrayIcon();
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
+  online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
+  online_->Start();
   ApplyWindowSettings();
   window_->show();
   window_->raise();
@@ -98,6 +101,7 @@ bool Application::SaveSettings() {
 bool Application::ExitTallymarker() {
   if (ended_) return true;
   tray_->RemoveTrayIcon();
+  if (online_) online_->PrepareForExit();
   SaveSettings();
   Quit();
   return true;
@@ -105,6 +109,7 @@ bool Application::ExitTallymarker() {
 
 void Application::EndSession() {
   if (ended_) return;
+  if (online_) online_->PrepareForExit();
   SaveSettings();
   Quit();
 }

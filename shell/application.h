@@ -17,6 +17,7 @@ class MainWindow;
 
 namespace shell {
 
+class OnlineServices;
 class TrayIcon;
 
 class Application : public QObject {
@@ -45,6 +46,7 @@ class Application : public QObject {
 
   ui::MainWindow& Window() { return *window_; }
   TrayIcon& Tray() { return *tray_; }
+  OnlineServices& Online() { return *online_; }
   AppSettings& Settings() { return settings_; }
   const ProgramPaths& Paths() const { return paths_; }
 
@@ -66,6 +68,8 @@ class Application : public QObject {
   AppSettings settings_;
   std::unique_ptr<ui::MainWindow> window_;
   std::unique_ptr<TrayIcon> tray_;
+  // The information menu, help, Options and About; goes before the main window it serves.
+  std::unique_ptr<OnlineServices> online_;
   std::function<void()> quit_;
   bool ended_ = false;
 };
