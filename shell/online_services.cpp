@@ -111,12 +111,25 @@ void OnlineServices::Start() {
     if (!passwordGiven_) {
       passwordKnown_ = plain || !passwords_.KeyringUnavailable();
       settings_.SetValue(SettingKey::Password, password);
-      applied_.password = password;
-      ApplyProxySettings(network_, applied_);
+      if (password != applied_.password) {
+        applied_.password = password;
+        ApplyProxy();
+      }
       if (options_ && passwordKnown_) options_->PasswordLoaded(password);
     }
     emit PasswordLoaded();
   });
+}
+
+void OnlineServices::ApplyProxy() {
+  // Changing the proxy drops the manager's connections, and a reply in flight on one of them
+  // would never finish; the change waits for the check to end.
+  if (fetch_.IsRunning()) {
+    proxyPending_ = true;
+    return;
+  }
+  proxyPending_ = false;
+  ApplyProxySettings(network_, applied_);
 }
 
 void OnlineServices::PrepareForExit(int keyringWaitMs) {
@@ -139,7 +152,11 @@ void OnlineServices::OpenOptions() {
   }
   options_ = new OptionsWindow(settings_, window_, passwordKnown_,
                                [this](bool withPassword) { ApplyOptions(withPassword); });
-  connect(options_, &QDialog::finished, options_, &QObject::deleteLater);
+  // Gone once closed, so the next opening reads the settings afresh.
+  connect(options_, &QDialog::finished, this, [this] {
+    options_->deleteLater();
+    options_ = nullptr;
+  });
   options_->Open();
 }
 
@@ -149,7 +166,7 @@ void OnlineServices::ApplyOptions(bool withPassword) {
     passwordGiven_ = true;
   }
   applied_ = CurrentOptions();
-  ApplyProxySettings(network_, applied_);
+  ApplyProxy();
   settings_.WriteOptions(store_);
   if (withPassword) SavePassword();
 }
@@ -180,7 +197,10 @@ void OnlineServices::ShowAbout() {
     return;
   }
   about_ = new AboutWindow(settings_, window_.palette().color(QPalette::Window), &window_);
-  connect(about_, &QDialog::finished, about_, &QObject::deleteLater);
+  connect(about_, &QDialog::finished, this, [this] {
+    about_->deleteLater();
+    about_ = nullptr;
+  });
   connect(about_, &AboutWindow::MailClicked, this, [this](const QString& address) {
     Open(MailLink(address, QStringLiteral("Tallymarker Feedback")));
   });
@@ -242,6 +262,7 @@ void OnlineServices::CheckNew() {
 
 void OnlineServices::VersionFetched(const FetchResult& result) {
   SetCheckEnabled(true);
+  if (proxyPending_) ApplyProxy();
   QString text;
   if (result.ok) {
     text = VersionTextFromDocument(result.body);

@@ -87,6 +87,8 @@ class OnlineServices : public QObject {
 
  private:
   void ApplyOptions(bool withPassword);
+  // Hands applied_ to the network manager, once no check is running.
+  void ApplyProxy();
   void SavePassword();
   ProxyOptions CurrentOptions() const;
   void VersionFetched(const FetchResult& result);
@@ -110,6 +112,7 @@ class OnlineServices : public QObject {
   QPointer<AboutWindow> about_;
 
   bool exiting_ = false;
+  bool proxyPending_ = false;
   bool passwordKnown_ = false;
   // The user gave a password this session; from then on it is the one that counts.
   bool passwordGiven_ = false;

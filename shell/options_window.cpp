@@ -71,6 +71,8 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkProxy_ = new QCheckBox(QStringLiteral("Use Proxy"), this);
   toolkit::SetControlName(chkProxy_, QStringLiteral("chkProxy"), QStringLiteral("Use Proxy"));
   toolkit::PlaceTwips(chkProxy_, 240, 120, 2400, 300);
+  // Only the box and its caption take a click.
+  chkProxy_->resize(chkProxy_->sizeHint().width(), chkProxy_->height());
 
   frameproxy_ = new QGroupBox(QStringLiteral("Proxy Options"), this);
   toolkit::SetControlName(frameproxy_, QStringLiteral("frameproxy"), QStringLiteral("Proxy Options"));
