@@ -30,6 +30,8 @@ PACKAGES=(
   desktop-file-utils appstream groff-base man-db
   # the program icon's PNGs for the icon theme, drawn from its SVG at build time
   librsvg2-bin
+  # the desktop's opener for the documents, web addresses and mail links (xdg-open)
+  xdg-utils
 )
 
 JOBS=$(nproc)

@@ -25,10 +25,7 @@ class Rig {
   Rig() : path_(dir_.filePath(QStringLiteral("Tallymarker.conf"))) {
     QDir(dir_.path()).mkdir(QStringLiteral("Tally docs #1"));
   }
-  ~Rig() {
-    services_.reset();
-    window_.reset();
-  }
+  ~Rig() { Stop(); }
 
   // The settings file as an older version or a hand edit left it, before Start.
   void WriteSettings(const QByteArray& text) {
@@ -45,6 +42,7 @@ class Rig {
   // What the program does at start-up: the settings read, the window built and shown, the
   // services created and started. Waits for the password to be read unless told not to.
   void Start(bool waitForPassword = true) {
+    Stop();
     gui_testing::ResetEngine();
     store_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
     settings_.Load(*store_);
@@ -60,6 +58,13 @@ class Rig {
     services_->Start();
     window_->show();
     if (waitForPassword) QVERIFY(loaded.count() == 1 || loaded.wait(5000));
+  }
+
+  // The program ends; Start runs it again on the same files.
+  void Stop() {
+    services_.reset();
+    window_.reset();
+    store_.reset();
   }
 
   QString Documents() const { return dir_.filePath(QStringLiteral("Tally docs #1")); }
