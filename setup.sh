@@ -32,6 +32,8 @@ PACKAGES=(
   dpkg-dev file groff-base man-db
   # the program icon's PNGs for the icon theme, drawn from its SVG at build time
   librsvg2-bin
+  # the desktop's opener for the documents, web addresses and mail links (xdg-open)
+  xdg-utils
 )
 
 JOBS=$(nproc)

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "shell/online_services.h"
 #include "shell/tray_icon.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
@@ -41,6 +42,8 @@ void Application::StartApplication() {
   tray_->AddTrayIcon();
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
+  online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
+  online_->Start();
   ApplyWindowSettings();
   // Created hidden; the manager defines every stored function before the first evaluation.
   variables_ = std::make_unique<names::VariableListWindow>(window_.get());
@@ -107,6 +110,7 @@ bool Application::ExitTallymarker() {
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
   tray_->RemoveTrayIcon();
+  if (online_) online_->PrepareForExit();
   SaveSettings();
   Quit();
   return true;
@@ -114,6 +118,7 @@ bool Application::ExitTallymarker() {
 
 void Application::EndSession() {
   if (ended_) return;
+  if (online_) online_->PrepareForExit();
   SaveSettings();
   Quit();
 }

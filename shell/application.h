@@ -22,6 +22,7 @@ class MainWindow;
 
 namespace shell {
 
+class OnlineServices;
 class TrayIcon;
 
 class Application : public QObject {
@@ -53,6 +54,7 @@ class Application : public QObject {
   TrayIcon& Tray() { return *tray_; }
   names::VariableListWindow& Variables() { return *variables_; }
   names::CustomFunctionManager& FunctionManager() { return *manager_; }
+  OnlineServices& Online() { return *online_; }
   AppSettings& Settings() { return settings_; }
   const ProgramPaths& Paths() const { return paths_; }
 
@@ -76,6 +78,8 @@ class Application : public QObject {
   std::unique_ptr<TrayIcon> tray_;
   std::unique_ptr<names::VariableListWindow> variables_;
   std::unique_ptr<names::CustomFunctionManager> manager_;
+  // The information menu, help, Options and About; goes before the main window it serves.
+  std::unique_ptr<OnlineServices> online_;
   std::function<void()> quit_;
   bool ended_ = false;
 };

@@ -1,0 +1,126 @@
+// What the main window reaches outside itself: the information menu, help, the banner, the
+// options window and About. Owns the network manager with its proxy, the version check, the
+// password in the keyring and the desktop's opener for files, web addresses and mail links.
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+#include "shell/about_window.h"
+#include "shell/app_paths.h"
+#include "shell/options_window.h"
+#include "shell/password_store.h"
+#include "shell/web_client.h"
+
+class QSettings;
+
+namespace ui {
+class MainWindow;
+}
+
+namespace shell {
+
+class AppSettings;
+
+// Opens a URL with the desktop's handler and says whether it did, now or later.
+using Opener = std::function<void(const QUrl& url, std::function<void(bool opened)> done)>;
+
+// Runs `program` (looked up on PATH when it names no folder) with the URL as its one argument,
+// never through a shell; opened when the program exits with status 0. Nothing is reported for a
+// program still running when the application ends.
+Opener DesktopOpener(const QString& program = QStringLiteral("xdg-open"));
+
+// "mailto:" + address + "?subject=" + subject, with spaces in the subject as %20.
+QUrl MailLink(const QString& address, const QString& subject);
+// The text as an http or https address with a host; nothing for any other text.
+std::optional<QUrl> WebAddress(const QString& text);
+
+// How long Exit waits for the keyring at most.
+inline constexpr int DefaultKeyringWaitMs = 3000;
+
+class OnlineServices : public QObject {
+  Q_OBJECT
+
+ public:
+  // Connects to the main window's commands. `settings` and `store` outlive this object.
+  OnlineServices(ui::MainWindow& window, AppSettings& settings, QSettings& store, ProgramPaths paths,
+                 QObject* parent = nullptr);
+  ~OnlineServices() override;
+
+  // Start-up: the stored proxy values go to the network manager (nothing is written), then the
+  // password is read, from the keyring where the settings say it lies.
+  void Start();
+  // Exit and the end of the session: a running check stops without a word, open windows close,
+  // a password the keyring has not confirmed is offered to it once more, and the keyring gets at
+  // most `keyringWaitMs` to finish. Nothing is shown from here on.
+  void PrepareForExit(int keyringWaitMs = DefaultKeyringWaitMs);
+
+  // The commands, as the main window's buttons and menus call them.
+  void OpenOptions();
+  void ShowAbout();
+  void ShowHelp();
+  void RunInformation(int entry);
+  void CheckNew();
+  void OpenHomePage();
+
+  // Tests open nothing on the desktop.
+  void SetOpener(Opener opener) { opener_ = std::move(opener); }
+  VersionFetch& Fetch() { return fetch_; }
+  QNetworkAccessManager& Network() { return network_; }
+  bool CheckRunning() const { return fetch_.IsRunning(); }
+  OptionsWindow* Options() const { return options_.data(); }
+  AboutWindow* About() const { return about_.data(); }
+  // False until the stored password has been read, and when the keyring that holds it could not
+  // be asked.
+  bool PasswordKnown() const { return passwordKnown_; }
+
+ signals:
+  // The start-up read of the password has ended.
+  void PasswordLoaded();
+  // A password handed to the keyring by OK or Default has been answered.
+  void PasswordStored(bool inKeyring);
+
+ private:
+  void ApplyOptions(bool withPassword);
+  // Hands applied_ to the network manager, once no check is running.
+  void ApplyProxy();
+  void SavePassword();
+  ProxyOptions CurrentOptions() const;
+  void VersionFetched(const FetchResult& result);
+  void SetCheckEnabled(bool enabled);
+  void OpenDocument(const QString& name, const QString& missingText);
+  void OpenWebAddress(const QString& address);
+  void Open(const QUrl& url);
+  void Notice(const QString& text, const QString& title);
+
+  ui::MainWindow& window_;
+  AppSettings& settings_;
+  QSettings& store_;
+  ProgramPaths paths_;
+  Opener opener_;
+  QNetworkAccessManager network_;
+  // What the network manager was last given.
+  ProxyOptions applied_;
+  VersionFetch fetch_;
+  PasswordStore passwords_;
+  QPointer<OptionsWindow> options_;
+  QPointer<AboutWindow> about_;
+
+  bool exiting_ = false;
+  bool proxyPending_ = false;
+  bool passwordKnown_ = false;
+  // The user gave a password this session; from then on it is the one that counts.
+  bool passwordGiven_ = false;
+  bool passwordInKeyring_ = false;
+  int passwordWrites_ = 0;
+  // Only the answer to the latest write says where the password is.
+  int passwordGeneration_ = 0;
+  bool keyringNoticeShown_ = false;
+};
+
+}  // namespace shell

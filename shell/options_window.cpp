@@ -1,0 +1,182 @@
+#include "shell/options_window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
+#include "ui/main/main_window.h"
+
+namespace shell {
+
+namespace {
+
+// The five "Option" values in the order the window keeps them for Cancel.
+constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, SettingKey::Remoteport,
+                                    SettingKey::Username, SettingKey::Password};
+
+// Client area and controls, in twips.
+constexpr int WindowWidth = 4560;
+constexpr int WindowHeight = 2955;
+constexpr int FieldLeft = 1320;
+constexpr int FieldWidth = 2820;
+constexpr int RowHeight = 315;
+constexpr int ButtonTop = 2460;
+constexpr int ButtonWidth = 1335;
+constexpr int ButtonHeight = 375;
+
+QLineEdit* AddField(QGroupBox* frame, int top, const QString& labelName, const QString& caption,
+                    const QString& fieldName) {
+  auto* label = new QLabel(caption, frame);
+  toolkit::SetControlName(label, labelName, caption);
+  toolkit::PlaceTwips(label, 180, top, FieldLeft - 240, RowHeight);
+  auto* field = new QLineEdit(frame);
+  toolkit::SetControlName(field, fieldName, caption.chopped(1));
+  toolkit::PlaceTwips(field, FieldLeft, top, FieldWidth, RowHeight);
+  label->setBuddy(field);
+  return field;
+}
+
+QPushButton* AddButton(QWidget* window, int left, const QString& name, const QString& caption) {
+  auto* button = new QPushButton(caption, window);
+  toolkit::SetControlName(button, name, caption);
+  toolkit::PlaceTwips(button, left, ButtonTop, ButtonWidth, ButtonHeight);
+  return button;
+}
+
+}  // namespace
+
+bool IsProxyPort(const QString& text) {
+  return ProxyPort(text).has_value();
+}
+
+OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool passwordKnown, Apply apply)
+    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      settings_(settings),
+      owner_(owner),
+      passwordKnown_(passwordKnown),
+      apply_(std::move(apply)) {
+  setObjectName(QStringLiteral("frmProxy"));
+  setWindowTitle(QStringLiteral("Option"));
+  setWindowModality(Qt::ApplicationModal);
+  setFont(toolkit::DefaultControlFont());
+  setFixedSize(toolkit::TwipsRect(0, 0, WindowWidth, WindowHeight).size());
+
+  chkProxy_ = new QCheckBox(QStringLiteral("Use Proxy"), this);
+  toolkit::SetControlName(chkProxy_, QStringLiteral("chkProxy"), QStringLiteral("Use Proxy"));
+  toolkit::PlaceTwips(chkProxy_, 240, 120, 2400, 300);
+  // Only the box and its caption take a click.
+  chkProxy_->resize(chkProxy_->sizeHint().width(), chkProxy_->height());
+
+  frameproxy_ = new QGroupBox(QStringLiteral("Proxy Options"), this);
+  toolkit::SetControlName(frameproxy_, QStringLiteral("frameproxy"), QStringLiteral("Proxy Options"));
+  toolkit::PlaceTwips(frameproxy_, 120, 480, 4320, 1860);
+  txtProxy_ = AddField(frameproxy_, 330, QStringLiteral("lblProxy"), QStringLiteral("Proxy:"),
+                       QStringLiteral("txtProxy"));
+  txtPort_ = AddField(frameproxy_, 690, QStringLiteral("lblPort"), QStringLiteral("Port:"),
+                      QStringLiteral("txtPort"));
+  txtPort_->setText(QStringLiteral("80"));
+  txtUserName_ = AddField(frameproxy_, 1050, QStringLiteral("lblUserName"), QStringLiteral("UserName:"),
+                          QStringLiteral("txtUserName"));
+  txtPassword_ = AddField(frameproxy_, 1410, QStringLiteral("lblPassword"), QStringLiteral("Password:"),
+                          QStringLiteral("txtPassword"));
+  txtPassword_->setEchoMode(QLineEdit::Password);
+  // Each character shows as "*", whatever the style's own mask character.
+  txtPassword_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+
+  cmdDefault_ = AddButton(this, 120, QStringLiteral("cmdDefault"), QStringLiteral("Default"));
+  cmdOK_ = AddButton(this, 1620, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+  cmdCancel_ = AddButton(this, 3105, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+  cmdOK_->setDefault(true);
+
+  connect(chkProxy_, &QCheckBox::clicked, this, &OptionsWindow::UseProxyClicked);
+  connect(cmdOK_, &QPushButton::clicked, this, &OptionsWindow::OkClicked);
+  connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
+  connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
+  connect(this, &QDialog::finished, this, [this] { owner_.SetFormOptionState(false); });
+}
+
+OptionsWindow::~OptionsWindow() {
+  // However the window goes, the tray listens again.
+  owner_.SetFormOptionState(false);
+}
+
+void OptionsWindow::Open() {
+  txtProxy_->setText(settings_.Value(SettingKey::Proxy));
+  txtPort_->setText(settings_.Value(SettingKey::Remoteport));
+  txtUserName_->setText(settings_.Value(SettingKey::Username));
+  txtPassword_->setText(settings_.Value(SettingKey::Password));
+  for (std::size_t i = 0; i < kOptionKeys.size(); ++i) opened_[i] = settings_.Value(kOptionKeys[i]);
+  const bool useProxy = settings_.Value(SettingKey::State) != u"0";
+  chkProxy_->setChecked(useProxy);
+  UseProxyClicked(useProxy);
+  owner_.SetFormOptionState(true);
+
+  const QRect ownerFrame = owner_.frameGeometry();
+  move(ownerFrame.center() - QPoint(width() / 2, height() / 2));
+  show();
+  raise();
+  activateWindow();
+}
+
+void OptionsWindow::PasswordLoaded(const QString& password) {
+  if (txtPassword_->isModified()) return;
+  txtPassword_->setText(password);
+  opened_[4] = password;
+  passwordKnown_ = true;
+}
+
+void OptionsWindow::UseProxyClicked(bool checked) {
+  settings_.SetValue(SettingKey::State, checked ? QStringLiteral("1") : QStringLiteral("0"));
+  frameproxy_->setEnabled(checked);
+}
+
+bool OptionsWindow::PortAccepted() {
+  if (IsProxyPort(txtPort_->text())) return true;
+  toolkit::ShowNotice(this, QStringLiteral("The port must be a number from 0 to 65535!"),
+                      QStringLiteral("Information"));
+  if (frameproxy_->isEnabled()) {
+    txtPort_->setFocus();
+    txtPort_->selectAll();
+  }
+  return false;
+}
+
+void OptionsWindow::StoreAndApply() {
+  settings_.SetValue(SettingKey::Proxy, TrimSpaces(txtProxy_->text()));
+  settings_.SetValue(SettingKey::Remoteport, TrimSpaces(txtPort_->text()));
+  settings_.SetValue(SettingKey::Username, TrimSpaces(txtUserName_->text()));
+  // Spaces belong to a password: it is kept exactly as typed.
+  const bool withPassword = passwordKnown_ || txtPassword_->isModified();
+  if (withPassword) settings_.SetValue(SettingKey::Password, txtPassword_->text());
+  if (apply_) apply_(withPassword);
+}
+
+void OptionsWindow::OkClicked() {
+  if (!PortAccepted()) return;
+  StoreAndApply();
+  accept();
+}
+
+void OptionsWindow::DefaultClicked() {
+  // Checked first, so a refused port leaves the window as it was.
+  if (!PortAccepted()) return;
+  chkProxy_->setChecked(false);
+  UseProxyClicked(false);
+  StoreAndApply();
+  accept();
+}
+
+// The close box and Escape close without putting anything back; only Cancel restores.
+void OptionsWindow::CancelClicked() {
+  for (std::size_t i = 0; i < kOptionKeys.size(); ++i) settings_.SetValue(kOptionKeys[i], opened_[i]);
+  QDialog::reject();
+}
+
+}  // namespace shell

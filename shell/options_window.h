@@ -1,0 +1,72 @@
+// frmProxy, the "Option" window: whether and through which HTTP proxy the version check goes.
+// "Use Proxy" changes the settings at once; OK and Default store the four fields and hand them on
+// to be applied; Cancel puts back what the window found when it opened.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "shell/settings.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class MainWindow;
+}
+
+namespace shell {
+
+// Whether a Remoteport text can be the proxy's port: its number, rounded, in 0..65535.
+bool IsProxyPort(const QString& text);
+
+class OptionsWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Called by OK and Default once the values are in the settings. `withPassword` is false when
+  // the stored password was not known when the window opened and nothing was typed over it:
+  // the empty field is then no password to keep.
+  using Apply = std::function<void(bool withPassword)>;
+
+  OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool passwordKnown, Apply apply);
+  ~OptionsWindow() override;
+
+  // Fills the fields from the settings, sets FormOptionState and shows the window
+  // application-modal, centred on the main window. Returns at once.
+  void Open();
+  // The stored password arrived after the window opened; a password typed meanwhile stays.
+  void PasswordLoaded(const QString& password);
+
+ private:
+  void UseProxyClicked(bool checked);
+  void OkClicked();
+  void DefaultClicked();
+  void CancelClicked();
+  // False, with a notice, when txtPort holds no port; the window then stays open.
+  bool PortAccepted();
+  void StoreAndApply();
+
+  AppSettings& settings_;
+  ui::MainWindow& owner_;
+  bool passwordKnown_;
+  Apply apply_;
+  // The five "Option" values as the window found them, for Cancel.
+  std::array<QString, 5> opened_;
+
+  QCheckBox* chkProxy_;
+  QGroupBox* frameproxy_;
+  QLineEdit* txtProxy_;
+  QLineEdit* txtPort_;
+  QLineEdit* txtUserName_;
+  QLineEdit* txtPassword_;
+  QPushButton* cmdDefault_;
+  QPushButton* cmdOK_;
+  QPushButton* cmdCancel_;
+};
+
+}  // namespace shell
