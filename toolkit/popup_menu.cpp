@@ -13,8 +13,7 @@ PopupMenu::PopupMenu(const QString& title, QWidget* parent)
     : QObject(parent), menu_(new QMenu(EscapeMnemonic(title), parent)) {}
 
 PopupMenu::~PopupMenu() {
-  // A submenu's QMenu belongs to its parent's QMenu; only a top-level menu is ours to delete.
-  if (!qobject_cast<PopupMenu*>(parent())) delete menu_;
+  delete menu_.data();
 }
 
 int PopupMenu::AddItem(const QString& caption, const QString& tag) {

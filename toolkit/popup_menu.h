@@ -1,12 +1,13 @@
 // Pop-up menus whose items are made at run time; a "-" caption makes a separator.
 #pragma once
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace toolkit {
@@ -61,7 +62,8 @@ class PopupMenu : public QObject {
 
   int IndexOf(const QAction* action) const;
 
-  QMenu* menu_;
+  // A submenu's QMenu belongs to its parent's QMenu, which may be gone first.
+  QPointer<QMenu> menu_;
   std::vector<Item> items_;
 };
 

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "gui_test_support.h"
 #include "toolkit/clipboard.h"
@@ -21,6 +22,7 @@ class ToolkitTest : public QObject {
   void twipsRoundEachEdge();
   void menuSeparatorsAndRuntimeItems();
   void menuCaptionsShowAmpersands();
+  void menusWithSubmenusDieWithTheirOwner();
   void reportListSelectsFirstRowUntilPicked();
   void pastedLineFeedsCountAsLineBreaks_data();
   void pastedLineFeedsCountAsLineBreaks();
@@ -84,6 +86,27 @@ void ToolkitTest::menuCaptionsShowAmpersands() {
   menu.AddItem(QStringLiteral("a&b"));
   QCOMPARE(menu.Action(0)->text(), QStringLiteral("a&&b"));
   QCOMPARE(menu.Caption(0), QStringLiteral("a&b"));
+}
+
+void ToolkitTest::menusWithSubmenusDieWithTheirOwner() {
+  // Either the owner or the menu may go first; neither may delete a menu twice.
+  {
+    auto owner = std::make_unique<QWidget>();
+    auto* menu = new toolkit::PopupMenu(QStringLiteral("Functions"), owner.get());
+    menu->AddSubmenu(QStringLiteral("Trigonometric"))->AddItem(QStringLiteral("sin"));
+    menu->AddSubmenu(QStringLiteral("Other"))->AddSubmenu(QStringLiteral("deeper"));
+    QPointer<QMenu> sub = menu->Submenu(0)->Menu();
+    owner.reset();
+    QVERIFY(sub.isNull());
+  }
+  {
+    QWidget owner;
+    auto* menu = new toolkit::PopupMenu(QStringLiteral("Functions"), &owner);
+    menu->AddSubmenu(QStringLiteral("Trigonometric"))->AddItem(QStringLiteral("sin"));
+    QPointer<QMenu> top = menu->Menu();
+    delete menu;
+    QVERIFY(top.isNull());
+  }
 }
 
 void ToolkitTest::reportListSelectsFirstRowUntilPicked() {

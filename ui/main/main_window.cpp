@@ -12,6 +12,7 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
 #include "ui/main/catalogue.h"
@@ -61,6 +62,8 @@ MainWindow::MainWindow(QWidget* parent)
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker")));
+  // What the tables leave to the default (the list view, its header) takes the window's font.
+  setFont(toolkit::DefaultControlFont());
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
 
   BuildCalculatorPanel();
