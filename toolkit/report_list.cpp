@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
+#include "toolkit/text.h"
+
 namespace toolkit {
 
 ReportModel::ReportModel(QStringList headers, QObject* parent)
@@ -17,8 +19,11 @@ int ReportModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-  return Text(index.row(), index.column());
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole) return Text(index.row(), index.column());
+  // Rows hold what the user typed; a tooltip would read it as markup.
+  if (role == Qt::ToolTipRole) return PlainToolTip(Text(index.row(), index.column()));
+  return {};
 }
 
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -33,6 +33,19 @@ WindowFixture::~WindowFixture() {
   dialogs_.reset();
 }
 
+void WindowTestCase::init() {
+  // A fixture left over by a failed cleanup must not outlive the new one's dialog script.
+  fixture_.reset();
+  fixture_ = std::make_unique<WindowFixture>();
+}
+
+void WindowTestCase::cleanup() {
+  const bool expected = fixture_->Dialogs().Verify();
+  const QString report = fixture_->Dialogs().Report();
+  fixture_.reset();
+  QVERIFY2(expected, qPrintable(report));
+}
+
 QString WindowFixture::InputText() {
   return window_->Input()->text();
 }

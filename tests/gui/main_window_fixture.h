@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -43,6 +44,23 @@ class WindowFixture {
  private:
   std::unique_ptr<ScriptedDialogs> dialogs_;
   std::unique_ptr<ui::MainWindow> window_;
+};
+
+// A test class whose every test function gets a fresh fixture, and fails when a dialog it did not
+// expect appeared or an expected one never came.
+class WindowTestCase : public QObject {
+  Q_OBJECT
+
+ protected:
+  WindowFixture& Fixture() { return *fixture_; }
+  ui::MainWindow& W() { return fixture_->Window(); }
+
+ private slots:
+  void init();
+  void cleanup();
+
+ private:
+  std::unique_ptr<WindowFixture> fixture_;
 };
 
 // The pop-up menu that is open now, or nullptr.

@@ -355,16 +355,10 @@ QString CaptionProblem(QWidget* w) {
 
 }  // namespace
 
-class MainWindowInventoryTest : public QObject {
+class MainWindowInventoryTest : public gui_testing::WindowTestCase {
   Q_OBJECT
 
  private slots:
-  void init() { fixture_ = std::make_unique<WindowFixture>(); }
-  void cleanup() {
-    QVERIFY2(fixture_->Dialogs().Verify(), qPrintable(fixture_->Dialogs().Report()));
-    fixture_.reset();
-  }
-
   void controls_data();
   void controls();
   void keypad_data();
@@ -380,9 +374,6 @@ class MainWindowInventoryTest : public QObject {
   void siblingsKeepClearOfEachOther();
   void everyControlHasAReadableName();
   void everyTextIsInAnInstalledLiberationFace();
-
- private:
-  std::unique_ptr<WindowFixture> fixture_;
 };
 
 namespace {
@@ -444,7 +435,7 @@ void MainWindowInventoryTest::controls() {
   QFETCH(double, points);
   QFETCH(bool, bold);
 
-  QWidget* w = fixture_->Control(name);
+  QWidget* w = Fixture().Control(name);
   QVERIFY(w);
   QCOMPARE(w->parentWidget()->objectName(), parent);
   if (left >= 0) {
@@ -477,8 +468,8 @@ void MainWindowInventoryTest::sunkenPanelsStandBehindTheirGroups() {
       {"PanelQR", "txtQRef"},       {"ControlPanel", "pBoxControl"},
   };
   for (const auto& [panelName, groupName] : pairs) {
-    auto* panel = fixture_->Control<QFrame>(QLatin1String(panelName));
-    QWidget* group = fixture_->Control(QLatin1String(groupName));
+    auto* panel = Fixture().Control<QFrame>(QLatin1String(panelName));
+    QWidget* group = Fixture().Control(QLatin1String(groupName));
     QVERIFY(panel && group);
     QCOMPARE(panel->frameShadow(), QFrame::Sunken);
     QCOMPARE(panel->parentWidget(), group->parentWidget());
@@ -490,11 +481,11 @@ void MainWindowInventoryTest::sunkenPanelsStandBehindTheirGroups() {
 }
 
 void MainWindowInventoryTest::displayColours() {
-  QWidget* led = fixture_->Control(QStringLiteral("LEDBox"));
+  QWidget* led = Fixture().Control(QStringLiteral("LEDBox"));
   QVERIFY(led->autoFillBackground());
   QCOMPARE(led->palette().color(QPalette::Window), QColor(0, 0, 0));
 
-  auto* result = fixture_->Control<QLineEdit>(QStringLiteral("txtLEDResult"));
+  auto* result = Fixture().Control<QLineEdit>(QStringLiteral("txtLEDResult"));
   QCOMPARE(result->palette().color(QPalette::Text), QColor(255, 255, 192));
   QCOMPARE(result->palette().color(QPalette::Base), QColor(0, 0, 0));
   QVERIFY(!result->hasFrame());
@@ -502,29 +493,29 @@ void MainWindowInventoryTest::displayColours() {
   QCOMPARE(result->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   QCOMPARE(result->cursor().shape(), Qt::ArrowCursor);
 
-  auto* label = fixture_->Control<QLabel>(QStringLiteral("chkFormatNegLbl"));
+  auto* label = Fixture().Control<QLabel>(QStringLiteral("chkFormatNegLbl"));
   QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(192, 255, 255));
   QVERIFY(!label->autoFillBackground());
   QVERIFY(!label->isEnabled());
-  auto* box = fixture_->Control<QCheckBox>(QStringLiteral("chkFormatNeg"));
+  auto* box = Fixture().Control<QCheckBox>(QStringLiteral("chkFormatNeg"));
   QVERIFY(!box->isEnabled());
   QVERIFY(!box->isChecked());
   QVERIFY(!box->autoFillBackground());
 
-  auto* last = fixture_->Control<QLabel>(QStringLiteral("Label1"));
+  auto* last = Fixture().Control<QLabel>(QStringLiteral("Label1"));
   QCOMPARE(last->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 255, 0));
   QCOMPARE(last->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
   // Only the decimal view is chosen at start.
   for (int i = 0; i < 4; ++i) {
-    auto* base = fixture_->Control<QAbstractButton>(QStringLiteral("OptBaseNum_%1").arg(i));
+    auto* base = Fixture().Control<QAbstractButton>(QStringLiteral("OptBaseNum_%1").arg(i));
     QVERIFY(base->isCheckable());
     QCOMPARE(base->isChecked(), i == 1);
     QVERIFY(base->isEnabled());
   }
-  QCOMPARE(fixture_->Control<QWidget>(QStringLiteral("imgCopyToClipboard"))->cursor().shape(),
+  QCOMPARE(Fixture().Control<QWidget>(QStringLiteral("imgCopyToClipboard"))->cursor().shape(),
            Qt::PointingHandCursor);
-  QCOMPARE(fixture_->Control<QWidget>(QStringLiteral("imgPasteFromClipboard"))->cursor().shape(),
+  QCOMPARE(Fixture().Control<QWidget>(QStringLiteral("imgPasteFromClipboard"))->cursor().shape(),
            Qt::PointingHandCursor);
 }
 
@@ -534,10 +525,10 @@ void MainWindowInventoryTest::controlStripInOrder() {
       QStringLiteral("chkOpt_3"),      QStringLiteral("chkOpt_4"),      QStringLiteral("comApproximateBit"),
       QStringLiteral("cmdClearTxtIn"), QStringLiteral("cmdClearOther"), QStringLiteral("cmdOption"),
       QStringLiteral("cmdAbout"),      QStringLiteral("cmdHelp"),       QStringLiteral("cmdExit")};
-  QWidget* strip = fixture_->Control(QStringLiteral("pBoxControl"));
+  QWidget* strip = Fixture().Control(QStringLiteral("pBoxControl"));
   int right = 0;
   for (const QString& name : order) {
-    QWidget* w = fixture_->Control(name);
+    QWidget* w = Fixture().Control(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget(), strip);
     QVERIFY2(w->geometry().left() >= right, qPrintable(name));
@@ -546,11 +537,11 @@ void MainWindowInventoryTest::controlStripInOrder() {
   }
   // The expression list and the input panel start shown, the rest off.
   for (int i = 0; i < 5; ++i) {
-    auto* toggle = fixture_->Control<QAbstractButton>(QStringLiteral("chkOpt_%1").arg(i));
+    auto* toggle = Fixture().Control<QAbstractButton>(QStringLiteral("chkOpt_%1").arg(i));
     QVERIFY(toggle->isCheckable());
     QCOMPARE(toggle->isChecked(), i == 0 || i == 3);
   }
-  auto* rounding = fixture_->Control<QComboBox>(QStringLiteral("comApproximateBit"));
+  auto* rounding = Fixture().Control<QComboBox>(QStringLiteral("comApproximateBit"));
   QStringList items;
   for (int i = 0; i < rounding->count(); ++i) items << rounding->itemText(i);
   QStringList expected = {QStringLiteral("Off")};
@@ -560,7 +551,7 @@ void MainWindowInventoryTest::controlStripInOrder() {
 }
 
 void MainWindowInventoryTest::functionCatalogue() {
-  toolkit::PopupMenu* menu = fixture_->Window().FunctionsMenu();
+  toolkit::PopupMenu* menu = Fixture().Window().FunctionsMenu();
   QCOMPARE(menu->Menu()->objectName(), QStringLiteral("mnuBIFunctions"));
   QCOMPARE(menu->Menu()->title(), QStringLiteral("BIFunctions"));
   QCOMPARE(menu->Count(), 4);
@@ -593,7 +584,7 @@ void MainWindowInventoryTest::functionCatalogue() {
 }
 
 void MainWindowInventoryTest::constantCatalogue() {
-  toolkit::PopupMenu* menu = fixture_->Window().ConstantsMenu();
+  toolkit::PopupMenu* menu = Fixture().Window().ConstantsMenu();
   QCOMPARE(menu->Menu()->objectName(), QStringLiteral("mnuConstants"));
   QCOMPARE(menu->Menu()->title(), QStringLiteral("Constants"));
   QCOMPARE(menu->Count(), 4);
@@ -618,7 +609,7 @@ void MainWindowInventoryTest::constantCatalogue() {
 }
 
 void MainWindowInventoryTest::otherMenus() {
-  ui::MainWindow& w = fixture_->Window();
+  ui::MainWindow& w = Fixture().Window();
   QCOMPARE(
       gui_testing::MenuTexts(w.ClearOthersMenu()->Menu()),
       (QStringList{QStringLiteral("Clear Expression List"), QStringLiteral("Clear Variables List"),
@@ -645,20 +636,20 @@ void MainWindowInventoryTest::otherMenus() {
 }
 
 void MainWindowInventoryTest::bannerOpensHomePage() {
-  QSignalSpy home(&fixture_->Window(), &ui::MainWindow::HomePageRequested);
-  QWidget* banner = fixture_->Control(QStringLiteral("imgBanner"));
+  QSignalSpy home(&Fixture().Window(), &ui::MainWindow::HomePageRequested);
+  QWidget* banner = Fixture().Control(QStringLiteral("imgBanner"));
   QCOMPARE(banner->cursor().shape(), Qt::PointingHandCursor);
   gui_testing::Click(banner);
   QCOMPARE(home.count(), 1);
   // The small icon beside it is only a picture.
-  gui_testing::Click(fixture_->Control(QStringLiteral("imgState")));
+  gui_testing::Click(Fixture().Control(QStringLiteral("imgState")));
   QCOMPARE(home.count(), 1);
 }
 
 void MainWindowInventoryTest::captionsFitTheirControls() {
   // The measure itself sees a caption that is cut.
   QPushButton tooSmall(QStringLiteral("More>>"));
-  tooSmall.setFont(fixture_->Control(QStringLiteral("cmdConst"))->font());
+  tooSmall.setFont(Fixture().Control(QStringLiteral("cmdConst"))->font());
   tooSmall.resize(30, 17);
   QVERIFY(!CaptionProblem(&tooSmall).isEmpty());
   ui::WrapButton twoLines(QStringLiteral("Built-In Functions"));
@@ -668,9 +659,9 @@ void MainWindowInventoryTest::captionsFitTheirControls() {
 
   // The quick reference shown and hidden shows different toggles; both must fit.
   for (int shown : {1, 0}) {
-    fixture_->Window().ToggleQuickReference(shown);
-    for (QWidget* w : NamedWidgets(&fixture_->Window())) {
-      if (!w->isVisibleTo(&fixture_->Window()) || !IsControl(w)) continue;
+    Fixture().Window().ToggleQuickReference(shown);
+    for (QWidget* w : NamedWidgets(&Fixture().Window())) {
+      if (!w->isVisibleTo(&Fixture().Window()) || !IsControl(w)) continue;
       const QString problem = CaptionProblem(w);
       QVERIFY2(problem.isEmpty(), qPrintable(w->objectName() + QLatin1String(": ") + problem));
     }
@@ -679,15 +670,15 @@ void MainWindowInventoryTest::captionsFitTheirControls() {
 
 void MainWindowInventoryTest::siblingsKeepClearOfEachOther() {
   for (bool quickReference : {true, false}) {
-    fixture_->Window().ToggleQuickReference(quickReference ? 1 : 0);
-    QList<QWidget*> containers = {&fixture_->Window()};
-    containers << NamedWidgets(&fixture_->Window());
+    Fixture().Window().ToggleQuickReference(quickReference ? 1 : 0);
+    QList<QWidget*> containers = {&Fixture().Window()};
+    containers << NamedWidgets(&Fixture().Window());
     for (QWidget* parent : containers) {
       QList<QWidget*> children;
       for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (c->isWindow() || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
           continue;
-        if (!c->isVisibleTo(&fixture_->Window()) || kBackgrounds.contains(c->objectName())) continue;
+        if (!c->isVisibleTo(&Fixture().Window()) || kBackgrounds.contains(c->objectName())) continue;
         children << c;
       }
       for (qsizetype i = 0; i < children.size(); ++i) {
@@ -704,13 +695,13 @@ void MainWindowInventoryTest::siblingsKeepClearOfEachOther() {
 }
 
 void MainWindowInventoryTest::everyControlHasAReadableName() {
-  for (QWidget* w : fixture_->Window().findChildren<QWidget*>()) {
+  for (QWidget* w : Fixture().Window().findChildren<QWidget*>()) {
     const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w);
     if (interactive && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) continue;
     if (interactive) QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
   }
-  for (QWidget* w : NamedWidgets(&fixture_->Window())) {
+  for (QWidget* w : NamedWidgets(&Fixture().Window())) {
     if (!IsControl(w)) continue;
     const QString name = w->accessibleName();
     QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
@@ -729,8 +720,8 @@ void MainWindowInventoryTest::everyControlHasAReadableName() {
 }
 
 void MainWindowInventoryTest::everyTextIsInAnInstalledLiberationFace() {
-  QList<QWidget*> texts = NamedWidgets(&fixture_->Window());
-  auto* list = fixture_->Control<QTreeView>(QStringLiteral("lvOutput"));
+  QList<QWidget*> texts = NamedWidgets(&Fixture().Window());
+  auto* list = Fixture().Control<QTreeView>(QStringLiteral("lvOutput"));
   texts << list->header() << list->viewport();
   for (QWidget* w : texts) {
     if (!IsControl(w) && w != list->header() && w != list->viewport()) continue;
