@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <QWindow>
 
 #include "engine/engine_state.h"
 #include "toolkit/clipboard.h"
@@ -345,12 +346,16 @@ void MainWindow::ApplyOption(int index, bool checked) {
 
 void MainWindow::SetStayOnTop(bool onTop) {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-  // Changing a window's flags hides it; it comes back where it was.
-  const QPoint at = pos();
-  const bool wasVisible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  move(at);
-  if (wasVisible) show();
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+  if (QWindow* handle = windowHandle()) {
+    // setWindowFlags() would hide the window and make a new one, which comes back elsewhere and, with
+    // Qt 6.4, no longer counted as active (no caret, no Escape). The window system is told directly.
+    overrideWindowFlags(flags);
+    handle->setFlags(flags);
+  } else {
+    setWindowFlags(flags);
+  }
 }
 
 void MainWindow::ToggleQuickReference(int index) {
