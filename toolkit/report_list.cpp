@@ -1,5 +1,6 @@
 #include "toolkit/report_list.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
@@ -67,18 +68,34 @@ QString ReportModel::Text(int row, int column) const {
 }
 
 ReportList::ReportList(QStringList headers, QWidget* parent)
-    : QTreeView(parent), model_(new ReportModel(std::move(headers), this)) {
+    : QTableView(parent), model_(new ReportModel(std::move(headers), this)) {
   setModel(model_);
-  setRootIsDecorated(false);
-  setItemsExpandable(false);
-  setUniformRowHeights(true);
   setSortingEnabled(false);
-  setAllColumnsShowFocus(true);
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  header()->setStretchLastSection(true);
-  header()->setSectionsMovable(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  verticalHeader()->hide();
+  // One height for every row, never measured from the contents.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionsMovable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  UpdateRowHeight();
+}
+
+void ReportList::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) UpdateRowHeight();
+  QTableView::changeEvent(event);
+}
+
+void ReportList::UpdateRowHeight() {
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 int ReportList::AddRow(QStringList texts) {
@@ -120,7 +137,10 @@ void ReportList::SelectRow(int row) {
 }
 
 void ReportList::ScrollToRow(int row) {
-  if (row >= 0 && row < RowCount()) scrollTo(model_->index(row, 0));
+  if (row < 0 || row >= RowCount()) return;
+  // The scroll range still counts the rows before the new one until the layout runs.
+  executeDelayedItemsLayout();
+  scrollTo(model_->index(row, 0));
 }
 
 void ReportList::SetColumnWidths(const std::vector<int>& pixels) {

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -146,6 +148,7 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
   void pasteButtonReplacesTheLine();
   void pasteKeysInsertAtTheCaret_data();
   void pasteKeysInsertAtTheCaret();
+  void contextMenuPasteTakesTheSameRoad();
   void copyButtonCopiesTheAnswer();
   void longLinesAreKept();
   void inputToolTipFollowsTheText_data();
@@ -524,6 +527,19 @@ void MainWindowInputTest::pasteKeysInsertAtTheCaret() {
   QCOMPARE(Fixture().InputText(), QStringLiteral("5*4\r\n"));
   QTest::keyClick(W().Input(), Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("20"));
+}
+
+void MainWindowInputTest::contextMenuPasteTakesTheSameRoad() {
+  Fixture().SetInput(QStringLiteral("3*"));
+  toolkit::SetClipboardText(QStringLiteral("3\n"));
+  ui::InputLine* input = W().Input();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, input->rect().center(),
+                          input->mapToGlobal(input->rect().center()));
+  QApplication::sendEvent(input, &event);
+  QMenu* menu = gui_testing::OpenMenu();
+  QVERIFY(menu);
+  gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, QStringLiteral("&Paste")));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("3*3\r\n"));
 }
 
 void MainWindowInputTest::copyButtonCopiesTheAnswer() {

@@ -2,6 +2,7 @@
 // where they put it, with its caption, tooltip, font and colours; the catalogues item by item;
 // captions that fit and controls that keep clear of each other at any scale.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +17,8 @@
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QToolButton>
-#include <QTreeView>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -266,7 +267,7 @@ QString Caption(QWidget* w) {
 
 bool IsControl(QWidget* w) {
   return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
-         qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTreeView*>(w) ||
+         qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTableView*>(w) ||
          qobject_cast<QGroupBox*>(w);
 }
 
@@ -363,6 +364,7 @@ class MainWindowInventoryTest : public gui_testing::WindowTestCase {
   void controls();
   void keypad_data();
   void keypad();
+  void windowFrame();
   void sunkenPanelsStandBehindTheirGroups();
   void displayColours();
   void controlStripInOrder();
@@ -460,6 +462,17 @@ void MainWindowInventoryTest::controls() {
 
 void MainWindowInventoryTest::keypad() {
   controls();
+}
+
+void MainWindowInventoryTest::windowFrame() {
+  const Qt::WindowFlags flags = W().windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QCOMPARE(W().windowTitle(), QStringLiteral("Tallymarker"));
+  QCOMPARE(W().objectName(), QStringLiteral("frmMain"));
+  QCOMPARE(W().minimumSize(), W().maximumSize());
+  QCOMPARE(W().width(), 316);
 }
 
 void MainWindowInventoryTest::sunkenPanelsStandBehindTheirGroups() {
@@ -698,7 +711,11 @@ void MainWindowInventoryTest::everyControlHasAReadableName() {
   for (QWidget* w : Fixture().Window().findChildren<QWidget*>()) {
     const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w);
-    if (interactive && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+    // The inner parts of a list or a drop-down list are the toolkit's.
+    bool inner = false;
+    for (QWidget* p = w->parentWidget(); p && !inner; p = p->parentWidget())
+      inner = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p);
+    if (inner) continue;
     if (interactive) QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
   }
   for (QWidget* w : NamedWidgets(&Fixture().Window())) {
@@ -713,7 +730,7 @@ void MainWindowInventoryTest::everyControlHasAReadableName() {
     auto* label = qobject_cast<QLabel*>(w);
     const bool picture = label && label->text().isEmpty();
     QVERIFY2(fromCaption || fromTip || picture || qobject_cast<QLineEdit*>(w) ||
-                 qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTreeView*>(w) ||
+                 qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTableView*>(w) ||
                  qobject_cast<QCheckBox*>(w),
              qPrintable(w->objectName() + QLatin1String(": ") + name));
   }
@@ -721,10 +738,10 @@ void MainWindowInventoryTest::everyControlHasAReadableName() {
 
 void MainWindowInventoryTest::everyTextIsInAnInstalledLiberationFace() {
   QList<QWidget*> texts = NamedWidgets(&Fixture().Window());
-  auto* list = Fixture().Control<QTreeView>(QStringLiteral("lvOutput"));
-  texts << list->header() << list->viewport();
+  auto* list = Fixture().Control<QTableView>(QStringLiteral("lvOutput"));
+  texts << list->horizontalHeader() << list->viewport();
   for (QWidget* w : texts) {
-    if (!IsControl(w) && w != list->header() && w != list->viewport()) continue;
+    if (!IsControl(w) && w != list->horizontalHeader() && w != list->viewport()) continue;
     const QString family = QFontInfo(w->font()).family();
     QVERIFY2(family == QLatin1String("Liberation Sans") || family == QLatin1String("Liberation Serif"),
              qPrintable(w->objectName() + QLatin1String(": ") + family));
