@@ -27,6 +27,7 @@
 #include "main_window_fixture.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
+#include "ui/main/control_strip.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/wrap_button.h"
 
@@ -365,6 +366,7 @@ class MainWindowInventoryTest : public gui_testing::WindowTestCase {
   void keypad_data();
   void keypad();
   void windowFrame();
+  void stayOnTopSaysWhereItCannotWork();
   void sunkenPanelsStandBehindTheirGroups();
   void displayColours();
   void controlStripInOrder();
@@ -473,6 +475,18 @@ void MainWindowInventoryTest::windowFrame() {
   QCOMPARE(W().objectName(), QStringLiteral("frmMain"));
   QCOMPARE(W().minimumSize(), W().maximumSize());
   QCOMPARE(W().width(), 316);
+  // The second run of this program really is at twice the scale.
+  QCOMPARE(W().devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+}
+
+void MainWindowInventoryTest::stayOnTopSaysWhereItCannotWork() {
+  QCOMPARE(ui::ControlStrip::StayOnTopToolTip(QStringLiteral("xcb")), QStringLiteral("Stay on top"));
+  QCOMPARE(ui::ControlStrip::StayOnTopToolTip(QStringLiteral("offscreen")), QStringLiteral("Stay on top"));
+  for (const char* wayland : {"wayland", "wayland-egl"}) {
+    const QString tip = ui::ControlStrip::StayOnTopToolTip(QLatin1String(wayland));
+    QVERIFY(tip.startsWith(QLatin1String("Stay on top (")));
+    QVERIFY(tip.contains(QLatin1String("no window on top")));
+  }
 }
 
 void MainWindowInventoryTest::sunkenPanelsStandBehindTheirGroups() {
