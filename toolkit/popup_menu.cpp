@@ -13,9 +13,7 @@ PopupMenu::PopupMenu(const QString& title, QWidget* parent)
     : QObject(parent), menu_(new QMenu(EscapeMnemonic(title), parent)) {}
 
 PopupMenu::~PopupMenu() {
-  // A submenu's QMenu belongs to its parent's QMenu; the owning widget may have deleted a top-level
-  // one already.
-  if (ownsMenu_) delete menu_.data();
+  delete menu_.data();
 }
 
 int PopupMenu::AddItem(const QString& caption, const QString& tag) {

@@ -62,8 +62,8 @@ class PopupMenu : public QObject {
 
   int IndexOf(const QAction* action) const;
 
+  // A submenu's QMenu belongs to its parent's QMenu, which may be gone first.
   QPointer<QMenu> menu_;
-  bool ownsMenu_ = true;
   std::vector<Item> items_;
 };
 

@@ -1,7 +1,10 @@
 #include "toolkit/report_list.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+
+#include "toolkit/text.h"
 
 namespace toolkit {
 
@@ -17,8 +20,11 @@ int ReportModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-  return Text(index.row(), index.column());
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole) return Text(index.row(), index.column());
+  // Rows hold what the user typed; a tooltip would read it as markup.
+  if (role == Qt::ToolTipRole) return PlainToolTip(Text(index.row(), index.column()));
+  return {};
 }
 
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -62,18 +68,34 @@ QString ReportModel::Text(int row, int column) const {
 }
 
 ReportList::ReportList(QStringList headers, QWidget* parent)
-    : QTreeView(parent), model_(new ReportModel(std::move(headers), this)) {
+    : QTableView(parent), model_(new ReportModel(std::move(headers), this)) {
   setModel(model_);
-  setRootIsDecorated(false);
-  setItemsExpandable(false);
-  setUniformRowHeights(true);
   setSortingEnabled(false);
-  setAllColumnsShowFocus(true);
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  header()->setStretchLastSection(true);
-  header()->setSectionsMovable(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  verticalHeader()->hide();
+  // One height for every row, never measured from the contents.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionsMovable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  UpdateRowHeight();
+}
+
+void ReportList::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) UpdateRowHeight();
+  QTableView::changeEvent(event);
+}
+
+void ReportList::UpdateRowHeight() {
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 int ReportList::AddRow(QStringList texts) {
@@ -115,7 +137,10 @@ void ReportList::SelectRow(int row) {
 }
 
 void ReportList::ScrollToRow(int row) {
-  if (row >= 0 && row < RowCount()) scrollTo(model_->index(row, 0));
+  if (row < 0 || row >= RowCount()) return;
+  // The scroll range still counts the rows before the new one until the layout runs.
+  executeDelayedItemsLayout();
+  scrollTo(model_->index(row, 0));
 }
 
 void ReportList::SetColumnWidths(const std::vector<int>& pixels) {

@@ -3,7 +3,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
-#include <QTreeView>
+#include <QTableView>
 #include <vector>
 
 namespace toolkit {
@@ -31,7 +31,9 @@ class ReportModel : public QAbstractTableModel {
   std::vector<QStringList> rows_;
 };
 
-class ReportList : public QTreeView {
+// A table view rather than a tree view: a tree view lays out every row again for each row added,
+// while a table of fixed row heights only sums its row heights once.
+class ReportList : public QTableView {
   Q_OBJECT
 
  public:
@@ -53,7 +55,12 @@ class ReportList : public QTreeView {
 
   ReportModel* Model() const { return model_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void UpdateRowHeight();
+
   ReportModel* model_;
 };
 

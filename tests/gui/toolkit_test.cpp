@@ -1,10 +1,17 @@
 // The window services: twips, menus, list views, dialogs and texts from the user.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <memory>
 
+#include "engine/engine_state.h"
+#include "engine/evaluate.h"
 #include "gui_test_support.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
@@ -21,13 +28,99 @@ class ToolkitTest : public QObject {
   void twipsRoundEachEdge();
   void menuSeparatorsAndRuntimeItems();
   void menuCaptionsShowAmpersands();
+  void menusWithSubmenusDieWithTheirOwner();
   void reportListSelectsFirstRowUntilPicked();
   void pastedLineFeedsCountAsLineBreaks_data();
   void pastedLineFeedsCountAsLineBreaks();
   void toolTipsShowTextAsItStands();
   void saveDialogAsksBeforeReplacing();
   void unexpectedDialogFailsVerify();
+  void questionBoxesGoOnOnlyOnYes_data();
+  void questionBoxesGoOnOnlyOnYes();
+  void engineErrorBoxIsModalAndPlain();
 };
+
+namespace {
+
+// Runs `inspect` on the first modal message box that opens while `open` runs, then presses
+// `press` on it (or Escape when it is NoButton).
+template <typename Open, typename Inspect>
+void WithBox(Open open, Inspect inspect, QMessageBox::StandardButton press) {
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || seen) return;
+    seen = true;
+    inspect(box);
+    if (press == QMessageBox::NoButton)
+      QTest::keyClick(box, Qt::Key_Escape);
+    else
+      box->button(press)->click();
+  });
+  poll.start();
+  open();
+  QVERIFY(seen);
+}
+
+}  // namespace
+
+void ToolkitTest::questionBoxesGoOnOnlyOnYes_data() {
+  QTest::addColumn<int>("press");
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+  QTest::newRow("No") << int(QMessageBox::No) << false;
+  QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+  QTest::newRow("Escape") << int(QMessageBox::NoButton) << false;
+}
+
+void ToolkitTest::questionBoxesGoOnOnlyOnYes() {
+  QFETCH(int, press);
+  QFETCH(bool, yes);
+  bool answer = !yes;
+  WithBox(
+      [&] {
+        answer = toolkit::Ask(nullptr, QStringLiteral("Clear <b>all</b>?\r\nReally?"),
+                              QStringLiteral("Clear All"));
+      },
+      [](QMessageBox* box) {
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), QStringLiteral("Clear <b>all</b>?\nReally?"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Clear All"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      },
+      static_cast<QMessageBox::StandardButton>(press));
+  QCOMPARE(answer, yes);
+}
+
+void ToolkitTest::engineErrorBoxIsModalAndPlain() {
+  toolkit::InstallEngineErrorBox();
+  gui_testing::ResetEngine();
+  engine::InitEngine();
+  engine::State().ErrorTitle = "Tallymarker Error Information";
+  int boxes = 0;
+  WithBox([] { engine::EvaluateLine("1/0+1/0"); },
+          [&boxes](QMessageBox* box) {
+            ++boxes;
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Tallymarker Error Information"));
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            QCOMPARE(box->text(),
+                     QStringLiteral("ErrNum:5\nErrInformation:The parameters of the functions or "
+                                    "operators are invalid!"));
+          },
+          QMessageBox::Ok);
+  // The second error of the line shows no second box.
+  QCOMPARE(boxes, 1);
+  QVERIFY(engine::State().ErrorFlag);
+  engine::SetErrorBoxHook({});
+  gui_testing::ResetEngine();
+}
 
 void ToolkitTest::twipsRoundEachEdge_data() {
   QTest::addColumn<QList<int>>("twips");
@@ -84,6 +177,27 @@ void ToolkitTest::menuCaptionsShowAmpersands() {
   menu.AddItem(QStringLiteral("a&b"));
   QCOMPARE(menu.Action(0)->text(), QStringLiteral("a&&b"));
   QCOMPARE(menu.Caption(0), QStringLiteral("a&b"));
+}
+
+void ToolkitTest::menusWithSubmenusDieWithTheirOwner() {
+  // Either the owner or the menu may go first; neither may delete a menu twice.
+  {
+    auto owner = std::make_unique<QWidget>();
+    auto* menu = new toolkit::PopupMenu(QStringLiteral("Functions"), owner.get());
+    menu->AddSubmenu(QStringLiteral("Trigonometric"))->AddItem(QStringLiteral("sin"));
+    menu->AddSubmenu(QStringLiteral("Other"))->AddSubmenu(QStringLiteral("deeper"));
+    QPointer<QMenu> sub = menu->Submenu(0)->Menu();
+    owner.reset();
+    QVERIFY(sub.isNull());
+  }
+  {
+    QWidget owner;
+    auto* menu = new toolkit::PopupMenu(QStringLiteral("Functions"), &owner);
+    menu->AddSubmenu(QStringLiteral("Trigonometric"))->AddItem(QStringLiteral("sin"));
+    QPointer<QMenu> top = menu->Menu();
+    delete menu;
+    QVERIFY(top.isNull());
+  }
 }
 
 void ToolkitTest::reportListSelectsFirstRowUntilPicked() {

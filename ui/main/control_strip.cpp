@@ -37,10 +37,8 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
   for (int i = 0; i < 5; ++i) {
     auto* toggle = new QToolButton(this);
     const OptionSpec& spec = kOptions[i];
-    QString tip = QString::fromLatin1(spec.toolTip);
-    // Wayland lets no program keep its window above the others.
-    if (i == 4 && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-      tip += QStringLiteral(" (this window system keeps no window on top)");
+    const QString tip =
+        i == 4 ? StayOnTopToolTip(QGuiApplication::platformName()) : QString::fromLatin1(spec.toolTip);
     toolkit::SetControlName(toggle, QStringLiteral("chkOpt_%1").arg(i), QString::fromLatin1(spec.toolTip));
     toggle->setToolTip(tip);
     toggle->setCheckable(true);
@@ -98,6 +96,14 @@ void ControlStrip::FillRounding() {
   rounding_->addItem(QStringLiteral("Off"));
   for (int places = 0; places <= 22; ++places) rounding_->addItem(QString::number(places));
   rounding_->setCurrentIndex(0);
+}
+
+QString ControlStrip::StayOnTopToolTip(const QString& platformName) {
+  QString tip = QString::fromLatin1(kOptions[4].toolTip);
+  // Wayland lets no program keep its window above the others.
+  if (platformName.startsWith(QLatin1String("wayland")))
+    tip += QStringLiteral(" (this window system keeps no window on top)");
+  return tip;
 }
 
 QString ControlStrip::RoundingToolTip(int itemIndex) {

@@ -25,6 +25,8 @@ class ControlStrip : public QWidget {
   void FillRounding();
   // The tooltip of the rounding list for a selection ("Off" or the places).
   static QString RoundingToolTip(int itemIndex);
+  // chkOpt(4)'s tooltip, which says so where the window system ignores the request.
+  static QString StayOnTopToolTip(const QString& platformName);
 
  signals:
   // A toggle was clicked by the user.

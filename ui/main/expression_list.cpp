@@ -114,10 +114,16 @@ void ExpressionListPanel::Copy() {
 void ExpressionListPanel::Save() {
   const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter));
   if (name.isEmpty()) return;
-  // Written beside the old file and renamed over it, so a failed save leaves the old bytes.
+  // Written beside the old file and renamed over it, so a failed save leaves the old bytes. A
+  // short write is no error to QFile, and commit() does not check its own flush: both are checked
+  // here before the old file is replaced.
+  const QByteArray text = ExpressionListText(*list_);
   QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ExpressionListText(*list_)) < 0 || !file.commit())
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
+      !file.commit()) {
+    file.cancelWriting();
     ReportUnknownError(window());
+  }
 }
 
 ResultListMenu::ResultListMenu(QWidget* parent)

@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <QWindow>
 
 #include "engine/engine_state.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
 #include "ui/main/catalogue.h"
@@ -61,6 +63,8 @@ MainWindow::MainWindow(QWidget* parent)
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker")));
+  // What the tables leave to the default (the list view, its header) takes the window's font.
+  setFont(toolkit::DefaultControlFont());
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
 
   BuildCalculatorPanel();
@@ -342,12 +346,16 @@ void MainWindow::ApplyOption(int index, bool checked) {
 
 void MainWindow::SetStayOnTop(bool onTop) {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-  // Changing a window's flags hides it; it comes back where it was.
-  const QPoint at = pos();
-  const bool wasVisible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  move(at);
-  if (wasVisible) show();
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+  if (QWindow* handle = windowHandle()) {
+    // setWindowFlags() would hide the window and make a new one, which comes back elsewhere and, with
+    // Qt 6.4, no longer counted as active (no caret, no Escape). The window system is told directly.
+    overrideWindowFlags(flags);
+    handle->setFlags(flags);
+  } else {
+    setWindowFlags(flags);
+  }
 }
 
 void MainWindow::ToggleQuickReference(int index) {

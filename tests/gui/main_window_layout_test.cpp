@@ -1,0 +1,66 @@
+// How the panels stack, as plain arithmetic in twips: no window needed.
+#include <QtTest>
+
+#include "ui/main/layout.h"
+
+class MainWindowLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void stacking_data();
+  void stacking();
+  void panelsChangeTheHeightByTheirOwnHeights();
+};
+
+void MainWindowLayoutTest::stacking_data() {
+  QTest::addColumn<bool>("expressionList");
+  QTest::addColumn<bool>("inputPanel");
+  QTest::addColumn<int>("inputPanelHeight");
+  QTest::addColumn<int>("calculatorTop");
+  QTest::addColumn<int>("inputPanelTop");
+  QTest::addColumn<int>("formHeight");
+  QTest::addColumn<int>("stateTop");
+  QTest::addColumn<int>("windowHeight");
+  QTest::addColumn<int>("clientHeight");
+  QTest::newRow("everything") << true << true << 3360 << 1448 << 2828 << 6248 << 6306 << 7176 << 6706;
+  QTest::newRow("no quick reference") << true << true << 2530 << 1448 << 2828 << 5418 << 5476 << 6346 << 5876;
+  QTest::newRow("no expression list") << false << true << 3360 << 8 << 1388 << 4808 << 4866 << 5736 << 5266;
+  QTest::newRow("no input panel") << true << false << 3360 << 1448 << 2828 << 2888 << 2946 << 3816 << 3346;
+  // 8 + 1380 + 60, and 8 + 1448 + 400 + 520; the quick reference no longer counts.
+  QTest::newRow("calculator alone") << false << false << 3360 << 8 << 1388 << 1448 << 1506 << 2376 << 1906;
+  QTest::newRow("calculator alone, no quick reference")
+      << false << false << 2530 << 8 << 1388 << 1448 << 1506 << 2376 << 1906;
+}
+
+void MainWindowLayoutTest::stacking() {
+  QFETCH(bool, expressionList);
+  QFETCH(bool, inputPanel);
+  QFETCH(int, inputPanelHeight);
+  QFETCH(int, calculatorTop);
+  QFETCH(int, inputPanelTop);
+  QFETCH(int, formHeight);
+  QFETCH(int, stateTop);
+  QFETCH(int, windowHeight);
+  QFETCH(int, clientHeight);
+  const ui::PanelLayout l = ui::StackPanels(expressionList, inputPanel, inputPanelHeight);
+  QCOMPARE(l.expressionListTop, 8);
+  QCOMPARE(l.formTop, 8);
+  QCOMPARE(l.calculatorTop, calculatorTop);
+  QCOMPARE(l.inputPanelTop, inputPanelTop);
+  QCOMPARE(l.formHeight, formHeight);
+  QCOMPARE(l.stateTop, stateTop);
+  QCOMPARE(l.windowHeight, windowHeight);
+  QCOMPARE(l.clientHeight, clientHeight);
+  // The state strip ends where the client area does.
+  QCOMPARE(l.stateTop + ui::StateStripHeight, l.clientHeight);
+}
+
+void MainWindowLayoutTest::panelsChangeTheHeightByTheirOwnHeights() {
+  const int full = ui::StackPanels(true, true, 3360).windowHeight;
+  QCOMPARE(full - ui::StackPanels(false, true, 3360).windowHeight, 1440);
+  QCOMPARE(full - ui::StackPanels(true, true, 2530).windowHeight, 830);
+  QCOMPARE(full - ui::StackPanels(true, false, 3360).windowHeight, 3360);
+}
+
+QTEST_APPLESS_MAIN(MainWindowLayoutTest)
+#include "main_window_layout_test.moc"
