@@ -55,7 +55,6 @@ void PopupMenu::RemoveItem(int index) {
 PopupMenu* PopupMenu::AddSubmenu(const QString& caption) {
   auto* sub = new PopupMenu(caption, menu_);
   sub->setParent(this);
-  sub->ownsMenu_ = false;
   Item item{caption, caption};
   item.action = menu_->addMenu(sub->Menu());
   item.submenu = sub;
