@@ -14,8 +14,8 @@ PACKAGES=(
   cmake ninja-build g++ clang clang-format pkg-config
   # Qt 6 (Widgets, Network and Test are in qt6-base-dev) and the keyring binding
   qt6-base-dev qt6-base-dev-tools libgl-dev qtkeychain-qt6-dev
-  # the pictures are SVG (Qt's SVG icon engine), the captions use Liberation's metrics
-  libqt6svg6 fonts-liberation
+  # the captions are measured in Liberation's fonts
+  fonts-liberation
   # unit tests and micro-benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # sanitizer and fuzzer runtimes
@@ -30,7 +30,7 @@ PACKAGES=(
   desktop-file-utils appstream
   # the Debian package: cpack -G DEB runs dpkg-shlibdeps
   dpkg-dev file groff-base man-db
-  # the program icon's PNGs for the icon theme, drawn from its SVG at build time
+  # the pictures and the program icon's PNGs, drawn from their SVG at build time
   librsvg2-bin
   # the desktop's opener for the documents, web addresses and mail links (xdg-open)
   xdg-utils

@@ -15,7 +15,8 @@ void SetControlName(QWidget* control, const QString& objectName, const QString& 
 // Places a control at a rectangle given in twips.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
-// One of the program's pictures (":/pictures/NAME.svg"); a null icon when it is missing.
+// One of the program's pictures, from its ":/pictures/NAME-WIDTHxHEIGHT.png" files; a null icon
+// when there are none.
 QIcon Picture(const QString& name);
 
 }  // namespace toolkit

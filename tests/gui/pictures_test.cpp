@@ -1,4 +1,4 @@
-// The pictures the windows load: every name opens through the SVG icon engine, draws something
+// The pictures the windows load: every name opens from its drawn sizes, draws something
 // that stands out from where it is shown, and keeps the shape its place needs.
 #include <QColor>
 #include <QIcon>
@@ -112,10 +112,9 @@ void PicturesTest::everyPictureOpens() {
   QFETCH(QSize, shownAt);
   QFETCH(QColor, background);
   const QIcon icon = toolkit::Picture(name);
-  QVERIFY2(!icon.isNull(), qPrintable(":/pictures/" + name + ".svg is missing from the resource"));
+  QVERIFY2(!icon.isNull(), qPrintable(":/pictures/" + name + "-*.png are missing from the resource"));
   const QImage small = Render(name, QSize(24, 24));
-  // A null or empty drawing here also means that Qt's SVG icon engine is not installed.
-  QVERIFY2(!small.isNull(), "no pixmap; is the SVG icon engine (libqt6svg6) installed?");
+  QVERIFY2(!small.isNull(), "no pixmap");
   QVERIFY2(AnyOpaquePixel(small), "the picture draws nothing");
   const double share = VisibleShare(Render(name, shownAt), background);
   QVERIFY2(
@@ -126,8 +125,9 @@ void PicturesTest::everyPictureOpens() {
 
 void PicturesTest::programIconFillsItsBoxAtEverySize_data() {
   QTest::addColumn<int>("size");
-  // The tray and the state strip, the panels, a launcher.
-  for (int size : {16, 24, 48, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
+  // The tray and the state strip, the panels, the window's icon; launchers take the icon theme's
+  // files, which the install check measures.
+  for (int size : {16, 24, 48, 64}) QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
 void PicturesTest::programIconFillsItsBoxAtEverySize() {

@@ -1,8 +1,10 @@
 #include "ui/main/input_panel.h"
 
+#include <qdrawutil.h>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -39,6 +41,26 @@ QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int
   return panel;
 }
 
+// The " Consts " frame: an etched box with its caption, drawn here because the style draws group
+// boxes from an image, and reading that image loads every image plugin at start-up.
+class CaptionFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int line = metrics.height() / 2;
+    qDrawShadeRect(&painter, QRect(0, line, width(), height() - line), palette(), true, 1);
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+    painter.fillRect(caption, palette().window());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+  }
+};
+
 QWidget* Container(QWidget* parent, const QString& name, int left, int top, int width, int height) {
   auto* box = new QWidget(parent);
   toolkit::SetControlName(box, name, name);
@@ -59,7 +81,7 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   QWidget* functions = Container(this, QStringLiteral("pBoxFunction"), 45, 60, 4650, 900);
   QWidget* digits = Container(this, QStringLiteral("pBoxNum"), 45, 1080, 1050, 1410);
   QWidget* operators = Container(this, QStringLiteral("pBoxOperator"), 1155, 1080, 2625, 1410);
-  auto* consts = new QGroupBox(QStringLiteral(" Consts "), this);
+  auto* consts = new CaptionFrame(QStringLiteral(" Consts "), this);
   toolkit::SetControlName(consts, QStringLiteral("FrameConst"), QStringLiteral("Consts"));
   consts->setFont(toolkit::DefaultControlFont());
   toolkit::PlaceTwips(consts, 3840, 1060, 870, 1095);
