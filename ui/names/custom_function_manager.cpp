@@ -532,6 +532,8 @@ void CustomFunctionManager::ShowDetails(int index) {
   for (QToolButton* button : detailsButtons_) button->hide();
   detailsShown_ = index == 1;
   detailsButtons_[detailsShown_ ? 0 : 1]->show();
+  // Hidden details below the window's edge would still take the focus from the keyboard.
+  details_->setVisible(detailsShown_);
   resize(width(), toolkit::TwipsToPixels(detailsShown_ ? ExpandedHeight : CollapsedHeight));
 }
 

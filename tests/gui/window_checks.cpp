@@ -1,0 +1,160 @@
+#include "window_checks.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
+#include <QToolButton>
+#include <QWidget>
+
+#include "ui/main/wrap_button.h"
+
+namespace gui_testing {
+
+QString Caption(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  return {};
+}
+
+bool IsControl(QWidget* w) {
+  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+         qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTableView*>(w) ||
+         qobject_cast<QGroupBox*>(w);
+}
+
+// Widgets of ours: named, and not one of the toolkit's own inner parts.
+QList<QWidget*> NamedWidgets(QWidget* root) {
+  QList<QWidget*> named;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+    if (w->isWindow()) continue;  // pop-up menus
+    named << w;
+  }
+  return named;
+}
+
+namespace {
+
+QRect CaptionBox(QWidget* w) {
+  if (auto* wrap = qobject_cast<ui::WrapButton*>(w)) return wrap->CaptionRect();
+  if (auto* push = qobject_cast<QPushButton*>(w)) {
+    QStyleOptionButton option;
+    option.initFrom(push);
+    option.features = QStyleOptionButton::None;
+    return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+  }
+  if (qobject_cast<QToolButton*>(w)) {
+    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return w->rect().adjusted(frame, frame, -frame, -frame);
+  }
+  return w->contentsRect();
+}
+
+}  // namespace
+
+// Why a caption does not fit, or an empty text when it does.
+QString CaptionProblem(QWidget* w) {
+  const QFontMetricsF fm(w->font());
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    const QRectF field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i) {
+      if (fm.horizontalAdvance(combo->itemText(i)) > field.width())
+        return QStringLiteral("item %1 is wider than %2").arg(combo->itemText(i)).arg(field.width());
+    }
+    return {};
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(w)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    if (!group->rect().contains(label)) return QStringLiteral("the title leaves the frame");
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isVisible() && child->geometry().intersects(label))
+        return QStringLiteral("the title runs under %1").arg(child->objectName());
+    }
+    return {};
+  }
+  const QString caption = Caption(w);
+  if (caption.isEmpty() || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return {};
+  const QRectF box = CaptionBox(w);
+  if (qobject_cast<ui::WrapButton*>(w)) {
+    const QRectF needed = fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    if (fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, caption).height() > box.height() ||
+        needed.width() > box.width())
+      return QStringLiteral("%1 needs %2x%3 in %4x%5")
+          .arg(caption)
+          .arg(needed.width())
+          .arg(needed.height())
+          .arg(box.width())
+          .arg(box.height());
+    return {};
+  }
+  const double width = fm.horizontalAdvance(caption);
+  const double height = fm.tightBoundingRect(caption).height();
+  if (width > box.width() || height > box.height())
+    return QStringLiteral("%1 needs %2x%3 in %4x%5")
+        .arg(caption)
+        .arg(width)
+        .arg(height)
+        .arg(box.width())
+        .arg(box.height());
+  return {};
+}
+
+QStringList CaptionProblems(QWidget* window) {
+  QStringList problems;
+  for (QWidget* w : NamedWidgets(window)) {
+    if (!w->isVisibleTo(window) || !IsControl(w)) continue;
+    const QString problem = CaptionProblem(w);
+    if (!problem.isEmpty()) problems << w->objectName() + QLatin1String(": ") + problem;
+  }
+  return problems;
+}
+
+QStringList OverlapProblems(QWidget* window, const QStringList& backgrounds) {
+  QStringList problems;
+  QList<QWidget*> containers = {window};
+  containers << NamedWidgets(window);
+  for (QWidget* parent : containers) {
+    QList<QWidget*> children;
+    for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (c->isWindow() || c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
+        continue;
+      if (!c->isVisibleTo(window) || backgrounds.contains(c->objectName())) continue;
+      children << c;
+    }
+    for (qsizetype i = 0; i < children.size(); ++i) {
+      const QString name = parent->objectName() + QLatin1Char('/') + children[i]->objectName();
+      if (!parent->rect().contains(children[i]->geometry()))
+        problems << name + QLatin1String(" leaves its parent");
+      for (qsizetype j = i + 1; j < children.size(); ++j) {
+        if (children[i]->geometry().intersects(children[j]->geometry()))
+          problems << name + QLatin1String(" overlaps ") + children[j]->objectName();
+      }
+    }
+  }
+  return problems;
+}
+
+}  // namespace gui_testing

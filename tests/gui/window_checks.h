@@ -1,0 +1,27 @@
+// Checks that every window passes: captions that fit their controls, and controls that keep clear
+// of their siblings, with the installed fonts at any scale.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace gui_testing {
+
+// What a control shows as its caption: a button's or label's text, a box's title or text.
+QString Caption(QWidget* w);
+// A control of ours, as opposed to a container.
+bool IsControl(QWidget* w);
+// Widgets of ours below `root`: named, and not the toolkit's own inner parts or pop-up windows.
+QList<QWidget*> NamedWidgets(QWidget* root);
+// Why a caption does not fit its control, or an empty text when it does.
+QString CaptionProblem(QWidget* w);
+// Every visible control of the window whose caption does not fit.
+QStringList CaptionProblems(QWidget* window);
+// Named siblings that overlap or leave their parent, among the visible widgets of the window;
+// `backgrounds` stand behind their groups by design.
+QStringList OverlapProblems(QWidget* window, const QStringList& backgrounds = {});
+
+}  // namespace gui_testing
