@@ -90,7 +90,9 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
 }
 
 OnlineServices::~OnlineServices() {
-  // The windows belong to the main window but call back here.
+  // The windows belong to the main window but call back here. However the options window goes,
+  // the tray listens again.
+  if (options_) window_.SetFormOptionState(false);
   delete options_.data();
   delete about_.data();
 }

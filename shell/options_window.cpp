@@ -102,10 +102,9 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   connect(this, &QDialog::finished, this, [this] { owner_.SetFormOptionState(false); });
 }
 
-OptionsWindow::~OptionsWindow() {
-  // However the window goes, the tray listens again.
-  owner_.SetFormOptionState(false);
-}
+// A window closed in any way has finished; one destroyed with its owner must not call the owner,
+// which is then half destroyed.
+OptionsWindow::~OptionsWindow() = default;
 
 void OptionsWindow::Open() {
   txtProxy_->setText(settings_.Value(SettingKey::Proxy));
