@@ -69,6 +69,9 @@ QString ReportModel::Text(int row, int column) const {
 
 ReportList::ReportList(QStringList headers, QWidget* parent)
     : QTableView(parent), model_(new ReportModel(std::move(headers), this)) {
+  // The stretched last column never shrinks below the default size, which would make a narrow
+  // list scroll sideways for nothing; so the default is the smallest, set before the columns exist.
+  horizontalHeader()->setDefaultSectionSize(horizontalHeader()->minimumSectionSize());
   setModel(model_);
   setSortingEnabled(false);
   setShowGrid(false);

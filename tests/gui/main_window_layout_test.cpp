@@ -10,6 +10,8 @@ class MainWindowLayoutTest : public QObject {
   void stacking_data();
   void stacking();
   void panelsChangeTheHeightByTheirOwnHeights();
+  void toolWindowsAppearBesideTheMainWindow_data();
+  void toolWindowsAppearBesideTheMainWindow();
 };
 
 void MainWindowLayoutTest::stacking_data() {
@@ -60,6 +62,26 @@ void MainWindowLayoutTest::panelsChangeTheHeightByTheirOwnHeights() {
   QCOMPARE(full - ui::StackPanels(false, true, 3360).windowHeight, 1440);
   QCOMPARE(full - ui::StackPanels(true, true, 2530).windowHeight, 830);
   QCOMPARE(full - ui::StackPanels(true, false, 3360).windowHeight, 3360);
+}
+
+void MainWindowLayoutTest::toolWindowsAppearBesideTheMainWindow_data() {
+  QTest::addColumn<QRect>("main");
+  QTest::addColumn<int>("below");
+  QTest::addColumn<QPoint>("at");
+  // A tool window of 200 x 300 beside a main window of 320 x 480 on a 1280 x 1024 screen.
+  QTest::newRow("right, at the top") << QRect(400, 100, 320, 480) << 0 << QPoint(728, 100);
+  QTest::newRow("right, below the other") << QRect(400, 100, 320, 480) << 320 << QPoint(728, 420);
+  QTest::newRow("no room on the right") << QRect(900, 100, 320, 480) << 0 << QPoint(692, 100);
+  QTest::newRow("kept on the screen") << QRect(400, 900, 320, 480) << 0 << QPoint(728, 724);
+  // Over the main window at the screen's left edge rather than off the screen.
+  QTest::newRow("no room either side") << QRect(0, 0, 1280, 480) << 0 << QPoint(0, 0);
+}
+
+void MainWindowLayoutTest::toolWindowsAppearBesideTheMainWindow() {
+  QFETCH(QRect, main);
+  QFETCH(int, below);
+  QFETCH(QPoint, at);
+  QCOMPARE(ui::PlaceBeside(main, QSize(200, 300), QRect(0, 0, 1280, 1024), below), at);
 }
 
 QTEST_APPLESS_MAIN(MainWindowLayoutTest)

@@ -1,6 +1,8 @@
 // Every window of the program, as a person first sees it: captions that fit their controls and
 // controls that keep clear of each other, with the installed fonts, in each of its states. The
 // calculator window has its own, fuller inventory; this covers the others.
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -75,6 +77,10 @@ void WindowsLookTest::variableList() {
   variables.SetVariables({{QStringLiteral("rate"), QStringLiteral("0.07")}});
   variables.resize(variables.width(), variables.height() + 200);
   Check(&variables, "grown");
+  // Short names and values fit the narrow list: it has nothing to scroll sideways.
+  auto* list = gui_testing::Find<QAbstractScrollArea>(&variables, QStringLiteral("lvVar"));
+  QVERIFY(list);
+  QVERIFY(!list->horizontalScrollBar()->isVisible());
 }
 
 void WindowsLookTest::optionsWindow() {

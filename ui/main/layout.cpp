@@ -17,4 +17,14 @@ PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inpu
   return l;
 }
 
+QPoint PlaceBeside(const QRect& mainFrame, const QSize& toolFrame, const QRect& screen, int below) {
+  constexpr int gap = 8;
+  int x = mainFrame.right() + 1 + gap;
+  if (x + toolFrame.width() > screen.right() + 1) x = mainFrame.left() - gap - toolFrame.width();
+  x = qBound(screen.left(), x, qMax(screen.left(), screen.right() + 1 - toolFrame.width()));
+  const int y = qBound(screen.top(), mainFrame.top() + below,
+                       qMax(screen.top(), screen.bottom() + 1 - toolFrame.height()));
+  return {x, y};
+}
+
 }  // namespace ui

@@ -1,6 +1,10 @@
 // How the main window stacks its panels: widget-free arithmetic in twips.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 namespace ui {
 
 inline constexpr int PanelWidth = 4740;
@@ -27,5 +31,9 @@ struct PanelLayout {
 
 // The Resize steps: panels from top to bottom, the form around them, the state strip below.
 PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight);
+
+// Where a tool window first appears: beside the main window's frame, on its right where the screen
+// has room and else on its left, `below` pixels down from its top, and always on the screen.
+QPoint PlaceBeside(const QRect& mainFrame, const QSize& toolFrame, const QRect& screen, int below);
 
 }  // namespace ui

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <QWindow>
@@ -28,6 +30,9 @@
 namespace ui {
 
 namespace {
+
+// Set on a tool window once it has been placed beside the main window.
+constexpr char kPlacedProperty[] = "tallymarkerPlaced";
 
 enum Option {
   OptExpressionList = 0,
@@ -321,6 +326,8 @@ void MainWindow::ApplyOption(int index, bool checked) {
       const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
       if (checked) {
         if (tool) {
+          if (!tool->property(kPlacedProperty).toBool())
+            PlaceToolWindow(tool, index == OptVariableList ? 0 : 1);
           tool->show();
           tool->raise();
         }
@@ -342,6 +349,17 @@ void MainWindow::ApplyOption(int index, bool checked) {
       break;
   }
   input_->setFocus();
+}
+
+void MainWindow::PlaceToolWindow(QWidget* tool, int slot) {
+  // The first time only; afterwards the window stays where the user put it.
+  tool->setProperty(kPlacedProperty, true);
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // The variable window at the top, the manager below the variable window's height.
+  const int below = slot == 0 || !variableWindow_ ? 0 : variableWindow_->frameGeometry().height() + 8;
+  tool->move(PlaceBeside(frameGeometry(), tool->frameGeometry().size().expandedTo(tool->size()),
+                         screen->availableGeometry(), below));
 }
 
 void MainWindow::SetStayOnTop(bool onTop) {

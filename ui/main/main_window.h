@@ -116,6 +116,7 @@ class MainWindow : public QWidget {
   void OptionClicked(int index);
   void ApplyOption(int index, bool checked);
   void SetStayOnTop(bool onTop);
+  void PlaceToolWindow(QWidget* tool, int slot);
   void ShowBase(int baseIndex);
   void InsertAnswer();
   void ClearExpressionListAction();
