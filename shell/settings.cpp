@@ -25,8 +25,8 @@ bool IsDigit(QChar c) {
 }
 
 // A hand-edited "a,b" comes back from QSettings as a list; the value is still the text.
-QString ReadText(const QSettings& store, const SettingSpec& spec) {
-  const QVariant value = store.value(SettingPath(spec.key), QString::fromUtf8(spec.defaultValue));
+QString ReadText(const QSettings& store, const SettingSpec& entry) {
+  const QVariant value = store.value(SettingPath(entry.key), QString::fromUtf8(entry.defaultValue));
   if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
   return value.toString();
 }
@@ -34,23 +34,23 @@ QString ReadText(const QSettings& store, const SettingSpec& spec) {
 }  // namespace
 
 QString SettingPath(SettingKey key) {
-  const SettingSpec& spec = Spec(key);
-  return QString::fromLatin1(spec.section) + u'/' + QString::fromLatin1(spec.name);
+  const SettingSpec& entry = EntryOf(key);
+  return QString::fromLatin1(entry.section) + u'/' + QString::fromLatin1(entry.name);
 }
 
 AppSettings::AppSettings() {
-  for (const SettingSpec& spec : kSettingTable) {
-    values_[Index(spec.key)] = QString::fromUtf8(spec.defaultValue);
-    stored_[Index(spec.key)] = values_[Index(spec.key)];
+  for (const SettingSpec& entry : kSettingTable) {
+    values_[Index(entry.key)] = QString::fromUtf8(entry.defaultValue);
+    stored_[Index(entry.key)] = values_[Index(entry.key)];
   }
 }
 
 void AppSettings::Load(QSettings& store) {
-  for (const SettingSpec& spec : kSettingTable) {
-    QString text = ReadText(store, spec);
-    if (spec.trimmed) text = TrimSpaces(text);
-    values_[Index(spec.key)] = text;
-    stored_[Index(spec.key)] = text;
+  for (const SettingSpec& entry : kSettingTable) {
+    QString text = ReadText(store, entry);
+    if (entry.trimmed) text = TrimSpaces(text);
+    values_[Index(entry.key)] = text;
+    stored_[Index(entry.key)] = text;
   }
 }
 
@@ -64,13 +64,13 @@ void AppSettings::SetValue(SettingKey key, const QString& text) {
 
 bool AppSettings::WriteChanged(QSettings& store) {
   std::vector<SettingKey> written;
-  for (const SettingSpec& spec : kSettingTable) {
+  for (const SettingSpec& entry : kSettingTable) {
     // The password never goes into the file; the keyring holds it.
-    if (spec.key == SettingKey::Password) continue;
-    const std::size_t i = Index(spec.key);
+    if (entry.key == SettingKey::Password) continue;
+    const std::size_t i = Index(entry.key);
     if (values_[i] == stored_[i]) continue;
-    store.setValue(SettingPath(spec.key), values_[i]);
-    written.push_back(spec.key);
+    store.setValue(SettingPath(entry.key), values_[i]);
+    written.push_back(entry.key);
   }
   return Sync(store, written);
 }

@@ -87,7 +87,7 @@ constexpr bool TableInKeyOrder() {
 }
 static_assert(TableInKeyOrder(), "kSettingTable lists the keys in the order of SettingKey");
 
-constexpr const SettingSpec& Spec(SettingKey key) {
+constexpr const SettingSpec& EntryOf(SettingKey key) {
   return kSettingTable[static_cast<std::size_t>(key)];
 }
 // "Section/key", the address QSettings uses.

@@ -111,8 +111,8 @@ void SettingsTest::emptyStoreGivesDefaults() {
   AppSettings settings;
   settings.SetValue(SettingKey::EL, QStringLiteral("0"));
   settings.Load(store);
-  for (const shell::SettingSpec& spec : shell::kSettingTable) {
-    QCOMPARE(settings.Value(spec.key), QString::fromUtf8(spec.defaultValue));
+  for (const shell::SettingSpec& entry : shell::kSettingTable) {
+    QCOMPARE(settings.Value(entry.key), QString::fromUtf8(entry.defaultValue));
   }
   // What a first start looks like: centred, both panels and the quick reference shown, not on top,
   // no proxy.

@@ -36,13 +36,13 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
   toolkit::SetControlName(this, QStringLiteral("pBoxControl"), QStringLiteral("Control strip"));
   for (int i = 0; i < 5; ++i) {
     auto* toggle = new QToolButton(this);
-    const OptionSpec& spec = kOptions[i];
+    const OptionSpec& entry = kOptions[i];
     const QString tip =
-        i == 4 ? StayOnTopToolTip(QGuiApplication::platformName()) : QString::fromLatin1(spec.toolTip);
-    toolkit::SetControlName(toggle, QStringLiteral("chkOpt_%1").arg(i), QString::fromLatin1(spec.toolTip));
+        i == 4 ? StayOnTopToolTip(QGuiApplication::platformName()) : QString::fromLatin1(entry.toolTip);
+    toolkit::SetControlName(toggle, QStringLiteral("chkOpt_%1").arg(i), QString::fromLatin1(entry.toolTip));
     toggle->setToolTip(tip);
     toggle->setCheckable(true);
-    toggle->setIcon(toolkit::Picture(QString::fromLatin1(spec.picture)));
+    toggle->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
     toolkit::PlaceTwips(toggle, 45 + i * kStep, kButtonTop, kButtonWidth, kButtonHeight);
     connect(toggle, &QToolButton::clicked, this, [this, i] { emit OptionClicked(i); });
     options_[static_cast<std::size_t>(i)] = toggle;
@@ -69,23 +69,23 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
       {"cmdExit", nullptr, "exit", "Close Tallymarker", &ControlStrip::ExitClicked},
   };
   int left = 2520;
-  for (const CommandSpec& spec : commands) {
+  for (const CommandSpec& entry : commands) {
     auto* button = new QToolButton(this);
-    const QString tip = QString::fromLatin1(spec.toolTip);
+    const QString tip = QString::fromLatin1(entry.toolTip);
     toolkit::SetControlName(
-        button, QString::fromLatin1(spec.name),
-        spec.caption ? QString::fromLatin1(spec.caption) + QLatin1String(" - ") + tip : tip);
+        button, QString::fromLatin1(entry.name),
+        entry.caption ? QString::fromLatin1(entry.caption) + QLatin1String(" - ") + tip : tip);
     button->setToolTip(tip);
-    if (spec.caption) {
-      button->setText(QString::fromLatin1(spec.caption));
+    if (entry.caption) {
+      button->setText(QString::fromLatin1(entry.caption));
       button->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));
     } else {
-      button->setIcon(toolkit::Picture(QString::fromLatin1(spec.picture)));
+      button->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
     }
     toolkit::PlaceTwips(button, left, kButtonTop, kButtonWidth, kButtonHeight);
-    connect(button, &QToolButton::clicked, this, spec.signal);
-    if (spec.signal == &ControlStrip::ClearOthersClicked) clearOthers_ = button;
-    if (spec.signal == &ControlStrip::InformationClicked) information_ = button;
+    connect(button, &QToolButton::clicked, this, entry.signal);
+    if (entry.signal == &ControlStrip::ClearOthersClicked) clearOthers_ = button;
+    if (entry.signal == &ControlStrip::InformationClicked) information_ = button;
     left += kStep;
   }
 }

@@ -69,13 +69,13 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
   });
 
   for (int i = 0; i < 4; ++i) {
-    const ListButtonSpec& spec = kListButtons[i];
+    const ListButtonSpec& entry = kListButtons[i];
     auto* button = new QToolButton(this);
     toolkit::SetControlName(button, QStringLiteral("cmdlvOutput_%1").arg(i),
-                            QString::fromLatin1(spec.toolTip));
-    button->setToolTip(QString::fromLatin1(spec.toolTip));
-    button->setIcon(toolkit::Picture(QString::fromLatin1(spec.picture)));
-    toolkit::PlaceTwips(button, 4395, spec.top, 330, 330);
+                            QString::fromLatin1(entry.toolTip));
+    button->setToolTip(QString::fromLatin1(entry.toolTip));
+    button->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
+    toolkit::PlaceTwips(button, 4395, entry.top, 330, 330);
     button->setIconSize(button->size() - QSize(6, 6));
     buttons_[static_cast<std::size_t>(i)] = button;
   }

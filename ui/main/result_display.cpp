@@ -76,16 +76,16 @@ ResultDisplay::ResultDisplay(QWidget* parent)
 
   bases_->setExclusive(true);
   for (int i = 0; i < 4; ++i) {
-    const BaseButtonSpec& spec = kBaseButtons[i];
+    const BaseButtonSpec& entry = kBaseButtons[i];
     auto* button = new QToolButton(this);
-    button->setText(QString::fromLatin1(spec.caption));
+    button->setText(QString::fromLatin1(entry.caption));
     toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i),
-                            QString::fromLatin1(spec.toolTip));
-    button->setToolTip(QString::fromLatin1(spec.toolTip));
+                            QString::fromLatin1(entry.toolTip));
+    button->setToolTip(QString::fromLatin1(entry.toolTip));
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(toolkit::DefaultControlFont());
-    toolkit::PlaceTwips(button, spec.left, spec.top, 210, 225);
+    toolkit::PlaceTwips(button, entry.left, entry.top, 210, 225);
     bases_->addButton(button, i);
     baseButtons_[static_cast<std::size_t>(i)] = button;
   }

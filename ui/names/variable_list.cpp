@@ -56,11 +56,11 @@ VariableListWindow::VariableListWindow(QWidget* parent)
   buttons_->setFixedSize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(kButtonHeight));
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
-    const ButtonSpec& spec = kButtons[i];
-    auto* button = new QPushButton(QString::fromLatin1(spec.caption), buttons_);
-    toolkit::SetControlName(button, QStringLiteral("cmdBtn_%1").arg(i), QString::fromLatin1(spec.caption));
-    button->setToolTip(QString::fromLatin1(spec.toolTip));
-    toolkit::PlaceTwips(button, spec.left, 0, 615, kButtonHeight);
+    const ButtonSpec& entry = kButtons[i];
+    auto* button = new QPushButton(QString::fromLatin1(entry.caption), buttons_);
+    toolkit::SetControlName(button, QStringLiteral("cmdBtn_%1").arg(i), QString::fromLatin1(entry.caption));
+    button->setToolTip(QString::fromLatin1(entry.toolTip));
+    toolkit::PlaceTwips(button, entry.left, 0, 615, kButtonHeight);
     group->addButton(button, i);
   }
   connect(group, &QButtonGroup::idClicked, this, &VariableListWindow::ButtonClicked);
