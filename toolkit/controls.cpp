@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
@@ -25,6 +26,14 @@ void SetControlName(QWidget* control, const QString& objectName, const QString& 
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(TwipsRect(left, top, width, height));
+}
+
+QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  auto* panel = new QFrame(parent);
+  SetControlName(panel, name, name);
+  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  PlaceTwips(panel, left, top, width, height);
+  return panel;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QString>
 
+class QFrame;
 class QWidget;
 
 namespace toolkit {
@@ -14,6 +15,9 @@ void SetControlName(QWidget* control, const QString& objectName, const QString& 
 
 // Places a control at a rectangle given in twips.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+// A sunken frame that only draws a background behind a group of buttons, placed in twips.
+QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height);
 
 // One of the program's pictures, from its ":/pictures/NAME-WIDTHxHEIGHT.png" files; a null icon
 // when there are none.

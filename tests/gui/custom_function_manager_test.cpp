@@ -21,6 +21,7 @@
 #include "engine/custom_functions.h"
 #include "engine/engine_state.h"
 #include "gui_test_support.h"
+#include "tool_windows_rig.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/text.h"
@@ -100,14 +101,8 @@ void CopyFixtures(const QString& folder) {
 }
 
 // Everything the program makes at start-up, with the connections between the windows.
-struct Windows {
-  explicit Windows(const QString& folder) : manager(folder, &main) {
-    names::AttachToolWindows(main, variables, manager);
-    main.show();
-  }
-  ui::MainWindow main;
-  names::VariableListWindow variables{&main};
-  names::CustomFunctionManager manager;
+struct Windows : gui_testing::ToolWindowsRig {
+  using ToolWindowsRig::ToolWindowsRig;
 
   toolkit::ReportList* List() {
     return Find<toolkit::ReportList>(&manager, QStringLiteral("lvCustomFunction"));

@@ -9,6 +9,7 @@
 #include "engine/evaluate.h"
 #include "engine/variables.h"
 #include "gui_test_support.h"
+#include "tool_windows_rig.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
@@ -26,14 +27,9 @@ using Rows = QList<QStringList>;
 
 const QString kClearQuestion = QStringLiteral("Information: Really clear the variable list?");
 
-struct Windows {
-  explicit Windows(const QString& folder) : manager(folder, &main) {
-    names::AttachToolWindows(main, variables, manager);
-    main.show();
-  }
-  ui::MainWindow main;
-  names::VariableListWindow variables{&main};
-  names::CustomFunctionManager manager;
+// Everything the program makes at start-up, with the connections between the windows.
+struct Windows : gui_testing::ToolWindowsRig {
+  using ToolWindowsRig::ToolWindowsRig;
 
   toolkit::ReportList* List() { return Find<toolkit::ReportList>(&variables, QStringLiteral("lvVar")); }
   QPushButton* Button(int index) {

@@ -32,15 +32,6 @@ QFont KeyFontFor(KeyFont font) {
   return toolkit::DefaultControlFont();
 }
 
-// A sunken frame that only draws a background behind a group of buttons.
-QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-  auto* panel = new QFrame(parent);
-  toolkit::SetControlName(panel, name, name);
-  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  toolkit::PlaceTwips(panel, left, top, width, height);
-  return panel;
-}
-
 // The " Consts " frame: an etched box with its caption, drawn here because the style draws group
 // boxes from an image, and reading that image loads every image plugin at start-up.
 class CaptionFrame : public QGroupBox {
@@ -73,10 +64,10 @@ QWidget* Container(QWidget* parent, const QString& name, int left, int top, int 
 InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   toolkit::SetControlName(this, QStringLiteral("pBoxInputPanel"), QStringLiteral("Input panel"));
 
-  SunkenPanel(this, QStringLiteral("PanelFun"), 30, 45, 4680, 930);
-  SunkenPanel(this, QStringLiteral("PanelNum"), 30, 1065, 1080, 1440);
-  SunkenPanel(this, QStringLiteral("PanelOpt"), 1140, 1065, 2655, 1440);
-  quickReferenceFrame_ = SunkenPanel(this, QStringLiteral("PanelQR"), 30, 2565, 4680, 765);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelFun"), 30, 45, 4680, 930);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelNum"), 30, 1065, 1080, 1440);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelOpt"), 1140, 1065, 2655, 1440);
+  quickReferenceFrame_ = toolkit::SunkenPanel(this, QStringLiteral("PanelQR"), 30, 2565, 4680, 765);
 
   QWidget* functions = Container(this, QStringLiteral("pBoxFunction"), 45, 60, 4650, 900);
   QWidget* digits = Container(this, QStringLiteral("pBoxNum"), 45, 1080, 1050, 1410);

@@ -42,14 +42,6 @@ enum Option {
   OptOnTop = 4
 };
 
-QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-  auto* panel = new QFrame(parent);
-  toolkit::SetControlName(panel, name, name);
-  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  toolkit::PlaceTwips(panel, left, top, width, height);
-  return panel;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -103,7 +95,7 @@ void MainWindow::BuildCalculatorPanel() {
   evaluate_->setIconSize(evaluate_->size() - QSize(6, 6));
 
   toolkit::PlaceTwips(display_, 0, 360, 4740, 555);
-  SunkenPanel(calculator_, QStringLiteral("ControlPanel"), 30, 945, 4680, 405)->lower();
+  toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), 30, 945, 4680, 405)->lower();
   strip_ = new ControlStrip(calculator_);
   toolkit::PlaceTwips(strip_, 45, 960, 4650, 375);
 }

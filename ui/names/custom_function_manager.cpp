@@ -1,5 +1,7 @@
 #include "ui/names/custom_function_manager.h"
 
+#include <optional>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QHelpEvent>
@@ -340,25 +342,31 @@ FunctionRecord CustomFunctionManager::TypedRecord() const {
   return typed;
 }
 
-bool CustomFunctionManager::SaveNewFunction() {
-  const FunctionRecord typed = TypedRecord();
+std::optional<std::string> CustomFunctionManager::CheckedExpressionList(const FunctionRecord& typed) {
   if (typed.Name.empty() || typed.ExpressionList.empty()) {
     toolkit::ShowNotice(this, QStringLiteral("The Function Name and the Expression List can not be empty!"),
                         kInformation);
-    return false;
+    return std::nullopt;
   }
   // Its document would be hidden from the listing, so the function would vanish at the next start.
   if (!IsSafeDocumentName(typed.Name)) {
     toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
-    return false;
+    return std::nullopt;
   }
-  const ErrorBoxOn errorBox;
-  const std::string joined = JoinExpressionList(typed.ExpressionList);
+  std::string joined = JoinExpressionList(typed.ExpressionList);
   if (joined.empty()) {
     toolkit::ShowNotice(this, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
-    return false;
+    return std::nullopt;
   }
-  if (!engine::AddCustomFunction(OneLine(typed.Name), OneLine(typed.ParameterText), joined,
+  return joined;
+}
+
+bool CustomFunctionManager::SaveNewFunction() {
+  const FunctionRecord typed = TypedRecord();
+  const std::optional<std::string> joined = CheckedExpressionList(typed);
+  if (!joined) return false;
+  const ErrorBoxOn errorBox;
+  if (!engine::AddCustomFunction(OneLine(typed.Name), OneLine(typed.ParameterText), *joined,
                                  typed.Description))
     return false;
 
@@ -375,26 +383,14 @@ bool CustomFunctionManager::SaveNewFunction() {
 
 bool CustomFunctionManager::SaveEditedFunction() {
   const FunctionRecord typed = TypedRecord();
-  if (typed.Name.empty() || typed.ExpressionList.empty()) {
-    toolkit::ShowNotice(this, QStringLiteral("The Function Name and the Expression List can not be empty!"),
-                        kInformation);
-    return false;
-  }
-  if (!IsSafeDocumentName(typed.Name)) {
-    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
-    return false;
-  }
+  const std::optional<std::string> joined = CheckedExpressionList(typed);
+  if (!joined) return false;
   const ErrorBoxOn errorBox;
-  const std::string joined = JoinExpressionList(typed.ExpressionList);
-  if (joined.empty()) {
-    toolkit::ShowNotice(this, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
-    return false;
-  }
   const std::string name = OneLine(typed.Name), parameters = OneLine(typed.ParameterText);
   // A function the engine refused at load is added now, so the engine names the real reason.
   const bool defined = engine::FindCustomFunction(name) != 0
-                           ? engine::RedefineCustomFunction(name, parameters, joined, typed.Description)
-                           : engine::AddCustomFunction(name, parameters, joined, typed.Description);
+                           ? engine::RedefineCustomFunction(name, parameters, *joined, typed.Description)
+                           : engine::AddCustomFunction(name, parameters, *joined, typed.Description);
   if (!defined) return false;
 
   const int k = FindListItem(FromRecord(typed.Name));

@@ -91,6 +91,9 @@ class CustomFunctionManager : public QWidget {
   void LockBoxes(bool locked, bool nameLocked);
   void EndEditing();
   FunctionRecord TypedRecord() const;
+  // The checks both saves make before the engine sees the function: the joined expression list,
+  // or nothing after the notice that says what is wrong.
+  std::optional<std::string> CheckedExpressionList(const FunctionRecord& typed);
   bool SaveNewFunction();
   bool SaveEditedFunction();
   void RemoveSelectedFunction();
