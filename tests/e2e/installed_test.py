@@ -4,6 +4,7 @@ share/tallymarker, its custom functions from the per-user data folder), and the 
 control fields."""
 
 import os
+import shlex
 import shutil
 import subprocess
 import unittest
@@ -51,12 +52,19 @@ class Installed(unittest.TestCase):
 
         desk = Desktop(window_manager=True, tray=True)
         try:
-            desk.env["PATH"] = fake + os.pathsep + desk.env["PATH"]
+            desk.env["PATH"] = os.pathsep.join([fake, os.path.join(PREFIX, "bin"), desk.env["PATH"]])
+            # Started as a launcher starts it: the desktop file's command, found on the PATH.
+            entry = os.path.join(PREFIX, "share", "applications", APP_ID + ".desktop")
+            command = [line.split("=", 1)[1].strip() for line in open(entry) if line.startswith("Exec=")][0]
             log = open(os.path.join(desktop.ROOT, "installed.log"), "w")
-            program = subprocess.Popen([os.path.join(PREFIX, "bin", "tallymarker")], env=desk.env, stdout=log,
-                                       stderr=subprocess.STDOUT)
+            program = subprocess.Popen(shlex.split(command), env=desk.env, stdout=log, stderr=subprocess.STDOUT)
             desk.programs.append(program)
             window = desk.main_window()
+            # The window's class is the one the desktop file names, so the launcher finds it.
+            wm_class = desk.run(["xprop", "-id", str(window), "WM_CLASS"]).stdout
+            startup_class = [line.split("=", 1)[1].strip() for line in open(entry)
+                             if line.startswith("StartupWMClass=")][0]
+            self.assertIn('"%s"' % startup_class, wm_class)
             desk.activate(window)
             desk.type("hyp(5,12)")
             desk.key("Return", "ctrl+c")
