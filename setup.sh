@@ -44,8 +44,8 @@ Usage: ./setup.sh COMMAND [ARGS...]
 
 Installs missing Debian packages (through sudo when not root), builds, then:
 
-  run [ARGS...]    starts the calculator with ARGS (for now the command-line
-                   evaluator build/bin/tallymarker-eval)
+  run [ARGS...]    starts the calculator window build/bin/tallymarker on your
+                   desktop (ARGS go to Qt, e.g. -platform offscreen)
   test             runs every test of the Release build in build/
   sanitize         builds build-asan/ (Debug, ASan+UBSan) and runs the tests there
   fuzz [SECONDS]   builds build-fuzz/ and fuzzes for SECONDS (default 60)
@@ -104,16 +104,12 @@ build_release() {
 
 cmd_run() {
   build_release
-  local bin
-  if [[ -x build/bin/tallymarker ]]; then
-    bin=$ROOT/build/bin/tallymarker
-  elif [[ -x build/bin/tallymarker-eval ]]; then
-    bin=$ROOT/build/bin/tallymarker-eval
-  else
-    die "the build made neither build/bin/tallymarker nor build/bin/tallymarker-eval"
+  [[ -x build/bin/tallymarker ]] || die "the build made no build/bin/tallymarker"
+  if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} && " $* " != *" -platform "* ]]; then
+    die "there is no display to show the window on: run this from a desktop session (or under Xvfb)"
   fi
   cd "$CALLER_DIR"
-  exec "$bin" "$@"
+  exec "$ROOT/build/bin/tallymarker" "$@"
 }
 
 cmd_test() {
