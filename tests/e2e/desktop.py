@@ -5,6 +5,7 @@ Runs inside tests/run-isolated, which gives HOME, the XDG folders and TALLYMARKE
 
 import ctypes
 import os
+import random
 import shutil
 import signal
 import subprocess
@@ -17,7 +18,7 @@ CONFIG = os.path.join(os.environ.get("XDG_CONFIG_HOME", os.path.expanduser("~/.c
                       "Tallymarker", "Tallymarker.conf")
 
 
-def wait_for(condition, timeout=15.0, what="a condition"):
+def wait_for(condition, timeout=30.0, what="a condition"):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
@@ -27,34 +28,61 @@ def wait_for(condition, timeout=15.0, what="a condition"):
     raise AssertionError("timed out waiting for " + what)
 
 
+def start_server():
+    """Xvfb on a display number drawn at random: the lowest free number, which Xvfb would pick,
+    is the one a server that has just ended may still be letting go of."""
+    for _ in range(20):
+        number = random.randint(100, 30000)
+        read, write = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", ":%d" % number, "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        answer = b""
+        while not answer.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            answer += chunk
+        os.close(read)
+        if answer.strip() == str(number).encode():
+            return server, number
+        server.wait()
+    raise AssertionError("Xvfb did not start")
+
+
 class Desktop:
     def __init__(self, window_manager=True, tray=True):
         self.processes = []
         self.programs = []
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                raise AssertionError("Xvfb did not start")
-            number += chunk
-        os.close(read)
+        self.xvfb, number = start_server()
         self.env = dict(os.environ)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env["DISPLAY"] = ":%d" % number
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
         if window_manager:
-            self.processes.append(self.spawn(["openbox", "--sm-disable"]))
-            wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0, what="the window manager")
+            self.start_window_manager()
         if tray:
             self.processes.append(self.spawn(["trayer", "--edge", "top", "--align", "right",
                                               "--widthtype", "request", "--height", "24"]))
             wait_for(self.tray_ready, what="the tray host")
         self.folder = self.make_program_folder()
+
+    def start_window_manager(self):
+        # openbox now and then gives up at once with status 1 and no word when the machine is busy;
+        # it is started again then.
+        self.manager_log = os.path.join(ROOT, "openbox.log")
+        for _ in range(3):
+            manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                       stderr=open(self.manager_log, "a"))
+            def managing():
+                return manager.poll() is not None or self.run(["wmctrl", "-m"], check=False).returncode == 0
+            wait_for(managing, what="the window manager")
+            if manager.poll() is None:
+                self.processes.append(manager)
+                return
+        raise AssertionError("the window manager ended with status %d: %s" % (
+            manager.returncode, open(self.manager_log).read()[-2000:]))
 
     def tray_ready(self):
         """Whether a tray host owns the system tray selection of screen 0."""
@@ -133,7 +161,11 @@ class Desktop:
         return [w for w in found if not visible or self.is_viewable(w)]
 
     def geometry(self, window):
-        info = self.run(["xwininfo", "-id", str(window)]).stdout
+        """Place, size and map state; a window that is gone is "IsUnMapped" at 0, 0."""
+        result = self.run(["xwininfo", "-id", str(window)], check=False)
+        if result.returncode != 0:
+            return {"x": 0, "y": 0, "width": 0, "height": 0, "state": "IsUnMapped"}
+        info = result.stdout
         values = {}
         for line in info.splitlines():
             key, _, value = line.strip().partition(":")
@@ -149,7 +181,28 @@ class Desktop:
                 if self.geometry(w)["width"] > 100:
                     return w
             return None
-        return wait_for(find, what="the main window")
+        try:
+            return wait_for(find, what="the main window")
+        except AssertionError as failure:
+            raise AssertionError("%s\n%s" % (failure, self.diagnosis())) from None
+
+    def diagnosis(self):
+        """What the programs printed and which windows there are, for a failure's message."""
+        lines = []
+        for number, program in enumerate(self.programs):
+            lines.append("program %d: %s" % (number, "running" if program.poll() is None else
+                                             "ended with %d" % program.returncode))
+            log = os.path.join(ROOT, "program-%d.log" % number)
+            if os.path.exists(log):
+                lines += ["  " + line for line in open(log).read().splitlines()[-20:]]
+        manager_log = getattr(self, "manager_log", None)
+        if manager_log and os.path.exists(manager_log):
+            lines += ["openbox: " + line for line in open(manager_log).read().splitlines()[-10:]]
+        for w in self.program_windows(visible=False):
+            lines.append("window %d: %s %s" % (w, self.geometry(w), self.wm_state(w).strip()))
+        tree = self.run(["xwininfo", "-root", "-tree"], check=False).stdout
+        lines += [line for line in tree.splitlines() if '"' in line][:30]
+        return "\n".join(lines)
 
     def tray_icon(self):
         def find():

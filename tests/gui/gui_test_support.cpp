@@ -102,9 +102,13 @@ QString ScriptedDialogs::SaveFileName(QWidget*, const QString& filter, const QSt
   return Take(Kind::SaveFile, filter, e) ? e.fileName : QString();
 }
 
+void ScriptedDialogs::AllowModal(QWidget* window) {
+  allowed_ << window;
+}
+
 void ScriptedDialogs::CloseStrayModal() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal) return;
+  if (!modal || allowed_.contains(modal)) return;
   unexpected_ << QStringLiteral("unexpected modal window: %1 \"%2\"")
                      .arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
   if (auto* dialog = qobject_cast<QDialog*>(modal))

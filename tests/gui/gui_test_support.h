@@ -39,6 +39,8 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
   void ExpectNotice();
   // The next save dialog returns this name (empty: cancelled).
   void QueueSaveFileName(const QString& name);
+  // A modal window the test opens and drives itself, which the guard leaves open.
+  void AllowModal(QWidget* window);
 
   const std::vector<Shown>& shown() const { return shown_; }
   // The texts of every dialog shown so far, in order.
@@ -66,6 +68,7 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
   std::deque<Expected> expected_;
   std::vector<Shown> shown_;
   QStringList unexpected_;
+  QList<QPointer<QWidget>> allowed_;
   QTimer strayGuard_;
 };
 

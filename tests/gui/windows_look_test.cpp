@@ -86,11 +86,13 @@ void WindowsLookTest::variableList() {
 void WindowsLookTest::optionsWindow() {
   shell::AppSettings settings;
   shell::OptionsWindow options(settings, *main_, true, [](bool) {});
+  dialogs_->AllowModal(&options);
   options.Open();
   Check(&options, "proxy off");
   settings.SetValue(shell::SettingKey::State, QStringLiteral("1"));
   options.close();
   shell::OptionsWindow withProxy(settings, *main_, true, [](bool) {});
+  dialogs_->AllowModal(&withProxy);
   withProxy.Open();
   Check(&withProxy, "proxy on");
   withProxy.close();
@@ -99,6 +101,7 @@ void WindowsLookTest::optionsWindow() {
 void WindowsLookTest::aboutWindow() {
   shell::AppSettings settings;
   shell::AboutWindow about(settings, main_->palette().window().color(), main_.get());
+  dialogs_->AllowModal(&about);
   about.Open();
   Check(&about, "shown");
   about.close();

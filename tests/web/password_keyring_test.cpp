@@ -7,27 +7,12 @@
 #include "password_test_support.h"
 #include "shell/password_store.h"
 
+using password_testing::InSecretService;
 using password_testing::ReadAnswer;
 using password_testing::SettingsFile;
 using shell::PasswordStore;
 
-namespace {
-
-// What the Secret Service itself holds, asked past QtKeychain; empty when it holds nothing.
-std::optional<QString> InSecretService() {
-  QProcess lookup;
-  lookup.start(
-      QStringLiteral("secret-tool"),
-      {QStringLiteral("lookup"), QStringLiteral("server"), QString::fromLatin1(PasswordStore::ServiceName),
-       QStringLiteral("user"), QString::fromLatin1(PasswordStore::Key)});
-  if (!lookup.waitForFinished(10000) || lookup.exitStatus() != QProcess::NormalExit ||
-      lookup.exitCode() != 0) {
-    return std::nullopt;
-  }
-  return QString::fromUtf8(lookup.readAllStandardOutput());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class PasswordKeyringTest : public QObject {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,6 +30,18 @@ std::optional<T> Await(Start start) {
   });
   if (!result) loop.exec();
   return result;
+}
+
+// What the Secret Service itself holds, asked past QtKeychain; nothing when it holds no password.
+inline std::optional<QString> InSecretService() {
+  QProcess lookup;
+  lookup.start(QStringLiteral("secret-tool"),
+               {QStringLiteral("lookup"), QStringLiteral("server"),
+                QString::fromLatin1(shell::PasswordStore::ServiceName), QStringLiteral("user"),
+                QString::fromLatin1(shell::PasswordStore::Key)});
+  if (!lookup.waitForFinished(10000) || lookup.exitStatus() != QProcess::NormalExit || lookup.exitCode() != 0)
+    return std::nullopt;
+  return QString::fromUtf8(lookup.readAllStandardOutput());
 }
 
 using ReadAnswer = std::pair<bool, QString>;

@@ -15,22 +15,11 @@
 
 using gui_testing::Click;
 using gui_testing::Find;
+using password_testing::InSecretService;
 using shell::PasswordStore;
 using shell::SettingKey;
 
 namespace {
-
-// What the Secret Service holds, asked past QtKeychain; nothing when it holds no password.
-std::optional<QString> InSecretService() {
-  QProcess lookup;
-  lookup.start(
-      QStringLiteral("secret-tool"),
-      {QStringLiteral("lookup"), QStringLiteral("server"), QString::fromLatin1(PasswordStore::ServiceName),
-       QStringLiteral("user"), QString::fromLatin1(PasswordStore::Key)});
-  if (!lookup.waitForFinished(10000) || lookup.exitStatus() != QProcess::NormalExit || lookup.exitCode() != 0)
-    return std::nullopt;
-  return QString::fromUtf8(lookup.readAllStandardOutput());
-}
 
 void TypePassword(QWidget* window, const QString& password) {
   auto* field = Find<QLineEdit>(window, QStringLiteral("txtPassword"));
