@@ -21,6 +21,7 @@
 #include "engine/custom_functions.h"
 #include "engine/engine_state.h"
 #include "gui_test_support.h"
+#include "shell/tool_windows.h"
 #include "tool_windows_rig.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
@@ -31,7 +32,6 @@
 #include "ui/main/result_display.h"
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/function_documents.h"
-#include "ui/names/tool_windows.h"
 #include "ui/names/variable_list.h"
 
 using gui_testing::Find;
@@ -250,8 +250,6 @@ class CustomFunctionManagerTest : public QObject {
 };
 
 void CustomFunctionManagerTest::init() {
-  gui_testing::ResetEngine();
-  toolkit::InstallEngineErrorBox();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   folder_ = dir_->path() + QStringLiteral("/Custom Function");

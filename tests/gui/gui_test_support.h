@@ -1,4 +1,4 @@
-// Support for the window tests: dialogs answered in advance, a fresh engine, widgets by name.
+// Support for the window tests: dialogs answered in advance, widgets by name.
 #pragma once
 
 #include <QList>
@@ -71,9 +71,6 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
   QList<QPointer<QWidget>> allowed_;
   QTimer strayGuard_;
 };
-
-// Puts the engine back to how a fresh program finds it.
-void ResetEngine();
 
 // The child of `root` with this object name; fails the calling test when there is none.
 template <typename T>
