@@ -61,7 +61,7 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker")));
-  // What the tables leave to the default (the list view, its header) takes the window's font.
+  // Controls that set no font of their own (the list view, its header) take the window's font.
   setFont(toolkit::DefaultControlFont());
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
 
