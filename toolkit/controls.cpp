@@ -1,7 +1,6 @@
 #include "toolkit/controls.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFrame>
 #include <QHash>
 #include <QIconEngine>
@@ -9,12 +8,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
+#include "toolkit/picture_table.h"
 #include "toolkit/twips.h"
 
 namespace toolkit {
@@ -110,25 +110,22 @@ class PictureEngine : public QIconEngine {
 
 }  // namespace
 
+QIcon Picture(const QString& name, std::initializer_list<int> widths) {
+  const QByteArray wanted = name.toUtf8();
+  std::vector<PictureEngine::Size> sizes;
+  for (const DrawnPicture& drawn : DrawnPictures()) {
+    if (wanted != drawn.name) continue;
+    if (widths.size() != 0 && std::find(widths.begin(), widths.end(), drawn.width) == widths.end()) continue;
+    sizes.push_back({QSize(drawn.width, drawn.height), QString::fromLatin1(drawn.path)});
+  }
+  return sizes.empty() ? QIcon() : QIcon(new PictureEngine(std::move(sizes)));
+}
+
 QIcon Picture(const QString& name) {
-  // The build draws every picture at the sizes it is shown in, once for each screen scale; the
-  // folder is listed once and each picture's icon made on first use.
-  static const QHash<QString, std::vector<PictureEngine::Size>> drawn = [] {
-    QHash<QString, std::vector<PictureEngine::Size>> sizes;
-    const QDir pictures(QStringLiteral(":/pictures"));
-    const QRegularExpression pattern(QStringLiteral("^(.+)-(\\d+)x(\\d+)\\.png$"));
-    for (const QString& file : pictures.entryList(QDir::Files)) {
-      const QRegularExpressionMatch m = pattern.match(file);
-      if (m.hasMatch())
-        sizes[m.captured(1)].push_back(
-            {QSize(m.captured(2).toInt(), m.captured(3).toInt()), pictures.filePath(file)});
-    }
-    return sizes;
-  }();
+  // Each picture's icon is made once, on first use.
   static QHash<QString, QIcon> icons;
   if (const auto found = icons.constFind(name); found != icons.constEnd()) return *found;
-  const auto sizes = drawn.constFind(name);
-  const QIcon icon = sizes == drawn.constEnd() ? QIcon() : QIcon(new PictureEngine(*sizes));
+  const QIcon icon = Picture(name, {});
   icons.insert(name, icon);
   return icon;
 }

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <initializer_list>
 
 class QFrame;
 class QWidget;
@@ -22,5 +23,7 @@ QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int
 // One of the program's pictures, from its ":/pictures/NAME-WIDTHxHEIGHT.png" files; a null icon
 // when there are none.
 QIcon Picture(const QString& name);
+// The same picture in only the drawn sizes of the given widths (all of them when none are given).
+QIcon Picture(const QString& name, std::initializer_list<int> widths);
 
 }  // namespace toolkit

@@ -43,6 +43,7 @@ class MainWindowPanelsTest : public gui_testing::WindowTestCase {
   void panelTogglesResizeTheWindow_data();
   void panelTogglesResizeTheWindow();
   void quickReferenceToggle();
+  void windowIconInTheSizesADesktopAsksFor();
 
   void functionPicks_data();
   void functionPicks();
@@ -116,6 +117,19 @@ void MainWindowPanelsTest::panelTogglesResizeTheWindow() {
   if (!expressionList) Click(Button(QStringLiteral("chkOpt_0")));
   if (!inputPanel) Click(Button(QStringLiteral("chkOpt_3")));
   QCOMPARE(W().size(), QSize(Pixels(4740), Pixels(6706)));
+}
+
+void MainWindowPanelsTest::windowIconInTheSizesADesktopAsksFor() {
+  // The window system is handed every size the icon has, each decoded at start-up; three serve a
+  // title bar, a task bar and a task switcher.
+  const QIcon icon = W().windowIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  QCOMPARE(sizes, (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+  for (const QSize& size : sizes) {
+    const QImage image = icon.pixmap(size).toImage();
+    QCOMPARE(image.size(), size);
+    QVERIFY(image.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0);
+  }
 }
 
 void MainWindowPanelsTest::quickReferenceToggle() {

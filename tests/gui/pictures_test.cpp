@@ -1,14 +1,18 @@
 // The pictures the windows load: every name opens from its drawn sizes, draws something
 // that stands out from where it is shown, and keeps the shape its place needs.
 #include <QColor>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 
 #include "toolkit/controls.h"
+#include "toolkit/picture_table.h"
 
 namespace {
 
@@ -81,6 +85,7 @@ class PicturesTest : public QObject {
   void programIconFillsItsBoxAtEverySize_data();
   void programIconFillsItsBoxAtEverySize();
   void bannerFillsTheStateStrip();
+  void tableNamesEveryDrawnFile();
 };
 
 void PicturesTest::everyPictureOpens_data() {
@@ -146,6 +151,23 @@ void PicturesTest::bannerFillsTheStateStrip() {
   const QImage image = Render("banner", QSize(280, 27));
   QCOMPARE(image.size(), QSize(280, 27));
   QCOMPARE(OpaqueBounds(image), QRect(0, 0, 280, 27));
+}
+
+void PicturesTest::tableNamesEveryDrawnFile() {
+  // The program finds its pictures through the table alone: a file the table misses is never shown,
+  // a row without its file shows nothing.
+  QSet<QString> listed;
+  for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files))
+    listed.insert(QStringLiteral(":/pictures/") + file);
+  QSet<QString> inTable;
+  for (const toolkit::DrawnPicture& row : toolkit::DrawnPictures()) {
+    const QString path = QString::fromLatin1(row.path);
+    QVERIFY2(!inTable.contains(path), qPrintable(path + " has two rows"));
+    inTable.insert(path);
+    QImageReader reader(path, "png");
+    QCOMPARE(reader.size(), QSize(row.width, row.height));
+  }
+  QCOMPARE(inTable, listed);
 }
 
 QTEST_MAIN(PicturesTest)

@@ -60,7 +60,8 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
       resultList_(new ResultListMenu(this)) {
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
-  setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker")));
+  // The sizes a desktop asks for (title bar, task switcher); each given size is decoded at start-up.
+  setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
   // Controls that set no font of their own (the list view, its header) take the window's font.
   setFont(toolkit::DefaultControlFont());
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
