@@ -1,8 +1,14 @@
 #include "shell/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
@@ -37,18 +43,17 @@ SingleInstance::SingleInstance(QObject* parent)
     : SingleInstance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), parent) {}
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent),
-      lockPath_(InFolder(folder, kLockName)),
-      socketPath_(InFolder(folder, kSocketName)),
-      lock_(lockPath_) {
-  // Only a lock whose process is gone is stale, however old it is.
-  lock_.setStaleLockTime(0);
+    : QObject(parent), lockPath_(InFolder(folder, kLockName)), socketPath_(InFolder(folder, kSocketName)) {
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnections);
 }
 
 SingleInstance::~SingleInstance() {
   server_.close();
-  if (primary_) lock_.unlock();
+  if (lockFd_ >= 0) {
+    // Removed while still held, so no later start can take a lock on a file that is going away.
+    ::unlink(QFile::encodeName(lockPath_).constData());
+    ::close(lockFd_);
+  }
 }
 
 bool SingleInstance::TryBecomePrimary() {
@@ -57,10 +62,34 @@ bool SingleInstance::TryBecomePrimary() {
     qWarning("Tallymarker: no runtime folder; not checking for another instance");
     return true;
   }
-  if (!lock_.tryLock(0)) {
-    if (lock_.error() == QLockFile::LockFailedError) return false;
-    qWarning("Tallymarker: cannot create %s; not checking for another instance", qPrintable(lockPath_));
-    return true;
+  // A lock on the file rather than the file itself: what a crashed instance leaves is a file nobody
+  // holds, and taking the lock writes nothing to the disk.
+  const QByteArray path = QFile::encodeName(lockPath_);
+  for (int attempt = 0; lockFd_ < 0; ++attempt) {
+    // Another start keeps making the file anew: it runs.
+    if (attempt == 3) return false;
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      qWarning("Tallymarker: cannot create %s; not checking for another instance", qPrintable(lockPath_));
+      return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      if (error == EWOULDBLOCK) return false;
+      qWarning("Tallymarker: cannot lock %s; not checking for another instance", qPrintable(lockPath_));
+      return true;
+    }
+    // An instance that was ending may have removed the file between the open and the lock; then
+    // the lock is on a file nobody else can find, and the new file is the one to lock.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      lockFd_ = fd;
+    } else {
+      ::close(fd);
+    }
   }
   primary_ = true;
   // Holding the lock, any socket there was left by an instance that crashed.

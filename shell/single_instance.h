@@ -1,9 +1,9 @@
-// One instance per user: a lock file says whether one runs, a local socket lets a later start ask
-// it to show its window.
+// One instance per user: a lock held on a file says whether one runs (the system lets go of it
+// when the process ends, however it ends), a local socket lets a later start ask it to show its
+// window.
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -42,7 +42,8 @@ class SingleInstance : public QObject {
 
   QString lockPath_;
   QString socketPath_;
-  QLockFile lock_;
+  // The open lock file while this instance holds its lock, else -1.
+  int lockFd_ = -1;
   QLocalServer server_;
   bool primary_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -60,6 +61,7 @@ class SingleInstanceTest : public QObject {
   void noPrimaryNoDelivery();
   void otherProcessHoldsTheLock();
   void crashedInstanceLeavesNoStuckLock();
+  void lockNamingARunningProcessIsNotHeld();
   void strangeRequestsIgnored();
   void unusableFolderStillStarts();
   void userRuntimeFolder();
@@ -149,6 +151,23 @@ void SingleInstanceTest::crashedInstanceLeavesNoStuckLock() {
   QCOMPARE(later.NextLine(), QByteArray("secondary"));
   QVERIFY(shell::SingleInstance(dir_->path()).AskPrimaryToShow());
   QTRY_COMPARE(shown.count(), 1);
+}
+
+void SingleInstanceTest::lockNamingARunningProcessIsNotHeld() {
+  // A crashed instance's lock file whose process number now belongs to a running program of the
+  // same name (here this test itself, on this machine since this boot): nobody holds the lock.
+  QFile lock(dir_->filePath(QStringLiteral("tallymarker.lock")));
+  QVERIFY(lock.open(QIODevice::WriteOnly));
+  lock.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+             QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() +
+             '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
+  lock.close();
+
+  shell::SingleInstance here(dir_->path());
+  QVERIFY(here.TryBecomePrimary());
+  QVERIFY(here.IsPrimary());
+  OtherInstance later(dir_->path());
+  QCOMPARE(later.NextLine(), QByteArray("secondary"));
 }
 
 void SingleInstanceTest::strangeRequestsIgnored() {
