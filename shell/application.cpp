@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/calculator.h"
 #include "shell/engine_error_box.h"
 #include "shell/online_services.h"
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
+#include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
@@ -17,6 +19,10 @@
 namespace shell {
 
 namespace {
+
+// How long after start-up the tray icon, the tool windows and the online services come at the
+// latest, painted or not.
+constexpr int kLatestServicesStartMs = 500;
 
 enum OptionIndex { OptExpressionList = 0, OptInputPanel = 3, OptOnTop = 4 };
 
@@ -38,28 +44,105 @@ void Application::LoadSettings() {
 
 void Application::StartApplication() {
   LoadSettings();
-  // The main window's load: the tray icon, the engine and menus, then its place and switches.
   calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
   window_ = std::make_unique<ui::MainWindow>(*calculator_);
-  tray_ = std::make_unique<TrayIcon>(*window_);
-  tray_->AddTrayIcon();
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
-  online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
-  online_->Start();
   ApplyWindowSettings();
-  // Created hidden; the manager defines every stored function before the first evaluation.
-  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
-  manager_ =
-      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
-  AttachToolWindows(*window_, *variables_, *manager_);
+  // What the first screen does not show waits until it has been painted; the first input comes
+  // after it, whenever it comes.
+  qApp->installEventFilter(this);
+  // A window that is never painted (started minimised or on another desktop) still gets them.
+  QTimer::singleShot(kLatestServicesStartMs, this, &Application::StartServices);
   window_->show();
   window_->raise();
   window_->activateWindow();
 }
 
+void Application::StartServices() {
+  if (servicesStarted_) return;
+  servicesStarted_ = true;
+  qApp->removeEventFilter(this);
+  tray_ = std::make_unique<TrayIcon>(*window_);
+  tray_->AddTrayIcon();
+  online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
+  online_->Start();
+  // Created hidden; the manager defines every stored function before the first evaluation.
+  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
+  manager_ =
+      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
+  AttachToolWindows(*window_, *variables_, *manager_);
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Paint:
+      if (watched == window_.get() && !servicesQueued_) {
+        servicesQueued_ = true;
+        QTimer::singleShot(0, this, &Application::StartServices);
+      }
+      break;
+    // Input may reach a custom function, a tool window or an online service: they come first.
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+      StartServices();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+TrayIcon& Application::Tray() {
+  StartServices();
+  return *tray_;
+}
+
+names::VariableListWindow& Application::Variables() {
+  StartServices();
+  return *variables_;
+}
+
+names::CustomFunctionManager& Application::FunctionManager() {
+  StartServices();
+  return *manager_;
+}
+
+OnlineServices& Application::Online() {
+  StartServices();
+  return *online_;
+}
+
 void Application::ConnectWindow() {
-  connect(window_.get(), &ui::MainWindow::ExitRequested, this, [this] { ExitTallymarker(); });
+  ui::MainWindow* window = window_.get();
+  connect(window, &ui::MainWindow::ExitRequested, this, [this] { ExitTallymarker(); });
+  // A command that comes before the services are there (not as input, which starts them: from the
+  // accessibility bus) starts them and is handed on; once they are there they take it themselves.
+  connect(window, &ui::MainWindow::ToolWindowsWanted, this, &Application::StartServices);
+  auto handOn = [this, window](auto signal, auto command) {
+    connect(window, signal, this, [this, command](auto... arguments) {
+      if (servicesStarted_) return;
+      StartServices();
+      command(arguments...);
+    });
+  };
+  handOn(&ui::MainWindow::OptionsRequested, [this] { online_->OpenOptions(); });
+  handOn(&ui::MainWindow::InformationPicked, [this](int entry) { online_->RunInformation(entry); });
+  handOn(&ui::MainWindow::HelpRequested, [this] { online_->ShowHelp(); });
+  handOn(&ui::MainWindow::AboutRequested, [this] { online_->ShowAbout(); });
+  handOn(&ui::MainWindow::HomePageRequested, [this] { online_->OpenHomePage(); });
+  handOn(&ui::MainWindow::CustomFunctionsMenuRequested,
+         [this](QWidget* button) { manager_->FunctionMenu()->PopupFor(button); });
+  handOn(&ui::MainWindow::VariablesListed,
+         [this](const ui::VariableRows& rows) { variables_->SetVariables(rows); });
+  handOn(&ui::MainWindow::ClearVariablesRequested,
+         [this](bool withoutQuestion) { variables_->ClearVarList(withoutQuestion); });
   // The session manager asks the program to save before the session ends; nothing may ask.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
     window_->PrepareForExit();
@@ -113,7 +196,7 @@ bool Application::ExitTallymarker() {
   if (ended_) return true;
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
-  tray_->RemoveTrayIcon();
+  if (tray_) tray_->RemoveTrayIcon();
   if (online_) online_->PrepareForExit();
   SaveSettings();
   Quit();

@@ -38,8 +38,12 @@ class Application : public QObject {
   ~Application() override;
 
   // StartApplication after the single-instance question: the settings, the main window placed and
-  // switched as they say, the tool windows created hidden, then the main window shown.
+  // switched as they say, then shown. The tray icon, the online services and the tool windows
+  // (hidden) follow once it has been painted, or before the first input that comes sooner.
   void StartApplication();
+  // Makes the tray icon, the online services and the tool windows, once; the accessors below call it.
+  void StartServices();
+  bool ServicesStarted() const { return servicesStarted_; }
 
   // The Exit command: the tray icon goes, the settings are written, the tool windows close, the
   // program ends. False when the user chose to stay (the manager was editing and the answer was
@@ -56,10 +60,10 @@ class Application : public QObject {
 
   engine::Calculator& Engine() { return *calculator_; }
   ui::MainWindow& Window() { return *window_; }
-  TrayIcon& Tray() { return *tray_; }
-  names::VariableListWindow& Variables() { return *variables_; }
-  names::CustomFunctionManager& FunctionManager() { return *manager_; }
-  OnlineServices& Online() { return *online_; }
+  TrayIcon& Tray();
+  names::VariableListWindow& Variables();
+  names::CustomFunctionManager& FunctionManager();
+  OnlineServices& Online();
   AppSettings& Settings() { return settings_; }
   const ProgramPaths& Paths() const { return paths_; }
 
@@ -69,6 +73,9 @@ class Application : public QObject {
   // Where the main window goes for the stored "x" and "y": the stored place when it meets a
   // screen, else centred on the primary screen.
   QPoint PlaceFromSettings() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LoadSettings();
@@ -89,6 +96,8 @@ class Application : public QObject {
   std::unique_ptr<OnlineServices> online_;
   std::function<void()> quit_;
   bool ended_ = false;
+  bool servicesQueued_ = false;
+  bool servicesStarted_ = false;
 };
 
 }  // namespace shell

@@ -1,4 +1,5 @@
 // The running program: start-up from the settings, closing, the tray icon, Exit and session end.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,10 +49,15 @@ class ApplicationTest : public QObject {
   void showRequestBringsHiddenWindowBack();
   void startupErrorNumbers();
   void storedFunctionsDefinedBeforeFirstEvaluation();
+  void firstInputComesAfterWhatItReaches_data();
+  void firstInputComesAfterWhatItReaches();
+  void servicesFollowTheFirstPaint();
   void exitWhileEditingAsksFirst();
 
  private:
   std::unique_ptr<shell::Application> Start();
+  // A stored custom function hyp(a,b), the hypotenuse.
+  bool StoreHypotenuseFunction();
   QSettings& Store() { return *store_; }
 
   std::unique_ptr<QTemporaryDir> dir_;
@@ -81,6 +87,16 @@ std::unique_ptr<shell::Application> ApplicationTest::Start() {
   app->SetQuit([this] { ++quits_; });
   app->StartApplication();
   return app;
+}
+
+bool ApplicationTest::StoreHypotenuseFunction() {
+  QDir().mkpath(dir_->filePath(QStringLiteral("Custom Function")));
+  QFile document(dir_->filePath(QStringLiteral("Custom Function/hyp.cfd")));
+  return document.open(QIODevice::WriteOnly) &&
+         document.write(
+             "%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nhyp\r\n"
+             "[Parameter List]\r\na,b\r\n[Expression List]\r\nsqrt(a^2+b^2)\r\n"
+             "[Description]\r\n\r\n") > 0;
 }
 
 void ApplicationTest::emptyStoreStartsCentredWithPanelsShown() {
@@ -302,13 +318,7 @@ void ApplicationTest::startupErrorNumbers() {
 }
 
 void ApplicationTest::storedFunctionsDefinedBeforeFirstEvaluation() {
-  QDir().mkpath(dir_->filePath(QStringLiteral("Custom Function")));
-  QFile document(dir_->filePath(QStringLiteral("Custom Function/hyp.cfd")));
-  QVERIFY(document.open(QIODevice::WriteOnly));
-  document.write(
-      "%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nhyp\r\n[Parameter List]\r\na,b\r\n"
-      "[Expression List]\r\nsqrt(a^2+b^2)\r\n[Description]\r\n\r\n");
-  document.close();
+  QVERIFY(StoreHypotenuseFunction());
   auto app = Start();
   QVERIFY(!app->Variables().isVisible());
   QVERIFY(!app->FunctionManager().isVisible());
@@ -317,6 +327,44 @@ void ApplicationTest::storedFunctionsDefinedBeforeFirstEvaluation() {
   QTest::keyClicks(w.Input(), QStringLiteral("2*hyp(3,4)"));
   QTest::keyClick(w.Input(), Qt::Key_Return);
   QCOMPARE(w.Display()->Text(), QStringLiteral("10"));
+}
+
+void ApplicationTest::firstInputComesAfterWhatItReaches_data() {
+  QTest::addColumn<QString>("input");
+  QTest::newRow("typing a custom function") << QStringLiteral("typing");
+  QTest::newRow("the variable list's button") << QStringLiteral("variables");
+  QTest::newRow("the manager's main menu entry") << QStringLiteral("menu");
+}
+
+void ApplicationTest::firstInputComesAfterWhatItReaches() {
+  // Input that arrives before the event loop has run once, so before anything started later: it
+  // must find the stored functions and the tool windows there all the same.
+  QFETCH(QString, input);
+  QVERIFY(StoreHypotenuseFunction());
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  if (input == QLatin1String("typing")) {
+    QTest::keyClicks(w.Input(), QStringLiteral("2*hyp(3,4)"));
+    QTest::keyClick(w.Input(), Qt::Key_Return);
+    QCOMPARE(w.Display()->Text(), QStringLiteral("10"));
+  } else if (input == QLatin1String("variables")) {
+    gui_testing::Click(gui_testing::Find<QAbstractButton>(&w, QStringLiteral("chkOpt_1")));
+    QVERIFY(app->Variables().isVisible());
+  } else {
+    // As the accessibility bus picks an entry: no input event comes first.
+    w.RunMainMenu(ui::MainFunctionManager);
+    QVERIFY(app->FunctionManager().isVisible());
+    QCOMPARE(app->FunctionManager().FunctionCount(), 1);
+  }
+}
+
+void ApplicationTest::servicesFollowTheFirstPaint() {
+  auto app = Start();
+  QVERIFY(!app->ServicesStarted());
+  // Nobody types: the tray icon and the rest come once the window has been painted.
+  QVERIFY(QTest::qWaitForWindowExposed(&app->Window()));
+  QTRY_VERIFY_WITH_TIMEOUT(app->ServicesStarted(), 400);
+  QVERIFY(app->Tray().Icon().isVisible());
 }
 
 void ApplicationTest::exitWhileEditingAsksFirst() {

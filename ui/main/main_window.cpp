@@ -312,6 +312,7 @@ void MainWindow::ApplyOption(int index, bool checked) {
       break;
     case OptVariableList:
     case OptFunctionManager: {
+      if (!variableWindow_ || !functionManager_) emit ToolWindowsWanted();
       QWidget* tool = index == OptVariableList ? variableWindow_ : functionManager_;
       const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
       if (checked) {

@@ -102,6 +102,8 @@ class MainWindow : public QWidget {
   // "Clear Variables List": the variable window clears, asking unless told not to.
   void ClearVariablesRequested(bool withoutQuestion);
   void CustomFunctionsMenuRequested(QWidget* button);
+  // A tool window is to be shown before SetToolWindows has handed them in.
+  void ToolWindowsWanted();
   void OptionsRequested();
   void InformationPicked(int entry);
   void HelpRequested();
