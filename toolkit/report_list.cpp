@@ -3,16 +3,29 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <algorithm>
 
 #include "toolkit/text.h"
 
 namespace toolkit {
 
-ReportModel::ReportModel(QStringList headers, QObject* parent)
-    : QAbstractTableModel(parent), headers_(std::move(headers)) {}
+ReportModel::ReportModel(QStringList headers, ReportLayout layout, QObject* parent)
+    : QAbstractTableModel(parent), headers_(std::move(headers)) {
+  for (qsizetype column = 0; column < headers_.size(); ++column) {
+    const int c = static_cast<int>(column);
+    if (c == 0 && layout.numbered) {
+      places_.push_back({Place::Number, 0});
+    } else if (std::find(layout.packed.begin(), layout.packed.end(), c) != layout.packed.end()) {
+      places_.push_back({Place::Packed, packed_.size()});
+      packed_.emplace_back();
+    } else {
+      places_.push_back({Place::Shared, sharedPerRow_++});
+    }
+  }
+}
 
 int ReportModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  return parent.isValid() ? 0 : rows_;
 }
 
 int ReportModel::columnCount(const QModelIndex& parent) const {
@@ -33,42 +46,79 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
   return headers_[section];
 }
 
+void ReportModel::Store(int row, QStringList&& texts, bool added) {
+  for (std::size_t column = 0; column < places_.size(); ++column) {
+    const auto given = static_cast<qsizetype>(column);
+    QString text = given < texts.size() ? std::move(texts[given]) : QString();
+    const Column place = places_[column];
+    if (place.kind == Place::Shared) {
+      shared_[static_cast<std::size_t>(row) * sharedPerRow_ + place.index] = std::move(text);
+    } else if (place.kind == Place::Packed) {
+      PackedTexts& packed = packed_[place.index];
+      if (added)
+        packed.Append(text);
+      else
+        packed.Set(row, text);
+    }
+  }
+}
+
 int ReportModel::AddRow(QStringList texts) {
-  const int row = static_cast<int>(rows_.size());
+  const int row = rows_;
   beginInsertRows({}, row, row);
-  rows_.push_back(std::move(texts));
+  shared_.resize(shared_.size() + sharedPerRow_);
+  Store(row, std::move(texts), true);
+  ++rows_;
   endInsertRows();
   return row;
 }
 
 void ReportModel::SetRow(int row, QStringList texts) {
   if (row < 0 || row >= rowCount()) return;
-  rows_[static_cast<std::size_t>(row)] = std::move(texts);
+  Store(row, std::move(texts), false);
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void ReportModel::RemoveRow(int row) {
   if (row < 0 || row >= rowCount()) return;
   beginRemoveRows({}, row, row);
-  rows_.erase(rows_.begin() + row);
+  const auto first =
+      shared_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * sharedPerRow_);
+  shared_.erase(first, first + static_cast<std::ptrdiff_t>(sharedPerRow_));
+  for (PackedTexts& packed : packed_) packed.Remove(row);
+  --rows_;
   endRemoveRows();
 }
 
 void ReportModel::Clear() {
-  if (rows_.empty()) return;
+  if (rows_ == 0) return;
   beginResetModel();
-  rows_.clear();
+  // Given back, not kept for the next rows: a list of weeks may have been cleared.
+  std::vector<QString>().swap(shared_);
+  for (PackedTexts& packed : packed_) packed.Clear();
+  rows_ = 0;
   endResetModel();
 }
 
 QString ReportModel::Text(int row, int column) const {
-  if (row < 0 || row >= rowCount()) return {};
-  const QStringList& texts = rows_[static_cast<std::size_t>(row)];
-  return column >= 0 && column < texts.size() ? texts[column] : QString();
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return {};
+  const Column place = places_[static_cast<std::size_t>(column)];
+  switch (place.kind) {
+    case Place::Number:
+      return QString::number(row + 1);
+    case Place::Shared:
+      return shared_[static_cast<std::size_t>(row) * sharedPerRow_ + place.index];
+    case Place::Packed:
+      return packed_[place.index].At(row);
+  }
+  return {};
 }
 
 ReportList::ReportList(QStringList headers, QWidget* parent)
-    : QTableView(parent), model_(new ReportModel(std::move(headers), this)) {
+    : ReportList(std::move(headers), ReportLayout{}, parent) {}
+
+ReportList::ReportList(QStringList headers, ReportLayout layout, QWidget* parent)
+    : QTableView(parent), model_(new ReportModel(std::move(headers), std::move(layout), this)) {
   // The stretched last column never shrinks below the default size, which would make a narrow
   // list scroll sideways for nothing; so the default is the smallest, set before the columns exist.
   horizontalHeader()->setDefaultSectionSize(horizontalHeader()->minimumSectionSize());

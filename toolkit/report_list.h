@@ -6,20 +6,34 @@
 #include <QTableView>
 #include <vector>
 
+#include "toolkit/packed_texts.h"
+
 namespace toolkit {
 
-// Rows are kept as plain texts, so adding one costs the same with 100,000 rows as with ten.
+// How a list keeps its rows' texts.
+struct ReportLayout {
+  // The first column shows each row's place, 1 for the first row, rather than a stored text.
+  bool numbered = false;
+  // Columns whose texts are packed (see PackedTexts); a text given to any other column is kept as
+  // given, so it stays shared with its other holders.
+  std::vector<int> packed;
+};
+
+// Rows are kept as plain texts, so adding one costs the same with 100,000 rows as with ten; the
+// rows lie in a few arrays, so a row costs little more than its texts.
 class ReportModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit ReportModel(QStringList headers, QObject* parent = nullptr);
+  explicit ReportModel(QStringList headers, ReportLayout layout = {}, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+  // The texts of the columns in order (anything for the number column); missing ones are empty,
+  // extra ones dropped.
   int AddRow(QStringList texts);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
@@ -27,8 +41,20 @@ class ReportModel : public QAbstractTableModel {
   QString Text(int row, int column) const;
 
  private:
+  enum class Place { Number, Shared, Packed };
+  struct Column {
+    Place kind;
+    std::size_t index;  // among the row's shared texts, or the packed columns
+  };
+  void Store(int row, QStringList&& texts, bool added);
+
   QStringList headers_;
-  std::vector<QStringList> rows_;
+  std::vector<Column> places_;
+  std::size_t sharedPerRow_ = 0;
+  int rows_ = 0;
+  // Row after row.
+  std::vector<QString> shared_;
+  std::vector<PackedTexts> packed_;
 };
 
 // A table view rather than a tree view: a tree view lays out every row again for each row added,
@@ -38,6 +64,7 @@ class ReportList : public QTableView {
 
  public:
   explicit ReportList(QStringList headers, QWidget* parent = nullptr);
+  ReportList(QStringList headers, ReportLayout layout, QWidget* parent = nullptr);
 
   int AddRow(QStringList texts);
   void SetRow(int row, QStringList texts);

@@ -1,9 +1,11 @@
 // The calculator window with a long expression list: evaluating a line, which adds a row and
 // scrolls to it, and scrolling, should cost the same with 100,000 rows as with 10; saving 100,000
-// rows should take a moment, not minutes. Run on the offscreen platform, the window shown.
+// rows should take a moment, not minutes; 100,000 evaluations should add at most 15 MiB to the
+// resident memory. Run on the offscreen platform, the window shown.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 #include "engine/calculator.h"
@@ -40,8 +42,8 @@ std::unique_ptr<ui::MainWindow> WindowWithRows(int rows) {
   // Straight into the model: the list as weeks of evaluations leave it, made in a moment.
   toolkit::ReportList* list = window->ExpressionList()->List();
   for (int i = 0; i < rows; ++i)
-    list->AddRow({QString::number(i + 1), QStringLiteral("12345*%1+678").arg(i),
-                  QString::number(12345.0 * i + 678, 'f', 0)});
+    list->AddRow(
+        {QString(), QStringLiteral("12345*%1+678").arg(i), QString::number(12345.0 * i + 678, 'f', 0)});
   window->show();
   list->ScrollToRow(rows - 1);
   QApplication::processEvents();
@@ -84,6 +86,40 @@ void SaveRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(SaveRows)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory.
+double ResidentMiB() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+// Lines typed one after another into the window, each different, as over a long day; the window
+// draws after every hundredth. The figure is the growth of the resident memory.
+void MemoryOfEvaluations(benchmark::State& state) {
+  const int evaluations = static_cast<int>(state.range(0));
+  double growth = 0;
+  for (auto _ : state) {
+    auto window = std::make_unique<ui::MainWindow>(Engine());
+    window->show();
+    QApplication::processEvents();
+    const double before = ResidentMiB();
+    for (int i = 0; i < evaluations; ++i) {
+      window->Input()->setText(QStringLiteral("12345*%1+678").arg(i));
+      window->Evaluate();
+      if (i % 100 == 0) QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    growth = ResidentMiB() - before;
+  }
+  state.counters["growth_MiB"] = growth;
+  state.counters["bytes_per_evaluation"] = growth * 1024 * 1024 / evaluations;
+}
+BENCHMARK(MemoryOfEvaluations)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,6 +32,8 @@ class ToolkitTest : public QObject {
   void menuCaptionsShowAmpersands();
   void menusWithSubmenusDieWithTheirOwner();
   void reportListSelectsFirstRowUntilPicked();
+  void reportListKeepsEveryTextInEveryLayout_data();
+  void reportListKeepsEveryTextInEveryLayout();
   void pastedLineFeedsCountAsLineBreaks_data();
   void pastedLineFeedsCountAsLineBreaks();
   void toolTipsShowTextAsItStands();
@@ -214,6 +216,65 @@ void ToolkitTest::reportListSelectsFirstRowUntilPicked() {
   QCOMPARE(list.SelectedRow(), -1);
   list.AddRow({QStringLiteral("1"), QStringLiteral("x")});
   QCOMPARE(list.SelectedRow(), 0);
+}
+
+void ToolkitTest::reportListKeepsEveryTextInEveryLayout_data() {
+  QTest::addColumn<bool>("numbered");
+  QTest::addColumn<std::vector<int>>("packed");
+  QTest::newRow("texts as given") << false << std::vector<int>{};
+  QTest::newRow("numbered") << true << std::vector<int>{};
+  QTest::newRow("one column packed") << false << std::vector<int>{1};
+  QTest::newRow("numbered, the rest packed") << true << std::vector<int>{1, 2};
+  QTest::newRow("every column packed") << false << std::vector<int>{0, 1, 2};
+}
+
+void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
+  QFETCH(bool, numbered);
+  QFETCH(std::vector<int>, packed);
+  toolkit::ReportList list({QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")},
+                           toolkit::ReportLayout{numbered, packed});
+  // What the list must show, changed alongside it; a numbered first column shows the place.
+  std::vector<QStringList> shown;
+  auto check = [&] {
+    QCOMPARE(list.RowCount(), static_cast<int>(shown.size()));
+    for (int row = 0; row < list.RowCount(); ++row) {
+      for (int column = 0; column < 3; ++column) {
+        const QString expected =
+            numbered && column == 0 ? QString::number(row + 1) : shown[static_cast<std::size_t>(row)][column];
+        QCOMPARE(list.Text(row, column), expected);
+        QCOMPARE(list.model()->index(row, column).data().toString(), expected);
+      }
+    }
+    QCOMPARE(list.Text(list.RowCount(), 1), QString());
+  };
+  const std::vector<QStringList> rows = {
+      {QStringLiteral("a"), QStringLiteral("1+2"), QStringLiteral("3")},
+      {QStringLiteral("b"), QString(), QStringLiteral("Error: 1/0")},
+      {QStringLiteral("c"), QString::fromUtf8("2*\U0001D70B \u00e9"), QString(300, u'9')},
+  };
+  for (const QStringList& row : rows) {
+    list.AddRow(row);
+    shown.push_back(row);
+  }
+  check();
+  // Missing texts are empty, extra ones dropped.
+  list.AddRow({QStringLiteral("d")});
+  shown.push_back({QStringLiteral("d"), QString(), QString()});
+  list.AddRow({QStringLiteral("e"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+  shown.push_back({QStringLiteral("e"), QStringLiteral("x"), QStringLiteral("y")});
+  check();
+  list.SetRow(1, {QStringLiteral("B"), QStringLiteral("longer than it was"), QStringLiteral("!")});
+  shown[1] = {QStringLiteral("B"), QStringLiteral("longer than it was"), QStringLiteral("!")};
+  list.RemoveRow(0);
+  shown.erase(shown.begin());
+  list.RemoveRow(9);
+  check();
+  list.Clear();
+  shown.clear();
+  check();
+  list.AddRow(rows[2]);
+  shown.push_back(rows[2]);
+  check();
 }
 
 void ToolkitTest::pastedLineFeedsCountAsLineBreaks_data() {

@@ -53,7 +53,8 @@ QByteArray ExpressionListText(const toolkit::ReportList& list) {
 ExpressionListPanel::ExpressionListPanel(QWidget* parent)
     : QWidget(parent),
       list_(new toolkit::ReportList(
-          {QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")}, this)) {
+          {QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")},
+          toolkit::ReportLayout{.numbered = true, .packed = {1, 2}}, this)) {
   toolkit::SetControlName(this, QStringLiteral("pBoxExpressionList"),
                           QStringLiteral("Expression list panel"));
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
@@ -92,7 +93,8 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
 
 void ExpressionListPanel::AddExpressionItem(const QString& expression, const QString& result) {
   ++expressionCounter_;
-  const int row = list_->AddRow({QString::number(expressionCounter_), expression, result});
+  // The ID column counts the rows since the last clear, as the counter does.
+  const int row = list_->AddRow({QString(), expression, result});
   list_->ScrollToRow(row);
 }
 

@@ -3,28 +3,40 @@
 namespace ui {
 
 void InputHistory::Clear() {
-  lines_ = QStringList{QString()};
+  evaluated_.Clear();
+  pending_.clear();
   index_ = 0;
 }
 
 void InputHistory::TextChanged(const QString& text) {
-  if (index_ == lines_.size() - 1) lines_.last() = text;
+  if (index_ == evaluated_.Size()) pending_ = text;
 }
 
 void InputHistory::Commit(const QString& line) {
-  lines_.last() = line;
-  lines_.append(QString());
-  index_ = static_cast<int>(lines_.size()) - 1;
+  evaluated_.Append(line);
+  pending_.clear();
+  index_ = evaluated_.Size();
+}
+
+QString InputHistory::Line(int index) const {
+  return index == evaluated_.Size() ? pending_ : evaluated_.At(index);
 }
 
 std::optional<QString> InputHistory::Older() {
   if (index_ <= 0) return std::nullopt;
-  return lines_[--index_];
+  return Line(--index_);
 }
 
 std::optional<QString> InputHistory::Newer() {
-  if (index_ >= lines_.size() - 1) return std::nullopt;
-  return lines_[++index_];
+  if (index_ >= evaluated_.Size()) return std::nullopt;
+  return Line(++index_);
+}
+
+QStringList InputHistory::Lines() const {
+  QStringList lines;
+  lines.reserve(evaluated_.Size() + 1);
+  for (int i = 0; i <= evaluated_.Size(); ++i) lines << Line(i);
+  return lines;
 }
 
 }  // namespace ui

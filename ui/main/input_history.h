@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "toolkit/packed_texts.h"
+
 namespace ui {
 
 class InputHistory {
@@ -21,11 +23,16 @@ class InputHistory {
   std::optional<QString> Older();
   std::optional<QString> Newer();
 
-  const QStringList& Lines() const { return lines_; }
+  // Every line, the pending one last.
+  QStringList Lines() const;
   int Index() const { return index_; }
 
  private:
-  QStringList lines_;
+  QString Line(int index) const;
+
+  // Packed: a day's evaluations stay small.
+  toolkit::PackedTexts evaluated_;
+  QString pending_;
   int index_ = 0;
 };
 

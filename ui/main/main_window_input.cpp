@@ -36,7 +36,8 @@ QString MainWindow::QuickReference() const {
 
 void MainWindow::Evaluate() {
   const QString input = input_->text();
-  if (TrimSpaces(input).isEmpty()) return;
+  const QString trimmed = TrimSpaces(input);
+  if (trimmed.isEmpty()) return;
   // Lines that fail stay in the history too.
   history_.Commit(input);
 
@@ -60,7 +61,7 @@ void MainWindow::Evaluate() {
   }
 
   resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
-  expressionList_->AddExpressionItem(TrimSpaces(input), QString::fromStdString(texts.RowResult));
+  expressionList_->AddExpressionItem(trimmed, QString::fromStdString(texts.RowResult));
   input_->clear();
 
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();

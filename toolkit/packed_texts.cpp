@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/packed_texts.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace toolkit {
+
+PackedTexts::Span PackedTexts::Store(QStringView text) {
+  const std::size_t start = chars_.size();
+  const auto length = static_cast<std::size_t>(text.size());
+  if (length > std::numeric_limits<std::uint32_t>::max() - start) throw std::length_error("PackedTexts");
+  chars_.insert(chars_.end(), text.utf16(), text.utf16() + length);
+  return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)};
+}
+
+void PackedTexts::Append(QStringView text) {
+  const Span span = Store(text);
+  spans_.push_back(span);
+}
+
+void PackedTexts::Set(int index, QStringView text) {
+  if (index < 0 || index >= Size()) return;
+  spans_[static_cast<std::size_t>(index)] = Store(text);
+}
+
+void PackedTexts::Remove(int index) {
+  if (index < 0 || index >= Size()) return;
+  spans_.erase(spans_.begin() + index);
+}
+
+QString PackedTexts::At(int index) const {
+  if (index < 0 || index >= Size()) return {};
+  const Span span = spans_[static_cast<std::size_t>(index)];
+  return QString(reinterpret_cast<const QChar*>(chars_.data() + span.start), span.length);
+}
+
+void PackedTexts::Clear() {
+  std::vector<Span>().swap(spans_);
+  std::vector<char16_t>().swap(chars_);
+}
+
+}  // namespace toolkit
