@@ -32,9 +32,10 @@ def run(args, **kwargs):
 
 def elf_files(folder):
     for path in sorted(glob.glob(os.path.join(folder, "*"))):
-        with open(path, "rb") as f:
-            if os.path.isfile(path) and f.read(4) == b"\x7fELF":
-                yield path
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                if f.read(4) == b"\x7fELF":
+                    yield path
 
 
 class Installed(unittest.TestCase):
