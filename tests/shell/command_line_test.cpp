@@ -16,7 +16,18 @@ class CommandLineTest : public QObject {
   void answersWithoutAWindow();
   void qtOptionsStartTheCalculator_data();
   void qtOptionsStartTheCalculator();
+  void qtOptionReachesQt();
+
+ private:
+  static QProcessEnvironment NoDisplay();
 };
+
+QProcessEnvironment CommandLineTest::NoDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  return environment;
+}
 
 void CommandLineTest::answersWithoutAWindow_data() {
   QTest::addColumn<QStringList>("arguments");
@@ -59,11 +70,8 @@ void CommandLineTest::answersWithoutAWindow() {
   QFETCH(QString, out);
   QFETCH(QString, err);
 
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    environment.remove(QString::fromLatin1(name));
   QProcess program;
-  program.setProcessEnvironment(environment);
+  program.setProcessEnvironment(NoDisplay());
   program.start(QStringLiteral(TALLYMARKER_PROGRAM), arguments);
   QVERIFY2(program.waitForFinished(30000), "the program did not end");
   const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
@@ -97,6 +105,18 @@ void CommandLineTest::qtOptionsStartTheCalculator() {
   const shell::CommandLineAnswer answer = shell::ReadCommandLine(arguments);
   QVERIFY2(answer.Start, qPrintable(answer.Error));
   QVERIFY(answer.Output.isEmpty());
+}
+
+// The platform plugin named on the command line is the one Qt tries to load.
+void CommandLineTest::qtOptionReachesQt() {
+  QProcess program;
+  program.setProcessEnvironment(NoDisplay());
+  program.start(QStringLiteral(TALLYMARKER_PROGRAM),
+                {QStringLiteral("-platform"), QStringLiteral("no-such-platform")});
+  QVERIFY2(program.waitForFinished(30000), "the program did not end");
+  const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+  QVERIFY2(stdErr.contains(QStringLiteral("\"no-such-platform\"")), qPrintable(stdErr));
+  QVERIFY(!stdErr.contains(QStringLiteral("Usage:")));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
