@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/report_list.h"
 #include "ui/main/expression_list.h"
@@ -29,9 +29,14 @@ class SaveTo : public toolkit::DialogHandler {
   QString path_;
 };
 
+// One engine for every window of the run; the windows come and go one at a time.
+engine::Calculator& Engine() {
+  static engine::Calculator calculator;
+  return calculator;
+}
+
 std::unique_ptr<ui::MainWindow> WindowWithRows(int rows) {
-  engine::State() = engine::EngineState{};
-  auto window = std::make_unique<ui::MainWindow>();
+  auto window = std::make_unique<ui::MainWindow>(Engine());
   // Straight into the model: the list as weeks of evaluations leave it, made in a moment.
   toolkit::ReportList* list = window->ExpressionList()->List();
   for (int i = 0; i < rows; ++i)

@@ -194,7 +194,7 @@ void MainWindowDisplayTest::roundingChoice() {
   for (int i = 0; i < 3; ++i) QTest::keyClick(popup, Qt::Key_Down);
   QTest::keyClick(popup, Qt::Key_Return);
   QCOMPARE(rounding->currentText(), QStringLiteral("2"));
-  QCOMPARE(engine::State().AutoRoundDigits, 2);
+  QCOMPARE(Fixture().Engine().Rounding(), 2);
   QVERIFY(W().Input()->hasFocus());
   QCOMPARE(rounding->toolTip(), QStringLiteral("Auto Round Operation according to the appointed bits - [2]"));
   // The answer shown stays until the next evaluation.
@@ -206,7 +206,7 @@ void MainWindowDisplayTest::roundingChoice() {
   rounding->setFocus();
   QTest::keyClick(rounding, Qt::Key_Home);
   QCOMPARE(rounding->currentText(), QStringLiteral("Off"));
-  QCOMPARE(engine::State().AutoRoundDigits, -1);
+  QCOMPARE(Fixture().Engine().Rounding(), -1);
   QCOMPARE(rounding->toolTip(),
            QStringLiteral("Auto Round Operation according to the appointed bits - [Off]"));
   Fixture().TypeLine(QStringLiteral("1/3"));
@@ -215,7 +215,7 @@ void MainWindowDisplayTest::roundingChoice() {
   // "0" rounds to whole numbers, ties to the even neighbour.
   rounding->setFocus();
   QTest::keyClick(rounding, Qt::Key_Down);
-  QCOMPARE(engine::State().AutoRoundDigits, 0);
+  QCOMPARE(Fixture().Engine().Rounding(), 0);
   Fixture().TypeLine(QStringLiteral("5/2"));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("2"));
 }

@@ -10,9 +10,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "engine/calculator.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate.h"
 #include "gui_test_support.h"
+#include "shell/engine_error_box.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/popup_menu.h"
@@ -97,10 +99,9 @@ void ToolkitTest::questionBoxesGoOnOnlyOnYes() {
 }
 
 void ToolkitTest::engineErrorBoxIsModalAndPlain() {
-  toolkit::InstallEngineErrorBox();
-  gui_testing::ResetEngine();
-  engine::InitEngine();
-  engine::State().ErrorTitle = "Tallymarker Error Information";
+  engine::Calculator calculator(shell::EngineErrorBox());
+  // Only definitions switch the box on; an evaluation with it on shows the same box.
+  engine::State().ShowErrorBox = true;
   int boxes = 0;
   WithBox([] { engine::EvaluateLine("1/0+1/0"); },
           [&boxes](QMessageBox* box) {
@@ -118,8 +119,6 @@ void ToolkitTest::engineErrorBoxIsModalAndPlain() {
   // The second error of the line shows no second box.
   QCOMPARE(boxes, 1);
   QVERIFY(engine::State().ErrorFlag);
-  engine::SetErrorBoxHook({});
-  gui_testing::ResetEngine();
 }
 
 void ToolkitTest::twipsRoundEachEdge_data() {

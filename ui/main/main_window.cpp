@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -44,9 +44,10 @@ enum Option {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      engine_(engine),
       form_(new QWidget(this)),
       expressionList_(new ExpressionListPanel(form_)),
       calculator_(new QWidget(form_)),
@@ -60,7 +61,7 @@ MainWindow::MainWindow(QWidget* parent)
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker")));
-  // What the tables leave to the default (the list view, its header) takes the window's font.
+  // Controls that set no font of their own (the list view, its header) take the window's font.
   setFont(toolkit::DefaultControlFont());
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
 
@@ -69,7 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildMenus();
   ConnectParts();
 
-  // The load sequence: the window is meant to be shown, the options window is closed.
+  // At start the window is meant to be shown and the options window is closed.
   windowShown_ = 1;
   formOptionState_ = false;
   InitAll();
@@ -108,14 +109,14 @@ void MainWindow::BuildStateStrip() {
   icon->setGeometry(iconPlace);
   icon->setPixmap(toolkit::Picture(QStringLiteral("tallymarker")).pixmap(iconPlace.size()));
 
-  auto* banner = new ClickLabel(state_);
+  auto* banner = new toolkit::ClickLabel(state_);
   toolkit::SetControlName(banner, QStringLiteral("imgBanner"), QStringLiteral("PembrookSoft Tallymarker"));
   banner->setToolTip(QStringLiteral("PembrookSoft Tallymarker"));
   banner->setCursor(Qt::PointingHandCursor);
   const QRect bannerPlace = toolkit::TwipsRect(450, 0, 4200, 400);
   banner->setGeometry(bannerPlace);
   banner->setPixmap(toolkit::Picture(QStringLiteral("banner")).pixmap(bannerPlace.size()));
-  connect(banner, &ClickLabel::Clicked, this, &MainWindow::HomePageRequested);
+  connect(banner, &toolkit::ClickLabel::Clicked, this, &MainWindow::HomePageRequested);
 }
 
 void MainWindow::BuildMenus() {
@@ -153,7 +154,7 @@ void MainWindow::ConnectParts() {
 
   connect(display_, &ResultDisplay::BaseChosen, this, &MainWindow::ShowBase);
   connect(display_, &ResultDisplay::FormatNegativeToggled, this, [this] {
-    display_->ShowResultInBase(display_->SelectedBase(), lastValue_, lastResultText_);
+    ShowAnswerInBase(display_->SelectedBase());
     input_->setFocus();
   });
   connect(display_, &ResultDisplay::CopyClicked, this,
@@ -200,7 +201,7 @@ void MainWindow::ConnectParts() {
 
   connect(strip_, &ControlStrip::OptionClicked, this, &MainWindow::OptionClicked);
   connect(strip_, &ControlStrip::RoundingChosen, this, [this](int item) {
-    engine::State().AutoRoundDigits = item - 1;
+    engine_.SetRounding(item - 1);
     strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(item));
     input_->setFocus();
   });
@@ -227,8 +228,7 @@ void MainWindow::ConnectParts() {
 }
 
 void MainWindow::InitAll() {
-  engine::InitEngine();
-  // initMenu: built once; a second call finds the items there and leaves them.
+  // The menus are built once; a second call finds the items there and leaves them.
   if (functionsMenu_->Count() == 0) {
     const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
     for (const CatalogueCategory& category : functions) {
@@ -255,17 +255,14 @@ void MainWindow::InitAll() {
     mainMenu_->SetCheckable(MainFunctionManager, true);
     for (const QString& caption : InformationMenuCaptions()) informationMenu_->AddItem(caption, caption);
   }
-  // initApproximateCom, then its Click: "Off".
+  // The rounding choice starts at "Off".
   strip_->FillRounding();
-  engine::State().AutoRoundDigits = -1;
+  engine_.SetRounding(-1);
   strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(0));
   expressionList_->ClearExpressionList(true);
   ClearHistory();
   lastValue_ = 0;
   resultList_->ClearResultMenu();
-  // Engine errors appear in the display only.
-  engine::State().ErrorTitle = "Tallymarker Error Information";
-  engine::State().ShowErrorBox = false;
 }
 
 void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManager) {
