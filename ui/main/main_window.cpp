@@ -198,7 +198,7 @@ void MainWindow::ConnectParts() {
           [this] { resultList_->Menu()->PopupFor(inputPanel_->LastAnswerButton()); });
   connect(inputPanel_, &InputPanel::QuickReferenceToggled, this, &MainWindow::ToggleQuickReference);
 
-  connect(strip_, &ControlStrip::OptionClicked, this, &MainWindow::OptionClicked);
+  connect(strip_, &ControlStrip::OptionToggled, this, &MainWindow::ApplyOption);
   connect(strip_, &ControlStrip::RoundingChosen, this, [this](int item) {
     engine::State().AutoRoundDigits = item - 1;
     strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(item));
@@ -297,13 +297,8 @@ bool MainWindow::Option(int index) const {
 }
 
 void MainWindow::SetOption(int index, bool checked) {
-  if (Option(index) == checked) return;
+  // A change runs ApplyOption through the toggle's signal.
   strip_->Option(index)->setChecked(checked);
-  ApplyOption(index, checked);
-}
-
-void MainWindow::OptionClicked(int index) {
-  ApplyOption(index, Option(index));
 }
 
 void MainWindow::ApplyOption(int index, bool checked) {
@@ -323,9 +318,8 @@ void MainWindow::ApplyOption(int index, bool checked) {
           tool->show();
           tool->raise();
         }
-      } else {
-        if (tool) tool->hide();
-        strip_->Option(index)->setChecked(false);
+      } else if (tool) {
+        tool->hide();
       }
       mainMenu_->SetChecked(entry, checked);
       break;

@@ -113,7 +113,6 @@ class MainWindow : public QWidget {
   void BuildMenus();
   void ConnectParts();
   void Relayout();
-  void OptionClicked(int index);
   void ApplyOption(int index, bool checked);
   void SetStayOnTop(bool onTop);
   void PlaceToolWindow(QWidget* tool, int slot);

@@ -66,7 +66,7 @@ class ResultDisplay : public QFrame {
   bool FormatNegative() const;
 
  signals:
-  // A base button or "Format Negative" was clicked: the window redraws the view.
+  // A base was chosen or "Format Negative" changed, by any means: the window redraws the view.
   void BaseChosen(int baseIndex);
   void FormatNegativeToggled();
   void CopyClicked();
@@ -85,6 +85,8 @@ class ResultDisplay : public QFrame {
   ResultBox* result_;
   QCheckBox* formatNegative_;
   ClickLabel* formatNegativeLabel_;
+  // Whether the base button being clicked was the selected one already.
+  bool pressedSelected_ = false;
 };
 
 }  // namespace ui
