@@ -165,6 +165,7 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
   void bigPasteIsCut_data();
   void bigPasteIsCut();
   void fullLineTakesNoMoreTyping();
+  void nearlyFullLineTakesWholeTokensOnly();
   void inputToolTipFollowsTheText_data();
   void inputToolTipFollowsTheText();
 
@@ -645,6 +646,22 @@ void MainWindowInputTest::fullLineTakesNoMoreTyping() {
   QCOMPARE(Fixture().InputText(), QLatin1Char('8') + full.mid(1));
   QCoreApplication::processEvents();
   QCOMPARE(Fixture().Dialogs().shown().size(), std::size_t{0});
+}
+
+void MainWindowInputTest::nearlyFullLineTakesWholeTokensOnly() {
+  // Room for four more characters: " mod " and "sin()" are five long.
+  const QString line(ui::InputLine::MaxLength - 4, QLatin1Char('1'));
+  Fixture().SetInput(line);
+  const QStringList before = Fixture().QuickReferenceLines();
+  gui_testing::Click(Fixture().Control(QStringLiteral("cmdOperator_15")));
+  gui_testing::Click(Fixture().Control(QStringLiteral("cmdFunction_0")));
+  QCOMPARE(Fixture().InputText(), line);
+  QCOMPARE(Fixture().QuickReferenceLines(), before);
+  QVERIFY(W().Input()->hasFocus());
+  // What fits goes in as usual.
+  gui_testing::Click(Fixture().Control(QStringLiteral("cmdFunction_6")));
+  QCOMPARE(Fixture().InputText(), line + QStringLiteral("ln()"));
+  QCOMPARE(Fixture().Caret(), line.size() + 3);
 }
 
 void MainWindowInputTest::inputToolTipFollowsTheText_data() {

@@ -27,9 +27,12 @@ QString InputLine::EmptyToolTip() {
   return QStringLiteral("Input Area - Please input expression here");
 }
 
+qsizetype InputLine::Room() const {
+  return maxLength() - (text().size() - selectedText().size());
+}
+
 void InputLine::PasteLine(const QString& text) {
-  const toolkit::FittedPaste paste =
-      toolkit::FitPaste(text, maxLength() - (this->text().size() - selectedText().size()));
+  const toolkit::FittedPaste paste = toolkit::FitPaste(text, Room());
   insert(paste.line);
   if (paste.cut) emit PasteCut();
 }

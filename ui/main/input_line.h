@@ -21,6 +21,8 @@ class InputLine : public QLineEdit {
 
   // Replaces the selection with the clipboard's text as a pasted line, as much of it as fits.
   void PasteLine(const QString& text);
+  // How many more characters fit when the selection is replaced.
+  qsizetype Room() const;
 
  signals:
   void EnterPressed();

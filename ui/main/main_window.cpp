@@ -179,14 +179,12 @@ void MainWindow::ConnectParts() {
 
   connect(expressionList_, &ExpressionListPanel::InsertRequested, this,
           [this](const QString& token, const QString& quickReference) {
-            InsertToken(token);
-            SetQuickReference(quickReference);
+            if (InsertToken(token)) SetQuickReference(quickReference);
           });
   connect(expressionList_, &ExpressionListPanel::ReplaceRequested, this,
           [this](const QString& expression, const QString& quickReference) {
             input_->clear();
-            InsertToken(expression);
-            SetQuickReference(quickReference);
+            if (InsertToken(expression)) SetQuickReference(quickReference);
           });
   connect(expressionList_, &ExpressionListPanel::ClearRequested, this,
           &MainWindow::ClearExpressionListAction);
@@ -196,8 +194,7 @@ void MainWindow::ConnectParts() {
   connect(inputPanel_, &InputPanel::TokenRequested, this, &MainWindow::InsertToken);
   connect(inputPanel_, &InputPanel::FunctionRequested, this,
           [this](const QString& call, const QString& quickReference) {
-            InsertFunction(call);
-            SetQuickReference(quickReference);
+            if (InsertFunction(call)) SetQuickReference(quickReference);
           });
   connect(inputPanel_, &InputPanel::BuiltInFunctionsClicked, this,
           [this] { functionsMenu_->PopupFor(inputPanel_->BuiltInFunctionsButton()); });
@@ -246,8 +243,7 @@ void MainWindow::InitAll() {
       toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
       for (const CatalogueItem& item : category.items) sub->AddItem(item.caption, item.tag);
       connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub](int index) {
-        InsertFunction(sub->Caption(index) + QLatin1String("()"));
-        SetQuickReference(sub->Tag(index));
+        if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
       });
     }
     for (const QString& caption : ClearOthersCaptions()) clearOthersMenu_->AddItem(caption, caption);
@@ -257,8 +253,9 @@ void MainWindow::InitAll() {
       for (const CatalogueItem& item : constants[c].items) sub->AddItem(item.caption, item.tag);
       connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub, c](int index) {
         const CatalogueCategory& category = ConstantCatalogue()[c];
-        InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' '));
-        SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
+        if (InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' ')))
+          SetQuickReference(
+              ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
       });
     }
     for (const QString& caption : MainMenuCaptions()) mainMenu_->AddItem(caption, caption);

@@ -40,8 +40,10 @@ class MainWindow : public QWidget {
   // Does nothing; kept as the window's start-up hook.
   void InitUI() {}
 
-  void InsertToken(const QString& token);
-  void InsertFunction(const QString& call);
+  // Both false when the text did not fit and nothing was inserted; the caller's description then
+  // waits too.
+  bool InsertToken(const QString& token);
+  bool InsertFunction(const QString& call);
   void Evaluate();
   void SetQuickReference(const QString& text);
   QString QuickReference() const;

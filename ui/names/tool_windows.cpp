@@ -41,8 +41,7 @@ void AttachToolWindows(ui::MainWindow& main, VariableListWindow& variables, Cust
                    [&manager](QWidget* button) { manager.FunctionMenu()->PopupFor(button); });
   QObject::connect(&manager, &CustomFunctionManager::InsertFunctionRequested, &main,
                    [&main](const QString& call, const QString& quickReference) {
-                     main.InsertFunction(call);
-                     main.SetQuickReference(quickReference);
+                     if (main.InsertFunction(call)) main.SetQuickReference(quickReference);
                      BringForward(main);
                    });
   QObject::connect(&manager, &CustomFunctionManager::AddNewChosen, &main,
