@@ -76,8 +76,10 @@ struct EngineState {
   VariableTable Variables;
   CustomFunctionTable CustomFunctions;
 
-  // Where the current evaluation's stack began, for the nesting guard of the parser.
+  // Where the current evaluation's stack began and how much of it the parser's nesting may
+  // use, for the nesting guard of the parser.
   std::uintptr_t StackBase = 0;
+  std::size_t StackBudget = 0;
 };
 
 namespace detail {

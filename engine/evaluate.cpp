@@ -8,6 +8,7 @@
 #include "engine/number_text.h"
 #include "engine/parser.h"
 #include "engine/scanner.h"
+#include "engine/stack_room.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ std::string EvaluateLine(std::string text) {
   EngineState& s = State();
   s.ErrorFlag = false;
   s.StackBase = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  s.StackBudget = NestingBudget(s.StackBase, ParserStackBudget);
   std::string result;
   CatchFailures([&] {
     FoldFullWidth(text);
@@ -73,6 +75,7 @@ std::string EvaluateLine(std::string text) {
     }
   });
   s.StackBase = 0;
+  s.StackBudget = 0;
   return result;
 }
 

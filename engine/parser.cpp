@@ -277,7 +277,7 @@ void ParseBracket(double& v) {
   EngineState& s = State();
   if (s.TokenKind == TokenOperator && TokenIs("(")) {
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    if (s.StackBase != 0 && s.StackBase > here && s.StackBase - here > ParserStackBudget) ThrowFailure();
+    if (s.StackBase != 0 && s.StackBase > here && s.StackBase - here > s.StackBudget) ThrowFailure();
     NextToken();
     ParseList(v);
     if (!TokenIs(",") && !TokenIs(")")) {

@@ -8,7 +8,8 @@ namespace engine {
 void ParseList(double& v);
 void ApplyOperator(std::string_view op, double& a, double b);
 
-// The parser's stack allowance; deeper nesting ends the evaluation as an unknown failure.
+// The most stack the parser's nesting may use; less when the thread's stack or its limit leaves
+// less (see NestingBudget). Deeper nesting ends the evaluation as an unknown failure.
 inline constexpr std::size_t ParserStackBudget = std::size_t{3} << 20;
 
 }  // namespace engine

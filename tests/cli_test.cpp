@@ -120,6 +120,16 @@ TEST(Cli, HelpEvaluatesNothing) {
   EXPECT_EQ(r.out.find("\n4\n"), std::string::npos);
 }
 
+TEST(Cli, DeepBracketsFailCleanlyUnderASmallStack) {
+  const std::string deep = std::string(8000, '(') + "1" + std::string(8000, ')');
+  for (const char* kib : {"256", "512", "2048"}) {
+    SCOPED_TRACE(std::string(kib) + " KiB of stack");
+    const auto r = RunEval({"--codes"}, deep + "\n((1))\n", {"ulimit -s " + std::string(kib), ""});
+    EXPECT_EQ(r.out, "Error#99\n1\n");
+    EXPECT_EQ(r.status, 1);
+  }
+}
+
 TEST(Cli, ManyLinesInOnePipe) {
   std::string input;
   for (int i = 0; i < 20000; ++i) input += "n=n+1\n";
