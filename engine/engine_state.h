@@ -63,6 +63,8 @@ struct EngineState {
   std::string ErrorTitle;
   double LastResult = 0;
   int AutoRoundDigits = 0;  // -1 (or anything outside 0..22) is off
+  // Angles in degrees instead of radians, for sin cos tan cot sec csc and arcsin .. arccsc.
+  bool Degrees = false;
 
   ScanText CurrentExpression;
   std::string CurrentToken;
