@@ -85,6 +85,7 @@ testing_support::RunResult WithOneBadDocument(Spoil spoil, const testing_support
 }
 
 TEST(CliFunctions, ADocumentOverTheSizeCapIsSkipped) {
+  if (!testing_support::AddressLimitWorks) GTEST_SKIP() << "no address-space limit in this build";
   // Sparse, so the test writes nothing: only reading it whole would need the memory.
   const auto r = WithOneBadDocument(
       [](const std::string& path) {

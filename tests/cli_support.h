@@ -43,6 +43,13 @@ struct RunSetup {
   std::string out;     // a redirection of standard output in place of the capture, e.g. ">&-"
 };
 
+// Whether the program can run under `ulimit -v`.
+#ifdef TALLYMARKER_NO_ADDRESS_LIMIT
+inline constexpr bool AddressLimitWorks = false;
+#else
+inline constexpr bool AddressLimitWorks = true;
+#endif
+
 // Runs tallymarker-eval with `args`, feeding `input` on standard input.
 inline RunResult RunEval(const std::vector<std::string>& args, const std::string& input = "",
                          const RunSetup& setup = {}) {

@@ -171,6 +171,7 @@ TEST(Cli, APipeClosedEarlyEndsTheRun) {
 }
 
 TEST(Cli, MemoryRunningOutEndsWithAMessage) {
+  if (!testing_support::AddressLimitWorks) GTEST_SKIP() << "no address-space limit in this build";
   // A line far beyond what the address space allows.
   const auto r = RunEval({}, std::string(48'000'000, '1'), {"ulimit -v 40000", ""});
   EXPECT_EQ(r.out, "");
