@@ -152,13 +152,18 @@ int ParseArguments(int argc, char** argv, Options& options) {
     if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help") {
+      // After a failed write the later ones do nothing, so the first failure is the one told.
       Output& out = StandardOutput();
-      out.Write(kUsage) && out.Write("\n") && out.Write(kHelp);
+      out.Write(kUsage);
+      out.Write("\n");
+      out.Write(kHelp);
       return Finish(0);
     } else if (arg == "--version") {
       Output& out = StandardOutput();
-      out.Write("tallymarker-eval (Tallymarker) ") && out.Write(tallymarker::VersionText) &&
-          out.Write("\n") && out.Write(kLicence);
+      out.Write("tallymarker-eval (Tallymarker) ");
+      out.Write(tallymarker::VersionText);
+      out.Write("\n");
+      out.Write(kLicence);
       return Finish(0);
     } else if (arg == "--codes" && !hasValue) {
       options.codes = true;

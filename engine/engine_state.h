@@ -79,9 +79,11 @@ struct EngineState {
   CustomFunctionTable CustomFunctions;
 
   // Where the current evaluation's stack began and how much of it the parser's nesting may
-  // use, for the nesting guard of the parser.
+  // use, for the nesting guard of the parser. The budget starts at ShallowNesting and is
+  // measured (StackMeasured) only when a line nests deeper.
   std::uintptr_t StackBase = 0;
   std::size_t StackBudget = 0;
+  bool StackMeasured = false;
 };
 
 namespace detail {

@@ -8,7 +8,6 @@
 #include "engine/number_text.h"
 #include "engine/parser.h"
 #include "engine/scanner.h"
-#include "engine/stack_room.h"
 
 namespace engine {
 
@@ -23,7 +22,8 @@ std::string EvaluateLine(std::string text) {
   EngineState& s = State();
   s.ErrorFlag = false;
   s.StackBase = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-  s.StackBudget = NestingBudget(s.StackBase, ParserStackBudget);
+  s.StackBudget = ShallowNesting;
+  s.StackMeasured = false;
   std::string result;
   CatchFailures([&] {
     FoldFullWidth(text);
