@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "engine/normalize.h"
 #include "engine/result_texts.h"
 #include "tallymarker/version.h"
@@ -205,7 +205,7 @@ int ParseArguments(int argc, char** argv, Options& options) {
   return -1;
 }
 
-int LoadFunctions(const std::string& folder) {
+int LoadFunctions(engine::Calculator& calculator, const std::string& folder) {
   std::vector<names::FunctionRecord> records;
   std::vector<std::string> unread;
   if (!names::ReadAllFunctionDocuments(folder, records, &unread)) {
@@ -217,7 +217,7 @@ int LoadFunctions(const std::string& folder) {
                  path.c_str());
   }
   for (const names::FunctionRecord& record : records) {
-    if (names::DefineInEngine(record) == names::DefineResult::EmptyExpressionList) {
+    if (names::DefineInEngine(calculator, record) == names::DefineResult::EmptyExpressionList) {
       std::fprintf(stderr, "tallymarker-eval: %s: %.*s\n", record.Name.c_str(),
                    static_cast<int>(names::EmptyExpressionListMessage.size()),
                    names::EmptyExpressionListMessage.data());
@@ -285,10 +285,11 @@ int Run(int argc, char** argv) {
   Options options;
   if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
 
-  engine::State().AutoRoundDigits = options.round;
-  engine::State().Degrees = options.degrees;
+  engine::Calculator calculator;
+  calculator.SetRounding(options.round);
+  calculator.SetDegrees(options.degrees);
   if (options.loadFunctions) {
-    if (const int status = LoadFunctions(options.functions); status >= 0) return status;
+    if (const int status = LoadFunctions(calculator, options.functions); status >= 0) return status;
   }
 
   Evaluator evaluator(options);
