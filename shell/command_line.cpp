@@ -81,8 +81,8 @@ QString CommandLineHelp() {
 }
 
 QString VersionNotice() {
-  return QStringLiteral("tallymarker ") + FromView(tallymarker::VersionText) + QLatin1Char('\n') +
-         FromView(tallymarker::LicenceNotice);
+  return QStringLiteral("tallymarker (Tallymarker) ") + FromView(tallymarker::VersionText) +
+         QLatin1Char('\n') + FromView(tallymarker::LicenceNotice);
 }
 
 CommandLineAnswer ReadCommandLine(const QStringList& arguments) {

@@ -38,7 +38,7 @@ void CommandLineTest::answersWithoutAWindow_data() {
 
   const QString usage = QStringLiteral("Usage: tallymarker \\[options\\]\n(.|\n)*--version(.|\n)*");
   const QString version =
-      QStringLiteral("tallymarker ") +
+      QStringLiteral("tallymarker \\(Tallymarker\\) ") +
       QRegularExpression::escape(QString::fromLatin1(
           tallymarker::VersionText.data(), static_cast<qsizetype>(tallymarker::VersionText.size()))) +
       QStringLiteral("\n(.|\n)*GPL-3.0-or-later(.|\n)*");
