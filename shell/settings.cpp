@@ -91,6 +91,7 @@ bool AppSettings::WriteOptions(QSettings& store) {
 // destructor, and wait there).
 bool AppSettings::LockFree(const QSettings& store) {
   writeError_.clear();
+  if (store.fileName().isEmpty()) return true;
   const QString lockPath = store.fileName() + QStringLiteral(".lock");
   QLockFile lock(lockPath);
   if (lock.tryLock(lockWaitMs_)) return true;
