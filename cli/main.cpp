@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "engine/normalize.h"
 #include "engine/result_texts.h"
 #include "ui/names/function_documents.h"
@@ -131,14 +131,14 @@ int ParseArguments(int argc, char** argv, Options& options) {
   return -1;
 }
 
-int LoadFunctions(const std::string& folder) {
+int LoadFunctions(engine::Calculator& calculator, const std::string& folder) {
   std::vector<names::FunctionRecord> records;
   if (!names::ReadAllFunctionDocuments(folder, records)) {
     std::fprintf(stderr, "tallymarker-eval: cannot read the custom functions in %s\n", folder.c_str());
     return 2;
   }
   for (const names::FunctionRecord& record : records) {
-    if (names::DefineInEngine(record) == names::DefineResult::EmptyExpressionList) {
+    if (names::DefineInEngine(calculator, record) == names::DefineResult::EmptyExpressionList) {
       std::fprintf(stderr, "tallymarker-eval: %s: %.*s\n", record.Name.c_str(),
                    static_cast<int>(names::EmptyExpressionListMessage.size()),
                    names::EmptyExpressionListMessage.data());
@@ -204,9 +204,10 @@ int main(int argc, char** argv) {
   Options options;
   if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
 
-  engine::State().AutoRoundDigits = options.round;
+  engine::Calculator calculator;
+  calculator.SetRounding(options.round);
   if (options.loadFunctions) {
-    if (const int status = LoadFunctions(options.functions); status >= 0) return status;
+    if (const int status = LoadFunctions(calculator, options.functions); status >= 0) return status;
   }
 
   Evaluator evaluator(options);

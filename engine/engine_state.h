@@ -89,7 +89,7 @@ inline EngineState& State() {
   return detail::state;
 }
 
-// Number of elements of ArgumentList, and the text of element i (NumberToText of its value).
+// Number of elements of ArgumentValues, and the text of element i (NumberToText of its value).
 std::size_t ArgumentCount();
 std::string ArgumentText(std::size_t i);
 

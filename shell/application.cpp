@@ -5,13 +5,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "engine/calculator.h"
+#include "shell/engine_error_box.h"
 #include "shell/online_services.h"
+#include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/function_documents.h"
-#include "ui/names/tool_windows.h"
 #include "ui/names/variable_list.h"
 
 namespace shell {
@@ -39,7 +41,8 @@ void Application::LoadSettings() {
 void Application::StartApplication() {
   LoadSettings();
   // The main window's load: the tray icon, the engine and menus, then its place and switches.
-  window_ = std::make_unique<ui::MainWindow>();
+  calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
+  window_ = std::make_unique<ui::MainWindow>(*calculator_);
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
@@ -48,10 +51,11 @@ void Application::StartApplication() {
   online_->Start();
   ApplyWindowSettings();
   // Created hidden; the manager defines every stored function before the first evaluation.
-  variables_ = std::make_unique<names::VariableListWindow>(window_.get());
+  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
   names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
-  manager_ = std::make_unique<names::CustomFunctionManager>(paths_.functionFolder, window_.get());
-  names::AttachToolWindows(*window_, *variables_, *manager_);
+  manager_ =
+      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
+  AttachToolWindows(*window_, *variables_, *manager_);
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -10,8 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/custom_functions.h"
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "engine/normalize.h"
 
 namespace names {
@@ -297,11 +296,6 @@ std::string DocumentFileName(std::string_view name) {
   return std::string(engine::TrimSpaces(name)) + ".cfd";
 }
 
-std::string DocumentFileNameFor(std::string_view loadedFileName, std::string_view name) {
-  std::string own = DocumentFileName(name);
-  return Lower(loadedFileName) == Lower(own) ? std::string(loadedFileName) : own;
-}
-
 bool WriteFunctionDocumentAs(const std::string& folder, std::string_view fileName,
                              const FunctionRecord& record) {
   return WriteDocumentFile(folder, SafeFilePath(folder, fileName), record);
@@ -332,13 +326,13 @@ std::string JoinExpressionList(std::string_view text) {
   return joined;
 }
 
-DefineResult DefineInEngine(const FunctionRecord& record) {
-  engine::State().ShowErrorBox = false;
+DefineResult DefineInEngine(engine::Calculator& engine, const FunctionRecord& record) {
   try {
     const std::string joined = JoinExpressionList(record.ExpressionList);
     if (joined.empty()) return DefineResult::EmptyExpressionList;
-    const bool added = engine::AddCustomFunction(
-        ReplaceCrLf(record.Name, " "), ReplaceCrLf(record.ParameterText, " "), joined, record.Description);
+    const bool added =
+        engine.DefineFunction(ReplaceCrLf(record.Name, " "), ReplaceCrLf(record.ParameterText, " "), joined,
+                              record.Description, engine::ErrorBox::Quiet);
     return added ? DefineResult::Defined : DefineResult::RefusedByEngine;
   } catch (...) {
     return DefineResult::RefusedByEngine;

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Calculator;
+}
+
 namespace names {
 
 // The manager's copy of one function, as typed; multi-line texts use CR LF.
@@ -64,12 +68,8 @@ bool DeleteFunctionDocument(const std::string& folder, std::string_view name);
 
 // The file name of a function's document: the name trimmed of spaces and ".cfd".
 std::string DocumentFileName(std::string_view name);
-// Where a loaded function is written and deleted: the file it came from when that differs from
-// its own file name only in letter case (so "Hyp.cfd" holding "hyp" is not joined by a second
-// document), else its own file name.
-std::string DocumentFileNameFor(std::string_view loadedFileName, std::string_view name);
-// The same as the two above for a file name in the folder; false also when the file name is
-// no safe document name.
+// The same as the two above for a file name in the folder (a loaded function is written and
+// deleted where it was read); false also when the file name is no safe document name.
 bool WriteFunctionDocumentAs(const std::string& folder, std::string_view fileName,
                              const FunctionRecord& record);
 bool DeleteFunctionDocumentAs(const std::string& folder, std::string_view fileName);
@@ -83,6 +83,6 @@ enum class DefineResult { Defined, RefusedByEngine, EmptyExpressionList };
 inline constexpr std::string_view EmptyExpressionListMessage =
     "The Expression List can not be Empty or only Note Line!";
 // Adds a loaded record's definition to the engine, with the engine's error box off.
-DefineResult DefineInEngine(const FunctionRecord& record);
+DefineResult DefineInEngine(engine::Calculator& engine, const FunctionRecord& record);
 
 }  // namespace names
