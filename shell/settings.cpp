@@ -85,30 +85,9 @@ bool AppSettings::WriteOptions(QSettings& store) {
   return Sync(store, kOptions);
 }
 
-// QSettings waits for its lock file without end: a folder in its place never goes, and another
-// host's lock only when it is old. So the lock is tried here first, with a deadline, and nothing is
-// handed to QSettings while it is held (QSettings would write pending values later, even from its
-// destructor, and wait there).
 bool AppSettings::LockFree(const QSettings& store) {
   writeError_.clear();
-  if (store.fileName().isEmpty()) return true;
-  const QString lockPath = store.fileName() + QStringLiteral(".lock");
-  QLockFile lock(lockPath);
-  if (lock.tryLock(lockWaitMs_)) return true;
-  // Any other failure (no folder yet, no permission) QSettings meets and reports at once itself.
-  if (lock.error() != QLockFile::LockFailedError) return true;
-  qint64 pid = 0;
-  QString host;
-  QString program;
-  if (lock.getLockInfo(&pid, &host, &program)) {
-    writeError_ = QStringLiteral("its lock file %1 is held by %2 (process %3 on %4)")
-                      .arg(lockPath, program.isEmpty() ? QStringLiteral("another program") : program)
-                      .arg(pid)
-                      .arg(host.isEmpty() ? QStringLiteral("this host") : host);
-  } else {
-    writeError_ = QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
-  }
-  return false;
+  return WaitForStoreLock(store, lockWaitMs_, &writeError_);
 }
 
 bool AppSettings::Sync(QSettings& store, std::span<const SettingKey> written) {
@@ -120,6 +99,28 @@ bool AppSettings::Sync(QSettings& store, std::span<const SettingKey> written) {
   }
   for (SettingKey key : written) stored_[Index(key)] = values_[Index(key)];
   return true;
+}
+
+bool WaitForStoreLock(const QSettings& store, int waitMs, QString* why) {
+  if (store.fileName().isEmpty()) return true;
+  const QString lockPath = store.fileName() + QStringLiteral(".lock");
+  QLockFile lock(lockPath);
+  if (lock.tryLock(waitMs)) return true;
+  // Any other failure (no folder yet, no permission) QSettings meets and reports at once itself.
+  if (lock.error() != QLockFile::LockFailedError) return true;
+  if (!why) return false;
+  qint64 pid = 0;
+  QString host;
+  QString program;
+  if (lock.getLockInfo(&pid, &host, &program)) {
+    *why = QStringLiteral("its lock file %1 is held by %2 (process %3 on %4)")
+               .arg(lockPath, program.isEmpty() ? QStringLiteral("another program") : program)
+               .arg(pid)
+               .arg(host.isEmpty() ? QStringLiteral("this host") : host);
+  } else {
+    *why = QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
+  }
+  return false;
 }
 
 QString TrimSpaces(QStringView text) {

@@ -130,6 +130,12 @@ class AppSettings {
   int lockWaitMs_ = 2000;
 };
 
+// Waits at most `waitMs` for the lock file QSettings takes to write `store`, which QSettings itself
+// waits for without end (a folder in its place never goes; another host's lock only when it is
+// old). False, with why in `why`, while someone else holds it: then nothing may be handed to the
+// store, which would write it later (even from its destructor) and wait there.
+bool WaitForStoreLock(const QSettings& store, int waitMs = 2000, QString* why = nullptr);
+
 // Spaces at both ends removed; tabs and line breaks stay.
 QString TrimSpaces(QStringView text);
 
