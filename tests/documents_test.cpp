@@ -380,6 +380,28 @@ TEST(DocumentsRead, DocumentsThatCannotBeRead) {
   EXPECT_TRUE(records.empty());
 }
 
+TEST(DocumentsRead, ADocumentThatCannotBeReadIsLeftOut) {
+  // Over the size cap, which holds for root as well; the others are read all the same.
+  TempFolder tmp;
+  fs::copy_file(Fixture("basic/hyp.cfd"), tmp / "hyp.cfd");
+  fs::copy_file(Fixture("basic/two.cfd"), tmp / "two.cfd");
+  fs::copy_file(Fixture("basic/Mean3.cfd"), tmp / "big.cfd");
+  fs::resize_file(tmp / "big.cfd", names::MaxDocumentBytes + 1);
+  std::vector<FunctionRecord> records;
+  std::vector<std::string> unread;
+  ASSERT_TRUE(names::ReadAllFunctionDocuments(tmp.path(), records, &unread));
+  std::vector<std::string> found;
+  for (const FunctionRecord& r : records) found.push_back(r.Name);
+  EXPECT_EQ(found, (std::vector<std::string>{"hyp", "two"}));
+  EXPECT_EQ(unread, (std::vector<std::string>{tmp / "big.cfd"}));
+  // At the cap it is still a document.
+  fs::resize_file(tmp / "big.cfd", names::MaxDocumentBytes);
+  unread.clear();
+  ASSERT_TRUE(names::ReadAllFunctionDocuments(tmp.path(), records, &unread));
+  EXPECT_EQ(records.size(), 3u);
+  EXPECT_TRUE(unread.empty());
+}
+
 TEST(DocumentsRead, AllAcceptedDocumentsInListingOrder) {
   std::vector<FunctionRecord> records;
   ASSERT_TRUE(names::ReadAllFunctionDocuments(Fixture("tolerant"), records));

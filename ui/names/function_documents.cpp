@@ -213,7 +213,8 @@ bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool&
   return true;
 }
 
-bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records) {
+bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records,
+                              std::vector<std::string>* unread) {
   records.clear();
   std::vector<std::string> paths;
   if (!ListFunctionDocuments(folder, paths)) return false;
@@ -221,7 +222,11 @@ bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRec
   for (const std::string& path : paths) {
     FunctionRecord record;
     bool accepted = false;
-    if (!ReadFunctionDocument(path, record, accepted)) return false;
+    // One document that cannot be read must not hide all the others.
+    if (!ReadFunctionDocument(path, record, accepted)) {
+      if (unread) unread->push_back(path);
+      continue;
+    }
     if (accepted) read.push_back(std::move(record));
   }
   records = std::move(read);

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,15 +42,18 @@ std::string DocumentPath(std::string_view folder, std::string_view name);
 bool ListFunctionDocuments(const std::string& folder, std::vector<std::string>& paths);
 
 // A real document is a few kilobytes; anything past this is no document and is not read whole.
+// The windows and the command-line evaluator both hold documents to it.
 inline constexpr std::size_t MaxDocumentBytes = std::size_t{1} << 20;
 
 // Reads one document; false when it cannot be opened or read, or holds more than maxBytes.
 // `accepted` tells whether it has a name and an expression list.
 bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted,
-                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
-// Reads every listed document, keeping the accepted ones in order; false (and no records) when
-// any document cannot be read.
-bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records);
+                          std::size_t maxBytes = MaxDocumentBytes);
+// Reads every listed document, keeping the accepted ones in order. A document that cannot be
+// read is left out and its path added to `unread`; false (and no records) only when the folder
+// cannot be read.
+bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records,
+                              std::vector<std::string>* unread = nullptr);
 
 // The document's bytes, as the writer lays them out.
 std::string DocumentText(const FunctionRecord& record);
