@@ -55,6 +55,14 @@ int Calculator::Rounding() const {
   return State().AutoRoundDigits;
 }
 
+void Calculator::SetDegrees(bool degrees) {
+  State().Degrees = degrees;
+}
+
+bool Calculator::Degrees() const {
+  return State().Degrees;
+}
+
 bool Calculator::DefineFunction(std::string_view name, std::string_view parameterText,
                                 std::string_view expressionList, std::string_view description, ErrorBox box) {
   const ErrorBoxSwitch on(box);

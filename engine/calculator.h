@@ -40,6 +40,10 @@ class Calculator {
   void SetRounding(int digits);
   int Rounding() const;
 
+  // Angles in degrees (true) or radians, for sin cos tan cot sec csc and arcsin .. arccsc.
+  void SetDegrees(bool degrees);
+  bool Degrees() const;
+
   bool DefineFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
                       std::string_view description, ErrorBox box = ErrorBox::Shown);
   bool RedefineFunction(std::string_view name, std::string_view parameterText,

@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
+#include "ui/names/function_documents.h"
 #include "ui/names/variable_list.h"
 
 namespace shell {
@@ -69,6 +71,7 @@ void Application::StartServices() {
   online_->Start();
   // Created hidden; the manager defines every stored function before the first evaluation.
   variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
+  names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
   manager_ =
       std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
   AttachToolWindows(*window_, *variables_, *manager_);
@@ -146,7 +149,7 @@ void Application::ConnectWindow() {
   // The session manager asks the program to save before the session ends; nothing may ask.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
     window_->PrepareForExit();
-    SaveSettings();
+    SaveOrReport();
   });
 }
 
@@ -192,13 +195,20 @@ bool Application::SaveSettings() {
   return settings_.WriteChanged(store_);
 }
 
+void Application::SaveOrReport() {
+  if (SaveSettings()) return;
+  // The program still ends; the terminal tells what was not kept.
+  qWarning("Tallymarker: the settings could not be written to %s: %s", qPrintable(store_.fileName()),
+           qPrintable(settings_.WriteError()));
+}
+
 bool Application::ExitTallymarker() {
   if (ended_) return true;
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
   if (tray_) tray_->RemoveTrayIcon();
   if (online_) online_->PrepareForExit();
-  SaveSettings();
+  SaveOrReport();
   Quit();
   return true;
 }
@@ -206,7 +216,7 @@ bool Application::ExitTallymarker() {
 void Application::EndSession() {
   if (ended_) return;
   if (online_) online_->PrepareForExit();
-  SaveSettings();
+  SaveOrReport();
   Quit();
 }
 

@@ -81,6 +81,8 @@ class Application : public QObject {
   void LoadSettings();
   void ApplyWindowSettings();
   void ConnectWindow();
+  // SaveSettings on the way out; a failed write is said on standard error.
+  void SaveOrReport();
   void Quit();
 
   QSettings& store_;

@@ -43,8 +43,7 @@ void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variable
                    [&manager](QWidget* button) { manager.FunctionMenu()->PopupFor(button); });
   QObject::connect(&manager, &names::CustomFunctionManager::InsertFunctionRequested, &main,
                    [&main](const QString& call, const QString& quickReference) {
-                     main.InsertFunction(call);
-                     main.SetQuickReference(quickReference);
+                     if (main.InsertFunction(call)) main.SetQuickReference(quickReference);
                      BringForward(main);
                    });
   QObject::connect(&manager, &names::CustomFunctionManager::AddNewChosen, &main,

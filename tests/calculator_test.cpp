@@ -27,6 +27,22 @@ TEST(Calculator, EachOneStartsOnAFreshEngine) {
   EXPECT_EQ(second.Rounding(), -1);
 }
 
+TEST(Calculator, AngleUnit) {
+  {
+    Calculator first;
+    EXPECT_FALSE(first.Degrees());
+    EXPECT_EQ(first.Evaluate("arcsin(1)", BaseView::Decimal, false).Texts.Display, "1.5707963267949");
+    first.SetDegrees(true);
+    EXPECT_TRUE(first.Degrees());
+    EXPECT_EQ(first.Evaluate("sin(30)", BaseView::Decimal, false).Texts.Display, "0.5");
+    EXPECT_EQ(first.Evaluate("arcsin(1)", BaseView::Decimal, false).Texts.Display, "90");
+  }
+  // A fresh engine starts in radians.
+  Calculator second;
+  EXPECT_FALSE(second.Degrees());
+  EXPECT_EQ(second.Evaluate("sin(30)", BaseView::Decimal, false).Texts.Display, "-0.988031624092862");
+}
+
 TEST(Calculator, OnlyADefinitionAskedToShowsTheErrorBox) {
   struct Case {
     const char* name;

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,53 @@ TEST(DocumentsWriter, FailedWriteKeepsTheOldDocument) {
   EXPECT_EQ(EntriesOf(tmp.path()), (std::vector<std::string>{"hyp.cfd", "two.cfd"}));
 }
 
+// --- leftovers of saves that never finished --------------------------------------------
+
+TEST(DocumentsLeftovers, OnlyOldTemporaryFilesOfSavesGo) {
+  struct Entry {
+    const char* name;
+    bool folder;
+    bool old;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".tallymarker-a1B2c3", false, true, true},
+      // Young: another instance may be saving right now.
+      {".tallymarker-d4E5f6", false, false, false},
+      {".tallymarker-abc", false, true, false},
+      {".tallymarker-abcdefg", false, true, false},
+      {"tallymarker-g7H8i9", false, true, false},
+      {"hyp.cfd", false, true, false},
+      {".tallymarker-j0K1l2", true, true, false},
+  };
+  TempFolder tmp;
+  for (const Entry& entry : entries) {
+    const std::string path = tmp / entry.name;
+    if (entry.folder) {
+      ASSERT_TRUE(fs::create_directory(path));
+    } else {
+      WriteBytes(path, "%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nhy");
+    }
+    if (entry.old) {
+      const utimbuf hourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
+      ASSERT_EQ(::utime(path.c_str(), &hourAgo), 0);
+    }
+  }
+  // A link of that name is not one of ours either, nor what it points at.
+  ASSERT_EQ(::symlink((tmp / "hyp.cfd").c_str(), (tmp / ".tallymarker-m3N4o5").c_str()), 0);
+
+  names::RemoveSaveLeftovers(tmp.path());
+
+  std::vector<std::string> expected{".tallymarker-m3N4o5"};
+  for (const Entry& entry : entries) {
+    if (!entry.removed) expected.push_back(entry.name);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(EntriesOf(tmp.path()), expected);
+  // A folder that is not there is no failure.
+  names::RemoveSaveLeftovers(tmp / "missing");
+}
+
 // --- deleting -----------------------------------------------------------------------------
 
 TEST(DocumentsDelete, RemovesOnlyTheNamedDocument) {
@@ -330,6 +378,28 @@ TEST(DocumentsRead, DocumentsThatCannotBeRead) {
   std::vector<FunctionRecord> records{Hyp()};
   EXPECT_FALSE(names::ReadAllFunctionDocuments(Fixture("missing"), records));
   EXPECT_TRUE(records.empty());
+}
+
+TEST(DocumentsRead, ADocumentThatCannotBeReadIsLeftOut) {
+  // Over the size cap, which holds for root as well; the others are read all the same.
+  TempFolder tmp;
+  fs::copy_file(Fixture("basic/hyp.cfd"), tmp / "hyp.cfd");
+  fs::copy_file(Fixture("basic/two.cfd"), tmp / "two.cfd");
+  fs::copy_file(Fixture("basic/Mean3.cfd"), tmp / "big.cfd");
+  fs::resize_file(tmp / "big.cfd", names::MaxDocumentBytes + 1);
+  std::vector<FunctionRecord> records;
+  std::vector<std::string> unread;
+  ASSERT_TRUE(names::ReadAllFunctionDocuments(tmp.path(), records, &unread));
+  std::vector<std::string> found;
+  for (const FunctionRecord& r : records) found.push_back(r.Name);
+  EXPECT_EQ(found, (std::vector<std::string>{"hyp", "two"}));
+  EXPECT_EQ(unread, (std::vector<std::string>{tmp / "big.cfd"}));
+  // At the cap it is still a document.
+  fs::resize_file(tmp / "big.cfd", names::MaxDocumentBytes);
+  unread.clear();
+  ASSERT_TRUE(names::ReadAllFunctionDocuments(tmp.path(), records, &unread));
+  EXPECT_EQ(records.size(), 3u);
+  EXPECT_TRUE(unread.empty());
 }
 
 TEST(DocumentsRead, AllAcceptedDocumentsInListingOrder) {

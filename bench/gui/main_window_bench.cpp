@@ -1,7 +1,9 @@
 // The calculator window with a long expression list: evaluating a line, which adds a row and
 // scrolls to it, and scrolling, should cost the same with 100,000 rows as with 10; saving 100,000
 // rows should take a moment, not minutes; 100,000 evaluations should add at most 15 MiB to the
-// resident memory. Run on the offscreen platform, the window shown.
+// resident memory. A paste of any size costs no more than one that fills the input area, and a full
+// input area is cheap to redraw (the caret blinks twice a second). Run on the offscreen platform,
+// the window shown.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 #include <memory>
 
 #include "engine/calculator.h"
+#include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/report_list.h"
 #include "ui/main/expression_list.h"
@@ -36,6 +39,16 @@ engine::Calculator& Engine() {
   static engine::Calculator calculator;
   return calculator;
 }
+
+// The notice of a paste that was cut is answered at once.
+class NoticesAnswered : public toolkit::DialogHandler {
+ public:
+  void Notice(QWidget*, const QString&, const QString&, toolkit::Icon) override {}
+  bool Question(QWidget*, const QString& text, const QString&, toolkit::Buttons) override {
+    qFatal("unexpected question: %s", qPrintable(text));
+  }
+  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
 
 std::unique_ptr<ui::MainWindow> WindowWithRows(int rows) {
   auto window = std::make_unique<ui::MainWindow>(Engine());
@@ -120,6 +133,35 @@ void MemoryOfEvaluations(benchmark::State& state) {
   state.counters["bytes_per_evaluation"] = growth * 1024 * 1024 / evaluations;
 }
 BENCHMARK(MemoryOfEvaluations)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void PasteIntoInput(benchmark::State& state) {
+  auto window = WindowWithRows(0);
+  NoticesAnswered handler;
+  toolkit::SetDialogHandler(&handler);
+  toolkit::SetClipboardText(QString(state.range(0), QLatin1Char('9')));
+  ui::InputLine* input = window->Input();
+  for (auto _ : state) {
+    // The paste image's road: the line replaced by the clipboard's text, then laid out and painted.
+    input->clear();
+    input->PasteLine(toolkit::ClipboardText());
+    QApplication::processEvents();
+  }
+  toolkit::SetDialogHandler(nullptr);
+  state.counters["kept"] = static_cast<double>(input->text().size());
+}
+BENCHMARK(PasteIntoInput)
+    ->Arg(1000)
+    ->Arg(ui::InputLine::MaxLength)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+void RedrawFullInput(benchmark::State& state) {
+  auto window = WindowWithRows(0);
+  window->Input()->setText(QString(ui::InputLine::MaxLength, QLatin1Char('9')));
+  QApplication::processEvents();
+  for (auto _ : state) window->Input()->repaint();
+}
+BENCHMARK(RedrawFullInput)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

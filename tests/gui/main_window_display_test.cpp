@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include "engine/engine_state.h"
@@ -26,6 +27,7 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void formatNegativeTogglesBack();
   void evaluatingInAChosenBase();
   void baseButtonsWaitForAGoodEvaluation();
+  void selectedBaseClickedAgain();
   void doubleClickInsertsAndCopies();
   void answerToolTip();
   void startLook();
@@ -134,6 +136,27 @@ void MainWindowDisplayTest::baseButtonsWaitForAGoodEvaluation() {
   Fixture().TypeLine(QStringLiteral("-1"));
   Click(Base(3));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("-$H1"));
+}
+
+void MainWindowDisplayTest::selectedBaseClickedAgain() {
+  Fixture().TypeLine(QStringLiteral("255"));
+  Click(Base(3));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("$HFF"));
+  // Clearing the expression list puts "0" in the display; the selected view shows the answer again.
+  Fixture().Dialogs().AnswerNextQuestion(true);
+  QMenu* menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdClearOther")));
+  QVERIFY(menu);
+  gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, QStringLiteral("Clear Expression List")));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("0"));
+  Click(Base(3));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("$HFF"));
+  QVERIFY(Base(3)->isChecked());
+  // A press that ends outside the button is no click.
+  Click(Base(1));
+  QTest::mousePress(Base(3), Qt::LeftButton);
+  QTest::mouseRelease(Base(3), Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("255"));
+  QVERIFY(Base(1)->isChecked());
 }
 
 void MainWindowDisplayTest::doubleClickInsertsAndCopies() {

@@ -29,8 +29,8 @@ class ControlStrip : public QWidget {
   static QString StayOnTopToolTip(const QString& platformName);
 
  signals:
-  // A toggle was clicked by the user.
-  void OptionClicked(int index);
+  // A toggle changed, however it was changed: a click, a key, an assistive tool or code.
+  void OptionToggled(int index, bool checked);
   void RoundingChosen(int itemIndex);
   void ClearInputClicked();
   void ClearOthersClicked();

@@ -152,6 +152,17 @@ void MainWindow::ConnectParts() {
   });
   connect(input_, &InputLine::CopyAnswerRequested, this,
           [this] { toolkit::SetClipboardText(display_->Text()); });
+  // Queued, so that no box opens inside a drop or a mouse release.
+  connect(
+      input_, &InputLine::PasteCut, this,
+      [this] {
+        toolkit::ShowNotice(this,
+                            QStringLiteral("The input area holds at most %1 characters; the rest of the "
+                                           "pasted text was left out.")
+                                .arg(InputLine::MaxLength),
+                            QStringLiteral("Information"));
+      },
+      Qt::QueuedConnection);
 
   connect(display_, &ResultDisplay::BaseChosen, this, &MainWindow::ShowBase);
   connect(display_, &ResultDisplay::FormatNegativeToggled, this, [this] {
@@ -170,14 +181,12 @@ void MainWindow::ConnectParts() {
 
   connect(expressionList_, &ExpressionListPanel::InsertRequested, this,
           [this](const QString& token, const QString& quickReference) {
-            InsertToken(token);
-            SetQuickReference(quickReference);
+            if (InsertToken(token)) SetQuickReference(quickReference);
           });
   connect(expressionList_, &ExpressionListPanel::ReplaceRequested, this,
           [this](const QString& expression, const QString& quickReference) {
             input_->clear();
-            InsertToken(expression);
-            SetQuickReference(quickReference);
+            if (InsertToken(expression)) SetQuickReference(quickReference);
           });
   connect(expressionList_, &ExpressionListPanel::ClearRequested, this,
           &MainWindow::ClearExpressionListAction);
@@ -187,8 +196,7 @@ void MainWindow::ConnectParts() {
   connect(inputPanel_, &InputPanel::TokenRequested, this, &MainWindow::InsertToken);
   connect(inputPanel_, &InputPanel::FunctionRequested, this,
           [this](const QString& call, const QString& quickReference) {
-            InsertFunction(call);
-            SetQuickReference(quickReference);
+            if (InsertFunction(call)) SetQuickReference(quickReference);
           });
   connect(inputPanel_, &InputPanel::BuiltInFunctionsClicked, this,
           [this] { functionsMenu_->PopupFor(inputPanel_->BuiltInFunctionsButton()); });
@@ -200,7 +208,7 @@ void MainWindow::ConnectParts() {
           [this] { resultList_->Menu()->PopupFor(inputPanel_->LastAnswerButton()); });
   connect(inputPanel_, &InputPanel::QuickReferenceToggled, this, &MainWindow::ToggleQuickReference);
 
-  connect(strip_, &ControlStrip::OptionClicked, this, &MainWindow::OptionClicked);
+  connect(strip_, &ControlStrip::OptionToggled, this, &MainWindow::ApplyOption);
   connect(strip_, &ControlStrip::RoundingChosen, this, [this](int item) {
     engine_.SetRounding(item - 1);
     strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(item));
@@ -236,8 +244,7 @@ void MainWindow::InitAll() {
       toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
       for (const CatalogueItem& item : category.items) sub->AddItem(item.caption, item.tag);
       connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub](int index) {
-        InsertFunction(sub->Caption(index) + QLatin1String("()"));
-        SetQuickReference(sub->Tag(index));
+        if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
       });
     }
     for (const QString& caption : ClearOthersCaptions()) clearOthersMenu_->AddItem(caption, caption);
@@ -247,8 +254,9 @@ void MainWindow::InitAll() {
       for (const CatalogueItem& item : constants[c].items) sub->AddItem(item.caption, item.tag);
       connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub, c](int index) {
         const CatalogueCategory& category = ConstantCatalogue()[c];
-        InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' '));
-        SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
+        if (InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' ')))
+          SetQuickReference(
+              ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
       });
     }
     for (const QString& caption : MainMenuCaptions()) mainMenu_->AddItem(caption, caption);
@@ -295,13 +303,8 @@ bool MainWindow::Option(int index) const {
 }
 
 void MainWindow::SetOption(int index, bool checked) {
-  if (Option(index) == checked) return;
+  // A change runs ApplyOption through the toggle's signal.
   strip_->Option(index)->setChecked(checked);
-  ApplyOption(index, checked);
-}
-
-void MainWindow::OptionClicked(int index) {
-  ApplyOption(index, Option(index));
 }
 
 void MainWindow::ApplyOption(int index, bool checked) {
@@ -322,9 +325,8 @@ void MainWindow::ApplyOption(int index, bool checked) {
           tool->show();
           tool->raise();
         }
-      } else {
-        if (tool) tool->hide();
-        strip_->Option(index)->setChecked(false);
+      } else if (tool) {
+        tool->hide();
       }
       mainMenu_->SetChecked(entry, checked);
       break;

@@ -43,8 +43,10 @@ class MainWindow : public QWidget {
   // Fills the menus once, then empties the rounding choice, the lists and the histories.
   void InitAll();
 
-  void InsertToken(const QString& token);
-  void InsertFunction(const QString& call);
+  // Both false when the text did not fit and nothing was inserted; the caller's description then
+  // waits too.
+  bool InsertToken(const QString& token);
+  bool InsertFunction(const QString& call);
   void Evaluate();
   void SetQuickReference(const QString& text);
   QString QuickReference() const;
@@ -120,7 +122,6 @@ class MainWindow : public QWidget {
   void BuildMenus();
   void ConnectParts();
   void Relayout();
-  void OptionClicked(int index);
   void ApplyOption(int index, bool checked);
   void SetStayOnTop(bool onTop);
   void PlaceToolWindow(QWidget* tool, int slot);

@@ -12,18 +12,29 @@
 
 namespace ui {
 
-void MainWindow::InsertToken(const QString& token) {
+bool MainWindow::InsertToken(const QString& token) {
+  // A token goes in whole or not at all; a full line takes no part of one.
+  if (token.size() > input_->Room()) {
+    input_->setFocus();
+    return false;
+  }
   input_->insert(token);
   input_->setFocus();
   SetQuickReference(InsertObjectText(token));
+  return true;
 }
 
-void MainWindow::InsertFunction(const QString& call) {
+bool MainWindow::InsertFunction(const QString& call) {
+  if (call.size() > input_->Room()) {
+    input_->setFocus();
+    return false;
+  }
   const int start = input_->hasSelectedText() ? input_->selectionStart() : input_->cursorPosition();
   input_->insert(call);
   const qsizetype bracket = call.indexOf(QLatin1Char('('));
   input_->setCursorPosition(bracket >= 0 ? start + static_cast<int>(bracket) + 1 : start);
   input_->setFocus();
+  return true;
 }
 
 void MainWindow::SetQuickReference(const QString& text) {
@@ -97,9 +108,9 @@ void MainWindow::ShowBase(int baseIndex) {
 void MainWindow::InsertAnswer() {
   if (lastFailed_) return;
   const QString answer = QLatin1Char('(') + TrimSpaces(display_->Text()) + QLatin1Char(')');
-  InsertToken(answer);
+  const bool inserted = InsertToken(answer);
   toolkit::SetClipboardText(display_->Text());
-  SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));
+  if (inserted) SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <utility>
 
 #include "engine/base_view.h"
 #include "toolkit/controls.h"
@@ -85,7 +86,16 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     baseButtons_[static_cast<std::size_t>(i)] = button;
   }
   baseButtons_[1]->setChecked(true);
-  connect(bases_, &QButtonGroup::idClicked, this, &ResultDisplay::BaseChosen);
+  // A new selection shows its view however it was made; a click on the button already selected
+  // shows its view again, as the display may have been cleared since.
+  connect(bases_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) emit BaseChosen(id);
+  });
+  connect(bases_, &QButtonGroup::idPressed, this,
+          [this](int id) { pressedSelected_ = baseButtons_[static_cast<std::size_t>(id)]->isChecked(); });
+  connect(bases_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (std::exchange(pressedSelected_, false)) emit BaseChosen(id);
+  });
 
   toolkit::SetControlName(result_, QStringLiteral("txtLEDResult"), QStringLiteral("Last answer"));
   result_->setText(QStringLiteral("0"));
@@ -113,7 +123,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   formatNegative_->setFocusPolicy(Qt::NoFocus);
   formatNegative_->setEnabled(false);
   toolkit::PlaceTwips(formatNegative_, 480, 22, 195, 200);
-  connect(formatNegative_, &QCheckBox::clicked, this, &ResultDisplay::FormatNegativeToggled);
+  connect(formatNegative_, &QCheckBox::toggled, this, &ResultDisplay::FormatNegativeToggled);
 
   toolkit::SetControlName(formatNegativeLabel_, QStringLiteral("chkFormatNegLbl"),
                           QStringLiteral("Format Negative"));
@@ -125,9 +135,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   formatNegativeLabel_->adjustSize();
   // Clicking the caption acts like clicking the box.
   connect(formatNegativeLabel_, &toolkit::ClickLabel::Clicked, this, [this] {
-    if (!formatNegative_->isEnabled()) return;
-    formatNegative_->toggle();
-    emit FormatNegativeToggled();
+    if (formatNegative_->isEnabled()) formatNegative_->toggle();
   });
 
   auto* lastAnswer = new QLabel(QStringLiteral("Last Ans"), this);

@@ -54,7 +54,7 @@ class ResultDisplay : public QFrame {
   bool FormatNegative() const;
 
  signals:
-  // A base button or "Format Negative" was clicked: the window redraws the view.
+  // A base was chosen or "Format Negative" changed, by any means: the window redraws the view.
   void BaseChosen(int baseIndex);
   void FormatNegativeToggled();
   void CopyClicked();
@@ -75,6 +75,8 @@ class ResultDisplay : public QFrame {
   toolkit::ClickLabel* formatNegativeLabel_;
   bool failed_ = false;
   QString errorText_;
+  // Whether the base button being clicked was the selected one already.
+  bool pressedSelected_ = false;
 };
 
 }  // namespace ui
