@@ -46,6 +46,8 @@ void Application::LoadSettings() {
 
 void Application::StartApplication() {
   LoadSettings();
+  // What a save cut short left in the function folder goes before anything reads the folder.
+  names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
   calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
   window_ = std::make_unique<ui::MainWindow>(*calculator_);
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
@@ -71,7 +73,6 @@ void Application::StartServices() {
   online_->Start();
   // Created hidden; the manager defines every stored function before the first evaluation.
   variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
-  names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
   manager_ =
       std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
   AttachToolWindows(*window_, *variables_, *manager_);
