@@ -14,8 +14,8 @@ PACKAGES=(
   cmake ninja-build g++ clang clang-format pkg-config
   # Qt 6 (Widgets, Network and Test are in qt6-base-dev) and the keyring binding
   qt6-base-dev qt6-base-dev-tools libgl-dev qtkeychain-qt6-dev
-  # the captions are measured in Liberation's fonts
-  fonts-liberation
+  # the captions are measured in Liberation's fonts; the program reads fontconfig's configuration
+  fonts-liberation libfontconfig-dev
   # unit tests and micro-benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # sanitizer and fuzzer runtimes

@@ -1,6 +1,11 @@
 // tallymarker: the calculator window.
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
+
 #include <QApplication>
 #include <cstdio>
+#include <system_error>
+#include <thread>
 
 #include "shell/command_line.h"
 #include "shell/settings.h"
@@ -18,7 +23,19 @@ int main(int argc, char** argv) {
     return answer.ExitStatus;
   }
 
+  // Every thread allocates from the one heap: the program's few threads (the display's reader, the
+  // bus, the font reader below) gain nothing from heaps of their own, and each would stay resident.
+  mallopt(M_ARENA_MAX, 1);
+  // The font configuration is read while QApplication connects to the display; the first text the
+  // window measures would wait for it otherwise. Fontconfig allows calls from any thread; Qt makes
+  // its own after the join. Without a thread (a process limit) Qt reads it when it first needs it.
+  std::thread fontConfiguration;
+  try {
+    fontConfiguration = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+  }
   QApplication app(argc, argv);
+  if (fontConfiguration.joinable()) fontConfiguration.join();
   QCoreApplication::setOrganizationName(QString::fromLatin1(shell::kOrganisationName));
   QCoreApplication::setApplicationName(QString::fromLatin1(shell::kApplicationName));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(
