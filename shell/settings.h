@@ -28,6 +28,8 @@ enum class SettingKey {
   IP,
   QR,
   SOT,
+  // How much taller than its panels the user made the window, in twips: the list's extra height.
+  ListExtra,
   // "Option": the proxy.
   State,
   Proxy,
@@ -62,6 +64,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::IP, "FormInfo", "IP", "1", true},
     SettingSpec{SettingKey::QR, "FormInfo", "QR", "1", true},
     SettingSpec{SettingKey::SOT, "FormInfo", "SOT", "0", true},
+    SettingSpec{SettingKey::ListExtra, "FormInfo", "ListExtra", "0", true},
     SettingSpec{SettingKey::State, "Option", "State", "0", false},
     SettingSpec{SettingKey::Proxy, "Option", "Proxy", "", false},
     SettingSpec{SettingKey::Remoteport, "Option", "Remoteport", "80", false},

@@ -379,7 +379,9 @@ void MainWindowInventoryTest::windowFrame() {
   QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   QCOMPARE(W().windowTitle(), QStringLiteral("Tallymarker"));
   QCOMPARE(W().objectName(), QStringLiteral("frmMain"));
-  QCOMPARE(W().minimumSize(), W().maximumSize());
+  // The width is fixed; the height starts at its least and only the user makes it taller.
+  QCOMPARE(W().minimumWidth(), W().maximumWidth());
+  QCOMPARE(W().height(), W().minimumHeight());
   QCOMPARE(W().width(), 316);
   // The second run of this program really is at twice the scale.
   QCOMPARE(W().devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());

@@ -40,6 +40,9 @@ class ApplicationTest : public QObject {
   void storedPositionUsedOrCentred();
   void exitWritesPlaceAndSwitches();
   void exitWritesOnlyWhatChanged();
+  void extraHeightComesBackAfterARestart();
+  void storedExtraHeightKeptSane_data();
+  void storedExtraHeightKeptSane();
   void twoInstancesKeepBothChanges();
   void sessionEndSavesWithoutAsking();
   void closeHidesWithTrayAndMinimisesWithout();
@@ -196,6 +199,52 @@ void ApplicationTest::exitWritesOnlyWhatChanged() {
   QVERIFY(!written.contains(QStringLiteral("FormInfo/EL")));
   QVERIFY(!written.contains(QStringLiteral("Option/Password")));
   QVERIFY(!written.contains(QStringLiteral("Web/HomeURL")));
+}
+
+void ApplicationTest::extraHeightComesBackAfterARestart() {
+  auto app = Start();
+  const QSize own = app->Window().size();
+  app->Window().resize(own.width(), own.height() + 90);
+  QTRY_COMPARE(app->Window().height(), own.height() + 90);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/ListExtra")).toString(), QStringLiteral("1350"));
+
+  auto again = Start();
+  QCOMPARE(again->Window().size(), own + QSize(0, 90));
+  QCOMPARE(again->Window().minimumHeight(), own.height());
+  // Hidden lists keep it too.
+  again->Window().SetOption(0, false);
+  QVERIFY(again->ExitTallymarker());
+  auto third = Start();
+  QCOMPARE(third->Window().size(), QSize(own.width(), own.height() - toolkit::TwipsToPixels(1440)));
+  third->Window().SetOption(0, true);
+  QCOMPARE(third->Window().size(), own + QSize(0, 90));
+}
+
+void ApplicationTest::storedExtraHeightKeptSane_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<int>("extraPixels");  // -1: as much as the screen has room for
+  QTest::newRow("whole pixels") << "1350" << 90;
+  QTest::newRow("rounded down to a pixel") << "1364" << 90;
+  QTest::newRow("leading number") << " 150 twips" << 10;
+  QTest::newRow("negative") << "-600" << 0;
+  QTest::newRow("not a number") << "tall" << 0;
+  QTest::newRow("taller than the screen") << "1e30" << -1;
+  QTest::newRow("infinite") << "1e999" << -1;
+}
+
+void ApplicationTest::storedExtraHeightKeptSane() {
+  QFETCH(QString, stored);
+  QFETCH(int, extraPixels);
+  const QSize own = Start()->Window().size();
+  Store().setValue(QStringLiteral("FormInfo/ListExtra"), stored);
+  Store().sync();
+  auto app = Start();
+  const int room = app->Window().screen()->availableGeometry().height();
+  const int expected = extraPixels >= 0 ? own.height() + extraPixels : qMax(own.height(), room);
+  QCOMPARE(app->Window().height(), expected);
+  QCOMPARE(app->Window().ListExtra(), (expected - own.height()) * toolkit::TwipsPerPixel);
 }
 
 void ApplicationTest::twoInstancesKeepBothChanges() {

@@ -10,6 +10,7 @@
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
+#include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
 
 namespace ui {
@@ -17,6 +18,9 @@ namespace ui {
 namespace {
 
 constexpr char kUnknownError[] = "Unknown error occurred!";
+// lvOutput at the panel's own height; it takes any height the panel gains.
+constexpr int kListWidth = 4335;
+constexpr int kListHeight = 1395;
 constexpr char kSaveFilter[] = "Tallymarker Expression Text(*.txt)|*.txt";
 
 struct ListButtonSpec {
@@ -58,7 +62,7 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
                           QStringLiteral("Expression list panel"));
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
   list_->setToolTip(QStringLiteral("Double Click will copy the selected expression to Input Area"));
-  toolkit::PlaceTwips(list_, 0, 0, 4335, 1395);
+  toolkit::PlaceTwips(list_, 0, 0, kListWidth, kListHeight);
   list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(2100)});
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     const int row = list_->SelectedRow();
@@ -88,6 +92,10 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
   connect(buttons_[1], &QToolButton::clicked, this, &ExpressionListPanel::ClearRequested);
   connect(buttons_[2], &QToolButton::clicked, this, &ExpressionListPanel::Copy);
   connect(buttons_[3], &QToolButton::clicked, this, &ExpressionListPanel::Save);
+}
+
+void ExpressionListPanel::SetListHeight(int panelTwips) {
+  toolkit::PlaceTwips(list_, 0, 0, kListWidth, panelTwips - (ExpressionListHeight - kListHeight));
 }
 
 void ExpressionListPanel::AddExpressionItem(const QString& expression, const QString& result) {

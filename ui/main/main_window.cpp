@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
@@ -277,19 +278,50 @@ void MainWindow::PlaceAt(QPoint topLeft) {
   move(topLeft);
 }
 
+int MainWindow::InputPanelHeight() const {
+  return quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference;
+}
+
 void MainWindow::Relayout() {
-  const PanelLayout l =
-      StackPanels(Option(OptExpressionList), Option(OptInputPanel),
-                  quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference);
-  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, ExpressionListHeight);
+  const bool listShown = Option(OptExpressionList);
+  const PanelLayout l = StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_);
+  PlacePanels(l);
+  const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0));
+  // The size changes here, from a toggle or the settings, and never in resizeEvent, so no window
+  // manager can make it loop. The limits are lifted first so that they never force a size between.
+  setMinimumHeight(0);
+  setMaximumHeight(QWIDGETSIZE_MAX);
+  setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
+  resize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight));
+  setMinimumHeight(own);
+  // Only the list takes extra height; without it the window keeps its panels' height.
+  setMaximumHeight(listShown ? QWIDGETSIZE_MAX : own);
+}
+
+void MainWindow::PlacePanels(const PanelLayout& l) {
+  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, l.expressionListHeight);
+  expressionList_->SetListHeight(l.expressionListHeight);
   toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, PanelWidth, CalculatorHeight);
-  toolkit::PlaceTwips(
-      inputPanel_, 0, l.inputPanelTop, PanelWidth,
-      quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference);
+  toolkit::PlaceTwips(inputPanel_, 0, l.inputPanelTop, PanelWidth, InputPanelHeight());
   toolkit::PlaceTwips(form_, 0, l.formTop, PanelWidth, l.formHeight);
   toolkit::PlaceTwips(state_, 0, l.stateTop, PanelWidth, StateStripHeight);
-  // A fixed size, set here and never from a resize handler, so no window manager can make it loop.
-  setFixedSize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The user (or a tiling window manager) chose this height: the list takes what the panels leave.
+  const bool listShown = Option(OptExpressionList);
+  if (const std::optional<int> extra =
+          ListExtraForClientHeight(listShown, Option(OptInputPanel), InputPanelHeight(), height()))
+    listExtra_ = *extra;
+  PlacePanels(StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_));
+}
+
+void MainWindow::SetListExtra(double storedTwips) {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().height() : 0;
+  listExtra_ = BoundListExtra(storedTwips, Option(OptInputPanel), InputPanelHeight(), room);
+  Relayout();
 }
 
 bool MainWindow::Option(int index) const {

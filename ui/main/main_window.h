@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/main/input_history.h"
+#include "ui/main/layout.h"
 
 class QLabel;
 class QToolButton;
@@ -69,6 +70,10 @@ class MainWindow : public QWidget {
   void PrepareForExit() { exiting_ = true; }
   // Where the settings put the window; a position meeting no screen is centred by the caller.
   void PlaceAt(QPoint topLeft);
+  // How much taller than its own height the user made the expression list, in twips.
+  int ListExtra() const { return listExtra_; }
+  // The stored extra height, kept to whole pixels and to what the screen has room for.
+  void SetListExtra(double storedTwips);
 
   bool ClearAllFlag() const { return clearAllFlag_; }
   bool FormOptionState() const { return formOptionState_; }
@@ -106,6 +111,7 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildCalculatorPanel();
@@ -113,6 +119,8 @@ class MainWindow : public QWidget {
   void BuildMenus();
   void ConnectParts();
   void Relayout();
+  void PlacePanels(const PanelLayout& layout);
+  int InputPanelHeight() const;
   void OptionClicked(int index);
   void ApplyOption(int index, bool checked);
   void SetStayOnTop(bool onTop);
@@ -130,6 +138,7 @@ class MainWindow : public QWidget {
   bool formOptionState_ = false;
   bool quickRefShow_ = true;
   int windowShown_ = 1;
+  int listExtra_ = 0;
   bool exiting_ = false;
   std::function<bool()> trayAvailable_;
 
