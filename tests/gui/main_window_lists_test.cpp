@@ -66,6 +66,7 @@ class MainWindowListsTest : public gui_testing::WindowTestCase {
   void clearAsksAndRestartsTheNumbering();
   void clearAnsweredNoKeepsEverything();
   void insertButtonUsesTheSelectedRow();
+  void newRowIsSelectedAndCurrent();
   void buttonsOnAnEmptyListDoNothing();
   void doubleClickReplacesTheInput();
   void copyButtonCopiesTheRow();
@@ -143,19 +144,47 @@ void MainWindowListsTest::clearAnsweredNoKeepsEverything() {
 void MainWindowListsTest::insertButtonUsesTheSelectedRow() {
   Fixture().TypeLine(QStringLiteral("1+2"));
   Fixture().TypeLine(QStringLiteral("3*4"));
-  // Until the user picks a row the first one counts as selected.
+  // Until the user picks a row the newest one is selected.
   Fixture().SetInput(QStringLiteral("2*"));
   ClickListButton(0);
-  QCOMPARE(Fixture().InputText(), QStringLiteral("2*(1+2)"));
-  QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Insert Object:(1+2)", "Expression list item."}));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("2*(3*4)"));
+  QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Insert Object:(3*4)", "Expression list item."}));
   QVERIFY(W().Input()->hasFocus());
 
-  ClickRow(1);
+  ClickRow(0);
   Fixture().SetInput(QStringLiteral("-1"), 0);
   ClickListButton(0);
-  QCOMPARE(Fixture().InputText(), QStringLiteral("(3*4)-1"));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("(1+2)-1"));
   QTest::keyClick(W().Input(), Qt::Key_Return);
-  QCOMPARE(Fixture().DisplayText(), QStringLiteral("11"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("2"));
+}
+
+void MainWindowListsTest::newRowIsSelectedAndCurrent() {
+  auto selected = [this] {
+    QList<int> rows;
+    for (const QModelIndex& index : List()->selectionModel()->selectedRows()) rows << index.row();
+    return rows;
+  };
+  const char* lines[] = {"1+2", "1/0", "x=5", "' a note"};
+  for (int row = 0; row < 4; ++row) {
+    Fixture().TypeLine(QLatin1String(lines[row]));
+    QCOMPARE(selected(), QList<int>{row});
+    QCOMPARE(List()->currentIndex().row(), row);
+    ClickListButton(2);
+    QVERIFY(toolkit::ClipboardText().startsWith(QLatin1String(lines[row]) + QLatin1Char('\t')));
+  }
+  // The user's pick counts until the next evaluation, which selects its own row again.
+  ClickRow(1);
+  ClickListButton(2);
+  QVERIFY(toolkit::ClipboardText().startsWith(QLatin1String("1/0\t")));
+  Fixture().TypeLine(QStringLiteral("7"));
+  QCOMPARE(selected(), QList<int>{4});
+  ClickListButton(0);
+  QCOMPARE(Fixture().InputText(), QStringLiteral("(7)"));
+  // The keyboard goes on from the newest row.
+  List()->setFocus();
+  QTest::keyClick(List(), Qt::Key_Up);
+  QCOMPARE(selected(), QList<int>{3});
 }
 
 void MainWindowListsTest::buttonsOnAnEmptyListDoNothing() {
@@ -185,10 +214,10 @@ void MainWindowListsTest::copyButtonCopiesTheRow() {
   Fixture().TypeLine(QStringLiteral("1/0"));
   Fixture().TypeLine(QStringLiteral("2+2"));
   ClickListButton(2);
-  QCOMPARE(toolkit::ClipboardText(), QLatin1String("1/0\tError:") + QLatin1String(kParametersInvalid));
-  ClickRow(1);
-  ClickListButton(2);
   QCOMPARE(toolkit::ClipboardText(), QStringLiteral("2+2\t4"));
+  ClickRow(0);
+  ClickListButton(2);
+  QCOMPARE(toolkit::ClipboardText(), QLatin1String("1/0\tError:") + QLatin1String(kParametersInvalid));
 }
 
 void MainWindowListsTest::rowToolTipsShowTheTextAsItStands() {

@@ -101,6 +101,8 @@ void ExpressionListPanel::SetListHeight(int panelTwips) {
 void ExpressionListPanel::AddExpressionItem(const QString& expression, const QString& result) {
   ++expressionCounter_;
   const int row = list_->AddRow({QString::number(expressionCounter_), expression, result});
+  // The newest row is the one copy and insert act on, until the user picks another.
+  list_->SelectRow(row);
   list_->ScrollToRow(row);
 }
 

@@ -23,7 +23,7 @@ class ExpressionListPanel : public QWidget {
  public:
   explicit ExpressionListPanel(QWidget* parent = nullptr);
 
-  // AddExpressionItem: a numbered row at the end, scrolled into view.
+  // AddExpressionItem: a numbered row at the end, selected, current and scrolled into view.
   void AddExpressionItem(const QString& expression, const QString& result);
   // Empties the list and restarts the numbering; asks first unless `withoutQuestion`. Returns
   // whether the list was cleared.
