@@ -72,7 +72,7 @@ struct Row {
 };
 
 constexpr char kFormatNegativeTip[] =
-    "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus";
+    "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus (Ctrl+F9)";
 
 // The panels as they stand with everything shown; the rest inside their containers.
 const Row kControls[] = {
@@ -99,7 +99,7 @@ const Row kControls[] = {
      "pBoxExpressionList",
      {4395, 720, 330, 330},
      "",
-     "Save the Expression List to file...",
+     "Save the Expression List to file... (Ctrl+S)",
      kUnchecked},
     {"cmdlvOutput_0",
      "pBoxExpressionList",
@@ -118,10 +118,10 @@ const Row kControls[] = {
     {"LEDBox", "pBoxCalculator", {0, 360, 4740, 555}, nullptr, nullptr, kUnchecked},
     {"pBoxControl", "pBoxCalculator", {45, 960, 0, 0}, nullptr, nullptr, kUnchecked},
 
-    {"OptBaseNum_0", "LEDBox", {0, 10, 210, 225}, "B", "Binary", kDefault},
-    {"OptBaseNum_1", "LEDBox", {0, 250, 210, 225}, "D", "Decimal", kDefault},
-    {"OptBaseNum_2", "LEDBox", {220, 10, 210, 225}, "O", "Octal", kDefault},
-    {"OptBaseNum_3", "LEDBox", {220, 250, 210, 225}, "H", "HEXadecimal", kDefault},
+    {"OptBaseNum_0", "LEDBox", {0, 10, 210, 225}, "B", "Binary (F8)", kDefault},
+    {"OptBaseNum_1", "LEDBox", {0, 250, 210, 225}, "D", "Decimal (F6)", kDefault},
+    {"OptBaseNum_2", "LEDBox", {220, 10, 210, 225}, "O", "Octal (F7)", kDefault},
+    {"OptBaseNum_3", "LEDBox", {220, 250, 210, 225}, "H", "HEXadecimal (F5)", kDefault},
     {"txtLEDResult", "LEDBox", {480, 240, 4095, 250}, "0", nullptr, {Face::Sans, 9.75, true}},
     {"chkFormatNeg", "LEDBox", {480, 22, 195, 200}, "", kFormatNegativeTip, kUnchecked},
     {"chkFormatNegLbl", "LEDBox", {720, 30, 0, 0}, "Format Negative", kFormatNegativeTip, kDefault},
@@ -149,8 +149,8 @@ const Row kControls[] = {
     {"cmdClearOther", "pBoxControl", kFree, "", "Clear others...", kUnchecked},
     {"cmdOption", "pBoxControl", kFree, "", "Options...", kUnchecked},
     {"cmdAbout", "pBoxControl", kFree, "", "Information...", kUnchecked},
-    {"cmdHelp", "pBoxControl", kFree, "", "Help for Tallymarker", kUnchecked},
-    {"cmdExit", "pBoxControl", kFree, "", "Close Tallymarker", kUnchecked},
+    {"cmdHelp", "pBoxControl", kFree, "", "Help for Tallymarker (F1)", kUnchecked},
+    {"cmdExit", "pBoxControl", kFree, "", "Close Tallymarker (Ctrl+Q)", kUnchecked},
 
     {"pBoxFunction", "pBoxInputPanel", {45, 60, 0, 0}, nullptr, nullptr, kUnchecked},
     {"pBoxNum", "pBoxInputPanel", {45, 1080, 0, 0}, nullptr, nullptr, kUnchecked},

@@ -12,6 +12,7 @@
 #include "toolkit/twips.h"
 #include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
+#include "ui/main/shortcuts.h"
 
 namespace ui {
 
@@ -77,7 +78,8 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
     auto* button = new QToolButton(this);
     toolkit::SetControlName(button, QStringLiteral("cmdlvOutput_%1").arg(i),
                             QString::fromLatin1(entry.toolTip));
-    button->setToolTip(QString::fromLatin1(entry.toolTip));
+    button->setToolTip(i == 3 ? WithShortcut(QString::fromLatin1(entry.toolTip), Command::SaveList)
+                              : QString::fromLatin1(entry.toolTip));
     button->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
     toolkit::PlaceTwips(button, 4395, entry.top, 330, 330);
     button->setIconSize(button->size() - QSize(6, 6));
@@ -92,6 +94,10 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
   connect(buttons_[1], &QToolButton::clicked, this, &ExpressionListPanel::ClearRequested);
   connect(buttons_[2], &QToolButton::clicked, this, &ExpressionListPanel::Copy);
   connect(buttons_[3], &QToolButton::clicked, this, &ExpressionListPanel::Save);
+}
+
+void ExpressionListPanel::ClickSave() {
+  buttons_[3]->click();
 }
 
 void ExpressionListPanel::SetListHeight(int panelTwips) {

@@ -29,6 +29,8 @@ class ExpressionListPanel : public QWidget {
   // whether the list was cleared.
   bool ClearExpressionList(bool withoutQuestion);
   int ExpressionCounter() const { return expressionCounter_; }
+  // What a click on the save button does.
+  void ClickSave();
   // The panel's height in twips: lvOutput grows and shrinks with it.
   void SetListHeight(int panelTwips);
   toolkit::ReportList* List() const { return list_; }

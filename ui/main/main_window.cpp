@@ -27,6 +27,7 @@
 #include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/result_display.h"
+#include "ui/main/shortcuts.h"
 
 namespace ui {
 
@@ -225,6 +226,46 @@ void MainWindow::ConnectParts() {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, [this] { inputPanel_->InfButton()->click(); });
+
+  for (const ShortcutSpec& entry : kShortcuts) {
+    auto* shortcut = new QShortcut(QKeySequence(entry.key), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, command = entry.command] { RunShortcut(command); });
+  }
+}
+
+void MainWindow::RunShortcut(Command command) {
+  // Each key does what a click on its control does, disabled controls included.
+  switch (command) {
+    case Command::Binary:
+      display_->ClickBase(0);
+      break;
+    case Command::Decimal:
+      display_->ClickBase(1);
+      break;
+    case Command::Octal:
+      display_->ClickBase(2);
+      break;
+    case Command::Hexadecimal:
+      display_->ClickBase(3);
+      break;
+    case Command::FormatNegative:
+      display_->ClickFormatNegative();
+      break;
+    case Command::Help:
+      emit HelpRequested();
+      break;
+    case Command::SaveList:
+      expressionList_->ClickSave();
+      break;
+    case Command::Exit:
+      emit ExitRequested();
+      break;
+    case Command::InputArea:
+      input_->setFocus(Qt::ShortcutFocusReason);
+      input_->selectAll();
+      break;
+  }
 }
 
 void MainWindow::InitAll() {

@@ -10,6 +10,7 @@
 
 #include "ui/main/input_history.h"
 #include "ui/main/layout.h"
+#include "ui/main/shortcuts.h"
 
 class QLabel;
 class QToolButton;
@@ -122,6 +123,7 @@ class MainWindow : public QWidget {
   void PlacePanels(const PanelLayout& layout);
   int InputPanelHeight() const;
   void OptionClicked(int index);
+  void RunShortcut(Command command);
   void ApplyOption(int index, bool checked);
   void SetStayOnTop(bool onTop);
   void PlaceToolWindow(QWidget* tool, int slot);

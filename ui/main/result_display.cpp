@@ -12,6 +12,7 @@
 #include "toolkit/twips.h"
 #include "ui/main/colours.h"
 #include "ui/main/quick_reference.h"
+#include "ui/main/shortcuts.h"
 
 namespace ui {
 
@@ -20,15 +21,16 @@ namespace {
 struct BaseButtonSpec {
   const char* caption;
   const char* toolTip;
+  Command key;
   int left;
   int top;
 };
 
 constexpr BaseButtonSpec kBaseButtons[4] = {
-    {"B", "Binary", 0, 10},
-    {"D", "Decimal", 0, 250},
-    {"O", "Octal", 220, 10},
-    {"H", "HEXadecimal", 220, 250},
+    {"B", "Binary", Command::Binary, 0, 10},
+    {"D", "Decimal", Command::Decimal, 0, 250},
+    {"O", "Octal", Command::Octal, 220, 10},
+    {"H", "HEXadecimal", Command::Hexadecimal, 220, 250},
 };
 
 constexpr char kFormatNegativeTip[] =
@@ -81,7 +83,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     button->setText(QString::fromLatin1(entry.caption));
     toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i),
                             QString::fromLatin1(entry.toolTip));
-    button->setToolTip(QString::fromLatin1(entry.toolTip));
+    button->setToolTip(WithShortcut(QString::fromLatin1(entry.toolTip), entry.key));
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(toolkit::DefaultControlFont());
@@ -114,7 +116,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   connect(result_, &ResultBox::DoubleClicked, this, &ResultDisplay::AnswerDoubleClicked);
 
   toolkit::SetControlName(formatNegative_, QStringLiteral("chkFormatNeg"), QStringLiteral("Format Negative"));
-  formatNegative_->setToolTip(QString::fromLatin1(kFormatNegativeTip));
+  formatNegative_->setToolTip(WithShortcut(QString::fromLatin1(kFormatNegativeTip), Command::FormatNegative));
   formatNegative_->setFocusPolicy(Qt::NoFocus);
   formatNegative_->setEnabled(false);
   toolkit::PlaceTwips(formatNegative_, 480, 22, 195, 200);
@@ -122,7 +124,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
 
   toolkit::SetControlName(formatNegativeLabel_, QStringLiteral("chkFormatNegLbl"),
                           QStringLiteral("Format Negative"));
-  formatNegativeLabel_->setToolTip(QString::fromLatin1(kFormatNegativeTip));
+  formatNegativeLabel_->setToolTip(formatNegative_->toolTip());
   formatNegativeLabel_->setFont(toolkit::DefaultControlFont());
   SetTextColour(formatNegativeLabel_, FormatNegativeColour);
   formatNegativeLabel_->setEnabled(false);
@@ -168,6 +170,14 @@ void ResultDisplay::ShowResultInBase(int baseIndex, double lastValue, const QStr
   if (view == engine::BaseView::Decimal) SetFormatNegativeEnabled(false);
   SetText(QString::fromStdString(
       engine::BaseViewText(lastValue, lastResultText.toStdString(), view, formatNegative_->isChecked())));
+}
+
+void ResultDisplay::ClickBase(int baseIndex) {
+  baseButtons_.at(static_cast<std::size_t>(baseIndex))->click();
+}
+
+void ResultDisplay::ClickFormatNegative() {
+  formatNegative_->click();
 }
 
 int ResultDisplay::SelectedBase() const {

@@ -54,6 +54,9 @@ class ResultDisplay : public QFrame {
 
   // ShowResultInBase: writes the view of the last answer in the given base.
   void ShowResultInBase(int baseIndex, double lastValue, const QString& lastResultText);
+  // What a click on a base button or on "Format Negative" does; nothing while it is disabled.
+  void ClickBase(int baseIndex);
+  void ClickFormatNegative();
   // The first selected base button, 1 (decimal) at start.
   int SelectedBase() const;
   void SetText(const QString& text);
