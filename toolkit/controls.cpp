@@ -28,9 +28,10 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(TwipsRect(left, top, width, height));
 }
 
-QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+QFrame* SunkenPanel(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top,
+                    int width, int height) {
   auto* panel = new QFrame(parent);
-  SetControlName(panel, name, name);
+  SetControlName(panel, name, accessibleName);
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   PlaceTwips(panel, left, top, width, height);
   return panel;

@@ -17,7 +17,8 @@ void SetControlName(QWidget* control, const QString& objectName, const QString& 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
 // A sunken frame that only draws a background behind a group of buttons, placed in twips.
-QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height);
+QFrame* SunkenPanel(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top,
+                    int width, int height);
 
 // One of the program's pictures, from its ":/pictures/NAME-WIDTHxHEIGHT.png" files; a null icon
 // when there are none.

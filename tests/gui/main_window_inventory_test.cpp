@@ -283,6 +283,7 @@ class MainWindowInventoryTest : public gui_testing::WindowTestCase {
   void captionsFitTheirControls();
   void siblingsKeepClearOfEachOther();
   void everyControlHasAReadableName();
+  void everyPartHasWordsForAName();
   void everyTextIsInAnInstalledLiberationFace();
 };
 
@@ -635,6 +636,11 @@ void MainWindowInventoryTest::everyControlHasAReadableName() {
                  qobject_cast<QCheckBox*>(w),
              qPrintable(w->objectName() + QLatin1String(": ") + name));
   }
+}
+
+void MainWindowInventoryTest::everyPartHasWordsForAName() {
+  const QStringList problems = gui_testing::UnreadableNames(&Fixture().Window());
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void MainWindowInventoryTest::everyTextIsInAnInstalledLiberationFace() {

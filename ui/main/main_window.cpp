@@ -64,7 +64,7 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker")));
   // What the tables leave to the default (the list view, its header) takes the window's font.
   setFont(toolkit::DefaultControlFont());
-  toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
+  toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("Calculator panels"));
 
   BuildCalculatorPanel();
   BuildStateStrip();
@@ -97,7 +97,9 @@ void MainWindow::BuildCalculatorPanel() {
   evaluate_->setIconSize(evaluate_->size() - QSize(6, 6));
 
   toolkit::PlaceTwips(display_, 0, 360, 4740, 555);
-  toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), 30, 945, 4680, 405)->lower();
+  toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), QStringLiteral("Control strip frame"), 30,
+                       945, 4680, 405)
+      ->lower();
   strip_ = new ControlStrip(calculator_);
   toolkit::PlaceTwips(strip_, 45, 960, 4650, 375);
 }
