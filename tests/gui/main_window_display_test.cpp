@@ -4,13 +4,16 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QtTest>
 
 #include "engine/engine_state.h"
 #include "main_window_fixture.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/fonts.h"
 #include "toolkit/report_list.h"
+#include "ui/main/colours.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/result_display.h"
@@ -29,6 +32,8 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void doubleClickInsertsAndCopies();
   void answerToolTip();
   void startLook();
+  void longTextsStayReadable_data();
+  void longTextsStayReadable();
   void roundingChoice();
 
  private:
@@ -161,6 +166,75 @@ void MainWindowDisplayTest::answerToolTip() {
   Click(Base(0));
   QTest::mouseMove(Result(), Result()->rect().center() + QPoint(2, 0));
   QCOMPARE(Result()->toolTip(), QStringLiteral("The last answer - [$B10]"));
+}
+
+void MainWindowDisplayTest::longTextsStayReadable_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<int>("base");
+  QTest::addColumn<bool>("formatNegative");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");  // empty: the whole text
+  enum { B = 0, D = 1, H = 3 };
+  const QString ones = QString(29, QLatin1Char('1'));
+  QTest::newRow("longest two's complement") << "0-5" << int(B) << true << "$B" + ones + "011"
+                                            << "";
+  QTest::newRow("longest below -2^32")
+      << "-4294967297" << int(B) << true << "-$B1" + QString(31, QLatin1Char('0')) + "1"
+      << "";
+  QTest::newRow("short answer") << "255" << int(H) << false << "$HFF"
+                                << "";
+  QTest::newRow("longest decimal") << "-1.23456789012345e300" << int(D) << false << "-1.23456789012345E+300"
+                                   << "";
+  // Too long for any readable size: the sign, the base and the low digits stay.
+  // 2^200 goes through its 15 significant digits first.
+  QTest::newRow("2^200 in B") << "-(2^200)" << int(B) << false
+                              << "-$B" + QString(52, QLatin1Char('1')) + QString(148, QLatin1Char('0'))
+                              << "-$B\u2026";
+  // A message keeps its start.
+  QTest::newRow("longest message") << "12abc" << int(D) << false
+                                   << "Undefined functions or the identifiers of the variables are invalid!"
+                                   << "Undefined functions or";
+}
+
+void MainWindowDisplayTest::longTextsStayReadable() {
+  QFETCH(QString, line);
+  QFETCH(int, base);
+  QFETCH(bool, formatNegative);
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  if (base != 1) {
+    Fixture().TypeLine(QStringLiteral("1"));
+    Click(Base(base));
+    if (formatNegative) Click(FormatNegative());
+  }
+  Fixture().TypeLine(line);
+  auto* box = qobject_cast<ui::ResultBox*>(Result());
+  QVERIFY(box);
+  QCOMPARE(box->text(), text);
+  const ui::DisplayFit fit = box->Shown();
+  // What is drawn fits the box, and never below the smallest readable size.
+  QVERIFY2(QFontMetricsF(fit.font).horizontalAdvance(fit.shown) <= box->TextArea().width(),
+           qPrintable(fit.shown));
+  const int smallest = toolkit::ClassicFont(toolkit::Face::SansSerif, ui::MinimumAnswerPoints).pixelSize();
+  QVERIFY(fit.font.pixelSize() >= smallest);
+  QCOMPARE(fit.font.bold(), true);
+  if (shown.isEmpty()) {
+    QCOMPARE(fit.shown, text);
+  } else {
+    QCOMPARE(fit.font.pixelSize(), smallest);
+    QVERIFY2(fit.shown.startsWith(shown), qPrintable(fit.shown));
+    QVERIFY(fit.shown.contains(QChar(0x2026)));
+    // A number ends in its low digits, a message in an ellipsis.
+    if (!shown.endsWith(QChar(0x2026)))
+      QVERIFY2(fit.shown.endsWith(QChar(0x2026)), qPrintable(fit.shown));
+    else
+      QVERIFY2(text.endsWith(fit.shown.mid(shown.size())), qPrintable(fit.shown));
+  }
+  // The font the box reports stays the table's: 12 for an answer, 8 for a message.
+  QCOMPARE(box->font().pixelSize(), text.startsWith(QLatin1String("Undefined")) ? 11 : 16);
+  // The tooltip keeps the whole text.
+  QTest::mouseMove(box, box->rect().center());
+  QVERIFY2(box->toolTip().remove(QLatin1Char('\n')).contains(text), qPrintable(box->toolTip()));
 }
 
 void MainWindowDisplayTest::startLook() {

@@ -33,6 +33,8 @@ class ToolkitTest : public QObject {
   void pastedLineFeedsCountAsLineBreaks_data();
   void pastedLineFeedsCountAsLineBreaks();
   void toolTipsShowTextAsItStands();
+  void wholeToolTipsBreakOnlyLongRuns_data();
+  void wholeToolTipsBreakOnlyLongRuns();
   void saveDialogAsksBeforeReplacing();
   void unexpectedDialogFailsVerify();
   void questionBoxesGoOnOnlyOnYes_data();
@@ -236,6 +238,33 @@ void ToolkitTest::pastedLineFeedsCountAsLineBreaks() {
   QFETCH(QString, pasted);
   QFETCH(QString, line);
   QCOMPARE(toolkit::PastedLine(pasted), line);
+}
+
+void ToolkitTest::wholeToolTipsBreakOnlyLongRuns_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("lineLength");
+  QTest::addColumn<QString>("tip");
+  QTest::newRow("short") << "The last answer - [42]" << 64 << "The last answer - [42]";
+  const QString message = QStringLiteral(
+      "Error occurred! - [Undefined functions or the identifiers of the variables are invalid!]");
+  QTest::newRow("words") << message << 64 << message;
+  QTest::newRow("exactly one line") << QString(8, QLatin1Char('1')) << 8 << QString(8, QLatin1Char('1'));
+  QTest::newRow("digits") << "x [" + QString(17, QLatin1Char('1')) + "]" << 8 << "x [1111111\n11111111\n11]";
+  QTest::newRow("markup") << "<b>" + QString(9, QLatin1Char('0')) << 8 << "<qt>&lt;b&gt;00000<br>0000</qt>";
+  const QString answer =
+      QLatin1String("The last answer - [$B") + QString(1024, QLatin1Char('1')) + QLatin1Char(']');
+  QTest::newRow("longest answer")
+      << answer << 64
+      << "The last answer - [$B" + QString(61, QLatin1Char('1')) + "\n" +
+             QStringList(15, QString(64, QLatin1Char('1'))).join(QLatin1Char('\n')) + "\n" +
+             QString(1024 - 61 - 15 * 64, QLatin1Char('1')) + "]";
+}
+
+void ToolkitTest::wholeToolTipsBreakOnlyLongRuns() {
+  QFETCH(QString, text);
+  QFETCH(int, lineLength);
+  QFETCH(QString, tip);
+  QCOMPARE(toolkit::WholeToolTip(text, lineLength), tip);
 }
 
 void ToolkitTest::toolTipsShowTextAsItStands() {

@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include "engine/engine_state.h"
@@ -55,6 +58,35 @@ void ResultBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void ResultBox::mouseMoveEvent(QMouseEvent* event) {
   emit MouseMoved();
   QLineEdit::mouseMoveEvent(event);
+}
+
+void ResultBox::SetMessage(bool message) {
+  if (message_ == message) return;
+  message_ = message;
+  update();
+}
+
+QRect ResultBox::TextArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // The line edit's own margin inside its contents, so the text stands where it always stood.
+  constexpr int margin = 2;
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(margin, 0, -margin, 0);
+}
+
+DisplayFit ResultBox::Shown() const {
+  return FitDisplayText(text(), font(),
+                        toolkit::ClassicFont(toolkit::Face::SansSerif, MinimumAnswerPoints).pixelSize(),
+                        TextArea().width(), message_ ? TextKind::Message : TextKind::Number);
+}
+
+void ResultBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  const DisplayFit fit = Shown();
+  painter.setFont(fit.font);
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(TextArea(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, fit.shown);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -222,6 +254,7 @@ void ResultDisplay::UpdateLook() {
 }
 
 void ResultDisplay::ApplyLook(bool failed) {
+  result_->SetMessage(failed);
   result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, failed ? ErrorPoints : ResultPoints, true));
   QPalette p = result_->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -235,7 +268,8 @@ void ResultDisplay::UpdateToolTip() {
       s.ErrorFlag
           ? QLatin1String("Error occurred! - [") + QString::fromStdString(s.ErrorText) + QLatin1Char(']')
           : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) + QLatin1Char(']');
-  result_->setToolTip(toolkit::PlainToolTip(tip));
+  // The whole text, which the box itself may show shrunk or cut.
+  result_->setToolTip(toolkit::WholeToolTip(tip));
 }
 
 }  // namespace ui

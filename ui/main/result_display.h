@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/base_view.h"
+#include "ui/main/display_fit.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -16,12 +17,19 @@ class QToolButton;
 
 namespace ui {
 
-// The answer box: double-clicks and mouse moves are the display's to handle.
+// The answer box: double-clicks and mouse moves are the display's to handle. Its text is drawn
+// whole, in a smaller font where it must be, and cut only at the smallest readable size.
 class ResultBox : public QLineEdit {
   Q_OBJECT
 
  public:
   using QLineEdit::QLineEdit;
+
+  // Whether the text is a message (kept from its start) rather than a number (kept to its end).
+  void SetMessage(bool message);
+  // What the box draws: its font and text, and where.
+  DisplayFit Shown() const;
+  QRect TextArea() const;
 
  signals:
   void DoubleClicked();
@@ -30,6 +38,10 @@ class ResultBox : public QLineEdit {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool message_ = false;
 };
 
 // A label that reports clicks (the "Format Negative" caption, the pictures).
