@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QToolButton>
 
 class QFrame;
 class QWidget;
@@ -19,6 +20,18 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 // A sunken frame that only draws a background behind a group of buttons, placed in twips.
 QFrame* SunkenPanel(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top,
                     int width, int height);
+
+// A tool button whose pressed (checked) state shows on every palette: a frame in the highlight
+// colour, or in the text colour where the highlight would not stand out from the face.
+class ToggleButton : public QToolButton {
+  Q_OBJECT
+
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 // One of the program's pictures, from its ":/pictures/NAME-WIDTHxHEIGHT.png" files; a null icon
 // when there are none.

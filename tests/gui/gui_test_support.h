@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,9 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
   QList<QPointer<QWidget>> allowed_;
   QTimer strayGuard_;
 };
+
+// Fusion's colours on a dark desktop, for QApplication::setPalette.
+QPalette DarkPalette();
 
 // Puts the engine back to how a fresh program finds it.
 void ResetEngine();

@@ -37,7 +37,7 @@ constexpr int kStep = 345;
 ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QComboBox(this)) {
   toolkit::SetControlName(this, QStringLiteral("pBoxControl"), QStringLiteral("Control strip"));
   for (int i = 0; i < 5; ++i) {
-    auto* toggle = new QToolButton(this);
+    auto* toggle = new toolkit::ToggleButton(this);
     const OptionSpec& entry = kOptions[i];
     const QString tip =
         i == 4 ? StayOnTopToolTip(QGuiApplication::platformName()) : QString::fromLatin1(entry.toolTip);

@@ -111,7 +111,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   bases_->setExclusive(true);
   for (int i = 0; i < 4; ++i) {
     const BaseButtonSpec& entry = kBaseButtons[i];
-    auto* button = new QToolButton(this);
+    auto* button = new toolkit::ToggleButton(this);
     button->setText(QString::fromLatin1(entry.caption));
     toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i),
                             QString::fromLatin1(entry.toolTip));

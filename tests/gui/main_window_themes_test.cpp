@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator window on a light and a dark palette: a pressed toggle and the selected base
+// button must be told apart from the others at a glance.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QScopeGuard>
+#include <QtTest>
+#include <cmath>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+double Luminance(QRgb c) {
+  auto linear = [](int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double Contrast(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The share of a button's pixels that differ from the same pixel of another rendering by a
+// contrast of at least 3:1.
+double ChangedShare(const QImage& a, const QImage& b) {
+  int changed = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (Contrast(Luminance(a.pixel(x, y)), Luminance(b.pixel(x, y))) >= 3.0) ++changed;
+  return double(changed) / (a.width() * a.height());
+}
+
+}  // namespace
+
+class MainWindowThemesTest : public gui_testing::WindowTestCase {
+  Q_OBJECT
+
+ private slots:
+  void pressedButtonsStandOut_data();
+  void pressedButtonsStandOut();
+};
+
+void MainWindowThemesTest::pressedButtonsStandOut_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::addColumn<QString>("button");
+  for (bool dark : {false, true}) {
+    for (const char* name : {"chkOpt_0", "chkOpt_4", "OptBaseNum_3", "OptBaseNum_0"})
+      QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), dark ? "dark" : "light")))
+          << dark << QString::fromLatin1(name);
+  }
+}
+
+void MainWindowThemesTest::pressedButtonsStandOut() {
+  QFETCH(bool, dark);
+  QFETCH(QString, button);
+  const QPalette light = QApplication::palette();
+  // As a desktop switching to its dark theme does, after the window is up.
+  if (dark) QApplication::setPalette(gui_testing::DarkPalette());
+  QCoreApplication::processEvents();
+  const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+  auto* b = Fixture().Control<QAbstractButton>(button);
+  b->setChecked(false);
+  const QImage up = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  b->setChecked(true);
+  const QImage down = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const double share = ChangedShare(up, down);
+  // A good part of the button, not a thin line, turns a clearly different colour.
+  QVERIFY2(share >= 0.15,
+           qPrintable(QStringLiteral("only %1% of the button changes").arg(share * 100, 0, 'f', 1)));
+}
+
+QTEST_MAIN(MainWindowThemesTest)
+#include "main_window_themes_test.moc"
