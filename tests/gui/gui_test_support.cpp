@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/engine_state.h"
 #include "engine/variables.h"
@@ -115,6 +117,18 @@ void ScriptedDialogs::CloseStrayModal() {
     dialog->reject();
   else
     modal->close();
+}
+
+double Luminance(QRgb c) {
+  auto linear = [](int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double ContrastRatio(double luminance, double otherLuminance) {
+  return (std::max(luminance, otherLuminance) + 0.05) / (std::min(luminance, otherLuminance) + 0.05);
 }
 
 QPalette DarkPalette() {

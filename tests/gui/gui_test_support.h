@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -72,6 +73,11 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
   QList<QPointer<QWidget>> allowed_;
   QTimer strayGuard_;
 };
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two, as contrast guidelines
+// define them.
+double Luminance(QRgb colour);
+double ContrastRatio(double luminance, double otherLuminance);
 
 // Fusion's colours on a dark desktop, for QApplication::setPalette.
 QPalette DarkPalette();

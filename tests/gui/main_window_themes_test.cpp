@@ -13,25 +13,15 @@
 
 namespace {
 
-double Luminance(QRgb c) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
-double Contrast(double a, double b) {
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 // The share of a button's pixels that differ from the same pixel of another rendering by a
 // contrast of at least 3:1.
 double ChangedShare(const QImage& a, const QImage& b) {
   int changed = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
-      if (Contrast(Luminance(a.pixel(x, y)), Luminance(b.pixel(x, y))) >= 3.0) ++changed;
+      if (gui_testing::ContrastRatio(gui_testing::Luminance(a.pixel(x, y)),
+                                     gui_testing::Luminance(b.pixel(x, y))) >= 3.0)
+        ++changed;
   return double(changed) / (a.width() * a.height());
 }
 

@@ -33,15 +33,6 @@ bool AnyOpaquePixel(const QImage& image) {
   return false;
 }
 
-// Relative luminance of an sRGB colour, as contrast guidelines define it.
-double Luminance(QRgb c) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
 // The share of pixels that stand out from the background once the picture is drawn on it: a
 // contrast ratio of at least 3, what small graphics need to be made out.
 double VisibleShare(const QImage& image, const QColor& background) {
@@ -50,14 +41,13 @@ double VisibleShare(const QImage& image, const QColor& background) {
   QPainter painter(&composed);
   painter.drawImage(0, 0, image);
   painter.end();
-  const double backgroundLuminance = Luminance(background.rgb());
+  const double backgroundLuminance = gui_testing::Luminance(background.rgb());
   int visible = 0;
   for (int y = 0; y < composed.height(); ++y) {
     for (int x = 0; x < composed.width(); ++x) {
-      const double l = Luminance(composed.pixel(x, y));
-      const double ratio =
-          (std::max(l, backgroundLuminance) + 0.05) / (std::min(l, backgroundLuminance) + 0.05);
-      if (ratio >= 3.0) ++visible;
+      if (gui_testing::ContrastRatio(gui_testing::Luminance(composed.pixel(x, y)), backgroundLuminance) >=
+          3.0)
+        ++visible;
     }
   }
   return double(visible) / (composed.width() * composed.height());
