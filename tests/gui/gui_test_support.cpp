@@ -98,8 +98,8 @@ bool ScriptedDialogs::Question(QWidget*, const QString& text, const QString& tit
   return Take(Kind::Question, title + QLatin1String(": ") + text, e) && e.yes;
 }
 
-QString ScriptedDialogs::SaveFileName(QWidget*, const QString& filter, const QString&) {
-  shown_.push_back({Kind::SaveFile, QString(), filter, toolkit::Icon::Information});
+QString ScriptedDialogs::SaveFileName(QWidget*, const QString& filter, const QString& initialName) {
+  shown_.push_back({Kind::SaveFile, QString(), filter, toolkit::Icon::Information, initialName});
   Expected e;
   return Take(Kind::SaveFile, filter, e) ? e.fileName : QString();
 }

@@ -30,6 +30,8 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
     QString title;
     QString text;
     toolkit::Icon icon;
+    // Where a save dialog opened.
+    QString initialName = {};
   };
 
   ScriptedDialogs();

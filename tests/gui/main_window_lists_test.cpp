@@ -4,6 +4,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -78,6 +81,7 @@ class MainWindowListsTest : public gui_testing::WindowTestCase {
 
   void saveWritesTheRowsExactly();
   void saveCancelledWritesNothing();
+  void saveDialogStartsInTheDocumentsThenTheLastFolder();
   void saveAnsweredNoKeepsTheOldFile();
   void saveReplacesAnOldFile();
   void saveFailures_data();
@@ -299,6 +303,33 @@ void MainWindowListsTest::saveWritesTheRowsExactly() {
   Dialogs().QueueSaveFileName(dir.filePath(QStringLiteral("empty.txt")));
   ClickListButton(3);
   QCOMPARE(ReadAll(dir.filePath(QStringLiteral("empty.txt"))), QByteArray());
+}
+
+void MainWindowListsTest::saveDialogStartsInTheDocumentsThenTheLastFolder() {
+  // Started from a folder of its own, which the dialog must not offer.
+  QTemporaryDir started;
+  const QString before = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(started.path()));
+  const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+
+  QTemporaryDir dir;
+  Fixture().TypeLine(QStringLiteral("1+2"));
+  Dialogs().QueueSaveFileName(dir.filePath(QStringLiteral("result")));
+  ClickListButton(3);
+  QCOMPARE(Dialogs().Last().initialName, first + QLatin1Char('/'));
+  QVERIFY(!Dialogs().Last().initialName.startsWith(started.path()));
+  // A name typed without an extension gets ".txt".
+  QCOMPARE(ReadAll(dir.filePath(QStringLiteral("result.txt"))), QByteArray("1+2\t3\r\n"));
+  QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("result"))));
+
+  // The next save opens where the last one went; a cancelled one changes nothing.
+  for (int i = 0; i < 2; ++i) {
+    Dialogs().QueueSaveFileName(QString());
+    ClickListButton(3);
+    QCOMPARE(Dialogs().Last().initialName, dir.path() + QLatin1Char('/'));
+  }
 }
 
 void MainWindowListsTest::saveCancelledWritesNothing() {

@@ -1,6 +1,7 @@
 // The window services: twips, menus, list views, dialogs and texts from the user.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +37,10 @@ class ToolkitTest : public QObject {
   void wholeToolTipsBreakOnlyLongRuns_data();
   void wholeToolTipsBreakOnlyLongRuns();
   void saveDialogAsksBeforeReplacing();
+  void saveDialogFilterNamesItsPatternOnce_data();
+  void saveDialogFilterNamesItsPatternOnce();
+  void saveDialogAddsTheDefaultSuffix_data();
+  void saveDialogAddsTheDefaultSuffix();
   void unexpectedDialogFailsVerify();
   void questionBoxesGoOnOnlyOnYes_data();
   void questionBoxesGoOnOnlyOnYes();
@@ -298,6 +303,63 @@ void ToolkitTest::saveDialogAsksBeforeReplacing() {
   // A cancelled dialog returns nothing and asks nothing.
   dialogs.QueueSaveFileName(QStringLiteral("  "));
   QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt")), QString());
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+void ToolkitTest::saveDialogFilterNamesItsPatternOnce_data() {
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("pattern in the description") << "Tallymarker Expression Text(*.txt)|*.txt"
+                                              << "Tallymarker Expression Text (*.txt)";
+  QTest::newRow("with a space") << "Text (*.txt)|*.txt"
+                                << "Text (*.txt)";
+  QTest::newRow("description alone") << "Text files|*.txt"
+                                     << "Text files (*.txt)";
+  QTest::newRow("another pattern in it") << "Text(*.log)|*.txt"
+                                         << "Text(*.log) (*.txt)";
+  QTest::newRow("two entries") << "Text(*.txt)|*.txt|All files|*"
+                               << "Text (*.txt);;All files (*)";
+}
+
+void ToolkitTest::saveDialogFilterNamesItsPatternOnce() {
+  QFETCH(QString, filter);
+  QFETCH(QString, shown);
+  QCOMPARE(toolkit::FileDialogFilter(filter), shown);
+}
+
+void ToolkitTest::saveDialogAddsTheDefaultSuffix_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("no extension") << "list"
+                                << "list.txt";
+  QTest::newRow("its own extension") << "list.csv"
+                                     << "list.csv";
+  QTest::newRow("a point inside") << "my.list"
+                                  << "my.list";
+  QTest::newRow("a point in the folder only") << "dir.d/list"
+                                              << "dir.d/list.txt";
+}
+
+void ToolkitTest::saveDialogAddsTheDefaultSuffix() {
+  QFETCH(QString, typed);
+  QFETCH(QString, chosen);
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dir.d")));
+  gui_testing::ScriptedDialogs dialogs;
+  dialogs.QueueSaveFileName(dir.filePath(typed));
+  QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt"),
+                                    dir.path() + QLatin1Char('/'), QStringLiteral("txt")),
+           dir.filePath(chosen));
+  QCOMPARE(dialogs.Last().initialName, dir.path() + QLatin1Char('/'));
+  // The question about a file that is there names the file that would be written.
+  QFile existing(dir.filePath(chosen));
+  QVERIFY(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  dialogs.QueueSaveFileName(dir.filePath(typed));
+  dialogs.AnswerNextQuestion(false);
+  QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt"), {}, QStringLiteral("txt")),
+           QString());
+  QCOMPARE(dialogs.Last().text, toolkit::ReplaceFileQuestion(dir.filePath(chosen)));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 

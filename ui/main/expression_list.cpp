@@ -1,7 +1,10 @@
 #include "ui/main/expression_list.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QToolButton>
 
 #include "toolkit/clipboard.h"
@@ -37,6 +40,11 @@ constexpr ListButtonSpec kListButtons[4] = {
     {"list-copy", "Copy the selected item to clipboard", 360},
     {"list-save", "Save the Expression List to file...", 720},
 };
+
+QString DefaultSaveFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 void ReportUnknownError(QWidget* parent) {
   toolkit::ShowNotice(parent, QString::fromLatin1(kUnknownError), QStringLiteral("Error"));
@@ -128,8 +136,13 @@ void ExpressionListPanel::Copy() {
 }
 
 void ExpressionListPanel::Save() {
-  const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter));
+  // The folder of the last save, else the documents folder; never the folder the program was
+  // started in.
+  const QString folder = saveFolder_.isEmpty() ? DefaultSaveFolder() : saveFolder_;
+  const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter),
+                                                folder + QLatin1Char('/'), QStringLiteral("txt"));
   if (name.isEmpty()) return;
+  saveFolder_ = QFileInfo(name).absolutePath();
   // Written beside the old file and renamed over it, so a failed save leaves the old bytes. A
   // short write is no error to QFile, and commit() does not check its own flush: both are checked
   // here before the old file is replaced.

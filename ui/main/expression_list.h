@@ -51,6 +51,8 @@ class ExpressionListPanel : public QWidget {
   toolkit::ReportList* list_;
   std::array<QToolButton*, 4> buttons_{};
   int expressionCounter_ = 0;
+  // Where the last save went; the next save dialog opens there.
+  QString saveFolder_;
 };
 
 // The "Ans" menu: "Clear Result List", a separator, then the answers, newest last. Only the newest
