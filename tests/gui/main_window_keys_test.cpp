@@ -27,6 +27,9 @@ class MainWindowKeysTest : public gui_testing::WindowTestCase {
   void inputAreaKeySelectsTheInput();
   void tooltipsNameTheKeys_data();
   void tooltipsNameTheKeys();
+  void functionKeysSayWhatTheyDo_data();
+  void functionKeysSayWhatTheyDo();
+  void everyPictureAndFunctionKeyHasATooltip();
 
  private:
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -155,6 +158,43 @@ void MainWindowKeysTest::tooltipsNameTheKeys() {
   QFETCH(QString, name);
   QFETCH(QString, toolTip);
   QCOMPARE(Fixture().Control(name)->toolTip(), toolTip);
+}
+
+void MainWindowKeysTest::functionKeysSayWhatTheyDo_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("toolTip");
+  // The two short captions name functions the catalogue lists under their full names.
+  QTest::newRow("ator") << "cmdFunction_9"
+                        << "angtorad(N): Converts angles into radians.";
+  QTest::newRow("rtoa") << "cmdFunction_10"
+                        << "radtoang(N): Converts radians into angles.";
+  QTest::newRow("sin") << "cmdFunction_0"
+                       << "sin(N): Returns the sine of the given angle.";
+  QTest::newRow("log") << "cmdFunction_7"
+                       << "log(N,[m=10]): Returns the logarithm of a number.";
+  QTest::newRow("iif") << "cmdFunction_17"
+                       << "iif(exp,N1,N2): If exp=True then returns N1,else returns N2.";
+}
+
+void MainWindowKeysTest::functionKeysSayWhatTheyDo() {
+  QFETCH(QString, name);
+  QFETCH(QString, toolTip);
+  QCOMPARE(Fixture().Control(name)->toolTip(), toolTip);
+}
+
+void MainWindowKeysTest::everyPictureAndFunctionKeyHasATooltip() {
+  // What the help promises: a button without words, and a function key, say what they do.
+  int checked = 0;
+  for (QAbstractButton* button : W().findChildren<QAbstractButton*>()) {
+    const bool picture = button->text().isEmpty() && !button->icon().isNull();
+    const bool function = button->objectName().startsWith(QLatin1String("cmdFunction_"));
+    if (!picture && !function) continue;
+    ++checked;
+    QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+  }
+  // 22 function keys, the evaluate button, 4 list buttons, 5 toggles, 5 strip pictures, 2 quick
+  // reference toggles.
+  QCOMPARE(checked, 22 + 1 + 4 + 5 + 5 + 2);
 }
 
 QTEST_MAIN(MainWindowKeysTest)

@@ -12,6 +12,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
+#include "ui/main/catalogue.h"
 #include "ui/main/keypad.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/wrap_button.h"
@@ -98,6 +99,8 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
       button->setFont(KeyFontFor(FontOf(*array, key)));
       button->setFocusPolicy(Qt::NoFocus);
       button->setAutoDefault(false);
+      if (key.insertion == Insertion::Function)
+        button->setToolTip(FunctionKeyToolTip(QString::fromLatin1(key.caption)));
       toolkit::PlaceTwips(button, key.left, key.top, key.width, key.height);
       group->addButton(button, key.index);
       if (array == &ConstantKeys() && key.index == InfConstantIndex) inf_ = button;

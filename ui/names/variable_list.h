@@ -21,9 +21,10 @@ class VariableListWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Client sizes in twips: the fixed width and the least height.
+  // Client sizes in twips: the fixed width and the least height, the list's 3315 with the buttons
+  // under it and no empty strip below them.
   static constexpr int ClientWidth = 2655;
-  static constexpr int MinimumClientHeight = 4020;
+  static constexpr int MinimumClientHeight = 3720;
 
   explicit VariableListWindow(QWidget* parent = nullptr);
 
