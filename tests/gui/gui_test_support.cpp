@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine_state.h"
-#include "engine/variables.h"
-
 namespace gui_testing {
 
 namespace {
@@ -142,12 +139,6 @@ QPalette DarkPalette() {
   dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
   dark.setColor(QPalette::HighlightedText, Qt::white);
   return dark;
-}
-
-void ResetEngine() {
-  engine::EngineState& s = engine::State();
-  s = engine::EngineState{};
-  engine::ClearVariables();
 }
 
 void Click(QWidget* widget) {

@@ -41,7 +41,6 @@ class ToolWindowsKeysTest : public QObject {
 };
 
 void ToolWindowsKeysTest::init() {
-  gui_testing::ResetEngine();
   folder_ = std::make_unique<QTemporaryDir>();
   dialogs_ = std::make_unique<gui_testing::ScriptedDialogs>();
   rig_ = std::make_unique<gui_testing::ToolWindowsRig>(folder_->path());

@@ -14,8 +14,8 @@ inline constexpr int CalculatorHeight = 1380;
 inline constexpr int InputPanelHeightWithQuickReference = 3360;
 inline constexpr int InputPanelHeightWithoutQuickReference = 2530;
 inline constexpr int StateStripHeight = 400;
-// The window heights of the table include the frame and title bar of the platform they were made
-// on; the client area is this much lower.
+// The window heights in StackPanels count a frame and title bar of this height; the client area,
+// which is all the program sizes, is this much lower.
 inline constexpr int FrameAndTitleHeight = 470;
 inline constexpr int ClientWidth = PanelWidth;
 

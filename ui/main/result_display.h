@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "engine/base_view.h"
+#include "toolkit/click_label.h"
 #include "ui/main/display_fit.h"
 
 class QAbstractButton;
@@ -44,28 +44,16 @@ class ResultBox : public QLineEdit {
   bool message_ = false;
 };
 
-// A label that reports clicks (the "Format Negative" caption, the pictures).
-class ClickLabel : public QLabel {
-  Q_OBJECT
-
- public:
-  using QLabel::QLabel;
-
- signals:
-  void Clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
 class ResultDisplay : public QFrame {
   Q_OBJECT
 
  public:
   explicit ResultDisplay(QWidget* parent = nullptr);
 
-  // ShowResultInBase: writes the view of the last answer in the given base.
-  void ShowResultInBase(int baseIndex, double lastValue, const QString& lastResultText);
+  // Writes the view of the last answer in the given base; "Format Negative" is for the other bases.
+  void ShowResultInBase(int baseIndex, const QString& viewText);
+  // Whether the answer shown from now on is a failure, and its message for the tooltip.
+  void SetFailed(bool failed, const QString& errorText = {});
   // What a click on a base button or on "Format Negative" does; nothing while it is disabled.
   void ClickBase(int baseIndex);
   void ClickFormatNegative();
@@ -81,7 +69,7 @@ class ResultDisplay : public QFrame {
   bool FormatNegative() const;
 
  signals:
-  // A base button or "Format Negative" was clicked: the window redraws the view.
+  // A base was chosen or "Format Negative" changed, by any means: the window redraws the view.
   void BaseChosen(int baseIndex);
   void FormatNegativeToggled();
   void CopyClicked();
@@ -99,7 +87,11 @@ class ResultDisplay : public QFrame {
   std::array<QToolButton*, 4> baseButtons_{};
   ResultBox* result_;
   QCheckBox* formatNegative_;
-  ClickLabel* formatNegativeLabel_;
+  toolkit::ClickLabel* formatNegativeLabel_;
+  bool failed_ = false;
+  QString errorText_;
+  // Whether the base button being clicked was the selected one already.
+  bool pressedSelected_ = false;
 };
 
 }  // namespace ui
