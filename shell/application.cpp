@@ -95,6 +95,7 @@ QPoint Application::PlaceFromSettings() const {
 void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
+  window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
   window_->SetOption(OptExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(OptInputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
   window_->SetOption(OptOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
@@ -111,6 +112,7 @@ bool Application::SaveSettings() {
   settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(OptOnTop)));
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
+  settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
   return settings_.WriteChanged(store_);
 }
 

@@ -75,6 +75,14 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   // Only the box and its caption take a click.
   chkProxy_->resize(chkProxy_->sizeHint().width(), chkProxy_->height());
 
+  // Beside "Use Proxy", where the window has room: it acts at once, and Cancel puts it back.
+  chkDegrees_ = new QCheckBox(QStringLiteral("Angles in degrees"), this);
+  toolkit::SetControlName(chkDegrees_, QStringLiteral("chkDegrees"), QStringLiteral("Angles in degrees"));
+  chkDegrees_->setToolTip(
+      QStringLiteral("sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians"));
+  toolkit::PlaceTwips(chkDegrees_, 2760, 120, 1680, 300);
+  chkDegrees_->resize(chkDegrees_->sizeHint().width(), chkDegrees_->height());
+
   frameproxy_ = new QGroupBox(QStringLiteral("Proxy Options"), this);
   toolkit::SetControlName(frameproxy_, QStringLiteral("frameproxy"), QStringLiteral("Proxy Options"));
   toolkit::PlaceTwips(frameproxy_, 120, 480, 4320, 1860);
@@ -97,6 +105,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   cmdOK_->setDefault(true);
 
   connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
+  connect(chkDegrees_, &QCheckBox::toggled, this, [this](bool checked) { owner_.SetDegrees(checked); });
   connect(cmdOK_, &QPushButton::clicked, this, &OptionsWindow::OkClicked);
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
@@ -114,6 +123,11 @@ void OptionsWindow::Open() {
   txtPassword_->setText(settings_.Value(SettingKey::Password));
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) opened_[i] = settings_.Value(kOptionKeys[i]);
   SetUseProxy(settings_.Value(SettingKey::State) != u"0");
+  openedDegrees_ = owner_.Degrees();
+  {
+    const QSignalBlocker quiet(chkDegrees_);
+    chkDegrees_->setChecked(openedDegrees_);
+  }
   owner_.SetFormOptionState(true);
 
   const QRect ownerFrame = owner_.frameGeometry();
@@ -180,6 +194,7 @@ void OptionsWindow::DefaultClicked() {
 // The close box and Escape close without putting anything back; only Cancel restores.
 void OptionsWindow::CancelClicked() {
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) settings_.SetValue(kOptionKeys[i], opened_[i]);
+  owner_.SetDegrees(openedDegrees_);
   QDialog::reject();
 }
 

@@ -1,6 +1,7 @@
 // frmProxy, the "Option" window: whether and through which HTTP proxy the version check goes.
 // "Use Proxy" changes the settings at once; OK and Default store the four fields and hand them on
-// to be applied; Cancel puts back what the window found when it opened.
+// to be applied; Cancel puts back what the window found when it opened. "Angles in degrees"
+// switches the calculator's angle unit at once, and Cancel puts it back too.
 #pragma once
 
 #include <QDialog>
@@ -60,8 +61,11 @@ class OptionsWindow : public QDialog {
   Apply apply_;
   // The five "Option" values as the window found them, for Cancel.
   std::array<QString, 5> opened_;
+  // The angle unit as the window found it, for Cancel.
+  bool openedDegrees_ = false;
 
   QCheckBox* chkProxy_;
+  QCheckBox* chkDegrees_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

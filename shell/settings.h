@@ -38,6 +38,8 @@ enum class SettingKey {
   Password,
   // "keyring" when the password lives in the desktop keyring.
   PasswordStorage,
+  // Angles in degrees ("1") or radians for the trigonometric functions.
+  Degrees,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -71,6 +73,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Username, "Option", "Username", "", false},
     SettingSpec{SettingKey::Password, "Option", "Password", "", false},
     SettingSpec{SettingKey::PasswordStorage, "Option", "PasswordStorage", "", false},
+    SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},

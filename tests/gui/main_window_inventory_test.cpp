@@ -593,7 +593,8 @@ void MainWindowInventoryTest::captionsFitTheirControls() {
   twoLines.resize(56, 20);
   QVERIFY(!CaptionProblem(&twoLines).isEmpty());
 
-  // The quick reference shown and hidden shows different toggles; both must fit.
+  // The quick reference shown and hidden shows different toggles; both must fit, with "DEG" too.
+  Fixture().Window().SetDegrees(true);
   for (int shown : {1, 0}) {
     Fixture().Window().ToggleQuickReference(shown);
     const QStringList problems = gui_testing::CaptionProblems(&Fixture().Window());
@@ -602,6 +603,7 @@ void MainWindowInventoryTest::captionsFitTheirControls() {
 }
 
 void MainWindowInventoryTest::siblingsKeepClearOfEachOther() {
+  Fixture().Window().SetDegrees(true);
   for (bool quickReference : {true, false}) {
     Fixture().Window().ToggleQuickReference(quickReference ? 1 : 0);
     const QStringList problems = gui_testing::OverlapProblems(&Fixture().Window(), kBackgrounds);

@@ -62,6 +62,8 @@ const ToggleCase kToggles[] = {
     {"negative with a minus", "chkFormatNeg", false, false, "-1", "OptBaseNum_3 chkFormatNeg"},
     {"proxy on", "chkProxy", true, true, nullptr, nullptr},
     {"proxy off", "chkProxy", true, true, nullptr, "chkProxy"},
+    {"degrees on", "chkDegrees", true, true, nullptr, nullptr},
+    {"degrees off", "chkDegrees", true, true, nullptr, "chkDegrees"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -128,6 +130,7 @@ class Desk {
             YesNo(main.MainMenu()->IsChecked(ui::MainFunctionManager)),
         QLatin1String("on top ") + YesNo(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint)),
         QLatin1String("focus ") + (main.focusWidget() ? main.focusWidget()->objectName() : QString()),
+        QLatin1String("degrees ") + YesNo(main.Degrees()) + shown("lblDegrees"),
     };
     for (QAbstractButton* button : main.findChildren<QAbstractButton*>()) {
       if (button->isCheckable())

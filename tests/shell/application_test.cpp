@@ -41,6 +41,9 @@ class ApplicationTest : public QObject {
   void exitWritesPlaceAndSwitches();
   void exitWritesOnlyWhatChanged();
   void extraHeightComesBackAfterARestart();
+  void degreesComeBackAfterARestart();
+  void storedDegrees_data();
+  void storedDegrees();
   void storedExtraHeightKeptSane_data();
   void storedExtraHeightKeptSane();
   void twoInstancesKeepBothChanges();
@@ -199,6 +202,8 @@ void ApplicationTest::exitWritesOnlyWhatChanged() {
   QSettings written(Store().fileName(), QSettings::IniFormat);
   // Unchanged switches keep their defaults out of the file; the password never goes there.
   QVERIFY(!written.contains(QStringLiteral("FormInfo/EL")));
+  QVERIFY(!written.contains(QStringLiteral("FormInfo/ListExtra")));
+  QVERIFY(!written.contains(QStringLiteral("Option/Degrees")));
   QVERIFY(!written.contains(QStringLiteral("Option/Password")));
   QVERIFY(!written.contains(QStringLiteral("Web/HomeURL")));
 }
@@ -222,6 +227,41 @@ void ApplicationTest::extraHeightComesBackAfterARestart() {
   QCOMPARE(third->Window().size(), QSize(own.width(), own.height() - toolkit::TwipsToPixels(1440)));
   third->Window().SetOption(0, true);
   QCOMPARE(third->Window().size(), own + QSize(0, 90));
+}
+
+void ApplicationTest::degreesComeBackAfterARestart() {
+  auto app = Start();
+  app->Window().SetDegrees(true);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/Degrees")).toString(), QStringLiteral("1"));
+
+  auto again = Start();
+  ui::MainWindow& w = again->Window();
+  QVERIFY(w.Degrees());
+  QVERIFY(gui_testing::Find<QWidget>(&w, QStringLiteral("lblDegrees"))->isVisible());
+  QTest::keyClicks(w.Input(), QStringLiteral("arcsin(1)"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("90"));
+}
+
+void ApplicationTest::storedDegrees_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<bool>("degrees");
+  QTest::newRow("on") << "1" << true;
+  QTest::newRow("off") << "0" << false;
+  QTest::newRow("not a number") << "yes" << false;
+  QTest::newRow("leading number") << " 1 " << true;
+}
+
+void ApplicationTest::storedDegrees() {
+  QFETCH(QString, stored);
+  QFETCH(bool, degrees);
+  Store().setValue(QStringLiteral("Option/Degrees"), stored);
+  Store().sync();
+  auto app = Start();
+  QCOMPARE(app->Window().Degrees(), degrees);
+  QCOMPARE(gui_testing::Find<QWidget>(&app->Window(), QStringLiteral("lblDegrees"))->isVisible(), degrees);
 }
 
 void ApplicationTest::storedExtraHeightKeptSane_data() {

@@ -365,6 +365,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   PlacePanels(StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_));
 }
 
+void MainWindow::SetDegrees(bool degrees) {
+  engine_.SetDegrees(degrees);
+  display_->ShowDegrees(degrees);
+}
+
+bool MainWindow::Degrees() const {
+  return engine_.Degrees();
+}
+
 void MainWindow::SetListExtra(double storedTwips) {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() : 0;

@@ -76,6 +76,10 @@ class MainWindow : public QWidget {
   void PrepareForExit() { exiting_ = true; }
   // Where the settings put the window; a position meeting no screen is centred by the caller.
   void PlaceAt(QPoint topLeft);
+  // Angles in degrees for the trigonometric functions, or radians (the start); the display shows
+  // "DEG" while degrees are on.
+  void SetDegrees(bool degrees);
+  bool Degrees() const;
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.

@@ -181,6 +181,16 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   lastAnswer->adjustSize();
   lastAnswer->move(toolkit::TwipsRect(3960, 15, 0, 0).topLeft());
 
+  // Shown only while the trigonometric functions take and give degrees.
+  degrees_ = new QLabel(QStringLiteral("DEG"), this);
+  toolkit::SetControlName(degrees_, QStringLiteral("lblDegrees"), QStringLiteral("Angles in degrees"));
+  degrees_->setToolTip(QStringLiteral("Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses"));
+  degrees_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));
+  SetTextColour(degrees_, FormatNegativeColour);
+  degrees_->adjustSize();
+  degrees_->move(toolkit::TwipsRect(2700, 30, 0, 0).topLeft());
+  degrees_->hide();
+
   auto addImage = [this](const QString& name, const QString& picture, const QString& tip, int left, int top,
                          auto signal) {
     auto* image = new toolkit::ClickLabel(this);
@@ -207,6 +217,10 @@ void ResultDisplay::ShowResultInBase(int baseIndex, const QString& viewText) {
 void ResultDisplay::SetFailed(bool failed, const QString& errorText) {
   failed_ = failed;
   errorText_ = errorText;
+}
+
+void ResultDisplay::ShowDegrees(bool degrees) {
+  degrees_->setVisible(degrees);
 }
 
 void ResultDisplay::ClickBase(int baseIndex) {

@@ -54,6 +54,8 @@ class ResultDisplay : public QFrame {
   void ShowResultInBase(int baseIndex, const QString& viewText);
   // Whether the answer shown from now on is a failure, and its message for the tooltip.
   void SetFailed(bool failed, const QString& errorText = {});
+  // The "DEG" mark, shown while angles are in degrees.
+  void ShowDegrees(bool degrees);
   // What a click on a base button or on "Format Negative" does; nothing while it is disabled.
   void ClickBase(int baseIndex);
   void ClickFormatNegative();
@@ -88,6 +90,7 @@ class ResultDisplay : public QFrame {
   ResultBox* result_;
   QCheckBox* formatNegative_;
   toolkit::ClickLabel* formatNegativeLabel_;
+  QLabel* degrees_ = nullptr;
   bool failed_ = false;
   QString errorText_;
   // Whether the base button being clicked was the selected one already.

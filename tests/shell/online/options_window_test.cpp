@@ -13,6 +13,9 @@
 #include "shell/tray_icon.h"
 #include "test_http.h"
 #include "ui/main/catalogue.h"
+#include "ui/main/input_line.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_display.h"
 
 using gui_testing::Click;
 using gui_testing::Find;
@@ -47,6 +50,7 @@ class OptionsWindowTest : public QObject {
   void opensFromTheSettings();
   void cancelPutsBackWhatItFound();
   void closeBoxKeepsTheChange();
+  void degreesActAtOnceAndCancelPutsThemBack();
   void defaultKeepsTheNameButTurnsTheProxyOff();
   void okTrimsAllButThePassword();
   void portOutsideTheRangeIsRefused_data();
@@ -143,6 +147,39 @@ void OptionsWindowTest::cancelPutsBackWhatItFound() {
   QCOMPARE(rig_->Settings().Value(SettingKey::State), QStringLiteral("1"));
   QCOMPARE(rig_->Settings().Value(SettingKey::Proxy), QStringLiteral("proxy.example"));
   QCOMPARE(rig_->SettingsText(), before);
+}
+
+void OptionsWindowTest::degreesActAtOnceAndCancelPutsThemBack() {
+  rig_->Start();
+  ui::MainWindow& main = rig_->Window();
+  QWidget* deg = Find<QWidget>(&main, QStringLiteral("lblDegrees"));
+  auto evaluate = [&main](const QString& line) {
+    QTest::keyClicks(main.Input(), line);
+    QTest::keyClick(main.Input(), Qt::Key_Return);
+    return main.Display()->Text();
+  };
+  QVERIFY(!deg->isVisible());
+  QCOMPARE(evaluate(QStringLiteral("arcsin(1)")), QStringLiteral("1.5707963267949"));
+
+  OpenOptions();
+  QVERIFY(!Control<QCheckBox>("chkDegrees")->isChecked());
+  Click(Control<QCheckBox>("chkDegrees"));
+  QVERIFY(main.Degrees());
+  QVERIFY(deg->isVisible());
+  Click(Control<QPushButton>("cmdOK"));
+  QCOMPARE(evaluate(QStringLiteral("sin(30)")), QStringLiteral("0.5"));
+  QCOMPARE(evaluate(QStringLiteral("arcsin(1)")), QStringLiteral("90"));
+
+  // Opened again it shows degrees; unticked and cancelled, degrees stay.
+  OpenOptions();
+  QVERIFY(Control<QCheckBox>("chkDegrees")->isChecked());
+  Click(Control<QCheckBox>("chkDegrees"));
+  QVERIFY(!main.Degrees());
+  QVERIFY(!deg->isVisible());
+  Click(Control<QPushButton>("cmdCancel"));
+  QVERIFY(main.Degrees());
+  QVERIFY(deg->isVisible());
+  QCOMPARE(evaluate(QStringLiteral("cos(60)")), QStringLiteral("0.5"));
 }
 
 void OptionsWindowTest::closeBoxKeepsTheChange() {
