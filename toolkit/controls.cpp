@@ -43,7 +43,14 @@ QFrame* SunkenPanel(QWidget* parent, const QString& name, const QString& accessi
 
 namespace {
 
-double Luminance(QRgb c);
+// Relative luminance of an sRGB colour, as contrast guidelines define it.
+double Luminance(QRgb c) {
+  auto linear = [](int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
 
 double Contrast(const QColor& a, const QColor& b) {
   const double la = Luminance(a.rgb());
@@ -77,15 +84,6 @@ void ToggleButton::paintEvent(QPaintEvent* event) {
 }
 
 namespace {
-
-// Relative luminance of an sRGB colour, as contrast guidelines define it.
-double Luminance(QRgb c) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
 
 // The share of a picture's covered pixels that stand out (3:1) from the face it is drawn on.
 double StandingOut(const QImage& picture, const QColor& face) {

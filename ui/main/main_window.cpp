@@ -246,7 +246,7 @@ void MainWindow::ConnectParts() {
 }
 
 void MainWindow::RunShortcut(Command command) {
-  // Each key does what a click on its control does, disabled controls included.
+  // Each key does what a click on its control does; a disabled control does nothing.
   switch (command) {
     case Command::Binary:
       display_->ClickBase(0);
