@@ -11,6 +11,7 @@
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
 #include "toolkit/twips.h"
+#include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/function_documents.h"
@@ -96,6 +97,7 @@ void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
+  window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(OptExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(OptInputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
   window_->SetOption(OptOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
@@ -113,6 +115,7 @@ bool Application::SaveSettings() {
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
+  settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
   return settings_.WriteChanged(store_);
 }
 

@@ -30,6 +30,8 @@ enum class SettingKey {
   SOT,
   // How much taller than its panels the user made the window, in twips: the list's extra height.
   ListExtra,
+  // The folder the expression list was last saved to, where the save dialog opens next.
+  SaveFolder,
   // "Option": the proxy.
   State,
   Proxy,
@@ -67,6 +69,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::QR, "FormInfo", "QR", "1", true},
     SettingSpec{SettingKey::SOT, "FormInfo", "SOT", "0", true},
     SettingSpec{SettingKey::ListExtra, "FormInfo", "ListExtra", "0", true},
+    SettingSpec{SettingKey::SaveFolder, "FormInfo", "SaveFolder", "", false},
     SettingSpec{SettingKey::State, "Option", "State", "0", false},
     SettingSpec{SettingKey::Proxy, "Option", "Proxy", "", false},
     SettingSpec{SettingKey::Remoteport, "Option", "Remoteport", "80", false},

@@ -1,5 +1,6 @@
 // The running program: start-up from the settings, closing, the tray icon, Exit and session end.
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -42,6 +43,7 @@ class ApplicationTest : public QObject {
   void exitWritesOnlyWhatChanged();
   void extraHeightComesBackAfterARestart();
   void degreesComeBackAfterARestart();
+  void saveFolderComesBackAfterARestart();
   void storedDegrees_data();
   void storedDegrees();
   void storedExtraHeightKeptSane_data();
@@ -243,6 +245,35 @@ void ApplicationTest::degreesComeBackAfterARestart() {
   QTest::keyClicks(w.Input(), QStringLiteral("arcsin(1)"));
   QTest::keyClick(w.Input(), Qt::Key_Return);
   QCOMPARE(w.Display()->Text(), QStringLiteral("90"));
+}
+
+void ApplicationTest::saveFolderComesBackAfterARestart() {
+  QTemporaryDir folder;
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QTest::keyClicks(w.Input(), QStringLiteral("1+1"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  dialogs_->QueueSaveFileName(folder.filePath(QStringLiteral("sums")));
+  gui_testing::Click(gui_testing::Find<QWidget>(&w, QStringLiteral("cmdlvOutput_3")));
+  QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("sums.txt"))));
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/SaveFolder")).toString(), folder.path());
+
+  auto again = Start();
+  dialogs_->QueueSaveFileName(QString());
+  gui_testing::Click(gui_testing::Find<QWidget>(&again->Window(), QStringLiteral("cmdlvOutput_3")));
+  QCOMPARE(dialogs_->Last().initialName, folder.path() + QLatin1Char('/'));
+  QVERIFY(again->ExitTallymarker());
+
+  // A folder that is gone no longer counts: the dialog opens where a first save does.
+  const QString gone = folder.path();
+  folder.remove();
+  auto third = Start();
+  dialogs_->QueueSaveFileName(QString());
+  gui_testing::Click(gui_testing::Find<QWidget>(&third->Window(), QStringLiteral("cmdlvOutput_3")));
+  QVERIFY(dialogs_->Last().initialName != gone + QLatin1Char('/'));
+  QVERIFY(QFileInfo(dialogs_->Last().initialName).isDir());
 }
 
 void ApplicationTest::storedDegrees_data() {

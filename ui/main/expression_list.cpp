@@ -136,9 +136,10 @@ void ExpressionListPanel::Copy() {
 }
 
 void ExpressionListPanel::Save() {
-  // The folder of the last save, else the documents folder; never the folder the program was
-  // started in.
-  const QString folder = saveFolder_.isEmpty() ? DefaultSaveFolder() : saveFolder_;
+  // The folder of the last save while it is there, else the documents folder; never the folder
+  // the program was started in.
+  const QString folder =
+      saveFolder_.isEmpty() || !QFileInfo(saveFolder_).isDir() ? DefaultSaveFolder() : saveFolder_;
   const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter),
                                                 folder + QLatin1Char('/'), QStringLiteral("txt"));
   if (name.isEmpty()) return;

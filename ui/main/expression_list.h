@@ -31,6 +31,9 @@ class ExpressionListPanel : public QWidget {
   int ExpressionCounter() const { return expressionCounter_; }
   // What a click on the save button does.
   void ClickSave();
+  // The folder the save dialog opens in next; empty for the documents folder.
+  QString SaveFolder() const { return saveFolder_; }
+  void SetSaveFolder(const QString& folder) { saveFolder_ = folder; }
   // The panel's height in twips: lvOutput grows and shrinks with it.
   void SetListHeight(int panelTwips);
   toolkit::ReportList* List() const { return list_; }
