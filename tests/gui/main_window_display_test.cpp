@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
+#include <cmath>
 
 #include "engine/engine_state.h"
 #include "main_window_fixture.h"
@@ -34,6 +35,8 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void doubleClickInsertsAndCopies();
   void answerToolTip();
   void startLook();
+  void fitShrinksThenCuts_data();
+  void fitShrinksThenCuts();
   void longTextsStayReadable_data();
   void longTextsStayReadable();
   void roundingChoice();
@@ -189,6 +192,48 @@ void MainWindowDisplayTest::answerToolTip() {
   Click(Base(0));
   QTest::mouseMove(Result(), Result()->rect().center() + QPoint(2, 0));
   QCOMPARE(Result()->toolTip(), QStringLiteral("The last answer - [$B10]"));
+}
+
+void MainWindowDisplayTest::fitShrinksThenCuts_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("widthAtPixels");  // the box is as wide as the text at this size; 0: 60 pixels
+  QTest::addColumn<bool>("message");
+  QTest::addColumn<int>("pixels");
+  QTest::addColumn<QString>("start");  // what the shown text starts with
+  QTest::addColumn<QString>("end");    // and ends with
+  const QString digits = QStringLiteral("1011001110001111");
+  const QString ellipsis(QChar(0x2026));
+  QTest::newRow("fits as it is") << digits << 16 << false << 16 << digits << digits;
+  QTest::newRow("one pixel smaller") << digits << 15 << false << 15 << digits << digits;
+  QTest::newRow("at the least size") << digits << 9 << false << 9 << digits << digits;
+  QTest::newRow("number cut") << "-$B" + digits + digits << 0 << false << 9 << "-$B" + ellipsis << "1111";
+  QTest::newRow("decimal cut") << "123456789012345678901234567890" << 0 << false << 9 << ellipsis << "7890";
+  QTest::newRow("message cut") << "Undefined functions or the identifiers of the variables are invalid!" << 0
+                               << true << 9 << "Undef" << ellipsis;
+}
+
+void MainWindowDisplayTest::fitShrinksThenCuts() {
+  QFETCH(QString, text);
+  QFETCH(int, widthAtPixels);
+  QFETCH(bool, message);
+  QFETCH(int, pixels);
+  QFETCH(QString, start);
+  QFETCH(QString, end);
+  QFont font = toolkit::ClassicFont(toolkit::Face::SansSerif, 12, true);
+  QFont measure = font;
+  measure.setPixelSize(widthAtPixels);
+  const int width = widthAtPixels > 0 ? int(std::ceil(QFontMetricsF(measure).horizontalAdvance(text))) : 60;
+  const ui::DisplayFit fit =
+      ui::FitDisplayText(text, font, 9, width, message ? ui::TextKind::Message : ui::TextKind::Number);
+  QCOMPARE(fit.font.pixelSize(), pixels);
+  QVERIFY(fit.font.bold());
+  QVERIFY2(fit.shown.startsWith(start) && fit.shown.endsWith(end), qPrintable(fit.shown));
+  QVERIFY(QFontMetricsF(fit.font).horizontalAdvance(fit.shown) <= width);
+  // A cut keeps as much as fits: one character more would not.
+  if (fit.shown != text && !message) {
+    const QString more = fit.shown.left(start.size()) + text.right(fit.shown.size() - start.size() + 1);
+    QVERIFY2(QFontMetricsF(fit.font).horizontalAdvance(more) > width, qPrintable(more));
+  }
 }
 
 void MainWindowDisplayTest::longTextsStayReadable_data() {
