@@ -298,7 +298,7 @@ void MainWindowDisplayTest::longTextsStayReadable() {
     else
       QVERIFY2(text.endsWith(fit.shown.mid(shown.size())), qPrintable(fit.shown));
   }
-  // The font the box reports stays the table's: 12 for an answer, 8 for a message.
+  // The font the box reports stays as it was: 12 points for an answer, 8 for a message.
   QCOMPARE(box->font().pixelSize(), text.startsWith(QLatin1String("Undefined")) ? 11 : 16);
   // The tooltip keeps the whole text.
   QTest::mouseMove(box, box->rect().center());

@@ -160,7 +160,7 @@ QStringList OverlapProblems(QWidget* window, const QStringList& backgrounds) {
 
 QStringList UnreadableNames(QWidget* window) {
   static const QRegularExpression identifier(QStringLiteral("_|[a-z][A-Z]"));
-  // What the window shows is what a person calls it, table name or not ("UserName:").
+  // What the window shows is what a person calls it, object name or not ("UserName:").
   QStringList shown;
   for (QWidget* w : NamedWidgets(window)) {
     QString caption = Caption(w).trimmed();
