@@ -32,7 +32,7 @@ struct PanelLayout {
 };
 
 // The Resize steps: panels from top to bottom, the form around them, the state strip below. The
-// expression list is `listExtra` taller than its table size while it is shown; everything under it
+// expression list is `listExtra` taller than its own height while it is shown; everything under it
 // moves down by as much.
 PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight,
                         int listExtra = 0);
