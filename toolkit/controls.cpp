@@ -78,7 +78,11 @@ void ToggleButton::paintEvent(QPaintEvent* event) {
   const int inset = std::max(2, std::min(width(), height()) / 10);
   option.rect = rect().adjusted(inset, inset, -inset, -inset);
   painter.fillRect(option.rect, pressed);
-  option.palette.setColor(QPalette::ButtonText, option.palette.color(QPalette::HighlightedText));
+  // The caption in the highlight's text colour, or in black or white where that reads better.
+  QColor caption = option.palette.color(QPalette::HighlightedText);
+  const QColor plain = Contrast(Qt::black, pressed) > Contrast(Qt::white, pressed) ? Qt::black : Qt::white;
+  if (Contrast(caption, pressed) < 3.0) caption = plain;
+  option.palette.setColor(QPalette::ButtonText, caption);
   option.state &= ~(QStyle::State_Sunken | QStyle::State_On);
   painter.drawControl(QStyle::CE_ToolButtonLabel, option);
 }

@@ -33,6 +33,7 @@ class MainWindowThemesTest : public gui_testing::WindowTestCase {
  private slots:
   void pressedButtonsStandOut_data();
   void pressedButtonsStandOut();
+  void pressedCaptionStaysReadable();
 };
 
 void MainWindowThemesTest::pressedButtonsStandOut_data() {
@@ -62,6 +63,29 @@ void MainWindowThemesTest::pressedButtonsStandOut() {
   // A good part of the button, not a thin line, turns a clearly different colour.
   QVERIFY2(share >= 0.15,
            qPrintable(QStringLiteral("only %1% of the button changes").arg(share * 100, 0, 'f', 1)));
+}
+
+void MainWindowThemesTest::pressedCaptionStaysReadable() {
+  // A theme whose highlighted text is no lighter or darker than its highlight.
+  const QPalette before = QApplication::palette();
+  QPalette odd = before;
+  odd.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  odd.setColor(QPalette::HighlightedText, QColor(60, 140, 220));
+  QApplication::setPalette(odd);
+  QCoreApplication::processEvents();
+  const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+  auto* button = Fixture().Control<QAbstractButton>(QStringLiteral("OptBaseNum_3"));
+  button->setChecked(true);
+  const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The pressed face, just inside the frame, and the caption's pixels on it that stand out from it.
+  const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+  const double face = gui_testing::Luminance(image.pixel(inside.center().x(), inside.top()));
+  int caption = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (gui_testing::ContrastRatio(gui_testing::Luminance(image.pixel(x, y)), face) >= 3.0) ++caption;
+  QVERIFY2(caption >= inside.width() * inside.height() / 20,
+           qPrintable(QStringLiteral("only %1 pixels of the caption stand out").arg(caption)));
 }
 
 QTEST_MAIN(MainWindowThemesTest)
