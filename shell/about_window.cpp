@@ -43,7 +43,7 @@ QLabel* AddPicture(QWidget* parent, const QString& name, const QString& picture,
   auto* label = new QLabel(parent);
   toolkit::SetControlName(label, name, accessible);
   label->setGeometry(place);
-  label->setPixmap(toolkit::Picture(picture).pixmap(place.size()));
+  toolkit::ShowPicture(label, picture);
   return label;
 }
 

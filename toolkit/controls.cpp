@@ -7,6 +7,7 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -234,6 +235,33 @@ class PictureEngine : public QIconEngine {
 };
 
 }  // namespace
+
+namespace {
+
+class PictureFollower : public QObject {
+ public:
+  PictureFollower(QLabel* label, QString name) : QObject(label), name_(std::move(name)) {
+    label->installEventFilter(this);
+    Draw(label);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+      Draw(static_cast<QLabel*>(watched));
+    return false;
+  }
+
+ private:
+  void Draw(QLabel* label) const { label->setPixmap(Picture(name_).pixmap(label->size())); }
+
+  QString name_;
+};
+
+}  // namespace
+
+void ShowPicture(QLabel* label, const QString& name) {
+  new PictureFollower(label, name);
+}
 
 QIcon Picture(const QString& name) {
   // The build draws every picture at the sizes it is shown in, once for each screen scale; the

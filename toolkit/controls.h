@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 class QFrame;
+class QLabel;
 class QWidget;
 
 namespace toolkit {
@@ -36,5 +37,9 @@ class ToggleButton : public QToolButton {
 // One of the program's pictures, from its ":/pictures/NAME-WIDTHxHEIGHT.png" files; a null icon
 // when there are none.
 QIcon Picture(const QString& name);
+
+// Shows the picture on a label at the label's size, drawn again whenever the palette changes (a
+// desktop switching to its dark theme), as a button's icon is.
+void ShowPicture(QLabel* label, const QString& name);
 
 }  // namespace toolkit

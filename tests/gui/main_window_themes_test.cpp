@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
 #include <QScopeGuard>
 #include <QtTest>
 #include <cmath>
 
 #include "main_window_fixture.h"
+#include "toolkit/controls.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ class MainWindowThemesTest : public gui_testing::WindowTestCase {
   void pressedButtonsStandOut_data();
   void pressedButtonsStandOut();
   void pressedCaptionStaysReadable();
+  void picturesOnLabelsFollowThePalette();
 };
 
 void MainWindowThemesTest::pressedButtonsStandOut_data() {
@@ -86,6 +89,27 @@ void MainWindowThemesTest::pressedCaptionStaysReadable() {
       if (gui_testing::ContrastRatio(gui_testing::Luminance(image.pixel(x, y)), face) >= 3.0) ++caption;
   QVERIFY2(caption >= inside.width() * inside.height() / 20,
            qPrintable(QStringLiteral("only %1 pixels of the caption stand out").arg(caption)));
+}
+
+void MainWindowThemesTest::picturesOnLabelsFollowThePalette() {
+  // The display's copy picture is light: on a light palette it is drawn with an outline, on a
+  // dark one without, so a label that kept its first drawing shows the wrong one.
+  auto* image = Fixture().Control<QLabel>(QStringLiteral("imgCopyToClipboard"));
+  auto drawn = [image] { return image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); };
+  auto picture = [image] {
+    return toolkit::Picture(QStringLiteral("copy-result"))
+        .pixmap(image->size())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+  };
+  const QImage light = drawn();
+  QCOMPARE(light, picture());
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(gui_testing::DarkPalette());
+  QCoreApplication::processEvents();
+  const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+  QVERIFY(picture() != light);
+  QCOMPARE(drawn(), picture());
 }
 
 QTEST_MAIN(MainWindowThemesTest)

@@ -111,7 +111,7 @@ void MainWindow::BuildStateStrip() {
   toolkit::SetControlName(icon, QStringLiteral("imgState"), QStringLiteral("Tallymarker"));
   const QRect iconPlace = toolkit::TwipsRect(60, 45, 300, 300);
   icon->setGeometry(iconPlace);
-  icon->setPixmap(toolkit::Picture(QStringLiteral("tallymarker")).pixmap(iconPlace.size()));
+  toolkit::ShowPicture(icon, QStringLiteral("tallymarker"));
 
   auto* banner = new toolkit::ClickLabel(state_);
   toolkit::SetControlName(banner, QStringLiteral("imgBanner"), QStringLiteral("PembrookSoft Tallymarker"));
@@ -119,7 +119,7 @@ void MainWindow::BuildStateStrip() {
   banner->setCursor(Qt::PointingHandCursor);
   const QRect bannerPlace = toolkit::TwipsRect(450, 0, 4200, 400);
   banner->setGeometry(bannerPlace);
-  banner->setPixmap(toolkit::Picture(QStringLiteral("banner")).pixmap(bannerPlace.size()));
+  toolkit::ShowPicture(banner, QStringLiteral("banner"));
   connect(banner, &toolkit::ClickLabel::Clicked, this, &MainWindow::HomePageRequested);
 }
 

@@ -200,7 +200,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     image->setAlignment(Qt::AlignCenter);
     const QRect place = toolkit::TwipsRect(left, top, 240, 240);
     image->setGeometry(place);
-    image->setPixmap(toolkit::Picture(picture).pixmap(place.size()));
+    toolkit::ShowPicture(image, picture);
     connect(image, &toolkit::ClickLabel::Clicked, this, signal);
   };
   addImage(QStringLiteral("imgCopyToClipboard"), QStringLiteral("copy-result"),
