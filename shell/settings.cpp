@@ -82,6 +82,12 @@ bool AppSettings::WriteOptions(QSettings& store) {
   return Sync(store, kOptions);
 }
 
+bool AppSettings::WriteValue(QSettings& store, SettingKey key) {
+  store.setValue(SettingPath(key), values_[Index(key)]);
+  const SettingKey written[] = {key};
+  return Sync(store, written);
+}
+
 bool AppSettings::Sync(QSettings& store, std::span<const SettingKey> written) {
   store.sync();
   // A format error only concerns reading; the file is still written.

@@ -78,6 +78,7 @@ void MainWindow::Evaluate() {
     }
     emit VariablesListed(rows);
   }
+  emit Evaluated(LastEvaluation(input));
 }
 
 void MainWindow::ShowBase(int baseIndex) {
