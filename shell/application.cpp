@@ -5,14 +5,16 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "engine/calculator.h"
+#include "shell/engine_error_box.h"
 #include "shell/online_services.h"
 #include "shell/session_keeper.h"
+#include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
-#include "ui/names/tool_windows.h"
 #include "ui/names/variable_list.h"
 
 namespace shell {
@@ -40,7 +42,8 @@ void Application::LoadSettings() {
 void Application::StartApplication() {
   LoadSettings();
   // The main window's load: the tray icon, the engine and menus, then its place and switches.
-  window_ = std::make_unique<ui::MainWindow>();
+  calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
+  window_ = std::make_unique<ui::MainWindow>(*calculator_);
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
@@ -49,9 +52,10 @@ void Application::StartApplication() {
   online_->Start();
   ApplyWindowSettings();
   // Created hidden; the manager defines every stored function before the first evaluation.
-  variables_ = std::make_unique<names::VariableListWindow>(window_.get());
-  manager_ = std::make_unique<names::CustomFunctionManager>(paths_.functionFolder, window_.get());
-  names::AttachToolWindows(*window_, *variables_, *manager_);
+  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
+  manager_ =
+      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
+  AttachToolWindows(*window_, *variables_, *manager_);
   StartSession();
   window_->show();
   window_->raise();
@@ -60,7 +64,7 @@ void Application::StartApplication() {
 
 void Application::StartSession() {
   session_ = std::make_unique<SessionKeeper>(sessionPath_, SwitchOn(settings_.Value(SettingKey::KeepSession)),
-                                             *window_, *variables_);
+                                             *calculator_, *window_, *variables_);
   connect(session_.get(), &SessionKeeper::CannotKeep, this, &Application::SessionNotice);
   connect(online_.get(), &OnlineServices::KeepSessionChanged, this, [this](bool keep) {
     session_->SetEnabled(keep);

@@ -105,8 +105,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
   chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
 
-  connect(chkProxy_, &QCheckBox::clicked, this, &OptionsWindow::UseProxyClicked);
-  // toggled, so the keyboard and a screen reader switch it as a click does.
+  connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
   connect(chkKeepSession_, &QCheckBox::toggled, this, [this](bool keep) {
     settings_.SetValue(SettingKey::KeepSession, SwitchText(keep));
     emit KeepSessionChanged(keep);
@@ -132,9 +131,7 @@ void OptionsWindow::Open() {
     const QSignalBlocker opening(chkKeepSession_);
     chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   }
-  const bool useProxy = settings_.Value(SettingKey::State) != u"0";
-  chkProxy_->setChecked(useProxy);
-  UseProxyClicked(useProxy);
+  SetUseProxy(settings_.Value(SettingKey::State) != u"0");
   owner_.SetFormOptionState(true);
 
   const QRect ownerFrame = owner_.frameGeometry();
@@ -151,7 +148,14 @@ void OptionsWindow::PasswordLoaded(const QString& password) {
   passwordKnown_ = true;
 }
 
-void OptionsWindow::UseProxyClicked(bool checked) {
+void OptionsWindow::SetUseProxy(bool checked) {
+  // Applied once, whether or not the box changes.
+  const QSignalBlocker quiet(chkProxy_);
+  chkProxy_->setChecked(checked);
+  UseProxyToggled(checked);
+}
+
+void OptionsWindow::UseProxyToggled(bool checked) {
   settings_.SetValue(SettingKey::State, checked ? QStringLiteral("1") : QStringLiteral("0"));
   frameproxy_->setEnabled(checked);
 }
@@ -186,8 +190,7 @@ void OptionsWindow::OkClicked() {
 void OptionsWindow::DefaultClicked() {
   // Checked first, so a refused port leaves the window as it was.
   if (!PortAccepted()) return;
-  chkProxy_->setChecked(false);
-  UseProxyClicked(false);
+  SetUseProxy(false);
   StoreAndApply();
   accept();
 }

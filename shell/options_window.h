@@ -48,7 +48,10 @@ class OptionsWindow : public QDialog {
   void KeepSessionChanged(bool keep);
 
  private:
-  void UseProxyClicked(bool checked);
+  // "Use Proxy" however it changes: a click, a key, an assistive tool.
+  void UseProxyToggled(bool checked);
+  // The box and the setting both, for opening and Default.
+  void SetUseProxy(bool checked);
   void OkClicked();
   void DefaultClicked();
   void CancelClicked();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/engine_variables.h"
+#include "engine/calculator.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
 #include "ui/names/variable_list.h"
@@ -34,11 +34,12 @@ QString DefaultSessionPath() {
       QByteArray::fromStdString(session::SessionPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))));
 }
 
-SessionKeeper::SessionKeeper(const QString& path, bool enabled, ui::MainWindow& window,
-                             names::VariableListWindow& variables, QObject* parent)
+SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine,
+                             ui::MainWindow& window, names::VariableListWindow& variables, QObject* parent)
     : QObject(parent),
       file_(QFile::encodeName(path).toStdString()),
       enabled_(enabled && !path.isEmpty()),
+      engine_(engine),
       window_(window),
       variables_(variables) {
   // The "Ans" menu keeps only its newest entries; the file keeps no more than it shows.
@@ -92,8 +93,13 @@ void SessionKeeper::Restore() {
   for (const std::string& line : read.lists.history) lists.history.append(QString::fromStdString(line));
   window_.Restore(lists);
 
-  SetEngineVariables(read.lists.variables);
-  const names::VariableRows rows = EngineVariableRows();
+  // Names beyond what the engine holds are left out.
+  for (const session::Variable& v : read.lists.variables) {
+    if (!engine_.SetVariable(v.name, v.value)) break;
+  }
+  names::VariableRows rows;
+  for (auto& [name, value] : engine_.Variables())
+    rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
   if (!rows.empty()) variables_.SetVariables(rows);
   RememberVariables();
 
@@ -124,7 +130,7 @@ bool SessionKeeper::Compact() {
   for (const ui::KeptAnswer& answer : kept.answers) lists.answers.push_back(ToRecord(answer));
   lists.resultCount = kept.resultCount;
   for (const QString& line : kept.history) lists.history.push_back(line.toStdString());
-  lists.variables = EngineVariables();
+  lists.variables = Variables();
   if (!file_.WriteCompact(session::CompactText(lists, limits_))) {
     Failed();
     return false;
@@ -141,7 +147,7 @@ void SessionKeeper::Record(const ui::EvaluationRecord& record) {
   evaluation.historyLine = record.historyLine.toStdString();
   evaluation.answer = ToRecord(record.answer);
   evaluation.row = ToRecord(record.row);
-  for (session::Variable& v : EngineVariables()) {
+  for (session::Variable& v : Variables()) {
     const auto [at, added] = recorded_.try_emplace(v.name, Bits(v.value));
     if (!added && at->second == Bits(v.value)) continue;
     at->second = Bits(v.value);
@@ -174,7 +180,14 @@ void SessionKeeper::SyncNow() {
 
 void SessionKeeper::RememberVariables() {
   recorded_.clear();
-  for (const session::Variable& v : EngineVariables()) recorded_[v.name] = Bits(v.value);
+  for (const session::Variable& v : Variables()) recorded_[v.name] = Bits(v.value);
+}
+
+std::vector<session::Variable> SessionKeeper::Variables() const {
+  std::vector<session::Variable> variables;
+  for (engine::VariableRecord& record : engine_.VariableValues())
+    variables.push_back({std::move(record.Name), record.Value});
+  return variables;
 }
 
 void SessionKeeper::Failed() {

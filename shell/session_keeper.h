@@ -11,9 +11,14 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "shell/session_file.h"
 #include "ui/main/kept_lists.h"
+
+namespace engine {
+class Calculator;
+}
 
 namespace names {
 class VariableListWindow;
@@ -37,8 +42,8 @@ class SessionKeeper : public QObject {
   // A journal with this many records since the last compact copy is compacted as it goes.
   static constexpr std::size_t CompactAfterRecords = 40000;
 
-  // `window` and `variables` outlive the keeper. Nothing is read or written until Restore().
-  SessionKeeper(const QString& path, bool enabled, ui::MainWindow& window,
+  // The engine and the windows outlive the keeper. Nothing is read or written until Restore().
+  SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine, ui::MainWindow& window,
                 names::VariableListWindow& variables, QObject* parent = nullptr);
   ~SessionKeeper() override;
 
@@ -66,9 +71,11 @@ class SessionKeeper : public QObject {
   void SyncNow();
   void Failed();
   void RememberVariables();
+  std::vector<session::Variable> Variables() const;
 
   session::SessionFile file_;
   bool enabled_;
+  engine::Calculator& engine_;
   ui::MainWindow& window_;
   names::VariableListWindow& variables_;
   session::Limits limits_;

@@ -48,7 +48,6 @@ int StartupErrorNumber(std::exception_ptr failure) {
 }
 
 int RunEntryProcedure(QApplication& app) {
-  toolkit::InstallEngineErrorBox();
   std::unique_ptr<SingleInstance> instance;
   std::unique_ptr<QSettings> store;
   std::unique_ptr<Application> application;

@@ -8,8 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine_state.h"
-#include "engine/variables.h"
+#include "engine/calculator.h"
 #include "shell/session_file.h"
 #include "shell/session_keeper.h"
 #include "ui/main/input_line.h"
@@ -19,6 +18,7 @@
 namespace {
 
 struct Program {
+  std::unique_ptr<engine::Calculator> engine;
   std::unique_ptr<ui::MainWindow> window;
   std::unique_ptr<names::VariableListWindow> variables;
   std::unique_ptr<shell::SessionKeeper> keeper;
@@ -27,16 +27,17 @@ struct Program {
     keeper.reset();
     variables.reset();
     window.reset();
+    engine.reset();
   }
   ~Program() { Reset(); }
 };
 
 void Make(Program& p, const QString& path, bool keep) {
-  engine::State() = engine::EngineState{};
-  engine::ClearVariables();
-  p.window = std::make_unique<ui::MainWindow>();
-  p.variables = std::make_unique<names::VariableListWindow>(p.window.get());
-  p.keeper = std::make_unique<shell::SessionKeeper>(path, keep, *p.window, *p.variables);
+  // A fresh engine, as each start of the program has.
+  p.engine = std::make_unique<engine::Calculator>();
+  p.window = std::make_unique<ui::MainWindow>(*p.engine);
+  p.variables = std::make_unique<names::VariableListWindow>(*p.engine, p.window.get());
+  p.keeper = std::make_unique<shell::SessionKeeper>(path, keep, *p.engine, *p.window, *p.variables);
 }
 
 // A session as weeks of evaluations leave it: `evaluations` lines, each with its history line,

@@ -61,7 +61,6 @@ class ApplicationTest : public QObject {
 };
 
 void ApplicationTest::init() {
-  gui_testing::ResetEngine();
   dir_ = std::make_unique<QTemporaryDir>();
   store_ =
       std::make_unique<QSettings>(dir_->filePath(QStringLiteral("Tallymarker.conf")), QSettings::IniFormat);

@@ -73,7 +73,6 @@ class SessionKeeperTest : public QObject {
 };
 
 void SessionKeeperTest::init() {
-  gui_testing::ResetEngine();
   dir_ = std::make_unique<QTemporaryDir>();
   store_ =
       std::make_unique<QSettings>(dir_->filePath(QStringLiteral("Tallymarker.conf")), QSettings::IniFormat);
@@ -88,8 +87,7 @@ void SessionKeeperTest::cleanup() {
 }
 
 std::unique_ptr<shell::Application> SessionKeeperTest::Start(bool keep) {
-  // Each start is a new program: a fresh engine.
-  gui_testing::ResetEngine();
+  // Each start is a new program: the application's Calculator is a fresh engine.
   shell::ProgramPaths paths{dir_->path(), dir_->filePath(QStringLiteral("Custom Function"))};
   auto app = std::make_unique<shell::Application>(*store_, paths);
   app->SetQuit([] {});

@@ -10,8 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/custom_functions.h"
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "engine/normalize.h"
 
 namespace names {
@@ -214,7 +213,8 @@ bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool&
   return true;
 }
 
-bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records) {
+bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records,
+                              std::vector<std::string>* unread) {
   records.clear();
   std::vector<std::string> paths;
   if (!ListFunctionDocuments(folder, paths)) return false;
@@ -222,7 +222,11 @@ bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRec
   for (const std::string& path : paths) {
     FunctionRecord record;
     bool accepted = false;
-    if (!ReadFunctionDocument(path, record, accepted)) return false;
+    // One document that cannot be read must not hide all the others.
+    if (!ReadFunctionDocument(path, record, accepted)) {
+      if (unread) unread->push_back(path);
+      continue;
+    }
     if (accepted) read.push_back(std::move(record));
   }
   records = std::move(read);
@@ -280,11 +284,6 @@ std::string DocumentFileName(std::string_view name) {
   return std::string(engine::TrimSpaces(name)) + ".cfd";
 }
 
-std::string DocumentFileNameFor(std::string_view loadedFileName, std::string_view name) {
-  std::string own = DocumentFileName(name);
-  return Lower(loadedFileName) == Lower(own) ? std::string(loadedFileName) : own;
-}
-
 bool WriteFunctionDocumentAs(const std::string& folder, std::string_view fileName,
                              const FunctionRecord& record) {
   return WriteDocumentFile(folder, SafeFilePath(folder, fileName), record);
@@ -315,13 +314,13 @@ std::string JoinExpressionList(std::string_view text) {
   return joined;
 }
 
-DefineResult DefineInEngine(const FunctionRecord& record) {
-  engine::State().ShowErrorBox = false;
+DefineResult DefineInEngine(engine::Calculator& engine, const FunctionRecord& record) {
   try {
     const std::string joined = JoinExpressionList(record.ExpressionList);
     if (joined.empty()) return DefineResult::EmptyExpressionList;
-    const bool added = engine::AddCustomFunction(
-        ReplaceCrLf(record.Name, " "), ReplaceCrLf(record.ParameterText, " "), joined, record.Description);
+    const bool added =
+        engine.DefineFunction(ReplaceCrLf(record.Name, " "), ReplaceCrLf(record.ParameterText, " "), joined,
+                              record.Description, engine::ErrorBox::Quiet);
     return added ? DefineResult::Defined : DefineResult::RefusedByEngine;
   } catch (...) {
     return DefineResult::RefusedByEngine;
