@@ -53,6 +53,7 @@ class SessionKeeperTest : public QObject {
   void clearCommandsSurviveRestart_data();
   void clearCommandsSurviveRestart();
   void switchOffDeletesAndSwitchOnWrites();
+  void cancelPutsTheSwitchBack();
   void damagedFileRestoresWhatCameBefore();
   void unwritableFolderSaysSoOnce();
   void withoutLockNothingIsKept();
@@ -267,6 +268,26 @@ void SessionKeeperTest::switchOffDeletesAndSwitchOnWrites() {
   app.reset();
   auto again = Start();
   QCOMPARE(RowTexts(again->Window().ExpressionList()->List()), QStringList{"1|3+3|6"});
+}
+
+void SessionKeeperTest::cancelPutsTheSwitchBack() {
+  {
+    auto app = Start();
+    Type(*app, QStringLiteral("4*4"));
+    app->Online().OpenOptions();
+    shell::OptionsWindow* options = app->Online().Options();
+    dialogs_->AllowModal(options);
+    gui_testing::Click(Find<QCheckBox>(options, QStringLiteral("chkKeepSession")));
+    QVERIFY(!QFile::exists(SessionPath()));
+    gui_testing::Click(Find<QWidget>(options, QStringLiteral("cmdCancel")));
+    // On again, from the lists as they are.
+    QVERIFY(QFile::exists(SessionPath()));
+  }
+  QSettings written(store_->fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/KeepSession"), QStringLiteral("1")).toString(),
+           QStringLiteral("1"));
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|4*4|16"});
 }
 
 void SessionKeeperTest::damagedFileRestoresWhatCameBefore() {
