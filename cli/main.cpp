@@ -55,10 +55,6 @@ constexpr std::string_view kHelp =
     "error or a --functions folder that cannot be read, 3 when the output cannot be\n"
     "written or memory runs out.\n";
 
-constexpr std::string_view kLicence =
-    "License GPL-3.0-or-later: this is free software under the GNU General Public\n"
-    "License, version 3 or later; there is NO WARRANTY, to the extent permitted by law.\n";
-
 // Exit status for an output that cannot be written and for memory that runs out.
 constexpr int kTrouble = 3;
 
@@ -163,7 +159,7 @@ int ParseArguments(int argc, char** argv, Options& options) {
       out.Write("tallymarker-eval (Tallymarker) ");
       out.Write(tallymarker::VersionText);
       out.Write("\n");
-      out.Write(kLicence);
+      out.Write(tallymarker::LicenceNotice);
       return Finish(0);
     } else if (arg == "--codes" && !hasValue) {
       options.codes = true;

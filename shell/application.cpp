@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
+#include "ui/names/function_documents.h"
 #include "ui/names/variable_list.h"
 
 namespace shell {
@@ -53,6 +55,7 @@ void Application::StartApplication() {
   ApplyWindowSettings();
   // Created hidden; the manager defines every stored function before the first evaluation.
   variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
+  names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
   manager_ =
       std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
   AttachToolWindows(*window_, *variables_, *manager_);
@@ -98,7 +101,7 @@ void Application::ConnectWindow() {
   // The session manager asks the program to save before the session ends; nothing may ask.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
     window_->PrepareForExit();
-    SaveSettings();
+    SaveOrReport();
     if (session_) session_->Compact();
   });
 }
@@ -145,13 +148,20 @@ bool Application::SaveSettings() {
   return settings_.WriteChanged(store_);
 }
 
+void Application::SaveOrReport() {
+  if (SaveSettings()) return;
+  // The program still ends; the terminal tells what was not kept.
+  qWarning("Tallymarker: the settings could not be written to %s: %s", qPrintable(store_.fileName()),
+           qPrintable(settings_.WriteError()));
+}
+
 bool Application::ExitTallymarker() {
   if (ended_) return true;
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
   tray_->RemoveTrayIcon();
   if (online_) online_->PrepareForExit();
-  SaveSettings();
+  SaveOrReport();
   Quit();
   return true;
 }
@@ -159,7 +169,7 @@ bool Application::ExitTallymarker() {
 void Application::EndSession() {
   if (ended_) return;
   if (online_) online_->PrepareForExit();
-  SaveSettings();
+  SaveOrReport();
   Quit();
 }
 

@@ -80,6 +80,8 @@ class Application : public QObject {
   void LoadSettings();
   void ApplyWindowSettings();
   void ConnectWindow();
+  // SaveSettings on the way out; a failed write is said on standard error.
+  void SaveOrReport();
   void Quit();
   void StartSession();
   // The session cannot be kept: said once, over the window when it is shown.

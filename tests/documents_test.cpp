@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,53 @@ TEST(DocumentsWriter, FailedWriteKeepsTheOldDocument) {
   EXPECT_FALSE(names::WriteFunctionDocument(tmp.path(), {"two", "", "1+1", ""}));
   EXPECT_TRUE(fs::is_directory(tmp / "two.cfd"));
   EXPECT_EQ(EntriesOf(tmp.path()), (std::vector<std::string>{"hyp.cfd", "two.cfd"}));
+}
+
+// --- leftovers of saves that never finished --------------------------------------------
+
+TEST(DocumentsLeftovers, OnlyOldTemporaryFilesOfSavesGo) {
+  struct Entry {
+    const char* name;
+    bool folder;
+    bool old;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".tallymarker-a1B2c3", false, true, true},
+      // Young: another instance may be saving right now.
+      {".tallymarker-d4E5f6", false, false, false},
+      {".tallymarker-abc", false, true, false},
+      {".tallymarker-abcdefg", false, true, false},
+      {"tallymarker-g7H8i9", false, true, false},
+      {"hyp.cfd", false, true, false},
+      {".tallymarker-j0K1l2", true, true, false},
+  };
+  TempFolder tmp;
+  for (const Entry& entry : entries) {
+    const std::string path = tmp / entry.name;
+    if (entry.folder) {
+      ASSERT_TRUE(fs::create_directory(path));
+    } else {
+      WriteBytes(path, "%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nhy");
+    }
+    if (entry.old) {
+      const utimbuf hourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
+      ASSERT_EQ(::utime(path.c_str(), &hourAgo), 0);
+    }
+  }
+  // A link of that name is not one of ours either, nor what it points at.
+  ASSERT_EQ(::symlink((tmp / "hyp.cfd").c_str(), (tmp / ".tallymarker-m3N4o5").c_str()), 0);
+
+  names::RemoveSaveLeftovers(tmp.path());
+
+  std::vector<std::string> expected{".tallymarker-m3N4o5"};
+  for (const Entry& entry : entries) {
+    if (!entry.removed) expected.push_back(entry.name);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(EntriesOf(tmp.path()), expected);
+  // A folder that is not there is no failure.
+  names::RemoveSaveLeftovers(tmp / "missing");
 }
 
 // --- deleting -----------------------------------------------------------------------------

@@ -250,7 +250,7 @@ namespace {
 bool WriteDocumentFile(const std::string& folder, const std::string& target, const FunctionRecord& record) {
   if (target.empty()) return false;
   // Write beside the target and rename over it, so a failed write never leaves half a document.
-  std::string temp = CollapseBackslashes(folder + "/.tallymarker-XXXXXX");
+  std::string temp = CollapseBackslashes(folder + "/" + std::string(SaveTempPrefix) + "XXXXXX");
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   const std::string text = DocumentText(record);
@@ -271,6 +271,23 @@ bool DeleteDocumentFile(const std::string& target) {
 }
 
 }  // namespace
+
+void RemoveSaveLeftovers(const std::string& folder, std::chrono::seconds age) {
+  std::error_code error;
+  const auto before = fs::file_time_type::clock::now() - age;
+  // increment(error), not ++: a folder that goes away part way must not throw.
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::directory_entry& entry = *it;
+    const std::string name = entry.path().filename().string();
+    // mkstemp's six characters; a regular file only, never a link or a folder of that name.
+    if (name.size() != SaveTempPrefix.size() + 6 || !name.starts_with(SaveTempPrefix)) continue;
+    std::error_code ignored;
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+    const auto written = entry.last_write_time(ignored);
+    if (ignored || written > before) continue;
+    ::unlink(entry.path().c_str());
+  }
+}
 
 bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record) {
   return WriteDocumentFile(folder, SafeDocumentPath(folder, record.Name), record);

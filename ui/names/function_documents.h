@@ -1,6 +1,7 @@
 // Custom function documents: one ".cfd" text file per function, CR LF line ends.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -59,6 +60,11 @@ std::string DocumentText(const FunctionRecord& record);
 // Replaces the document atomically; false when it cannot be written, also when the name (trimmed
 // of spaces) is no safe document name.
 bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record);
+// A save writes a hidden file of this name and six characters, then renames it over the document.
+inline constexpr std::string_view SaveTempPrefix = ".tallymarker-";
+// Removes the temporary files of saves that never finished (the program ended part way), once they
+// are older than `age`: a younger one may be another instance's save under way.
+void RemoveSaveLeftovers(const std::string& folder, std::chrono::seconds age = std::chrono::minutes(1));
 // False when the document cannot be deleted, also when there is none or the name is not safe.
 bool DeleteFunctionDocument(const std::string& folder, std::string_view name);
 
