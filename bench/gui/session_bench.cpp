@@ -78,7 +78,9 @@ void RestoreSession(benchmark::State& state) {
   }
   state.counters["counter"] = rows;
 }
-BENCHMARK(RestoreSession)->Arg(0)->Arg(10000)->Arg(33000)->Unit(benchmark::kMillisecond);
+// A fixed count: each round also makes and destroys a window, untimed, which would make the
+// automatic count take minutes for the short cases.
+BENCHMARK(RestoreSession)->Arg(0)->Arg(10000)->Arg(33000)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // One evaluation through the window, with its new row painted, journal on (1) or off (0).
 void EvaluateWithJournal(benchmark::State& state) {
