@@ -2,6 +2,9 @@
 // The kept session in the running program: evaluate, start again with the same folders, and find
 // the same rows, "Ans" entries, history and variables; clear commands and the switch in the
 // options window; a damaged file and a folder that cannot be written.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include "shell/session_keeper.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
+#include "ui/main/catalogue.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
@@ -56,6 +60,7 @@ class SessionKeeperTest : public QObject {
   void cancelPutsTheSwitchBack();
   void damagedFileRestoresWhatCameBefore();
   void unwritableFolderSaysSoOnce();
+  void fullDiskWhileHiddenSaysSoWhenShown();
   void withoutLockNothingIsKept();
 
  private:
@@ -326,6 +331,39 @@ void SessionKeeperTest::unwritableFolderSaysSoOnce() {
   QTest::qWait(50);
   QCOMPARE(dialogs_->shown().size(), std::size_t{2});
   QCOMPARE(dialogs_->shown().back().kind, gui_testing::ScriptedDialogs::Kind::Question);
+}
+
+void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  w.SetTrayAvailable([] { return true; });
+  Type(*app, QStringLiteral("1+1"));
+  w.RunMainMenu(ui::MainShowHide);
+  QVERIFY(!w.isVisible());
+  // The file may not grow: the next record meets a full disk.
+  struct rlimit old {};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit full = old;
+  full.rlim_cur = static_cast<rlim_t>(QFileInfo(SessionPath()).size());
+  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  Type(*app, QStringLiteral("2+2"));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, previous);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("4"));
+  QTest::qWait(50);
+  // Nothing is shown over a hidden window.
+  QVERIFY(dialogs_->shown().empty());
+  dialogs_->ExpectNotice();
+  w.RunMainMenu(ui::MainShowHide);
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY(w.isVisible());
+  QVERIFY(dialogs_->Last().text.contains(QStringLiteral("File too large")));
+  // With room again, Exit's compact copy keeps what the journal could not.
+  QVERIFY(app->ExitTallymarker());
+  app.reset();
+  auto again = Start();
+  QCOMPARE(RowTexts(again->Window().ExpressionList()->List()), (QStringList{"1|1+1|2", "2|2+2|4"}));
 }
 
 void SessionKeeperTest::withoutLockNothingIsKept() {
