@@ -105,7 +105,7 @@ void SessionKeeper::Restore() {
 
   recordsSinceCompact_ = read.records;
   // A damaged file has been moved aside; what it held before the damage starts the new one.
-  if (read.damagedLine || recordsSinceCompact_ >= CompactAfterRecords) Compact();
+  if (read.damagedLine || recordsSinceCompact_ >= compactAfter_) Compact();
 }
 
 void SessionKeeper::SetEnabled(bool enabled) {
@@ -167,7 +167,7 @@ void SessionKeeper::Write(const std::string& records, std::size_t count) {
     return;
   }
   recordsSinceCompact_ += count;
-  if (recordsSinceCompact_ >= CompactAfterRecords) {
+  if (recordsSinceCompact_ >= compactAfter_) {
     Compact();
     return;
   }

@@ -53,6 +53,8 @@ class SessionKeeper : public QObject {
   // Off deletes the file at once and stops writing; on writes the current lists.
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }
+  // CompactAfterRecords unless set (tests set a small one).
+  void SetCompactAfter(std::size_t records) { compactAfter_ = records; }
   // Exit and the end of the session: the compact copy. False when it could not be written.
   bool Compact();
 
@@ -83,6 +85,7 @@ class SessionKeeper : public QObject {
   // The variables' values as the file has them, bit for bit, to append only what changed.
   std::unordered_map<std::string, std::uint64_t> recorded_;
   std::size_t recordsSinceCompact_ = 0;
+  std::size_t compactAfter_ = CompactAfterRecords;
   // A write failed: no more appends this run (the file keeps whole lines); Exit tries a compact
   // copy once more.
   bool failed_ = false;

@@ -57,6 +57,7 @@ class SessionKeeperTest : public QObject {
   void clearCommandsSurviveRestart_data();
   void clearCommandsSurviveRestart();
   void switchOffDeletesAndSwitchOnWrites();
+  void longRunCompactsAsItGoes();
   void cancelPutsTheSwitchBack();
   void damagedFileRestoresWhatCameBefore();
   void unwritableFolderSaysSoOnce();
@@ -273,6 +274,25 @@ void SessionKeeperTest::switchOffDeletesAndSwitchOnWrites() {
   app.reset();
   auto again = Start();
   QCOMPARE(RowTexts(again->Window().ExpressionList()->List()), QStringList{"1|3+3|6"});
+}
+
+void SessionKeeperTest::longRunCompactsAsItGoes() {
+  auto app = Start();
+  app->Session().SetCompactAfter(8);
+  auto fileText = [this] {
+    QFile file(SessionPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  Type(*app, QStringLiteral("a=1"));
+  dialogs_->AnswerNextQuestion(true);
+  gui_testing::Click(Find<QWidget>(&app->Window(), QStringLiteral("cmdlvOutput_1")));
+  QVERIFY(fileText().contains("clear\trows\n"));
+  // The ninth record: the file is replaced by the lists as they are.
+  Type(*app, QStringLiteral("b=2"));
+  QCOMPARE(fileText(), QByteArray("Tallymarker session 1\nhistory\ta=1\nhistory\tb=2\nanswer\t1\t1\n"
+                                  "answer\t2\t2\nrow\t1\tb=2\t2\nvar\ta\t1\nvar\tb\t2\n"));
+  Type(*app, QStringLiteral("a+b"));
+  QVERIFY(fileText().endsWith("row\t2\ta+b\t3\n"));
 }
 
 void SessionKeeperTest::cancelPutsTheSwitchBack() {
