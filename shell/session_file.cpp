@@ -500,6 +500,8 @@ bool SessionFile::WriteCompact(std::string_view text) {
 bool SessionFile::Remove() {
   Close();
   syncPending_ = false;
+  // A compact copy left half written by a crash holds the same lists.
+  ::unlink((path_ + ".new").c_str());
   if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return Fail(path_);
   return true;
 }

@@ -130,7 +130,7 @@ class SessionFile {
   // Replaces the file atomically: a temporary file beside it, written, synced, renamed over it.
   // Later appends go to the new file.
   bool WriteCompact(std::string_view text);
-  // Deletes the file; a missing file counts as deleted.
+  // Deletes the file, and a compact copy a crash left beside it; a missing file counts as deleted.
   bool Remove();
 
   // errno of the last failure, and where it happened.

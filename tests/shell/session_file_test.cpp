@@ -329,8 +329,10 @@ TEST_F(SessionFileTest, CompactCopyReplacesTheJournal) {
   // Later records go to the new file, not to the replaced one.
   ASSERT_TRUE(file.Append(ClearRecord(ListKind::Rows)));
   EXPECT_EQ(ReadAll(file.Path()), Versioned("row\t9\t4*4\t16\nclear\trows\n"));
+  WriteAll(file.Path() + ".new", "Tallymarker session 1\nrow\t1\tleft\tover\n");
   ASSERT_TRUE(file.Remove());
   EXPECT_FALSE(fs::exists(file.Path()));
+  EXPECT_FALSE(fs::exists(file.Path() + ".new"));
   EXPECT_TRUE(file.Remove());
 }
 
