@@ -43,6 +43,11 @@ class OptionsWindow : public QDialog {
   // The stored password arrived after the window opened; a password typed meanwhile stays.
   void PasswordLoaded(const QString& password);
 
+ signals:
+  // "Keep the session between starts" changed, in the settings already; also when Cancel puts the
+  // opening state back.
+  void KeepSessionChanged(bool keep);
+
  private:
   // "Use Proxy" however it changes: a click, a key, an assistive tool.
   void UseProxyToggled(bool checked);
@@ -63,9 +68,11 @@ class OptionsWindow : public QDialog {
   std::array<QString, 5> opened_;
   // The angle unit as the window found it, for Cancel.
   bool openedDegrees_ = false;
+  QString openedKeepSession_;
 
   QCheckBox* chkProxy_;
   QCheckBox* chkDegrees_;
+  QCheckBox* chkKeepSession_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

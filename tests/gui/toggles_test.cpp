@@ -64,6 +64,8 @@ const ToggleCase kToggles[] = {
     {"proxy off", "chkProxy", true, true, nullptr, "chkProxy"},
     {"degrees on", "chkDegrees", true, true, nullptr, nullptr},
     {"degrees off", "chkDegrees", true, true, nullptr, "chkDegrees"},
+    {"session not kept", "chkKeepSession", true, true, nullptr, nullptr},
+    {"session kept", "chkKeepSession", true, true, nullptr, "chkKeepSession"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -142,7 +144,10 @@ class Desk {
            << QLatin1String("proxy fields ") +
                   YesNo(Find<QGroupBox>(options_.get(), QStringLiteral("frameproxy"))->isEnabled())
            << QLatin1String("proxy box ") +
-                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkProxy"))->isChecked());
+                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkProxy"))->isChecked())
+           << QLatin1String("KeepSession ") + settings_.Value(shell::SettingKey::KeepSession)
+           << QLatin1String("session box ") +
+                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkKeepSession"))->isChecked());
     }
     return seen;
   }
