@@ -7,69 +7,15 @@
 #include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QUrl>
-#include <charconv>
-#include <cmath>
 #include <optional>
-#include <string>
 #include <utility>
 
+#include "shell/settings.h"
 #include "tallymarker/version.h"
 
 namespace shell {
 
 namespace {
-
-// Trimming in this program removes spaces only; tabs and line breaks stay.
-QString TrimSpaces(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.mid(begin, end - begin);
-}
-
-// The leading numeric part of a text ("." as decimal point, 0 when there is none): optional
-// spaces, a sign, digits with at most one ".", an exponent.
-double LeadingNumber(const QString& text) {
-  const QByteArray latin = text.toLatin1();
-  qsizetype i = 0;
-  while (i < latin.size() && latin[i] == ' ') ++i;
-  bool negative = false;
-  if (i < latin.size() && (latin[i] == '+' || latin[i] == '-')) negative = latin[i++] == '-';
-  std::string number;
-  bool digits = false;
-  auto takeDigits = [&] {
-    while (i < latin.size() && latin[i] >= '0' && latin[i] <= '9') {
-      number += latin[i++];
-      digits = true;
-    }
-  };
-  takeDigits();
-  if (i < latin.size() && latin[i] == '.') {
-    number += latin[i++];
-    takeDigits();
-  }
-  if (!digits) return 0;
-  if (i + 1 < latin.size() && (latin[i] == 'e' || latin[i] == 'E')) {
-    qsizetype j = i + 1;
-    std::string exponent = "e";
-    if (latin[j] == '+' || latin[j] == '-') exponent += latin[j++];
-    const qsizetype exponentDigits = j;
-    while (j < latin.size() && latin[j] >= '0' && latin[j] <= '9') exponent += latin[j++];
-    if (j > exponentDigits) number += exponent;
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) value = HUGE_VAL;
-  return negative ? -value : value;
-}
-
-// Remoteport as a port: the leading number rounded half to even, 0..65535.
-std::optional<quint16> ProxyPort(const QString& text) {
-  const double rounded = std::nearbyint(LeadingNumber(text));
-  if (!(rounded >= 0 && rounded <= 65535)) return std::nullopt;
-  return static_cast<quint16>(rounded);
-}
 
 // Per manager, so the application-wide proxy stays untouched. On Linux the system configuration
 // comes from the desktop's settings and the http_proxy family of variables.
