@@ -258,6 +258,12 @@ void OnlineServices::CheckNew() {
            InformationTitle);
     return;
   }
+  if (ProxyWithoutPort(applied_)) {
+    Notice(QStringLiteral("The port must be a number from 0 to 65535!\r\n"
+                          "Tallymarker does not connect without the proxy it is set to use."),
+           ErrorTitle);
+    return;
+  }
   SetCheckEnabled(false);
   fetch_.GetLatestVersion(base);
 }

@@ -31,11 +31,31 @@ bool IsFetchedScheme(const QUrl& url) {
   return scheme == u"http" || scheme == u"https";
 }
 
+// A proxy that serves no HTTP request: Qt fails each one with ProxyNotFoundError before it
+// connects anywhere.
+class RefusingProxyFactory : public QNetworkProxyFactory {
+ public:
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery&) override {
+    return {QNetworkProxy(QNetworkProxy::FtpCachingProxy)};
+  }
+};
+
 // Line separators count as line breaks; every C0 and C1 control is out, NUL and tab included.
+// Format characters (the right-to-left override, zero-width joiners) would change how the text
+// and the message around it read; private-use and unassigned ones show as anything.
 bool IsPrintableLine(const QString& text) {
-  for (const QChar c : text) {
-    switch (c.category()) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t code = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    switch (QChar::category(code)) {
       case QChar::Other_Control:
+      case QChar::Other_Format:
+      case QChar::Other_PrivateUse:
+      case QChar::Other_NotAssigned:
+      case QChar::Other_Surrogate:
       case QChar::Separator_Line:
       case QChar::Separator_Paragraph:
         return false;
@@ -61,9 +81,9 @@ bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& opti
   }
   const std::optional<quint16> port = ProxyPort(options.remotePort);
   if (!port) {
-    // A port that cannot be one is not applied: rather the system configuration than a proxy
-    // on a port nobody meant.
-    UseSystemProxy(manager);
+    // Neither a proxy on a port nobody meant nor a direct connection the user did not ask for.
+    manager.clearAccessCache();
+    manager.setProxyFactory(new RefusingProxyFactory);
     return false;
   }
   manager.clearAccessCache();
@@ -72,6 +92,10 @@ bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& opti
   manager.setProxy(
       QNetworkProxy(QNetworkProxy::HttpProxy, options.proxy, *port, options.userName, options.password));
   return true;
+}
+
+bool ProxyWithoutPort(const ProxyOptions& options) {
+  return TrimSpaces(options.state) != u"0" && !ProxyPort(options.remotePort);
 }
 
 QByteArray UserAgent() {
@@ -86,6 +110,12 @@ VersionFetch::VersionFetch(QNetworkAccessManager& manager, QObject* parent)
   refused_.setSingleShot(true);
   refused_.setInterval(0);
   connect(&refused_, &QTimer::timeout, this, [this] { Finish({false, {}, {}, refusedError_}); });
+  deadline_.setSingleShot(true);
+  deadline_.setInterval(DefaultFetchDeadlineMs);
+  connect(&deadline_, &QTimer::timeout, this, [this] {
+    // A manager that went first took its reply with it; there is nothing left to end.
+    if (reply_) Fail(QStringLiteral("no whole answer within %1 ms").arg(deadline_.interval()));
+  });
 }
 
 VersionFetch::~VersionFetch() {
@@ -114,6 +144,7 @@ bool VersionFetch::Start(const QString& baseAddress, const QString& path) {
   connect(reply_, &QNetworkReply::metaDataChanged, this, &VersionFetch::OnMetaDataChanged);
   connect(reply_, &QNetworkReply::readyRead, this, &VersionFetch::OnReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &VersionFetch::OnReplyFinished);
+  deadline_.start();
   return true;
 }
 
@@ -181,6 +212,7 @@ void VersionFetch::Finish(FetchResult result) {
 }
 
 void VersionFetch::DropReply() {
+  deadline_.stop();
   QNetworkReply* reply = reply_.data();
   reply_.clear();
   if (!reply) return;
@@ -203,7 +235,9 @@ QString VersionTextFromDocument(const QByteArray& body) {
   if (!IsPrintableLine(text)) return {};
   text.remove(u'{');
   text.remove(u'}');
-  return TrimSpaces(text);
+  text = TrimSpaces(text);
+  if (text.size() > MaxVersionTextLength) return {};
+  return text;
 }
 
 VersionOutcome ClassifyVersion(const QString& text) {

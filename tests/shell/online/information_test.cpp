@@ -100,6 +100,7 @@ class InformationTest : public QObject {
   void checkNewOutcomes_data();
   void checkNewOutcomes();
   void unreachableServerGivesBothMessages();
+  void proxyWithoutPortDoesNotConnect();
   void checkNewIsDisabledWhileItRuns();
   void optionsAppliedDuringACheckLetItFinish();
   void exitDuringACheckEndsItQuietly();
@@ -275,6 +276,10 @@ void InformationTest::checkNewOutcomes_data() {
   }() << false << QStringList{Connection, NoVersion} << none;
   QTest::newRow("over 4 KiB") << Response::Ok(QByteArray(5000, '1')) << false
                               << QStringList{Connection, NoVersion} << none;
+  QTest::newRow("right-to-left override")
+      << Response::Ok("1.2.6688 Build 1228\xe2\x80\xaegnp.exe") << false << QStringList{NoVersion} << none;
+  QTest::newRow("a page of text on one line")
+      << Response::Ok(QByteArray(2000, 'x')) << false << QStringList{NoVersion} << none;
 }
 
 void InformationTest::checkNewOutcomes() {
@@ -315,6 +320,30 @@ void InformationTest::unreachableServerGivesBothMessages() {
   Trigger(rig_->Window(), QStringLiteral("menu 7"));
   QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{2}, 10000);
   QCOMPARE(Described(*dialogs_), (QStringList{Connection, NoVersion}));
+}
+
+// A hand-edited port with the proxy on: the check neither goes through the proxy nor around it.
+void InformationTest::proxyWithoutPortDoesNotConnect() {
+  web_testing::Server server;
+  QVERIFY(server.Listen(Response::Ok("{1.2.6000 Build 1100}")));
+  web_testing::Proxy proxy;
+  QVERIFY(proxy.Listen("tally", "Kx7pw"));
+  rig_->WriteSettings(
+      "[Option]\nState=1\nProxy=127.0.0.1\nRemoteport=" + QByteArray::number(int(proxy.Port()) + 65536) +
+      "\nUsername=tally\n\n[Web]\nVersionURL=" + server.Address() + "\n");
+  rig_->Start();
+  dialogs_->ExpectNotice();
+  Trigger(rig_->Window(), QStringLiteral("menu 7"));
+  QTRY_COMPARE(dialogs_->shown().size(), std::size_t{1});
+  QCOMPARE(Described(*dialogs_),
+           QStringList{QStringLiteral("Error|i|The port must be a number from 0 to 65535!\r\n"
+                                      "Tallymarker does not connect without the proxy it is set to use.")});
+  QVERIFY(!rig_->Services().CheckRunning());
+  QVERIFY(CheckNewEntry(rig_->Window())->isEnabled());
+  // Time for a request that should not come.
+  QTest::qWait(300);
+  QVERIFY(server.Requests().empty());
+  QVERIFY(proxy.Requests().empty());
 }
 
 void InformationTest::checkNewIsDisabledWhileItRuns() {
