@@ -499,6 +499,10 @@ void InformationTest::desktopOpenerRunsTheProgram_data() {
   QTest::newRow("shell characters stay text")
       << QByteArray("exit 0") << QStringLiteral("file:///tmp/a;touch%20pwned;$(touch%20pwned)'%22") << true;
   QTest::newRow("missing program") << QByteArray() << mail << false;
+  // As xdg-open waits for some browsers: the page is open long before the opener ends, whatever
+  // it ends with.
+  QTest::newRow("still running after the settle time") << QByteArray("sleep 2; exit 3") << mail << true;
+  QTest::newRow("fails before the settle time") << QByteArray("sleep 0.2; exit 3") << mail << false;
 }
 
 void InformationTest::desktopOpenerRunsTheProgram() {
@@ -507,12 +511,19 @@ void InformationTest::desktopOpenerRunsTheProgram() {
   QFETCH(bool, opened);
   QTemporaryDir dir;
   const QString program = ending.isEmpty() ? dir.filePath(QStringLiteral("no-such-opener"))
-                                           : WriteOpener(dir.path(), QStringLiteral("opener"), ending);
+                                           : WriteOpener(dir.path(), QStringLiteral("opener"),
+                                                         "trap 'touch \"$0.ended\"' EXIT\n" + ending);
   QVERIFY(!program.isEmpty());
-  std::optional<bool> answer;
-  shell::DesktopOpener(program)(QUrl(url, QUrl::StrictMode), [&answer](bool ok) { answer = ok; });
-  QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 10000);
-  QCOMPARE(*answer, opened);
+  QList<bool> answers;
+  shell::DesktopOpener(program, 1000)(QUrl(url, QUrl::StrictMode), [&answers](bool ok) { answers << ok; });
+  QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 10000);
+  QCOMPARE(answers.front(), opened);
+  if (!ending.isEmpty() && !ending.startsWith("kill")) {
+    // One answer only, also from an opener that ends after it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + QStringLiteral(".ended")), 10000);
+    QTest::qWait(100);
+  }
+  QCOMPARE(answers.size(), 1);
   if (opened) {
     QFile log(program + QStringLiteral(".log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
