@@ -18,19 +18,8 @@ PASSWORD_FIELD = (150, 136)
 OK_BUTTON = (152, 176)
 SECRETS = "org.freedesktop.secrets"
 
-# Holds the Secret Service's name on the session bus and never reads a message.
-SILENT_SERVICE = r"""
-import ctypes, sys, time
-dbus = ctypes.CDLL("libdbus-1.so.3")
-dbus.dbus_bus_get.restype = ctypes.c_void_p
-dbus.dbus_bus_get.argtypes = [ctypes.c_int, ctypes.c_void_p]
-dbus.dbus_bus_request_name.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_uint, ctypes.c_void_p]
-connection = dbus.dbus_bus_get(0, None)
-if not connection or dbus.dbus_bus_request_name(connection, sys.argv[1].encode(), 4, None) != 1:
-    sys.exit(1)
-print("ready", flush=True)
-time.sleep(600)
-"""
+# Holds the Secret Service's name on the session bus and never answers.
+SILENT_SERVICE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "silent_secret_service.py")
 
 
 class KeyringTest(unittest.TestCase):
@@ -97,7 +86,7 @@ class KeyringTest(unittest.TestCase):
         self.desk.dialog("Option")
 
     def test_secret_service_that_never_answers(self):
-        service = subprocess.Popen([sys.executable, "-c", SILENT_SERVICE, SECRETS], stdout=subprocess.PIPE,
+        service = subprocess.Popen([sys.executable, SILENT_SERVICE, SECRETS], stdout=subprocess.PIPE,
                                    env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address), text=True)
         self.helpers.append(service)
         self.assertEqual(service.stdout.readline().strip(), "ready")
