@@ -30,6 +30,11 @@ def stand_in(name, body):
 class OpenerTest(unittest.TestCase):
     def setUp(self):
         self.desk = Desktop(window_manager=True, tray=True)
+        # The help button opens this document; without it the program reports it missing instead.
+        self.document = os.path.join(self.desk.folder, "help.html")
+        if not os.path.exists(self.document):
+            with open(self.document, "w") as f:
+                f.write("<html><body>Help</body></html>\n")
 
     def tearDown(self):
         self.desk.close()
@@ -70,6 +75,8 @@ class OpenerTest(unittest.TestCase):
                 window = self.start_with(folder)
                 self.desk.click(window, *HELP_BUTTON)
                 notice = wait_for(lambda: self.notices() or None, what="the notice")[0]
+                # The failure of the opener, not of a missing document.
+                self.assertEqual(os.path.exists(folder + ".opened"), body is not None)
                 self.desk.activate(notice)
                 self.desk.key("Return")
                 wait_for(lambda: not self.notices(), what="the notice to close")
