@@ -28,8 +28,9 @@ PACKAGES=(
   bc hyperfine
   # desktop file and metadata validation, the man page check
   desktop-file-utils appstream
-  # the Debian package: cpack -G DEB runs dpkg-shlibdeps
-  dpkg-dev file groff-base man-db
+  # the Debian package: cpack -G DEB runs dpkg-shlibdeps, dpkg-buildflags gives the hardening
+  # flags, and lintian checks the package
+  dpkg-dev file groff-base man-db lintian
   # the pictures and the program icon's PNGs, drawn from their SVG at build time
   librsvg2-bin
   # the desktop's opener for the documents, web addresses and mail links (xdg-open)

@@ -5,21 +5,22 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "engine/normalize.h"
 #include "engine/result_texts.h"
+#include "tallymarker/version.h"
 #include "ui/names/function_documents.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: tallymarker-eval [--codes] [--round N|off] [--base b|o|d|h] [--format-negative] [--functions "
-    "DIR] "
-    "[EXPR ...]";
+    "usage: tallymarker-eval [--codes] [--round N|off] [--base b|o|d|h] [--format-negative] [--degrees] "
+    "[--functions DIR] [EXPR ...]";
 
 // What --help prints after the usage line.
 constexpr std::string_view kHelp =
@@ -36,8 +37,13 @@ constexpr std::string_view kHelp =
     "                     default) or hexadecimal ($H)\n"
     "  --format-negative  in the b, o and h views, show negative results as 32-bit\n"
     "                     two's complement: -1 as $HFFFFFFFF\n"
-    "  --functions DIR    load every *.cfd custom function document in DIR first\n"
+    "  --degrees          angles in degrees for sin, cos, tan, cot, sec and csc, and\n"
+    "                     from arcsin to arccsc; default: radians\n"
+    "  --functions DIR    load every *.cfd custom function document in DIR first; a\n"
+    "                     document that cannot be read or is larger than 1 MiB is\n"
+    "                     skipped with a message on standard error\n"
     "  --help             print this help and exit\n"
+    "  --version          print the version and the licence and exit\n"
     "  --                 end the options; every later argument is an expression\n"
     "\n"
     "Expressions come from the EXPR arguments or, when there are none, from standard\n"
@@ -46,17 +52,69 @@ constexpr std::string_view kHelp =
     "and the error message.\n"
     "\n"
     "Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage\n"
-    "error or a --functions folder that cannot be read.\n";
+    "error or a --functions folder that cannot be read, 3 when the output cannot be\n"
+    "written or memory runs out.\n";
+
+// Exit status for an output that cannot be written and for memory that runs out.
+constexpr int kTrouble = 3;
 
 struct Options {
   bool codes = false;
   int round = -1;
   engine::BaseView view = engine::BaseView::Decimal;
   bool formatNegative = false;
+  bool degrees = false;
   std::string functions;
   bool loadFunctions = false;
   std::vector<std::string> expressions;
 };
+
+// Standard output, written directly so that every failed write is seen: the first one ends the
+// program's output, and Close tells whether everything arrived.
+class Output {
+ public:
+  bool Write(std::string_view bytes) {
+    while (ok_ && !bytes.empty()) {
+      const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        Fail(n < 0 ? errno : EIO);
+        break;
+      }
+      wrote_ = true;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return ok_;
+  }
+
+  // Closing finds errors that a write could not report yet; an output that was closed from
+  // the start and never written to is no error.
+  bool Close() {
+    if (ok_ && ::close(STDOUT_FILENO) != 0 && (wrote_ || errno != EBADF)) Fail(errno);
+    return ok_;
+  }
+
+  bool Ok() const { return ok_; }
+
+ private:
+  void Fail(int error) {
+    ok_ = false;
+    std::fprintf(stderr, "tallymarker-eval: cannot write the output: %s\n", std::strerror(error));
+  }
+
+  bool ok_ = true;
+  bool wrote_ = false;
+};
+
+Output& StandardOutput() {
+  static Output output;
+  return output;
+}
+
+// The status after a run that had `status` to give: the output's failure outranks it.
+int Finish(int status) {
+  return StandardOutput().Close() ? status : kTrouble;
+}
 
 int UsageError(std::string_view message) {
   std::fprintf(stderr, "tallymarker-eval: %.*s\n%.*s\n", static_cast<int>(message.size()), message.data(),
@@ -90,13 +148,25 @@ int ParseArguments(int argc, char** argv, Options& options) {
     if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help") {
-      std::printf("%.*s\n%.*s", static_cast<int>(kUsage.size()), kUsage.data(),
-                  static_cast<int>(kHelp.size()), kHelp.data());
-      return 0;
+      // After a failed write the later ones do nothing, so the first failure is the one told.
+      Output& out = StandardOutput();
+      out.Write(kUsage);
+      out.Write("\n");
+      out.Write(kHelp);
+      return Finish(0);
+    } else if (arg == "--version") {
+      Output& out = StandardOutput();
+      out.Write("tallymarker-eval (Tallymarker) ");
+      out.Write(tallymarker::VersionText);
+      out.Write("\n");
+      out.Write(tallymarker::LicenceNotice);
+      return Finish(0);
     } else if (arg == "--codes" && !hasValue) {
       options.codes = true;
     } else if (arg == "--format-negative" && !hasValue) {
       options.formatNegative = true;
+    } else if (arg == "--degrees" && !hasValue) {
+      options.degrees = true;
     } else if (arg == "--round") {
       if (!takeValue()) return UsageError("--round needs N (0 to 22) or off");
       int n = -1;
@@ -131,14 +201,19 @@ int ParseArguments(int argc, char** argv, Options& options) {
   return -1;
 }
 
-int LoadFunctions(const std::string& folder) {
+int LoadFunctions(engine::Calculator& calculator, const std::string& folder) {
   std::vector<names::FunctionRecord> records;
-  if (!names::ReadAllFunctionDocuments(folder, records)) {
+  std::vector<std::string> unread;
+  if (!names::ReadAllFunctionDocuments(folder, records, &unread)) {
     std::fprintf(stderr, "tallymarker-eval: cannot read the custom functions in %s\n", folder.c_str());
     return 2;
   }
+  for (const std::string& path : unread) {
+    std::fprintf(stderr, "tallymarker-eval: skipped %s: it cannot be read or is larger than 1 MiB\n",
+                 path.c_str());
+  }
   for (const names::FunctionRecord& record : records) {
-    if (names::DefineInEngine(record) == names::DefineResult::EmptyExpressionList) {
+    if (names::DefineInEngine(calculator, record) == names::DefineResult::EmptyExpressionList) {
       std::fprintf(stderr, "tallymarker-eval: %s: %.*s\n", record.Name.c_str(),
                    static_cast<int>(names::EmptyExpressionListMessage.size()),
                    names::EmptyExpressionListMessage.data());
@@ -163,10 +238,11 @@ class Evaluator {
     if (out_.size() > (1 << 16)) Flush();
   }
 
-  void Flush() {
-    std::fwrite(out_.data(), 1, out_.size(), stdout);
-    std::fflush(stdout);
+  // False once the output cannot be written.
+  bool Flush() {
+    const bool ok = StandardOutput().Write(out_);
     out_.clear();
+    return ok;
   }
 
   bool Failed() const { return failed_; }
@@ -178,7 +254,9 @@ class Evaluator {
 };
 
 // Reads standard input in chunks and answers every complete line of a chunk before the next
-// read, so a pipe is fast and an interactive session sees each answer at once.
+// read, so a pipe is fast and an interactive session sees each answer at once. Only the newly
+// read bytes are searched for line ends, so a long line costs its length once. Stops at the
+// first answer that cannot be written.
 void EvaluateInput(Evaluator& evaluator) {
   std::string pending;
   char buffer[1 << 16];
@@ -186,35 +264,50 @@ void EvaluateInput(Evaluator& evaluator) {
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
+    std::size_t from = pending.size();
     pending.append(buffer, static_cast<std::size_t>(n));
     std::size_t start = 0;
-    for (std::size_t at; (at = pending.find('\n', start)) != std::string::npos; start = at + 1) {
+    for (std::size_t at; (at = pending.find('\n', from)) != std::string::npos; start = from = at + 1) {
       evaluator.Line(std::string_view(pending).substr(start, at - start));
     }
     pending.erase(0, start);
-    evaluator.Flush();
+    if (!evaluator.Flush()) return;
   }
   if (!pending.empty()) evaluator.Line(pending);
   evaluator.Flush();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   Options options;
   if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
 
-  engine::State().AutoRoundDigits = options.round;
+  engine::Calculator calculator;
+  calculator.SetRounding(options.round);
+  calculator.SetDegrees(options.degrees);
   if (options.loadFunctions) {
-    if (const int status = LoadFunctions(options.functions); status >= 0) return status;
+    if (const int status = LoadFunctions(calculator, options.functions); status >= 0) return status;
   }
 
   Evaluator evaluator(options);
   if (options.expressions.empty()) {
     EvaluateInput(evaluator);
   } else {
-    for (const std::string& expression : options.expressions) evaluator.Line(expression);
+    for (const std::string& expression : options.expressions) {
+      evaluator.Line(expression);
+      if (!StandardOutput().Ok()) break;
+    }
     evaluator.Flush();
   }
-  return evaluator.Failed() ? 1 : 0;
+  return Finish(evaluator.Failed() ? 1 : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("tallymarker-eval: out of memory\n", stderr);
+    return kTrouble;
+  }
 }

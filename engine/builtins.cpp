@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,10 +100,72 @@ bool PolePositive(double x, double limit) {
   return r - limit <= 1E-6 && r >= 0;
 }
 
+// The quantities the inverse functions are made of, in the engine's angle unit. In radians
+// they are the radian routines' own, so their results stay exactly as they were.
+struct AngleUnit {
+  double perRadian;  // what a radian from atan is multiplied by
+  double quarter;    // a quarter turn, added to atan results
+  double half;       // a half turn, the result at the ends of the domains
+};
+
+AngleUnit CurrentAngleUnit() {
+  if (State().Degrees) return {180 / std::numbers::pi, 90, 180};
+  return {1, HalfTurn(), PI};
+}
+
+// The sine of x degrees, exact where it is 0, 1/2 or 1: x is reduced to [0, 360) exactly first.
+double SineOfDegrees(double x) {
+  double d = std::fmod(x, 360);
+  if (d < 0) d += 360;
+  if (d == 360 || d == 0 || d == 180) return 0;
+  if (d == 90) return 1;
+  if (d == 270) return -1;
+  if (d == 30 || d == 150) return 0.5;
+  if (d == 210 || d == 330) return -0.5;
+  return std::sin(d * (std::numbers::pi / 180));
+}
+
+double CosineOfDegrees(double x) {
+  return SineOfDegrees(std::fmod(x, 360) + 90);
+}
+
+// x degrees as a whole number of quarter turns in [0, 3], or -1 between them.
+int QuarterTurns(double x) {
+  double d = std::fmod(x, 360);
+  if (d < 0) d += 360;
+  if (d == 360) d = 0;
+  return std::fmod(d, 90) == 0 ? static_cast<int>(d / 90) : -1;
+}
+
+// sin cos tan cot sec csc of x degrees; false when the name is none of them. The poles are
+// those of the radian routines at the same quarter turns, as for tan(pi/2).
+bool TrigonometryOfDegrees(std::string_view name, double x, double& result) {
+  const double pole = PoleValue;
+  const int quarters = QuarterTurns(x);
+  const double radians = std::fmod(x, 360) * (std::numbers::pi / 180);
+  if (name == "sin")
+    result = SineOfDegrees(x);
+  else if (name == "cos")
+    result = CosineOfDegrees(x);
+  else if (name == "tan")
+    result = quarters < 0 ? std::tan(radians) : quarters % 2 == 0 ? 0 : quarters == 1 ? pole : -pole;
+  else if (name == "cot")
+    result = quarters < 0 ? Div(1, std::tan(radians)) : quarters % 2 != 0 ? 0 : quarters == 0 ? pole : -pole;
+  else if (name == "sec")
+    result = CosineOfDegrees(x) == 0 ? pole : Div(1, CosineOfDegrees(x));
+  else if (name == "csc")
+    result = SineOfDegrees(x) == 0 ? pole : Div(1, SineOfDegrees(x));
+  else
+    return false;
+  return true;
+}
+
 // The one-argument functions; false when the name is not one of them.
 bool OneArgument(std::string_view name, double x, double& result) {
   const double pole = PoleValue;
   result = x;  // passes through after a reported domain error
+  const AngleUnit unit = CurrentAngleUnit();
+  if (State().Degrees && TrigonometryOfDegrees(name, x, result)) return true;
   if (name == "sin")
     result = IsSineZero(x) ? 0 : std::sin(x);
   else if (name == "cos")
@@ -123,38 +186,38 @@ bool OneArgument(std::string_view name, double x, double& result) {
     result = std::sin(x) == 0 ? pole : Div(1, std::sin(x));
   else if (name == "arcsin") {
     if (std::fabs(x) < 1)
-      result = std::atan(Div(x, Sqrt(-x * x + 1)));
+      result = std::atan(Div(x, Sqrt(-x * x + 1))) * unit.perRadian;
     else if (std::fabs(x) == 1)
-      result = Sgn(x) * PI / 2;
+      result = Sgn(x) * unit.half / 2;
     else
       ReportError(ErrParameters);
   } else if (name == "arccos") {
     if (std::fabs(x) < 1)
-      result = std::atan(Div(-x, Sqrt(-x * x + 1))) + HalfTurn();
+      result = std::atan(Div(-x, Sqrt(-x * x + 1))) * unit.perRadian + unit.quarter;
     else if (x == 1)
       result = 0;
     else if (x == -1)
-      result = PI;
+      result = unit.half;
     else
       ReportError(ErrParameters);
   } else if (name == "arctan")
-    result = std::atan(x);
+    result = std::atan(x) * unit.perRadian;
   else if (name == "arccot")
-    result = std::atan(x) + HalfTurn();
+    result = std::atan(x) * unit.perRadian + unit.quarter;
   else if (name == "arcsec") {
     if (std::fabs(x) > 1)
-      result = std::atan(Div(x, Sqrt(Add(Mul(x, x), -1)))) + HalfTurn() * Sgn(x - 1);
+      result = std::atan(Div(x, Sqrt(Add(Mul(x, x), -1)))) * unit.perRadian + unit.quarter * Sgn(x - 1);
     else if (x == 1)
       result = 0;
     else if (x == -1)
-      result = PI;
+      result = unit.half;
     else
       ReportError(ErrParameters);
   } else if (name == "arccsc") {
     if (std::fabs(x) > 1)
-      result = std::atan(Div(x, Sqrt(Add(Mul(x, x), -1)))) + HalfTurn() * (Sgn(x) - 1);
+      result = std::atan(Div(x, Sqrt(Add(Mul(x, x), -1)))) * unit.perRadian + unit.quarter * (Sgn(x) - 1);
     else if (std::fabs(x) == 1)
-      result = Sgn(x) * PI / 2;
+      result = Sgn(x) * unit.half / 2;
     else
       ReportError(ErrParameters);
   } else if (name == "sh")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/builtins.h"
 #include "engine/engine_state.h"
@@ -49,8 +50,6 @@ bool AnyEntryCalls(const std::string& name) {
   return false;
 }
 
-// Replaces every occurrence of `from` at or after `start`. The size of the result is worked out
-// first, so a replacement that would pass `limit` fails before anything is built.
 // Where `pattern` occurs in `text` from `start` on, left to right and without overlapping. The
 // search is linear whatever the texts: a call text can be long and made of few characters, and
 // a plain search would then compare it again at every position.
@@ -78,24 +77,28 @@ std::vector<std::size_t> Occurrences(std::string_view text, std::string_view pat
 }
 
 // Replaces every occurrence of `from` at or after `start`. The size of the result is worked out
-// first, so a replacement that would pass `limit` fails before anything is built.
+// first, so a replacement that would pass `limit` fails before anything is built. Only the text
+// from `start` on is read and rebuilt; `work` grows by that much.
 bool ReplaceEvery(std::string& text, const std::string& from, const std::string& to, std::size_t start,
-                  std::size_t limit) {
+                  std::size_t limit, std::size_t& work) {
   const std::vector<std::size_t> at = Occurrences(text, from, start);
+  work += text.size() - std::min(start, text.size());
   const std::size_t count = at.size();
   if (count == 0) return true;
   const std::size_t kept = text.size() - count * from.size();
   if (kept > limit || to.size() > (limit - kept) / count) return false;
-  std::string out;
-  out.reserve(kept + count * to.size());
-  std::size_t i = 0;
+  std::string tail;
+  tail.reserve(kept - start + count * to.size());
+  std::size_t i = start;
   for (std::size_t position : at) {
-    out.append(text, i, position - i);
-    out += to;
+    tail.append(text, i, position - i);
+    tail += to;
     i = position + from.size();
   }
-  out.append(text, i, std::string::npos);
-  text.swap(out);
+  tail.append(text, i, std::string::npos);
+  work += tail.size();
+  text.resize(start);
+  text += tail;
   return true;
 }
 
@@ -114,13 +117,16 @@ bool DelimiterOrNone(const std::string& text, std::ptrdiff_t at) {
          IsDelimiter(text[static_cast<std::size_t>(at)]);
 }
 
-// Expands the first call of the custom function `name` in `s`, and every identical call with it,
-// unless that makes `s` longer than `limit`. `changed` is where the text first differs
-// afterwards. False after reporting why it cannot be.
-bool ExpandOneCall(std::string& s, const std::string& name, std::size_t limit, std::size_t& changed) {
+// Expands the first call of the custom function `name` in `s` at or after `from` (the caller
+// knows there is none before), and every identical call with it, unless that makes `s` longer
+// than `limit`. `changed` is where the text first differs afterwards; `work` grows by what the
+// pass read and wrote. False after reporting why it cannot be.
+bool ExpandOneCall(std::string& s, const std::string& name, std::size_t from, std::size_t limit,
+                   std::size_t& changed, std::size_t& work) {
   CustomFunctionTable& table = State().CustomFunctions;
-  const std::vector<std::size_t> first = Occurrences(s, name + "(", 0, 1);
+  const std::vector<std::size_t> first = Occurrences(s, name + "(", from, 1);
   if (first.empty()) {
+    work += s.size() - std::min(from, s.size());
     ReportError(ErrSyntax);  // the name is not directly followed by its argument list
     return false;
   }
@@ -134,6 +140,7 @@ bool ExpandOneCall(std::string& s, const std::string& name, std::size_t limit, s
     else if (s[k] == ')')
       --depth;
   }
+  work += k - std::min(from, at);
   if (depth != 0) {
     ReportError(ErrBrackets);
     return false;
@@ -156,8 +163,9 @@ bool ExpandOneCall(std::string& s, const std::string& name, std::size_t limit, s
     if (!SubstituteArguments(entry, arguments, replacement)) return false;
     replacement = std::string(TrimSpaces(replacement));
   }
+  work += ExpansionPassCost + entry.Body.size() + replacement.size();
   // No call text can start before the first "name(", so the search for copies starts there.
-  if (!ReplaceEvery(s, callText, replacement, at, limit)) {
+  if (!ReplaceEvery(s, callText, replacement, at, limit, work)) {
     ReportError(ErrOverflow);
     return false;
   }
@@ -342,8 +350,9 @@ bool SubstituteArguments(CustomFunctionEntry& entry, const std::vector<std::stri
   for (std::size_t i = 0; i < entry.Parameters.size() && i < arguments.size(); ++i) {
     entry.Parameters[i].Value = arguments[i];
     // The replacement becomes part of the line, so it may not outgrow the line's bound either.
+    std::size_t work = 0;  // bounded by the pass that asked for it
     if (!ReplaceEvery(result, "{" + entry.Parameters[i].Name + "}",
-                      "(" + std::string(TrimSpaces(arguments[i])) + ")", 0, MaxExpandedLength)) {
+                      "(" + std::string(TrimSpaces(arguments[i])) + ")", 0, MaxExpandedLength, work)) {
       ReportError(ErrOverflow);
       return false;
     }
@@ -376,6 +385,9 @@ std::string ExpandCustomFunctions(const std::string& text) {
         std::size_t work = 0;
         // Growth is what is bounded: spaces around the line's own text are trimmed later.
         const std::size_t limit = text.size() + MaxExpandedLength;
+        // For each name expanded so far, a position before which the line holds no "name(": the
+        // text before a change stays as it was, so each search goes on from where one could be.
+        std::vector<std::pair<std::string, std::size_t>> searched;
         for (;;) {
           const std::size_t start = scan.Pos;
           if (!SkipToken()) return;
@@ -384,16 +396,28 @@ std::string ExpandCustomFunctions(const std::string& text) {
               TrimSpaces(std::string_view(scan.Text).substr(start, scan.Pos - start));
           if (!IsCustomFunction(token)) continue;
           std::string name = LowerTrimmed(token);
+          auto known = std::find_if(searched.begin(), searched.end(),
+                                    [&](const auto& entry) { return entry.first == name; });
           std::string line = std::move(scan.Text);
           std::size_t changed = 0;
-          const bool expanded = ExpandOneCall(line, name, limit, changed);
-          work += std::max(line.size(), ExpansionPassCost);
+          const bool expanded =
+              ExpandOneCall(line, name, known == searched.end() ? 0 : known->second, limit, changed, work);
           scan.Set(std::move(line));
           if (!expanded) return;
           if (work > MaxExpansionWork) {
             ReportError(ErrOverflow);
             return;
           }
+          // A "name(" may now start up to its length before the change, reaching into it.
+          for (auto& [other, bound] : searched)
+            bound = std::min(bound, changed - std::min(changed, other.size()));
+          // The search found none before the change, so this name's own bound moves up to it.
+          const std::size_t own = changed - std::min(changed, name.size());
+          if (known == searched.end())
+            searched.emplace_back(std::move(name), own);
+          else
+            known->second = own;
+          work += searched.size();
           const auto holder = std::upper_bound(starts.begin(), starts.end(), changed) - 1;
           scan.Pos = *holder;
           starts.erase(holder, starts.end());

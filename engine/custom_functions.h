@@ -33,11 +33,11 @@ struct CustomFunctionTable {
 // shrinks a text to no less than a third, so such a line could never be evaluated, and every
 // pass over a longer one costs time for nothing.
 inline constexpr std::size_t MaxExpandedLength = std::size_t{128} << 10;
-// Every expansion rebuilds and rescans the line, so a line of many distinct calls costs its
-// length once per call; past this much work, counting each pass as at least
-// ExpansionPassCost characters, the expansion is stopped with code 6 too.
+// Past this much work, counted as the characters each expansion pass reads and writes plus
+// ExpansionPassCost for the pass itself, the expansion is stopped with code 6 too: a line of
+// many calls can keep making new ones.
 inline constexpr std::size_t MaxExpansionWork = std::size_t{8} << 20;
-inline constexpr std::size_t ExpansionPassCost = 4096;
+inline constexpr std::size_t ExpansionPassCost = 256;
 
 bool AddCustomFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
                        std::string_view description);

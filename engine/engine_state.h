@@ -63,6 +63,8 @@ struct EngineState {
   std::string ErrorTitle;
   double LastResult = 0;
   int AutoRoundDigits = 0;  // -1 (or anything outside 0..22) is off
+  // Angles in degrees instead of radians, for sin cos tan cot sec csc and arcsin .. arccsc.
+  bool Degrees = false;
 
   ScanText CurrentExpression;
   std::string CurrentToken;
@@ -76,8 +78,12 @@ struct EngineState {
   VariableTable Variables;
   CustomFunctionTable CustomFunctions;
 
-  // Where the current evaluation's stack began, for the nesting guard of the parser.
+  // Where the current evaluation's stack began and how much of it the parser's nesting may
+  // use, for the nesting guard of the parser. The budget starts at ShallowNesting and is
+  // measured (StackMeasured) only when a line nests deeper.
   std::uintptr_t StackBase = 0;
+  std::size_t StackBudget = 0;
+  bool StackMeasured = false;
 };
 
 namespace detail {
@@ -89,7 +95,7 @@ inline EngineState& State() {
   return detail::state;
 }
 
-// Number of elements of ArgumentList, and the text of element i (NumberToText of its value).
+// Number of elements of ArgumentValues, and the text of element i (NumberToText of its value).
 std::size_t ArgumentCount();
 std::string ArgumentText(std::size_t i);
 

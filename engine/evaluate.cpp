@@ -22,6 +22,8 @@ std::string EvaluateLine(std::string text) {
   EngineState& s = State();
   s.ErrorFlag = false;
   s.StackBase = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  s.StackBudget = ShallowNesting;
+  s.StackMeasured = false;
   std::string result;
   CatchFailures([&] {
     FoldFullWidth(text);
@@ -73,6 +75,7 @@ std::string EvaluateLine(std::string text) {
     }
   });
   s.StackBase = 0;
+  s.StackBudget = 0;
   return result;
 }
 

@@ -28,7 +28,7 @@ inline bool HasBrace(std::string_view word) {
   return word.find_first_of("{}") != std::string_view::npos;
 }
 
-// A name as the tables keep it: trimmed of spaces and lower-cased.
+// A name as the variable and function tables keep it: trimmed of spaces and lower-cased.
 inline std::string LowerTrimmed(std::string_view name) {
   std::string n(TrimSpaces(name));
   LowerAscii(n);

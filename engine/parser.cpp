@@ -13,6 +13,7 @@
 #include "engine/engine_state.h"
 #include "engine/number_text.h"
 #include "engine/scanner.h"
+#include "engine/stack_room.h"
 #include "engine/variables.h"
 
 namespace engine {
@@ -272,12 +273,24 @@ void ParsePrimary(double& v) {
   }
 }
 
+// Called when the nesting has used `used` bytes of stack, more than the budget so far: the first
+// time, the budget is measured from the thread's real stack.
+[[gnu::noinline]] void CheckDeepNesting(std::size_t used) {
+  EngineState& s = State();
+  if (!s.StackMeasured) {
+    s.StackMeasured = true;
+    s.StackBudget = NestingBudget(s.StackBase, ParserStackBudget);
+  }
+  if (used > s.StackBudget) ThrowFailure();
+}
+
 // Every level of nesting passes through here, so this is where the stack is guarded.
 void ParseBracket(double& v) {
   EngineState& s = State();
   if (s.TokenKind == TokenOperator && TokenIs("(")) {
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    if (s.StackBase != 0 && s.StackBase > here && s.StackBase - here > ParserStackBudget) ThrowFailure();
+    if (s.StackBase != 0 && s.StackBase > here && s.StackBase - here > s.StackBudget)
+      CheckDeepNesting(s.StackBase - here);
     NextToken();
     ParseList(v);
     if (!TokenIs(",") && !TokenIs(")")) {

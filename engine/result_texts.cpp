@@ -8,18 +8,21 @@
 
 namespace engine {
 
-ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative) {
+Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative) {
   EngineState& s = State();
-  std::string resultText = EvaluateLine(std::move(line));
-  const double value = s.LastResult;
-  ResultTexts texts;
+  Evaluation evaluation;
+  evaluation.ResultText = EvaluateLine(std::move(line));
+  evaluation.Value = s.LastResult;
+  evaluation.LineFailed = s.ErrorFlag;
+  const std::string& resultText = evaluation.ResultText;
+  ResultTexts& texts = evaluation.Texts;
   if (!s.ErrorFlag && view == BaseView::Decimal && !resultText.empty() && resultText.front() != ' ' &&
       resultText.back() != ' ') {
-    texts.Display = std::move(resultText);  // what the decimal view would show, without a copy
+    texts.Display = resultText;  // what the decimal view would show
   } else if (!s.ErrorFlag) {
-    texts.Display = BaseViewText(value, resultText, view, formatNegative);
+    texts.Display = BaseViewText(evaluation.Value, resultText, view, formatNegative);
   } else {
-    texts.Display = std::move(resultText);
+    texts.Display = resultText;
   }
   // The base view can fail too, so the flag is read only now.
   texts.Failed = s.ErrorFlag;
@@ -27,11 +30,16 @@ ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegat
     texts.Entry = "Error#" + std::to_string(s.ErrorCode);
     texts.RowResult = "Error:" + std::string(TrimSpaces(s.ErrorText));
     texts.Display = std::string(TrimSpaces(s.ErrorText));
+    evaluation.ErrorText = s.ErrorText;
   } else {
     texts.Entry = std::string(TrimSpaces(texts.Display));
     texts.RowResult = texts.Display;
   }
-  return texts;
+  return evaluation;
+}
+
+ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative) {
+  return EvaluateInDetail(std::move(line), view, formatNegative).Texts;
 }
 
 }  // namespace engine

@@ -14,7 +14,17 @@ struct ResultTexts {
   bool Failed = false;
 };
 
+// One evaluated line: the three texts, and what a later base view of the answer needs.
+struct Evaluation {
+  ResultTexts Texts;
+  std::string ResultText;  // the line's own result text, before any base view
+  double Value = 0;
+  bool LineFailed = false;  // the line itself failed, not only its base view
+  std::string ErrorText;    // the failure's message, when Texts.Failed
+};
+
 // Evaluates one line and derives the three texts, the display shown in `view`.
+Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative);
 ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative);
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 //   byte 0   rounding: (byte % 32) - 1, so '@' is off, 'A'..'W' are 0..22 places and the rest
 //            (23..30) is out of range, which the engine must treat as off;
 //   byte 1   bits 0-1 the base view (0 binary, 1 decimal, 2 octal, 3 hex: '1' is decimal),
-//            bit 2 negative values as two's complement, bit 3 the error box on;
+//            bit 2 negative values as two's complement, bit 3 the error box on, bit 4 degrees;
 //   the rest of the first line: custom function definitions "name:params:list", separated by
 //            ';', at most kMaxDefinitions; a name starting with '!' redefines, '~' removes;
 //   every further line (split at '\n', nothing else stripped) is evaluated.
@@ -174,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
 
   ResetEngine(roundDigits, errorBox);
+  engine::State().Degrees = (data[1] & 16) != 0;
   std::size_t newline = rest.find('\n');
   DefineAll(rest.substr(0, newline));
   while (newline != std::string_view::npos) {

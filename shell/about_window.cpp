@@ -8,10 +8,10 @@
 
 #include "shell/settings.h"
 #include "tallymarker/version.h"
+#include "toolkit/click_label.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
-#include "ui/main/result_display.h"
 
 namespace shell {
 
@@ -57,8 +57,8 @@ QLabel* AddText(QWidget* parent, const QString& name, const QString& text, int l
   return label;
 }
 
-ui::ClickLabel* AddLink(QWidget* parent, const QString& name, const QString& text, int top) {
-  auto* label = new ui::ClickLabel(parent);
+toolkit::ClickLabel* AddLink(QWidget* parent, const QString& name, const QString& text, int top) {
+  auto* label = new toolkit::ClickLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setText(text);
   toolkit::SetControlName(label, name, text);
@@ -121,16 +121,16 @@ AboutWindow::AboutWindow(const AppSettings& settings, const QColor& background, 
   AddText(this, QStringLiteral("lblMaker"), settings.Value(SettingKey::Maker), ValueLeft, top, valueWidth);
   top += RowStep;
   AddText(this, QStringLiteral("lblMailCaption"), QStringLiteral("E-mail:"), CaptionLeft, top, captionWidth);
-  ui::ClickLabel* mail = AddLink(this, QStringLiteral("lblMail"), settings.Value(SettingKey::Mail), top);
+  toolkit::ClickLabel* mail = AddLink(this, QStringLiteral("lblMail"), settings.Value(SettingKey::Mail), top);
   top += RowStep;
   AddText(this, QStringLiteral("lblBugMailCaption"), QStringLiteral("Bug Report::"), CaptionLeft, top,
           captionWidth);
-  ui::ClickLabel* bugMail =
+  toolkit::ClickLabel* bugMail =
       AddLink(this, QStringLiteral("lblBugMail"), settings.Value(SettingKey::BugMail), top);
   top += RowStep;
   AddText(this, QStringLiteral("lblWebsiteCaption"), QStringLiteral("Website:"), CaptionLeft, top,
           captionWidth);
-  ui::ClickLabel* website =
+  toolkit::ClickLabel* website =
       AddLink(this, QStringLiteral("lblWebsite"), settings.Value(SettingKey::HomeURL), top);
 
   auto* line = new QFrame(this);
@@ -139,14 +139,15 @@ AboutWindow::AboutWindow(const AppSettings& settings, const QColor& background, 
   line->setFrameShadow(QFrame::Sunken);
   toolkit::PlaceTwips(line, 120, 3240, WindowWidth - 240, 30);
   QLabel* notice = AddText(this, QStringLiteral("lblNotice"),
-                           QStringLiteral("Tallymarker is free software, released under the MIT licence."),
+                           QStringLiteral("Tallymarker is free software under the GNU GPL, version 3 or later."),
                            120, 3360, WindowWidth - 240);
   notice->setAlignment(Qt::AlignCenter);
 
-  connect(mail, &ui::ClickLabel::Clicked, this, [this, mail] { emit MailClicked(TrimSpaces(mail->text())); });
-  connect(bugMail, &ui::ClickLabel::Clicked, this,
+  connect(mail, &toolkit::ClickLabel::Clicked, this,
+          [this, mail] { emit MailClicked(TrimSpaces(mail->text())); });
+  connect(bugMail, &toolkit::ClickLabel::Clicked, this,
           [this, bugMail] { emit BugReportClicked(TrimSpaces(bugMail->text())); });
-  connect(website, &ui::ClickLabel::Clicked, this, &AboutWindow::WebsiteClicked);
+  connect(website, &toolkit::ClickLabel::Clicked, this, &AboutWindow::WebsiteClicked);
 }
 
 void AboutWindow::Open() {

@@ -1,15 +1,19 @@
 #include "shell/application.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "engine/calculator.h"
+#include "shell/engine_error_box.h"
 #include "shell/online_services.h"
+#include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
-#include "ui/names/tool_windows.h"
+#include "ui/names/function_documents.h"
 #include "ui/names/variable_list.h"
 
 namespace shell {
@@ -37,7 +41,8 @@ void Application::LoadSettings() {
 void Application::StartApplication() {
   LoadSettings();
   // The main window's load: the tray icon, the engine and menus, then its place and switches.
-  window_ = std::make_unique<ui::MainWindow>();
+  calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
+  window_ = std::make_unique<ui::MainWindow>(*calculator_);
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
@@ -46,9 +51,11 @@ void Application::StartApplication() {
   online_->Start();
   ApplyWindowSettings();
   // Created hidden; the manager defines every stored function before the first evaluation.
-  variables_ = std::make_unique<names::VariableListWindow>(window_.get());
-  manager_ = std::make_unique<names::CustomFunctionManager>(paths_.functionFolder, window_.get());
-  names::AttachToolWindows(*window_, *variables_, *manager_);
+  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
+  names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
+  manager_ =
+      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
+  AttachToolWindows(*window_, *variables_, *manager_);
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -59,7 +66,7 @@ void Application::ConnectWindow() {
   // The session manager asks the program to save before the session ends; nothing may ask.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
     window_->PrepareForExit();
-    SaveSettings();
+    SaveOrReport();
   });
 }
 
@@ -105,13 +112,20 @@ bool Application::SaveSettings() {
   return settings_.WriteChanged(store_);
 }
 
+void Application::SaveOrReport() {
+  if (SaveSettings()) return;
+  // The program still ends; the terminal tells what was not kept.
+  qWarning("Tallymarker: the settings could not be written to %s: %s", qPrintable(store_.fileName()),
+           qPrintable(settings_.WriteError()));
+}
+
 bool Application::ExitTallymarker() {
   if (ended_) return true;
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
   tray_->RemoveTrayIcon();
   if (online_) online_->PrepareForExit();
-  SaveSettings();
+  SaveOrReport();
   Quit();
   return true;
 }
@@ -119,7 +133,7 @@ bool Application::ExitTallymarker() {
 void Application::EndSession() {
   if (ended_) return;
   if (online_) online_->PrepareForExit();
-  SaveSettings();
+  SaveOrReport();
   Quit();
 }
 

@@ -11,6 +11,10 @@
 #include "shell/app_paths.h"
 #include "shell/settings.h"
 
+namespace engine {
+class Calculator;
+}
+
 namespace names {
 class CustomFunctionManager;
 class VariableListWindow;
@@ -50,6 +54,7 @@ class Application : public QObject {
   // the store. False when the store could not be written.
   bool SaveSettings();
 
+  engine::Calculator& Engine() { return *calculator_; }
   ui::MainWindow& Window() { return *window_; }
   TrayIcon& Tray() { return *tray_; }
   names::VariableListWindow& Variables() { return *variables_; }
@@ -69,11 +74,15 @@ class Application : public QObject {
   void LoadSettings();
   void ApplyWindowSettings();
   void ConnectWindow();
+  // SaveSettings on the way out; a failed write is said on standard error.
+  void SaveOrReport();
   void Quit();
 
   QSettings& store_;
   ProgramPaths paths_;
   AppSettings settings_;
+  // The windows' one way to the engine; it outlives them.
+  std::unique_ptr<engine::Calculator> calculator_;
   std::unique_ptr<ui::MainWindow> window_;
   std::unique_ptr<TrayIcon> tray_;
   std::unique_ptr<names::VariableListWindow> variables_;

@@ -1,11 +1,23 @@
 // tallymarker: the calculator window.
 #include <QApplication>
+#include <cstdio>
 
+#include "shell/command_line.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tallymarker/version.h"
 
 int main(int argc, char** argv) {
+  // Read before QApplication exists: --help and --version need no display and ask nothing.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const shell::CommandLineAnswer answer = shell::ReadCommandLine(arguments);
+  if (!answer.Start) {
+    std::fputs(answer.Output.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.Error.toLocal8Bit().constData(), stderr);
+    return answer.ExitStatus;
+  }
+
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QString::fromLatin1(shell::kOrganisationName));
   QCoreApplication::setApplicationName(QString::fromLatin1(shell::kApplicationName));

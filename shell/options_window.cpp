@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -95,7 +96,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   cmdCancel_ = AddButton(this, 3105, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
   cmdOK_->setDefault(true);
 
-  connect(chkProxy_, &QCheckBox::clicked, this, &OptionsWindow::UseProxyClicked);
+  connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
   connect(cmdOK_, &QPushButton::clicked, this, &OptionsWindow::OkClicked);
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
@@ -112,9 +113,7 @@ void OptionsWindow::Open() {
   txtUserName_->setText(settings_.Value(SettingKey::Username));
   txtPassword_->setText(settings_.Value(SettingKey::Password));
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) opened_[i] = settings_.Value(kOptionKeys[i]);
-  const bool useProxy = settings_.Value(SettingKey::State) != u"0";
-  chkProxy_->setChecked(useProxy);
-  UseProxyClicked(useProxy);
+  SetUseProxy(settings_.Value(SettingKey::State) != u"0");
   owner_.SetFormOptionState(true);
 
   const QRect ownerFrame = owner_.frameGeometry();
@@ -131,7 +130,14 @@ void OptionsWindow::PasswordLoaded(const QString& password) {
   passwordKnown_ = true;
 }
 
-void OptionsWindow::UseProxyClicked(bool checked) {
+void OptionsWindow::SetUseProxy(bool checked) {
+  // Applied once, whether or not the box changes.
+  const QSignalBlocker quiet(chkProxy_);
+  chkProxy_->setChecked(checked);
+  UseProxyToggled(checked);
+}
+
+void OptionsWindow::UseProxyToggled(bool checked) {
   settings_.SetValue(SettingKey::State, checked ? QStringLiteral("1") : QStringLiteral("0"));
   frameproxy_->setEnabled(checked);
 }
@@ -166,8 +172,7 @@ void OptionsWindow::OkClicked() {
 void OptionsWindow::DefaultClicked() {
   // Checked first, so a refused port leaves the window as it was.
   if (!PortAccepted()) return;
-  chkProxy_->setChecked(false);
-  UseProxyClicked(false);
+  SetUseProxy(false);
   StoreAndApply();
   accept();
 }

@@ -43,7 +43,10 @@ class OptionsWindow : public QDialog {
   void PasswordLoaded(const QString& password);
 
  private:
-  void UseProxyClicked(bool checked);
+  // "Use Proxy" however it changes: a click, a key, an assistive tool.
+  void UseProxyToggled(bool checked);
+  // The box and the setting both, for opening and Default.
+  void SetUseProxy(bool checked);
   void OkClicked();
   void DefaultClicked();
   void CancelClicked();

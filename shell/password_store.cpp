@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+#include "shell/settings.h"
+
 namespace shell {
 
 namespace {
@@ -196,6 +198,20 @@ void PasswordStore::End() {
   if (--pending_ == 0) emit JobsDone();
 }
 
+namespace {
+
+// The keyring has the password; a settings file someone else holds keeps what it says until the
+// next write, rather than the program waiting for it without end.
+bool SettingsFileFree(const QSettings& settings) {
+  QString why;
+  if (WaitForStoreLock(settings, 2000, &why)) return true;
+  qWarning("Tallymarker: where the password is could not be written to %s: %s",
+           qPrintable(settings.fileName()), qPrintable(why));
+  return false;
+}
+
+}  // namespace
+
 void MigratePlainPassword(QSettings& settings, PasswordStore& store,
                           std::function<void(bool migrated, const QString& password)> done) {
   const QString plain = PlainPassword(settings);
@@ -207,7 +223,7 @@ void MigratePlainPassword(QSettings& settings, PasswordStore& store,
   }
   store.Write(plain, [&settings, plain, done = std::move(done)](bool ok) {
     // Only a confirmed copy in the keyring lets the plain one go; until then it is the only copy.
-    if (ok) {
+    if (ok && SettingsFileFree(settings)) {
       if (PlainPassword(settings) == plain) settings.remove(QString::fromLatin1(PlainPasswordKey));
       settings.setValue(QString::fromLatin1(PasswordStorageKey), QString::fromLatin1(PasswordStorageKeyring));
       settings.sync();
@@ -238,7 +254,7 @@ void LoadPassword(QSettings& settings, PasswordStore& store,
 void StorePassword(QSettings& settings, PasswordStore& store, const QString& password,
                    std::function<void(bool inKeyring)> done) {
   auto written = [&settings, password, done = std::move(done)](bool ok) {
-    if (ok) {
+    if (ok && SettingsFileFree(settings)) {
       // The new password replaces whatever an older version left in plain text.
       settings.remove(QString::fromLatin1(PlainPasswordKey));
       if (password.isEmpty()) {

@@ -13,7 +13,7 @@ namespace shell {
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The write end for the handler; -1 while no watcher lives.
 std::atomic<int> g_writeFd{-1};
@@ -51,7 +51,12 @@ SessionEndWatcher::SessionEndWatcher(QObject* parent) : QObject(parent) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &action, &g_previous[i]);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    ::sigaction(kSignals[i], nullptr, &g_previous[i]);
+    // Whoever started the program asked it to ride out a hang-up or an interrupt.
+    if (kSignals[i] != SIGTERM && g_previous[i].sa_handler == SIG_IGN) continue;
+    ::sigaction(kSignals[i], &action, nullptr);
+  }
   installed_ = true;
 }
 
@@ -79,6 +84,10 @@ void SessionEndWatcher::Drain() {
     break;
   }
   if (any) emit SessionEnding();
+}
+
+void IgnoreFileSizeSignal() {
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
-// The desktop ends the session (or someone stops the program) with SIGTERM or SIGHUP: the program
-// then saves as at Exit instead of dying with unsaved settings.
+// The desktop ends the session (or someone stops the program) with SIGTERM, SIGHUP or SIGINT (Ctrl+C
+// in the starting terminal): the program then saves as at Exit instead of dying with unsaved
+// settings.
 #pragma once
 
 #include <QObject>
@@ -9,8 +10,9 @@ class QSocketNotifier;
 
 namespace shell {
 
-// Turns SIGTERM and SIGHUP into SessionEnding() on the event loop. One watcher at a time; the
-// handlers that were there before come back when it goes.
+// Turns SIGTERM, SIGHUP and SIGINT into SessionEnding() on the event loop. A SIGHUP or SIGINT that
+// was ignored when the watcher came (nohup, a background job of a script) stays ignored. One
+// watcher at a time; the handlers that were there before come back when it goes.
 class SessionEndWatcher : public QObject {
   Q_OBJECT
 
@@ -32,5 +34,9 @@ class SessionEndWatcher : public QObject {
   std::unique_ptr<QSocketNotifier> notifier_;
   bool installed_ = false;
 };
+
+// A write past the file size limit (ulimit -f) then fails with EFBIG, and the writers keep the
+// old file, instead of SIGXFSZ ending the program.
+void IgnoreFileSizeSignal();
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -63,6 +64,7 @@ void AppSettings::SetValue(SettingKey key, const QString& text) {
 }
 
 bool AppSettings::WriteChanged(QSettings& store) {
+  if (!LockFree(store)) return false;
   std::vector<SettingKey> written;
   for (const SettingSpec& entry : kSettingTable) {
     // The password never goes into the file; the keyring holds it.
@@ -78,16 +80,47 @@ bool AppSettings::WriteChanged(QSettings& store) {
 bool AppSettings::WriteOptions(QSettings& store) {
   static constexpr std::array kOptions = {SettingKey::State, SettingKey::Proxy, SettingKey::Remoteport,
                                           SettingKey::Username};
+  if (!LockFree(store)) return false;
   for (SettingKey key : kOptions) store.setValue(SettingPath(key), values_[Index(key)]);
   return Sync(store, kOptions);
+}
+
+bool AppSettings::LockFree(const QSettings& store) {
+  writeError_.clear();
+  return WaitForStoreLock(store, lockWaitMs_, &writeError_);
 }
 
 bool AppSettings::Sync(QSettings& store, std::span<const SettingKey> written) {
   store.sync();
   // A format error only concerns reading; the file is still written.
-  if (store.status() == QSettings::AccessError) return false;
+  if (store.status() == QSettings::AccessError) {
+    writeError_ = QStringLiteral("it cannot be written");
+    return false;
+  }
   for (SettingKey key : written) stored_[Index(key)] = values_[Index(key)];
   return true;
+}
+
+bool WaitForStoreLock(const QSettings& store, int waitMs, QString* why) {
+  if (store.fileName().isEmpty()) return true;
+  const QString lockPath = store.fileName() + QStringLiteral(".lock");
+  QLockFile lock(lockPath);
+  if (lock.tryLock(waitMs)) return true;
+  // Any other failure (no folder yet, no permission) QSettings meets and reports at once itself.
+  if (lock.error() != QLockFile::LockFailedError) return true;
+  if (!why) return false;
+  qint64 pid = 0;
+  QString host;
+  QString program;
+  if (lock.getLockInfo(&pid, &host, &program)) {
+    *why = QStringLiteral("its lock file %1 is held by %2 (process %3 on %4)")
+               .arg(lockPath, program.isEmpty() ? QStringLiteral("another program") : program)
+               .arg(pid)
+               .arg(host.isEmpty() ? QStringLiteral("this host") : host);
+  } else {
+    *why = QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
+  }
+  return false;
 }
 
 QString TrimSpaces(QStringView text) {

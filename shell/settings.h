@@ -114,14 +114,27 @@ class AppSettings {
   // The options window's OK and Default: writes State, Proxy, Remoteport and Username whether
   // changed or not. False when the store could not be written.
   bool WriteOptions(QSettings& store);
+  // Why the last write failed, for the terminal; empty after a write that worked.
+  const QString& WriteError() const { return writeError_; }
+  // How long a write waits for the store's lock file before it gives up.
+  void SetLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
 
  private:
+  bool LockFree(const QSettings& store);
   bool Sync(QSettings& store, std::span<const SettingKey> written);
 
   std::array<QString, kSettingCount> values_;
   // What the store holds as far as this copy knows.
   std::array<QString, kSettingCount> stored_;
+  QString writeError_;
+  int lockWaitMs_ = 2000;
 };
+
+// Waits at most `waitMs` for the lock file QSettings takes to write `store`, which QSettings itself
+// waits for without end (a folder in its place never goes; another host's lock only when it is
+// old). False, with why in `why`, while someone else holds it: then nothing may be handed to the
+// store, which would write it later (even from its destructor) and wait there.
+bool WaitForStoreLock(const QSettings& store, int waitMs = 2000, QString* why = nullptr);
 
 // Spaces at both ends removed; tabs and line breaks stay.
 QString TrimSpaces(QStringView text);

@@ -3,8 +3,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace shell {
 
@@ -13,6 +15,8 @@ namespace {
 constexpr char kLockName[] = "tallymarker.lock";
 constexpr char kSocketName[] = "tallymarker.socket";
 constexpr QByteArrayView kShowRequest = "show\n";
+// The primary's answer once its window is shown.
+constexpr QByteArrayView kShowAnswer = "shown\n";
 // A request is one short line; anything longer is not from us.
 constexpr qsizetype kLongestRequest = 64;
 
@@ -75,15 +79,22 @@ bool SingleInstance::TryBecomePrimary() {
 
 bool SingleInstance::AskPrimaryToShow(int timeoutMs) {
   if (socketPath_.isEmpty()) return false;
+  const QDeadlineTimer deadline(timeoutMs);
+  const auto left = [&] { return static_cast<int>(deadline.remainingTime()); };
   QLocalSocket socket;
   socket.connectToServer(socketPath_);
-  if (!socket.waitForConnected(timeoutMs)) return false;
+  if (!socket.waitForConnected(left())) return false;
   if (socket.write(kShowRequest.data(), kShowRequest.size()) != kShowRequest.size()) return false;
   while (socket.bytesToWrite() > 0) {
-    if (!socket.waitForBytesWritten(timeoutMs)) return false;
+    if (!socket.waitForBytesWritten(left())) return false;
   }
+  // The kernel takes the request even for a process that never reads it; only the answer tells.
+  while (!socket.canReadLine()) {
+    if (socket.bytesAvailable() > kLongestRequest || !socket.waitForReadyRead(left())) return false;
+  }
+  const bool answered = socket.readLine(kLongestRequest) == kShowAnswer;
   socket.disconnectFromServer();
-  return true;
+  return answered;
 }
 
 void SingleInstance::AcceptConnections() {
@@ -95,6 +106,11 @@ void SingleInstance::AcceptConnections() {
       continue;
     }
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
+    // Goes with the socket.
+    QTimer::singleShot(requestTimeLimitMs_, socket, [socket] {
+      socket->abort();
+      socket->deleteLater();
+    });
     // The request may have arrived with the connection.
     if (socket->bytesAvailable() > 0) ReadRequest(socket);
   }
@@ -109,8 +125,11 @@ void SingleInstance::ReadRequest(QLocalSocket* socket) {
     return;
   }
   const QByteArray line = socket->readLine(kLongestRequest);
+  if (line == kShowRequest) {
+    emit ShowRequested();
+    socket->write(kShowAnswer.data(), kShowAnswer.size());
+  }
   socket->disconnectFromServer();
-  if (line == kShowRequest) emit ShowRequested();
 }
 
 }  // namespace shell

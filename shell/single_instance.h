@@ -26,8 +26,12 @@ class SingleInstance : public QObject {
   // (true) without becoming primary.
   bool TryBecomePrimary();
   bool IsPrimary() const { return primary_; }
-  // Sends "show" to the running instance; whether it was delivered within the time.
+  // Sends "show" to the running instance; whether it answered within the time. A running instance
+  // that is stopped or stuck takes the request but never answers.
   bool AskPrimaryToShow(int timeoutMs = 2000);
+  // In the primary: a connection that has not made its request within this time is dropped, so
+  // idle peers cannot pile up.
+  void SetRequestTimeLimit(int milliseconds) { requestTimeLimitMs_ = milliseconds; }
 
   QString LockPath() const { return lockPath_; }
   QString SocketPath() const { return socketPath_; }
@@ -45,6 +49,7 @@ class SingleInstance : public QObject {
   QLockFile lock_;
   QLocalServer server_;
   bool primary_ = false;
+  int requestTimeLimitMs_ = 3000;
 };
 
 }  // namespace shell

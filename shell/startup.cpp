@@ -47,7 +47,7 @@ int StartupErrorNumber(std::exception_ptr failure) {
 }
 
 int RunEntryProcedure(QApplication& app) {
-  toolkit::InstallEngineErrorBox();
+  IgnoreFileSizeSignal();
   std::unique_ptr<SingleInstance> instance;
   std::unique_ptr<QSettings> store;
   std::unique_ptr<Application> application;
@@ -59,9 +59,11 @@ int RunEntryProcedure(QApplication& app) {
               nullptr,
               QStringLiteral("This application is running in the memory!Do you want to load another one?"),
               QStringLiteral("Information"), toolkit::Buttons::YesNo)) {
-        // The user is never left with nothing on screen.
-        instance->AskPrimaryToShow();
-        return 0;
+        if (instance->AskPrimaryToShow()) return 0;
+        // The user is never left with nothing on screen: a running instance that does not answer
+        // (stopped, or stuck) shows nothing, so this one starts after all.
+        qWarning("Tallymarker: the running instance (%s) does not answer; starting another one",
+                 qPrintable(instance->LockPath()));
       }
     }
     store = std::make_unique<QSettings>(QString::fromLatin1(kOrganisationName),

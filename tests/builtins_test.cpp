@@ -29,6 +29,74 @@ void ExpectTable(std::initializer_list<Case> cases) {
 
 class BuiltinFunctions : public testing_support::EngineTest {};
 
+TEST_F(BuiltinFunctions, DegreesForTrigonometryAndItsInverses) {
+  engine::State().Degrees = true;
+  ExpectTable({
+      {"sin(30)", "0.5", kNone},
+      {"sin(150)", "0.5", kNone},
+      {"sin(-30)", "-0.5", kNone},
+      {"cos(60)", "0.5", kNone},
+      {"sin(90)", "1", kNone},
+      {"cos(180)", "-1", kNone},
+      {"sin(45)", "0.707106781186547", kNone},
+      {"tan(45)", "1", kNone},
+      {"sin(1)", "0.0174524064372835", kNone},
+      // Exactly zero at every multiple of a half turn, however far out.
+      {"sin(180)", "0", kNone},
+      {"sin(-540)", "0", kNone},
+      {"sin(3.6E+20)", "0", kNone},
+      {"cos(90)", "0", kNone},
+      {"cos(270)", "0", kNone},
+      {"tan(180)", "0", kNone},
+      {"cot(90)", "0", kNone},
+      // The poles of tan(pi/2), tan(3*pi/2), cot(0) and cot(pi) in radians.
+      {"tan(90)", "Inf", kNone},
+      {"tan(450)", "Inf", kNone},
+      {"tan(-90)", "-Inf", kNone},
+      {"tan(270)", "-Inf", kNone},
+      {"cot(0)", "Inf", kNone},
+      {"cot(180)", "-Inf", kNone},
+      {"sec(90)", "Inf", kNone},
+      {"csc(180)", "Inf", kNone},
+      {"sec(60)", "2", kNone},
+      {"csc(30)", "2", kNone},
+      // The inverses answer in degrees, exact at the ends of their domains.
+      {"arcsin(1)", "90", kNone},
+      {"arcsin(-1)", "-90", kNone},
+      {"arcsin(0.5)", "30", kNone},
+      {"arccos(0)", "90", kNone},
+      {"arccos(-1)", "180", kNone},
+      {"arccos(0.5)", "60", kNone},
+      {"arctan(1)", "45", kNone},
+      {"arccot(0)", "90", kNone},
+      // arcsec and arccsc keep their radian formulas, only in degrees.
+      {"arcsec(2)", "139.106605350869", kNone},
+      {"arcsec(-1)", "180", kNone},
+      {"arccsc(2)", "49.1066053508691", kNone},
+      {"arccsc(-1)", "-90", kNone},
+      {"arcsin(2)", "Error", kParameters},
+      {"arcsin(sin(70))", "70", kNone},
+      // Neither the hyperbolic functions nor the converters change.
+      {"sh(1)", "1.1752011936438", kNone},
+      {"harcsin(1)", "0.881373587019543", kNone},
+      {"angtorad(180)", "3.14159265358979", kNone},
+      {"radtoang(pi)", "180", kNone},
+  });
+  // Each forward function in degrees agrees with its radian form on the converted angle.
+  for (const char* f : {"sin", "cos", "tan", "cot", "sec", "csc"}) {
+    for (const char* angle : {"1", "-33.3", "100", "1000.5", "123456"}) {
+      SCOPED_TRACE(std::string(f) + "(" + angle + ")");
+      engine::State().Degrees = true;
+      const double inDegrees = std::stod(Eval(std::string(f) + "(" + angle + ")").text);
+      engine::State().Degrees = false;
+      const double inRadians = std::stod(Eval(std::string(f) + "(angtorad(" + angle + "))").text);
+      EXPECT_NEAR(inDegrees, inRadians, 1e-9 * std::fabs(inRadians));
+    }
+  }
+  // Off again, the radian answers come back.
+  ExpectTable({{"sin(30)", "-0.988031624092862", kNone}, {"arcsin(1)", "1.5707963267949", kNone}});
+}
+
 TEST_F(BuiltinFunctions, TrigonometryValuesZerosAndPoles) {
   ExpectTable({
       {"sin(1)", "0.841470984807897", kNone},

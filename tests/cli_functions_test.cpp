@@ -1,5 +1,7 @@
 // tallymarker-eval --functions DIR: custom function documents loaded before evaluating.
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,54 @@ TEST(CliFunctions, AFolderThatCannotBeRead) {
   const auto missingValue = RunEval({"--functions"});
   EXPECT_EQ(missingValue.status, 2);
   EXPECT_NE(missingValue.err.find("--functions needs a folder"), std::string::npos);
+}
+
+// A folder with hyp.cfd and one document that cannot be read, made by `spoil`.
+template <typename Spoil>
+testing_support::RunResult WithOneBadDocument(Spoil spoil, const testing_support::RunSetup& setup = {}) {
+  char pattern[] = "/tmp/tallymarker-cli-functions-XXXXXX";
+  const std::string folder = ::mkdtemp(pattern);
+  std::filesystem::copy_file(Fixture("basic/hyp.cfd"), folder + "/hyp.cfd");
+  spoil(folder + "/bad.cfd");
+  auto r = RunEval({"--functions", folder, "hyp(3,4)", "2*2"}, "", setup);
+  // The folder's name varies from run to run.
+  for (std::size_t at; (at = r.err.find(folder)) != std::string::npos;)
+    r.err.replace(at, folder.size(), "DIR");
+  std::filesystem::remove_all(folder);
+  return r;
+}
+
+TEST(CliFunctions, ADocumentOverTheSizeCapIsSkipped) {
+  if (!testing_support::AddressLimitWorks) GTEST_SKIP() << "no address-space limit in this build";
+  // Sparse, so the test writes nothing: only reading it whole would need the memory.
+  const auto r = WithOneBadDocument(
+      [](const std::string& path) {
+        std::ofstream(path) << "%%Tallymarker Custom Function Document - 1.0\r\n";
+        std::filesystem::resize_file(path, std::uintmax_t{3} << 30);
+      },
+      {"ulimit -v 400000", ""});
+  EXPECT_EQ(r.out, "5\n4\n");
+  EXPECT_EQ(r.err, "tallymarker-eval: skipped DIR/bad.cfd: it cannot be read or is larger than 1 MiB\n");
+  EXPECT_EQ(r.status, 0);
+  // Just over the cap is too much as well.
+  const auto over = WithOneBadDocument([](const std::string& path) {
+    std::ofstream(path) << "%%Tallymarker Custom Function Document - 1.0\r\n";
+    std::filesystem::resize_file(path, (std::uintmax_t{1} << 20) + 1);
+  });
+  EXPECT_EQ(over.out, "5\n4\n");
+  EXPECT_EQ(over.status, 0);
+  EXPECT_NE(over.err.find("skipped DIR/bad.cfd"), std::string::npos);
+}
+
+TEST(CliFunctions, ADocumentThatCannotBeOpenedIsSkipped) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root opens any file";
+  const auto r = WithOneBadDocument([](const std::string& path) {
+    std::filesystem::copy_file(Fixture("basic/two.cfd"), path);
+    ::chmod(path.c_str(), 0);
+  });
+  EXPECT_EQ(r.out, "5\n4\n");
+  EXPECT_EQ(r.err, "tallymarker-eval: skipped DIR/bad.cfd: it cannot be read or is larger than 1 MiB\n");
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST(CliFunctions, AnEmptyFolderDefinesNothing) {

@@ -37,15 +37,31 @@ inline std::string ReadFile(const std::string& path) {
   return buffer.str();
 }
 
+// How the shell starts the program, for the runs that need a hostile environment.
+struct RunSetup {
+  std::string before;  // shell commands run first, e.g. "ulimit -s 256"
+  std::string out;     // a redirection of standard output in place of the capture, e.g. ">&-"
+};
+
+// Whether the program can run under `ulimit -v`.
+#ifdef TALLYMARKER_NO_ADDRESS_LIMIT
+inline constexpr bool AddressLimitWorks = false;
+#else
+inline constexpr bool AddressLimitWorks = true;
+#endif
+
 // Runs tallymarker-eval with `args`, feeding `input` on standard input.
-inline RunResult RunEval(const std::vector<std::string>& args, const std::string& input = "") {
+inline RunResult RunEval(const std::vector<std::string>& args, const std::string& input = "",
+                         const RunSetup& setup = {}) {
   char dir[] = "/tmp/tallymarker-cli-XXXXXX";
   const std::string tmp = mkdtemp(dir);
   const std::string in = tmp + "/in", out = tmp + "/out", err = tmp + "/err";
   std::ofstream(in, std::ios::binary) << input;
-  std::string command = ShellQuote(TALLYMARKER_EVAL);
+  std::string command = setup.before.empty() ? "exec " : setup.before + " && exec ";
+  command += ShellQuote(TALLYMARKER_EVAL);
   for (const std::string& a : args) command += " " + ShellQuote(a);
-  command += " <" + ShellQuote(in) + " >" + ShellQuote(out) + " 2>" + ShellQuote(err);
+  command += " <" + ShellQuote(in) + " " + (setup.out.empty() ? ">" + ShellQuote(out) : setup.out) + " 2>" +
+             ShellQuote(err);
   const int raw = std::system(command.c_str());
   RunResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

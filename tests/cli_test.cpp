@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_support.h"
+#include "tallymarker/version.h"
 
 namespace {
 
@@ -102,13 +103,80 @@ TEST(Cli, Help) {
   EXPECT_EQ(r.err, "");
   // Every option on a line of its own, with its argument, followed by what it does.
   for (const char* option : {"--codes ", "--round N|off ", "--base b|o|d|h ", "--format-negative ",
-                             "--functions DIR ", "--help ", "-- "}) {
+                             "--degrees ", "--functions DIR ", "--help ", "--version ", "-- "}) {
     const std::size_t at = r.out.find(std::string("\n  ") + option);
     ASSERT_NE(at, std::string::npos) << option;
     const std::size_t end = r.out.find('\n', at + 1);
     EXPECT_GT(end - at, std::string_view(option).size() + 20) << option << " has no explanation";
   }
   EXPECT_NE(r.out.find("Exit status: 0 when"), std::string::npos);
+}
+
+TEST(Cli, Version) {
+  // Like --help, it ends the run where it stands.
+  const auto r = RunEval({"1/0", "--version", "2+2"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("tallymarker-eval (Tallymarker) " + std::string(tallymarker::VersionText) + "\n", 0),
+            0u);
+  EXPECT_NE(r.out.find("License GPL-3.0-or-later"), std::string::npos);
+  EXPECT_NE(r.out.find("GNU General Public\nLicense, version 3 or later"), std::string::npos);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Cli, Degrees) {
+  const auto r =
+      RunEval({"--degrees", "sin(30)", "arcsin(1)", "tan(90)", "cos(180)", "sh(1)", "angtorad(180)"});
+  EXPECT_EQ(r.out, "0.5\n90\nInf\n-1\n1.1752011936438\n3.14159265358979\n");
+  EXPECT_EQ(r.status, 0);
+  // Without it, radians.
+  EXPECT_EQ(RunEval({"sin(30)", "arcsin(1)"}).out, "-0.988031624092862\n1.5707963267949\n");
+  EXPECT_EQ(RunEval({"--degrees=1", "1"}).status, 2);
+}
+
+TEST(Cli, OutputThatCannotBeWritten) {
+  std::string many;
+  for (int i = 0; i < 50000; ++i) many += "1+1\n";
+  const struct {
+    const char* out;
+    std::vector<std::string> args;
+    std::string input;
+  } rows[] = {
+      {">/dev/full", {"1+1"}, ""}, {">&-", {"1+1"}, ""},           {">/dev/full", {}, many},
+      {">&-", {}, many},           {">/dev/full", {"--help"}, ""}, {">/dev/full", {"--version"}, ""},
+      {">/dev/full", {"1/0"}, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.out) + (row.args.empty() ? " standard input" : " " + row.args[0]));
+    const auto r = RunEval(row.args, row.input, {"", row.out});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err.rfind("tallymarker-eval: cannot write the output: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one message";
+  }
+  // Nothing to write, nothing lost.
+  EXPECT_EQ(RunEval({"   "}, "", {"", ">&-"}).status, 0);
+}
+
+TEST(Cli, APipeClosedEarlyEndsTheRun) {
+  // With SIGPIPE ignored, the failed write itself must end the run.
+  char dir[] = "/tmp/tallymarker-cli-pipe-XXXXXX";
+  const std::string tmp = ::mkdtemp(dir);
+  const std::string command = "trap '' PIPE; yes 1+1 | head -n 2000000 | { " +
+                              testing_support::ShellQuote(TALLYMARKER_EVAL) + " 2>" + tmp +
+                              "/err; echo $? >" + tmp + "/status; } | head -n 1 >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(testing_support::ReadFile(tmp + "/status"), "3\n");
+  EXPECT_EQ(testing_support::ReadFile(tmp + "/err"),
+            "tallymarker-eval: cannot write the output: Broken pipe\n");
+  std::system(("rm -rf " + tmp).c_str());
+}
+
+TEST(Cli, MemoryRunningOutEndsWithAMessage) {
+  if (!testing_support::AddressLimitWorks) GTEST_SKIP() << "no address-space limit in this build";
+  // A line far beyond what the address space allows.
+  const auto r = RunEval({}, std::string(48'000'000, '1'), {"ulimit -v 40000", ""});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "tallymarker-eval: out of memory\n");
+  EXPECT_EQ(r.status, 3);
 }
 
 TEST(Cli, HelpEvaluatesNothing) {
@@ -118,6 +186,16 @@ TEST(Cli, HelpEvaluatesNothing) {
   EXPECT_EQ(r.out.rfind("usage: tallymarker-eval", 0), 0u);
   EXPECT_EQ(r.out.find("invalid!"), std::string::npos);
   EXPECT_EQ(r.out.find("\n4\n"), std::string::npos);
+}
+
+TEST(Cli, DeepBracketsFailCleanlyUnderASmallStack) {
+  const std::string deep = std::string(8000, '(') + "1" + std::string(8000, ')');
+  for (const char* kib : {"256", "512", "2048"}) {
+    SCOPED_TRACE(std::string(kib) + " KiB of stack");
+    const auto r = RunEval({"--codes"}, deep + "\n((1))\n", {"ulimit -s " + std::string(kib), ""});
+    EXPECT_EQ(r.out, "Error#99\n1\n");
+    EXPECT_EQ(r.status, 1);
+  }
 }
 
 TEST(Cli, ManyLinesInOnePipe) {

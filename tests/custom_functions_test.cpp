@@ -508,6 +508,34 @@ TEST_F(CustomFunctionTest, ChainOfDistinctCallsStopsAtTheWorkBound) {
   ExpectCase({"d3(1)", "20", -1});
 }
 
+TEST_F(CustomFunctionTest, ExpansionLimitsChargeTheWorkDone) {
+  // f1 adds its argument ten times; each level above calls the one below on itself.
+  ASSERT_TRUE(AddCustomFunction("f1", "x", "x+x+x+x+x+x+x+x+x+x", ""));
+  for (int k = 2; k <= 4; ++k) {
+    const std::string below = "f" + std::to_string(k - 1);
+    ASSERT_TRUE(AddCustomFunction("f" + std::to_string(k), "x", below + "(" + below + "(x))", ""));
+  }
+  auto sum = [](int last) {
+    std::string line = "f1(0)";
+    for (int i = 1; i <= last; ++i) line += "+f1(" + std::to_string(i) + ")";
+    return line;
+  };
+  const std::string upTo499 = sum(499), upTo540 = sum(540), upTo599 = sum(599);
+  const Case rows[] = {
+      {upTo499.c_str(), "1247500", -1},
+      // 541 passes over a line growing to 32,441 characters: charging each pass the whole line
+      // stopped it.
+      {upTo540.c_str(), "1460700", -1},
+      // 36,099 characters after expansion, more than the bracket count takes.
+      {upTo599.c_str(), "Error", 6},
+      {"f2(f1(1))", "1000", -1},
+      // Growth past the length bound still stops at once.
+      {"f4(1)", "Error", 6},
+      {"f4(f4(1))", "Error", 6},
+  };
+  for (const Case& row : rows) ExpectCase(row);
+}
+
 TEST_F(CustomFunctionTest, ManyCommasInsideAnArgument) {
   // Found by fuzzing: splitting re-measured the whole growing argument at every comma.
   ASSERT_TRUE(AddCustomFunction("d", "x", "x+x", ""));

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculator.h"
 #include "engine/engine_state.h"
 #include "test_support.h"
 #include "ui/names/function_documents.h"
@@ -251,6 +253,53 @@ TEST(DocumentsWriter, FailedWriteKeepsTheOldDocument) {
   EXPECT_EQ(EntriesOf(tmp.path()), (std::vector<std::string>{"hyp.cfd", "two.cfd"}));
 }
 
+// --- leftovers of saves that never finished --------------------------------------------
+
+TEST(DocumentsLeftovers, OnlyOldTemporaryFilesOfSavesGo) {
+  struct Entry {
+    const char* name;
+    bool folder;
+    bool old;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".tallymarker-a1B2c3", false, true, true},
+      // Young: another instance may be saving right now.
+      {".tallymarker-d4E5f6", false, false, false},
+      {".tallymarker-abc", false, true, false},
+      {".tallymarker-abcdefg", false, true, false},
+      {"tallymarker-g7H8i9", false, true, false},
+      {"hyp.cfd", false, true, false},
+      {".tallymarker-j0K1l2", true, true, false},
+  };
+  TempFolder tmp;
+  for (const Entry& entry : entries) {
+    const std::string path = tmp / entry.name;
+    if (entry.folder) {
+      ASSERT_TRUE(fs::create_directory(path));
+    } else {
+      WriteBytes(path, "%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nhy");
+    }
+    if (entry.old) {
+      const utimbuf hourAgo{::time(nullptr) - 3600, ::time(nullptr) - 3600};
+      ASSERT_EQ(::utime(path.c_str(), &hourAgo), 0);
+    }
+  }
+  // A link of that name is not one of ours either, nor what it points at.
+  ASSERT_EQ(::symlink((tmp / "hyp.cfd").c_str(), (tmp / ".tallymarker-m3N4o5").c_str()), 0);
+
+  names::RemoveSaveLeftovers(tmp.path());
+
+  std::vector<std::string> expected{".tallymarker-m3N4o5"};
+  for (const Entry& entry : entries) {
+    if (!entry.removed) expected.push_back(entry.name);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(EntriesOf(tmp.path()), expected);
+  // A folder that is not there is no failure.
+  names::RemoveSaveLeftovers(tmp / "missing");
+}
+
 // --- deleting -----------------------------------------------------------------------------
 
 TEST(DocumentsDelete, RemovesOnlyTheNamedDocument) {
@@ -331,6 +380,28 @@ TEST(DocumentsRead, DocumentsThatCannotBeRead) {
   EXPECT_TRUE(records.empty());
 }
 
+TEST(DocumentsRead, ADocumentThatCannotBeReadIsLeftOut) {
+  // Over the size cap, which holds for root as well; the others are read all the same.
+  TempFolder tmp;
+  fs::copy_file(Fixture("basic/hyp.cfd"), tmp / "hyp.cfd");
+  fs::copy_file(Fixture("basic/two.cfd"), tmp / "two.cfd");
+  fs::copy_file(Fixture("basic/Mean3.cfd"), tmp / "big.cfd");
+  fs::resize_file(tmp / "big.cfd", names::MaxDocumentBytes + 1);
+  std::vector<FunctionRecord> records;
+  std::vector<std::string> unread;
+  ASSERT_TRUE(names::ReadAllFunctionDocuments(tmp.path(), records, &unread));
+  std::vector<std::string> found;
+  for (const FunctionRecord& r : records) found.push_back(r.Name);
+  EXPECT_EQ(found, (std::vector<std::string>{"hyp", "two"}));
+  EXPECT_EQ(unread, (std::vector<std::string>{tmp / "big.cfd"}));
+  // At the cap it is still a document.
+  fs::resize_file(tmp / "big.cfd", names::MaxDocumentBytes);
+  unread.clear();
+  ASSERT_TRUE(names::ReadAllFunctionDocuments(tmp.path(), records, &unread));
+  EXPECT_EQ(records.size(), 3u);
+  EXPECT_TRUE(unread.empty());
+}
+
 TEST(DocumentsRead, AllAcceptedDocumentsInListingOrder) {
   std::vector<FunctionRecord> records;
   ASSERT_TRUE(names::ReadAllFunctionDocuments(Fixture("tolerant"), records));
@@ -384,37 +455,37 @@ TEST(DocumentsJoin, NotesAndBlankLinesVanish) {
   for (const auto& row : lists) EXPECT_EQ(names::JoinExpressionList(row.text), row.joined) << row.text;
 }
 
-class DocumentsDefine : public testing_support::EngineTest {
+class DocumentsDefine : public ::testing::Test {
  protected:
-  void TearDown() override { engine::SetErrorBoxHook(nullptr); }
+  int boxes_ = 0;
+  engine::Calculator calculator_{[this](const std::string&, const std::string&) { ++boxes_; }};
 };
 
 TEST_F(DocumentsDefine, LoadedRecordsReachTheEngineSilently) {
-  int boxes = 0;
-  engine::SetErrorBoxHook([&](const std::string&, const std::string&) { ++boxes; });
-  engine::InitEngine();
+  // Loading stays silent even when the box was left on.
+  engine::State().ShowErrorBox = true;
 
   std::vector<FunctionRecord> records;
   ASSERT_TRUE(names::ReadAllFunctionDocuments(Fixture("basic"), records));
   for (const FunctionRecord& r : records)
-    EXPECT_EQ(names::DefineInEngine(r), names::DefineResult::Defined) << r.Name;
+    EXPECT_EQ(names::DefineInEngine(calculator_, r), names::DefineResult::Defined) << r.Name;
   testing_support::ExpectCase({"2*hyp(3,4)", "10", -1});
   testing_support::ExpectCase({"3*two()", "6", -1});
   testing_support::ExpectCase({"mean3(1,2,6)", "3", -1});
   testing_support::ExpectCase({"extra(1)", "1.5", -1});
 
   // A clash is refused without a box, and the box stays off afterwards.
-  EXPECT_EQ(names::DefineInEngine(Hyp()), names::DefineResult::RefusedByEngine);
+  EXPECT_EQ(names::DefineInEngine(calculator_, Hyp()), names::DefineResult::RefusedByEngine);
   EXPECT_EQ(engine::State().ErrorCode, 9);
-  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(boxes_, 0);
   EXPECT_FALSE(engine::State().ShowErrorBox);
 
-  EXPECT_EQ(names::DefineInEngine({"notes", "", "' a note\r\n\r\n", ""}),
+  EXPECT_EQ(names::DefineInEngine(calculator_, {"notes", "", "' a note\r\n\r\n", ""}),
             names::DefineResult::EmptyExpressionList);
   EXPECT_FALSE(engine::IsCustomFunction("notes"));
 
   // Line breaks in the name and parameter text become spaces.
-  EXPECT_EQ(names::DefineInEngine({"sum2", "a,\r\nb", "a+b", ""}), names::DefineResult::Defined);
+  EXPECT_EQ(names::DefineInEngine(calculator_, {"sum2", "a,\r\nb", "a+b", ""}), names::DefineResult::Defined);
   testing_support::ExpectCase({"sum2(2,3)", "5", -1});
 }
 
@@ -422,7 +493,7 @@ TEST_F(DocumentsDefine, ListingOrderDecidesWhichDefinitionWins) {
   std::vector<FunctionRecord> records;
   ASSERT_TRUE(names::ReadAllFunctionDocuments(Fixture("order"), records));
   std::vector<names::DefineResult> results;
-  for (const FunctionRecord& r : records) results.push_back(names::DefineInEngine(r));
+  for (const FunctionRecord& r : records) results.push_back(names::DefineInEngine(calculator_, r));
   using R = names::DefineResult;
   // a: dup, B: dup again (clash), c: f calls g, D: g (refused, f calls it), e: inside.
   EXPECT_EQ(results,

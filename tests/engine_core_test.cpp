@@ -1,4 +1,8 @@
 // The evaluation driver, the scanner, the parser with its operators, variables and error reports.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -121,6 +125,47 @@ TEST_F(Driver, DeepBracketsEvaluateOrFailCleanly) {
   EXPECT_EQ(Eval(calls).code, 99);
   EXPECT_EQ(Eval("2*(3+4)").text, "14");
   EXPECT_FALSE(engine::State().ErrorFlag);
+}
+
+// Runs `body` in a child process whose stack is limited to `bytes`; the child's exit status, or
+// 128 + the signal that ended it.
+template <typename Body>
+int WithStackLimit(rlim_t bytes, Body body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit{bytes, bytes};
+    if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(90);
+    _exit(body());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(Driver, DeepBracketsFailCleanlyUnderASmallStack) {
+  auto nested = [](int depth) { return std::string(depth, '(') + "1" + std::string(depth, ')'); };
+  std::string calls;
+  for (int i = 0; i < 4000; ++i) calls += "sin(";
+  calls += "0" + std::string(4000, ')');
+  const std::string deep = nested(8000), syntax = std::string(3000, '(') + "1+" + std::string(3000, ')');
+  for (const rlim_t kib : {256, 512, 2048}) {
+    SCOPED_TRACE(std::to_string(kib) + " KiB of stack");
+    const int status = WithStackLimit(kib << 10, [&] {
+      if (Eval(deep).code != 99 || Eval(calls).code != 99) return 1;
+      const auto shallow = Eval(nested(20));
+      if (shallow.error || shallow.text != "1") return 2;
+      return Eval(syntax).error ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
+  }
+  // The limit lowered while the program runs counts too.
+  const int status = WithStackLimit(8 << 20, [&] {
+    if (Eval(nested(2000)).text != "1") return 1;
+    const rlimit lower{256 << 10, 256 << 10};
+    if (setrlimit(RLIMIT_STACK, &lower) != 0) return 90;
+    return Eval(deep).code == 99 && Eval(nested(20)).text == "1" ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(Driver, LongLinesEvaluate) {

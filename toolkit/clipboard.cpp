@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -24,6 +25,20 @@ QString PastedLine(QString text) {
       line += c;
   }
   return line;
+}
+
+FittedPaste FitPaste(const QString& text, qsizetype room) {
+  room = std::max<qsizetype>(room, 0);
+  // Line feeds only lengthen the text, so what lies beyond `room` can never fit.
+  FittedPaste paste{PastedLine(text.left(room)), text.size() > room};
+  if (paste.line.size() > room) {
+    paste.line.truncate(room);
+    paste.cut = true;
+  }
+  if (paste.cut && !paste.line.isEmpty() &&
+      (paste.line.back() == QLatin1Char('\r') || paste.line.back().isHighSurrogate()))
+    paste.line.chop(1);
+  return paste;
 }
 
 }  // namespace toolkit

@@ -13,4 +13,12 @@ QString ClipboardText();
 // engine reads as a space, so a line copied from a terminal evaluates the same.
 QString PastedLine(QString text);
 
+// A paste for a place that takes at most `room` more characters: the pasted line, cut when it is
+// longer, never inside a CR LF pair or a surrogate pair. Only the part that can fit is converted.
+struct FittedPaste {
+  QString line;
+  bool cut = false;
+};
+FittedPaste FitPaste(const QString& text, qsizetype room);
+
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-// Naming and placing the controls of the window tables.
+// Naming the controls (object and accessible names) and placing them in twips.
 #pragma once
 
 #include <QIcon>

@@ -1,12 +1,9 @@
 #include "toolkit/dialogs.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
-
-#include "engine/engine_state.h"
 
 namespace toolkit {
 
@@ -100,13 +97,6 @@ QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& i
       !Ask(parent, ReplaceFileQuestion(name), QStringLiteral("Information"), Buttons::YesNo))
     return {};
   return name;
-}
-
-void InstallEngineErrorBox() {
-  engine::SetErrorBoxHook([](const std::string& title, const std::string& text) {
-    ShowNotice(QApplication::activeWindow(), QString::fromStdString(text), QString::fromStdString(title),
-               Icon::Information);
-  });
 }
 
 }  // namespace toolkit

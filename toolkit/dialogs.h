@@ -36,8 +36,4 @@ class DialogHandler {
 };
 void SetDialogHandler(DialogHandler* handler);
 
-// Shows the engine's error box (while the engine has it switched on) as an application-modal
-// notice titled with the engine's error title.
-void InstallEngineErrorBox();
-
 }  // namespace toolkit

@@ -1,5 +1,5 @@
-// The window tables name the fonts of another platform; these are the installed families that
-// stand in for them, sized in pixels so that captions keep their size whatever the screen's DPI.
+// The windows are laid out for two classic faces; these are the installed families that stand in
+// for them, sized in pixels so that captions keep their size whatever the screen's DPI.
 #pragma once
 
 #include <QFont>
@@ -14,7 +14,7 @@ enum class Face {
 // The font of `points` at 96 dots per inch.
 QFont ClassicFont(Face face, double points, bool bold = false);
 
-// What the tables leave at the toolkit's default: "MS Sans Serif" 8.
+// The font of every control that sets none of its own: "MS Sans Serif" 8.
 QFont DefaultControlFont();
 
 }  // namespace toolkit

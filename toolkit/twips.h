@@ -1,4 +1,5 @@
-// Sizes and positions of the window tables are in twips; the widgets take logical pixels.
+// The windows' sizes and positions are written in twips (1/1440 inch, 15 to a pixel at 96 DPI);
+// the widgets take logical pixels.
 #pragma once
 
 #include <QRect>

@@ -1,12 +1,15 @@
 // The calculator window with a long expression list: evaluating a line, which adds a row and
 // scrolls to it, and scrolling, should cost the same with 100,000 rows as with 10; saving 100,000
-// rows should take a moment, not minutes. Run on the offscreen platform, the window shown.
+// rows should take a moment, not minutes. A paste of any size costs no more than one that fills
+// the input area, and a full input area is cheap to redraw (the caret blinks twice a second). Run on
+// the offscreen platform, the window shown.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <memory>
 
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
+#include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/report_list.h"
 #include "ui/main/expression_list.h"
@@ -29,9 +32,24 @@ class SaveTo : public toolkit::DialogHandler {
   QString path_;
 };
 
+// One engine for every window of the run; the windows come and go one at a time.
+engine::Calculator& Engine() {
+  static engine::Calculator calculator;
+  return calculator;
+}
+
+// The notice of a paste that was cut is answered at once.
+class NoticesAnswered : public toolkit::DialogHandler {
+ public:
+  void Notice(QWidget*, const QString&, const QString&, toolkit::Icon) override {}
+  bool Question(QWidget*, const QString& text, const QString&, toolkit::Buttons) override {
+    qFatal("unexpected question: %s", qPrintable(text));
+  }
+  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
 std::unique_ptr<ui::MainWindow> WindowWithRows(int rows) {
-  engine::State() = engine::EngineState{};
-  auto window = std::make_unique<ui::MainWindow>();
+  auto window = std::make_unique<ui::MainWindow>(Engine());
   // Straight into the model: the list as weeks of evaluations leave it, made in a moment.
   toolkit::ReportList* list = window->ExpressionList()->List();
   for (int i = 0; i < rows; ++i)
@@ -79,6 +97,35 @@ void SaveRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(SaveRows)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void PasteIntoInput(benchmark::State& state) {
+  auto window = WindowWithRows(0);
+  NoticesAnswered handler;
+  toolkit::SetDialogHandler(&handler);
+  toolkit::SetClipboardText(QString(state.range(0), QLatin1Char('9')));
+  ui::InputLine* input = window->Input();
+  for (auto _ : state) {
+    // The paste image's road: the line replaced by the clipboard's text, then laid out and painted.
+    input->clear();
+    input->PasteLine(toolkit::ClipboardText());
+    QApplication::processEvents();
+  }
+  toolkit::SetDialogHandler(nullptr);
+  state.counters["kept"] = static_cast<double>(input->text().size());
+}
+BENCHMARK(PasteIntoInput)
+    ->Arg(1000)
+    ->Arg(ui::InputLine::MaxLength)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+void RedrawFullInput(benchmark::State& state) {
+  auto window = WindowWithRows(0);
+  window->Input()->setText(QString(ui::InputLine::MaxLength, QLatin1Char('9')));
+  QApplication::processEvents();
+  for (auto _ : state) window->Input()->repaint();
+}
+BENCHMARK(RedrawFullInput)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -129,6 +129,11 @@ class Desktop:
         self.programs.append(program)
         return program
 
+    def output(self, program):
+        """What a program started here has printed so far."""
+        with open(os.path.join(ROOT, "program-%d.log" % self.programs.index(program))) as f:
+            return f.read()
+
     def close(self):
         for program in self.programs:
             if program.poll() is None:
@@ -184,6 +189,18 @@ class Desktop:
             return None
         try:
             return wait_for(find, what="the main window")
+        except AssertionError as failure:
+            raise AssertionError("%s\n%s" % (failure, self.diagnosis())) from None
+
+    def other_main_window(self, window):
+        """The calculator window of another instance than the one with this window."""
+        def find():
+            for w in self.program_windows():
+                if w != window and self.geometry(w)["width"] > 100:
+                    return w
+            return None
+        try:
+            return wait_for(find, what="another instance's window")
         except AssertionError as failure:
             raise AssertionError("%s\n%s" % (failure, self.diagnosis())) from None
 

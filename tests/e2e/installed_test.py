@@ -1,14 +1,17 @@
 """The installed program: cmake --install into a prefix of the test's own, the desktop integration
 files validated, the installed calculator started once on a virtual X server (its documents from
-share/tallymarker, its custom functions from the per-user data folder), and the Debian package's
-control fields."""
+share/tallymarker, its custom functions from the per-user data folder), and the Debian package:
+its control fields, lintian, its documents and its programs' hardening."""
 
+import glob
 import os
+import re
 import shlex
 import shutil
 import subprocess
 import unittest
 import urllib.parse
+import xml.etree.ElementTree as ElementTree
 
 import desktop
 from desktop import Desktop, wait_exit, wait_for
@@ -27,15 +30,39 @@ def run(args, **kwargs):
     return subprocess.run(args, check=True, capture_output=True, text=True, timeout=300, **kwargs)
 
 
+def elf_files(folder):
+    for path in sorted(glob.glob(os.path.join(folder, "*"))):
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                if f.read(4) == b"\x7fELF":
+                    yield path
+
+
 class Installed(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         run(["cmake", "--install", BUILD, "--prefix", PREFIX])
 
     def test_desktop_files_validate(self):
-        run(["desktop-file-validate", os.path.join(PREFIX, "share", "applications", APP_ID + ".desktop")])
-        run(["appstreamcli", "validate", "--no-net",
-             os.path.join(PREFIX, "share", "metainfo", APP_ID + ".metainfo.xml")])
+        # Both validators print nothing but their verdict for clean files.
+        report = run(["desktop-file-validate",
+                      os.path.join(PREFIX, "share", "applications", APP_ID + ".desktop")])
+        self.assertEqual(report.stdout + report.stderr, "")
+        metainfo = os.path.join(PREFIX, "share", "metainfo", APP_ID + ".metainfo.xml")
+        report = run(["appstreamcli", "validate", "--no-net", metainfo])
+        self.assertNotRegex(report.stdout, r"(?m)^[EW]: ")
+        component = ElementTree.parse(metainfo).getroot()
+        self.assertEqual(component.findtext("metadata_license"), "CC0-1.0")
+        self.assertEqual(component.findtext("project_license"), "GPL-3.0-or-later")
+        self.assertEqual([r.get("version") for r in component.iter("release")], [VERSION])
+
+    def test_build_tree_programs_have_no_empty_runpath_entries(self):
+        programs = list(elf_files(os.path.join(BUILD, "bin")))
+        self.assertIn(os.path.join(BUILD, "bin", "tallymarker"), programs)
+        for program in programs:
+            dynamic = run(["readelf", "-d", program]).stdout
+            for paths in re.findall(r"\((?:RUNPATH|RPATH)\)\s+Library r(?:un)?path: \[(.*)\]", dynamic):
+                self.assertNotIn("", paths.split(":"), "%s has the RUNPATH [%s]" % (program, paths))
 
     def test_installed_program_finds_its_documents_and_functions(self):
         functions = os.path.join(os.environ["XDG_DATA_HOME"], "Tallymarker", "Tallymarker", "Custom Function")
@@ -84,18 +111,27 @@ class Installed(unittest.TestCase):
         finally:
             desk.close()
 
+    @classmethod
+    def package(cls):
+        """The Debian package, made once for the tests that look at it."""
+        if not hasattr(cls, "_deb"):
+            output = os.path.join(desktop.ROOT, "package")
+            run(["cpack", "-G", "DEB", "-B", output, "--config", os.path.join(BUILD, "CPackConfig.cmake")])
+            packages = [f for f in os.listdir(output) if f.endswith(".deb")]
+            assert len(packages) == 1, packages
+            cls._deb = os.path.join(output, packages[0])
+            cls._unpacked = os.path.join(desktop.ROOT, "unpacked")
+            run(["dpkg-deb", "-x", cls._deb, cls._unpacked])
+        return cls._deb
+
     def test_debian_package_control_fields(self):
-        output = os.path.join(desktop.ROOT, "package")
-        run(["cpack", "-G", "DEB", "-B", output, "--config", os.path.join(BUILD, "CPackConfig.cmake")])
-        packages = [f for f in os.listdir(output) if f.endswith(".deb")]
-        self.assertEqual(len(packages), 1)
-        deb = os.path.join(output, packages[0])
+        deb = self.package()
 
         def field(name):
             return run(["dpkg-deb", "-f", deb, name]).stdout.strip()
 
         self.assertEqual(field("Package"), "tallymarker")
-        self.assertEqual(field("Version"), VERSION + "-1")
+        self.assertEqual(field("Version"), VERSION)
         self.assertEqual(field("Architecture"), run(["dpkg", "--print-architecture"]).stdout.strip())
         depends = [d.strip().split(" ")[0] for d in field("Depends").split(",")]
         for needed in ("libqt6widgets6", "libqt6network6", "libqt6keychain1", "libsecret-1-0", "xdg-utils",
@@ -105,9 +141,54 @@ class Installed(unittest.TestCase):
         for path in ("./usr/bin/tallymarker", "./usr/bin/tallymarker-eval", "./usr/share/tallymarker/help.html",
                      "./usr/share/applications/%s.desktop" % APP_ID, "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
                      "./usr/share/icons/hicolor/scalable/apps/%s.svg" % APP_ID,
-                     "./usr/share/man/man1/tallymarker-eval.1"):
-            self.assertIn(path, contents)
+                     "./usr/share/doc/tallymarker/copyright", "./usr/share/doc/tallymarker/changelog.gz",
+                     "./usr/share/man/man1/tallymarker.1.gz", "./usr/share/man/man1/tallymarker-eval.1.gz"):
+            self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
+        self.assertNotRegex(contents, r"(?m)/man1/[^ ]*\.1$")
 
+    def test_lintian_finds_no_error_or_warning(self):
+        deb = self.package()
+        report = subprocess.run(["lintian", "--tag-display-limit", "0", "--fail-on", "error,warning", deb],
+                                capture_output=True, text=True, timeout=300)
+        problems = re.findall(r"(?m)^[EW]: .*$", report.stdout)
+        self.assertEqual(problems, [], report.stdout)
+        self.assertEqual(report.returncode, 0, report.stdout + report.stderr)
+
+    def test_packaged_documents(self):
+        self.package()
+        doc = os.path.join(self._unpacked, "usr", "share", "doc", "tallymarker")
+        with open(os.path.join(doc, "copyright")) as f:
+            copyright = f.read()
+        self.assertTrue(copyright.startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        self.assertRegex(copyright, r"(?m)^License: GPL-3\+$")
+        changelog = run(["sh", "-c", 'gzip -dc "$1"', "gzip", os.path.join(doc, "changelog.gz")]).stdout
+        self.assertTrue(changelog.startswith("tallymarker (%s) " % VERSION), changelog)
+        # gzip -9n: no file name and no time stamp in the header (RFC 1952), the best compression.
+        man = os.path.join(self._unpacked, "usr", "share", "man", "man1")
+        for compressed in (os.path.join(doc, "changelog.gz"), os.path.join(man, "tallymarker.1.gz"),
+                           os.path.join(man, "tallymarker-eval.1.gz")):
+            with open(compressed, "rb") as f:
+                header = f.read(10)
+            self.assertEqual(header[:3], b"\x1f\x8b\x08", compressed)
+            self.assertEqual(header[3] & 0x08, 0, "%s holds a file name" % compressed)
+            self.assertEqual(header[4:8], b"\0\0\0\0", "%s holds a time stamp" % compressed)
+            self.assertEqual(header[8], 2, "%s is not compressed with -9" % compressed)
+
+    def test_packaged_programs_are_hardened(self):
+        self.package()
+        programs = list(elf_files(os.path.join(self._unpacked, "usr", "bin")))
+        self.assertEqual([os.path.basename(p) for p in programs], ["tallymarker", "tallymarker-eval"])
+        for program in programs:
+            dynamic = run(["readelf", "-d", program]).stdout
+            self.assertRegex(dynamic, r"\(FLAGS\)\s+BIND_NOW", program)
+            self.assertRegex(dynamic, r"\(FLAGS_1\)\s+Flags:.* PIE", program)
+            self.assertNotRegex(dynamic, r"\((RUNPATH|RPATH)\)", program)
+            self.assertIn("GNU_RELRO", run(["readelf", "-lW", program]).stdout, program)
+            symbols = run(["nm", "-D", "--undefined-only", program]).stdout
+            self.assertIn("__stack_chk_fail", symbols, program)
+        # Fortified calls show where the compiler knew a buffer's size; the evaluator has some.
+        self.assertRegex(run(["nm", "-D", "--undefined-only", programs[1]]).stdout, r"__\w+_chk\b")
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

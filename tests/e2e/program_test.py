@@ -52,12 +52,7 @@ class WithTrayHost(unittest.TestCase):
         question = d.dialog("Information")
         d.activate(question)
         d.key("Return")
-        def other_window():
-            for w in d.program_windows():
-                if w != window and d.geometry(w)["width"] > 100:
-                    return w
-            return None
-        other = wait_for(other_window, what="the second instance's window")
+        other = d.other_main_window(window)
         # Its own Exit button (cmdExit, in the control strip) ends it.
         d.click(other, 297, 174)
         self.assertEqual(wait_exit(third), 0)

@@ -21,6 +21,7 @@
 #include "engine/custom_functions.h"
 #include "engine/engine_state.h"
 #include "gui_test_support.h"
+#include "shell/tool_windows.h"
 #include "tool_windows_rig.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
@@ -31,7 +32,6 @@
 #include "ui/main/result_display.h"
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/function_documents.h"
-#include "ui/names/tool_windows.h"
 #include "ui/names/variable_list.h"
 
 using gui_testing::Find;
@@ -234,6 +234,9 @@ class CustomFunctionManagerTest : public QObject {
   void deleteAsksAndRemovesEverywhere_data();
   void deleteAsksAndRemovesEverywhere();
   void deletingTheLastFunction();
+  void actsOnTheSelectedRowAndItsFile_data();
+  void actsOnTheSelectedRowAndItsFile();
+  void anotherWindowsErrorLeavesTheAnswerAlone();
   void unwritableDocumentThenRetry_data();
   void unwritableDocumentThenRetry();
   void insertGoesToTheMainWindow();
@@ -250,8 +253,6 @@ class CustomFunctionManagerTest : public QObject {
 };
 
 void CustomFunctionManagerTest::init() {
-  gui_testing::ResetEngine();
-  toolkit::InstallEngineErrorBox();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   folder_ = dir_->path() + QStringLiteral("/Custom Function");
@@ -648,6 +649,106 @@ void CustomFunctionManagerTest::deleteAsksAndRemovesEverywhere() {
   QCOMPARE(engine::IsCustomFunction(name.toStdString()), wasKnown && !yes);
   // The boxes show the record that is selected now.
   QCOMPARE(w.Line("txtName")->text(), w.List()->Text(w.List()->SelectedRow()));
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+void CustomFunctionManagerTest::actsOnTheSelectedRowAndItsFile_data() {
+  // Each document holds its function with the parameters a,b: file, name and expression list.
+  QTest::addColumn<QStringList>("documents");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("action");  // Delete, or Edit with the expression list "a*b"
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<QStringList>("files");
+  QTest::addColumn<QString>("call");  // what hyp(3,4) gives afterwards
+  QTest::addColumn<QStringList>("notices");
+  const QStringList twoThatFold = {"a.cfd", "hyp", "sqrt(a*a+b*b)", "b.cfd", "HYP", "a+b"};
+  const QStringList ownFileName = {"my function.cfd", "hyp", "sqrt(a*a+b*b)"};
+  // The second is refused at load: deleting it leaves the first and the engine's hyp alone.
+  QTest::newRow("delete the second of two names that fold together")
+      << twoThatFold << 1 << "Delete" << QStringList{"hyp"} << QStringList{"a.cfd"} << "5" << QStringList();
+  QTest::newRow("delete the first of two names that fold together")
+      << twoThatFold << 0 << "Delete" << QStringList{"HYP"} << QStringList{"b.cfd"}
+      << QStringLiteral("Error:Syntax error in the expression!") << QStringList();
+  // Editing the refused one asks the engine again, which names the clash; hyp stays as it was.
+  QTest::newRow("edit the second of two names that fold together")
+      << twoThatFold << 1 << "Edit" << QStringList{"hyp", "HYP"} << QStringList{"a.cfd", "b.cfd"} << "5"
+      << QStringList{kEngineClash};
+  QTest::newRow("delete a document named otherwise")
+      << ownFileName << 0 << "Delete" << QStringList() << QStringList()
+      << QStringLiteral("Error:Syntax error in the expression!") << QStringList();
+  QTest::newRow("edit a document named otherwise") << ownFileName << 0 << "Edit" << QStringList{"hyp"}
+                                                   << QStringList{"my function.cfd"} << "12" << QStringList();
+}
+
+void CustomFunctionManagerTest::actsOnTheSelectedRowAndItsFile() {
+  QFETCH(QStringList, documents);
+  QFETCH(int, row);
+  QFETCH(QString, action);
+  QFETCH(QStringList, names);
+  QFETCH(QStringList, files);
+  QFETCH(QString, call);
+  QFETCH(QStringList, notices);
+  QDir().mkpath(folder_);
+  for (qsizetype i = 0; i + 2 < documents.size(); i += 3) {
+    QFile file(folder_ + QLatin1Char('/') + documents[i]);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Document(documents[i + 1], QStringLiteral("a,b"), documents[i + 2], {}));
+  }
+  gui_testing::ScriptedDialogs dialogs;
+  Windows w(folder_);
+  w.ShowManager();
+
+  w.ClickRow(row);
+  const QString selected = w.Names().at(row);
+  if (action == QLatin1String("Delete")) {
+    dialogs.AnswerNextQuestion(true);
+    gui_testing::Click(w.Button("cmdDelete"));
+  } else {
+    gui_testing::Click(w.Button("cmdEdit"));
+    QCOMPARE(w.Line("txtName")->text(), selected);
+    w.TypeBox(w.Box("txtExpression"), QStringLiteral("a*b"));
+    for (qsizetype i = 0; i < notices.size(); ++i) dialogs.ExpectNotice();
+    gui_testing::Click(w.Button("cmdOK"));
+    if (notices.isEmpty()) {
+      const QString file = files.at(row);
+      QVERIFY(FileBytes(folder_ + QLatin1Char('/') + file).contains("\r\n[Expression List]\r\na*b\r\n"));
+    } else {
+      dialogs.AnswerNextQuestion(true);
+      gui_testing::Click(w.Button("cmdCancel"));
+    }
+  }
+  QCOMPARE(Shown(dialogs).filter(QStringLiteral("Error")), notices);
+  QCOMPARE(w.Names(), names);
+  QCOMPARE(FolderEntries(folder_), files);
+  QTest::keyClicks(w.main.Input(), QStringLiteral("hyp(3,4)"));
+  QTest::keyClick(w.main.Input(), Qt::Key_Return);
+  const QString shown =
+      w.main.LastFailed() ? QStringLiteral("Error:") + w.main.Display()->Text() : w.main.Display()->Text();
+  QCOMPARE(shown, call);
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+void CustomFunctionManagerTest::anotherWindowsErrorLeavesTheAnswerAlone() {
+  gui_testing::ScriptedDialogs dialogs;
+  Windows w(folder_);
+  QCOMPARE(w.Evaluate(QStringLiteral("255")), QStringLiteral("255"));
+  // A Save the engine refuses: its error is the manager's, not the answer's.
+  w.ShowManager();
+  gui_testing::Click(w.Button("cmdNew"));
+  w.Fill(QStringLiteral("sin"), QStringLiteral("x"), QStringLiteral("x"));
+  dialogs.ExpectNotice();
+  gui_testing::Click(w.Button("cmdOK"));
+  QCOMPARE(Shown(dialogs).last(), kEngineClash);
+  dialogs.AnswerNextQuestion(true);
+  gui_testing::Click(w.Button("cmdCancel"));
+
+  auto* result = Find<QLineEdit>(&w.main, QStringLiteral("txtLEDResult"));
+  QTest::mouseMove(result, result->rect().center());
+  QCOMPARE(result->toolTip(), QStringLiteral("The last answer - [255]"));
+  gui_testing::DoubleClick(result);
+  QCOMPARE(w.main.Input()->text(), QStringLiteral("(255)"));
+  gui_testing::Click(Find<QWidget>(&w.main, QStringLiteral("OptBaseNum_3")));
+  QCOMPARE(w.main.Display()->Text(), QStringLiteral("$HFF"));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 

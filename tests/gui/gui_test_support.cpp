@@ -4,9 +4,6 @@
 #include <QDialog>
 #include <QRegularExpression>
 
-#include "engine/engine_state.h"
-#include "engine/variables.h"
-
 namespace gui_testing {
 
 namespace {
@@ -115,12 +112,6 @@ void ScriptedDialogs::CloseStrayModal() {
     dialog->reject();
   else
     modal->close();
-}
-
-void ResetEngine() {
-  engine::EngineState& s = engine::State();
-  s = engine::EngineState{};
-  engine::ClearVariables();
 }
 
 void Click(QWidget* widget) {

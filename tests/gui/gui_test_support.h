@@ -1,4 +1,4 @@
-// Support for the window tests: dialogs answered in advance, a fresh engine, widgets by name.
+// Support for the window tests: dialogs answered in advance, widgets by name.
 #pragma once
 
 #include <QList>
@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QtTest>
 #include <deque>
+#include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "toolkit/dialogs.h"
@@ -72,15 +74,24 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
   QTimer strayGuard_;
 };
 
-// Puts the engine back to how a fresh program finds it.
-void ResetEngine();
+// Thrown by Find when it has no stand-in to hand back; Qt Test reports the test failed.
+struct MissingControl : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
-// The child of `root` with this object name; fails the calling test when there is none.
+// The child of `root` with this object name. When there is none the calling test fails, and a
+// hidden stand-in of the same type comes back so the lines after it run on without a crash.
 template <typename T>
 T* Find(QObject* root, const QString& name) {
-  T* found = root->findChild<T*>(name);
-  if (!found) qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-  return found;
+  if (T* found = root->findChild<T*>(name)) return found;
+  const QByteArray what = QByteArray("no ") + T::staticMetaObject.className() + " named " + name.toUtf8();
+  QTest::qFail(what.constData(), __FILE__, __LINE__);
+  if constexpr (std::is_default_constructible_v<T>) {
+    static T* const standIn = new T;  // one per type for the whole run, never shown
+    return standIn;
+  } else {
+    throw MissingControl(what.toStdString());
+  }
 }
 
 // Clicks the middle of a widget with the left button.

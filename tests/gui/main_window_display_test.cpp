@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include "engine/engine_state.h"
@@ -26,6 +27,7 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void formatNegativeTogglesBack();
   void evaluatingInAChosenBase();
   void baseButtonsWaitForAGoodEvaluation();
+  void selectedBaseClickedAgain();
   void doubleClickInsertsAndCopies();
   void answerToolTip();
   void startLook();
@@ -136,6 +138,27 @@ void MainWindowDisplayTest::baseButtonsWaitForAGoodEvaluation() {
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("-$H1"));
 }
 
+void MainWindowDisplayTest::selectedBaseClickedAgain() {
+  Fixture().TypeLine(QStringLiteral("255"));
+  Click(Base(3));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("$HFF"));
+  // Clearing the expression list puts "0" in the display; the selected view shows the answer again.
+  Fixture().Dialogs().AnswerNextQuestion(true);
+  QMenu* menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdClearOther")));
+  QVERIFY(menu);
+  gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, QStringLiteral("Clear Expression List")));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("0"));
+  Click(Base(3));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("$HFF"));
+  QVERIFY(Base(3)->isChecked());
+  // A press that ends outside the button is no click.
+  Click(Base(1));
+  QTest::mousePress(Base(3), Qt::LeftButton);
+  QTest::mouseRelease(Base(3), Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("255"));
+  QVERIFY(Base(1)->isChecked());
+}
+
 void MainWindowDisplayTest::doubleClickInsertsAndCopies() {
   Fixture().TypeLine(QStringLiteral("-1"));
   Click(Base(3));
@@ -194,7 +217,7 @@ void MainWindowDisplayTest::roundingChoice() {
   for (int i = 0; i < 3; ++i) QTest::keyClick(popup, Qt::Key_Down);
   QTest::keyClick(popup, Qt::Key_Return);
   QCOMPARE(rounding->currentText(), QStringLiteral("2"));
-  QCOMPARE(engine::State().AutoRoundDigits, 2);
+  QCOMPARE(Fixture().Engine().Rounding(), 2);
   QVERIFY(W().Input()->hasFocus());
   QCOMPARE(rounding->toolTip(), QStringLiteral("Auto Round Operation according to the appointed bits - [2]"));
   // The answer shown stays until the next evaluation.
@@ -206,7 +229,7 @@ void MainWindowDisplayTest::roundingChoice() {
   rounding->setFocus();
   QTest::keyClick(rounding, Qt::Key_Home);
   QCOMPARE(rounding->currentText(), QStringLiteral("Off"));
-  QCOMPARE(engine::State().AutoRoundDigits, -1);
+  QCOMPARE(Fixture().Engine().Rounding(), -1);
   QCOMPARE(rounding->toolTip(),
            QStringLiteral("Auto Round Operation according to the appointed bits - [Off]"));
   Fixture().TypeLine(QStringLiteral("1/3"));
@@ -215,7 +238,7 @@ void MainWindowDisplayTest::roundingChoice() {
   // "0" rounds to whole numbers, ties to the even neighbour.
   rounding->setFocus();
   QTest::keyClick(rounding, Qt::Key_Down);
-  QCOMPARE(engine::State().AutoRoundDigits, 0);
+  QCOMPARE(Fixture().Engine().Rounding(), 0);
   Fixture().TypeLine(QStringLiteral("5/2"));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("2"));
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include "shell/engine_error_box.h"
 #include "toolkit/dialogs.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
@@ -13,10 +14,9 @@
 namespace gui_testing {
 
 WindowFixture::WindowFixture() {
-  ResetEngine();
-  toolkit::InstallEngineErrorBox();
   dialogs_ = std::make_unique<ScriptedDialogs>();
-  window_ = std::make_unique<ui::MainWindow>();
+  engine_ = std::make_unique<engine::Calculator>(shell::EngineErrorBox());
+  window_ = std::make_unique<ui::MainWindow>(*engine_);
   // Away from the screen's corner, with the pointer outside, so a menu opened at the pointer and
   // one opened under its button are told apart.
   window_->move(200, 150);
@@ -30,6 +30,7 @@ WindowFixture::~WindowFixture() {
   // Menus left open would belong to the next test's window otherwise.
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   window_.reset();
+  engine_.reset();
   dialogs_.reset();
 }
 

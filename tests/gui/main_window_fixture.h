@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "engine/calculator.h"
 #include "gui_test_support.h"
 #include "ui/main/main_window.h"
 
@@ -16,11 +17,12 @@ namespace gui_testing {
 
 class WindowFixture {
  public:
-  // The engine as a fresh program finds it, the error box installed, the window shown and active.
+  // A fresh engine with the program's error box, the window shown and active.
   WindowFixture();
   ~WindowFixture();
 
   ui::MainWindow& Window() { return *window_; }
+  engine::Calculator& Engine() { return *engine_; }
   ScriptedDialogs& Dialogs() { return *dialogs_; }
 
   // Controls of the window by object name; a missing one fails the test at the first use.
@@ -43,6 +45,7 @@ class WindowFixture {
 
  private:
   std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<engine::Calculator> engine_;
   std::unique_ptr<ui::MainWindow> window_;
 };
 

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -111,6 +112,16 @@ const KeyCase kKeys[] = {
     {"cmdFunction_21", "sum()", nullptr},
 };
 
+// The input area's own menu, opened with the mouse, and its Paste clicked.
+void PasteFromContextMenu(ui::InputLine* input) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, input->rect().center(),
+                          input->mapToGlobal(input->rect().center()));
+  QApplication::sendEvent(input, &event);
+  QMenu* menu = gui_testing::OpenMenu();
+  QVERIFY(menu);
+  gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, QStringLiteral("&Paste")));
+}
+
 QStringList Row(const toolkit::ReportList* list, int row) {
   return {list->Text(row, 0), list->Text(row, 1), list->Text(row, 2)};
 }
@@ -151,6 +162,10 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
   void contextMenuPasteTakesTheSameRoad();
   void copyButtonCopiesTheAnswer();
   void longLinesAreKept();
+  void bigPasteIsCut_data();
+  void bigPasteIsCut();
+  void fullLineTakesNoMoreTyping();
+  void nearlyFullLineTakesWholeTokensOnly();
   void inputToolTipFollowsTheText_data();
   void inputToolTipFollowsTheText();
 
@@ -532,13 +547,7 @@ void MainWindowInputTest::pasteKeysInsertAtTheCaret() {
 void MainWindowInputTest::contextMenuPasteTakesTheSameRoad() {
   Fixture().SetInput(QStringLiteral("3*"));
   toolkit::SetClipboardText(QStringLiteral("3\n"));
-  ui::InputLine* input = W().Input();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, input->rect().center(),
-                          input->mapToGlobal(input->rect().center()));
-  QApplication::sendEvent(input, &event);
-  QMenu* menu = gui_testing::OpenMenu();
-  QVERIFY(menu);
-  gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, QStringLiteral("&Paste")));
+  PasteFromContextMenu(W().Input());
   QCOMPARE(Fixture().InputText(), QStringLiteral("3*3\r\n"));
 }
 
@@ -566,6 +575,93 @@ void MainWindowInputTest::longLinesAreKept() {
   gui_testing::Click(Fixture().Control(QStringLiteral("imgPasteFromClipboard")));
   QTest::keyClick(W().Input(), Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("6"));
+}
+
+void MainWindowInputTest::bigPasteIsCut_data() {
+  QTest::addColumn<QString>("road");
+  QTest::addColumn<QString>("kept");  // what stays of the line before the paste
+  QTest::newRow("Ctrl+V") << "Ctrl+V"
+                          << "5*";
+  QTest::newRow("context menu") << "context menu"
+                                << "5*";
+  QTest::newRow("drop") << "drop"
+                        << "5*";
+  QTest::newRow("paste image") << "paste image"
+                               << "";
+}
+
+void MainWindowInputTest::bigPasteIsCut() {
+  QFETCH(QString, road);
+  QFETCH(QString, kept);
+  // Ten megabytes, as from a log file copied by mistake.
+  const QString big(10 * 1024 * 1024, QLatin1Char('9'));
+  ui::InputLine* input = W().Input();
+  Fixture().SetInput(QStringLiteral("5*"));
+  Fixture().Dialogs().ExpectNotice();
+  if (road == u"drop") {
+    QMimeData data;
+    data.setText(big);
+    const QPoint end(input->width() - 8, input->height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input, &enter);
+    QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input, &drop);
+  } else {
+    toolkit::SetClipboardText(big);
+    if (road == u"Ctrl+V") {
+      QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    } else if (road == u"context menu") {
+      PasteFromContextMenu(input);
+    } else {
+      gui_testing::Click(Fixture().Control(QStringLiteral("imgPasteFromClipboard")));
+    }
+  }
+  const QString line = kept + big.left(ui::InputLine::MaxLength - kept.size());
+  QCOMPARE(Fixture().InputText().size(), line.size());
+  QCOMPARE(Fixture().InputText(), line);
+  // Said once, after the paste, in a box of its own.
+  QTRY_COMPARE(Fixture().Dialogs().shown().size(), std::size_t{1});
+  QCOMPARE(Fixture().Dialogs().Last().title, QStringLiteral("Information"));
+  QCOMPARE(Fixture().Dialogs().Last().text,
+           QStringLiteral("The input area holds at most 65536 characters; the rest of the pasted text was "
+                          "left out."));
+  // Still well beyond what the engine takes, so it names the fault itself.
+  QTest::keyClick(input, Qt::Key_Return);
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("Overflow error!"));
+  QCOMPARE(List()->Text(0, 1), line);
+}
+
+void MainWindowInputTest::fullLineTakesNoMoreTyping() {
+  const QString full(ui::InputLine::MaxLength, QLatin1Char('1'));
+  toolkit::SetClipboardText(full);
+  gui_testing::Click(Fixture().Control(QStringLiteral("imgPasteFromClipboard")));
+  QCOMPARE(Fixture().InputText(), full);
+  // A paste that fits is no news; keys beyond the limit do nothing.
+  QTest::keyClick(W().Input(), Qt::Key_7);
+  QCOMPARE(Fixture().InputText(), full);
+  // Pasting over a selection has the selection's room.
+  toolkit::SetClipboardText(QStringLiteral("8"));
+  W().Input()->setSelection(0, 1);
+  QTest::keyClick(W().Input(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Fixture().InputText(), QLatin1Char('8') + full.mid(1));
+  QCoreApplication::processEvents();
+  QCOMPARE(Fixture().Dialogs().shown().size(), std::size_t{0});
+}
+
+void MainWindowInputTest::nearlyFullLineTakesWholeTokensOnly() {
+  // Room for four more characters: " mod " and "sin()" are five long.
+  const QString line(ui::InputLine::MaxLength - 4, QLatin1Char('1'));
+  Fixture().SetInput(line);
+  const QStringList before = Fixture().QuickReferenceLines();
+  gui_testing::Click(Fixture().Control(QStringLiteral("cmdOperator_15")));
+  gui_testing::Click(Fixture().Control(QStringLiteral("cmdFunction_0")));
+  QCOMPARE(Fixture().InputText(), line);
+  QCOMPARE(Fixture().QuickReferenceLines(), before);
+  QVERIFY(W().Input()->hasFocus());
+  // What fits goes in as usual.
+  gui_testing::Click(Fixture().Control(QStringLiteral("cmdFunction_6")));
+  QCOMPARE(Fixture().InputText(), line + QStringLiteral("ln()"));
+  QCOMPARE(Fixture().Caret(), line.size() + 3);
 }
 
 void MainWindowInputTest::inputToolTipFollowsTheText_data() {

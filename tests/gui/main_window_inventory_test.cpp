@@ -1,6 +1,6 @@
-// What the calculator window shows before anyone touches it: every control of the window tables
-// where they put it, with its caption, tooltip, font and colours; the catalogues item by item;
-// captions that fit and controls that keep clear of each other at any scale.
+// What the calculator window shows before anyone touches it: every control where the layout puts it, with its
+// caption, tooltip, font and colours; the catalogues item by item; captions that fit and controls that keep
+// clear of each other at any scale.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -49,11 +49,11 @@ struct Font {
 };
 
 constexpr Font kUnchecked{Face::Unchecked, 0, false};
-// What the tables leave at the toolkit's default.
+// The font of a control that sets none of its own.
 constexpr Font kDefault{Face::Sans, 8, false};
 
 // Twips inside the parent. A width of 0 is an automatic size: only the top-left corner is fixed.
-// A left of -1: the place is not fixed by the tables.
+// A left of -1: the place is not fixed.
 struct Place {
   int left;
   int top;

@@ -471,7 +471,7 @@ void MainWindowPanelsTest::stayOnTopKeepsThePlace() {
   QVERIFY(W().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 
   // The settings switch it on before the window was ever shown.
-  ui::MainWindow loading;
+  ui::MainWindow loading(Fixture().Engine());
   loading.SetOption(4, true);
   QVERIFY(!loading.isVisible());
   loading.show();

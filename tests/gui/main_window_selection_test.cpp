@@ -19,6 +19,7 @@ class MainWindowSelectionTest : public gui_testing::WindowTestCase {
   void initTestCase() { QVERIFY(QGuiApplication::clipboard()->supportsSelection()); }
   void middleClickPastesTheSelection_data();
   void middleClickPastesTheSelection();
+  void middleClickCutsABigSelection();
   void otherPastesOnARealClipboard();
 };
 
@@ -52,6 +53,17 @@ void MainWindowSelectionTest::middleClickPastesTheSelection() {
   QCOMPARE(input->text(), line);
   QTest::keyClick(input, Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), answer);
+}
+
+void MainWindowSelectionTest::middleClickCutsABigSelection() {
+  const QString big(10 * 1024 * 1024, QLatin1Char('9'));
+  QGuiApplication::clipboard()->setText(big, QClipboard::Selection);
+  Fixture().SetInput(QStringLiteral("5*"), 0);
+  Fixture().Dialogs().ExpectNotice();
+  ui::InputLine* input = W().Input();
+  QTest::mouseClick(input, Qt::MiddleButton, Qt::NoModifier, QPoint(input->width() - 8, input->height() / 2));
+  QCOMPARE(input->text(), QLatin1String("5*") + big.left(ui::InputLine::MaxLength - 2));
+  QTRY_COMPARE(Fixture().Dialogs().shown().size(), std::size_t{1});
 }
 
 void MainWindowSelectionTest::otherPastesOnARealClipboard() {

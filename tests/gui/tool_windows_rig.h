@@ -1,22 +1,25 @@
-// The three windows the program makes at start-up, connected as it connects them.
+// The three windows the program makes at start-up on a fresh engine, connected as it connects them.
 #pragma once
 
 #include <QString>
 
+#include "engine/calculator.h"
+#include "shell/engine_error_box.h"
+#include "shell/tool_windows.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
-#include "ui/names/tool_windows.h"
 #include "ui/names/variable_list.h"
 
 namespace gui_testing {
 
 struct ToolWindowsRig {
-  explicit ToolWindowsRig(const QString& functionFolder) : manager(functionFolder, &main) {
-    names::AttachToolWindows(main, variables, manager);
+  explicit ToolWindowsRig(const QString& functionFolder) : manager(engine, functionFolder, &main) {
+    shell::AttachToolWindows(main, variables, manager);
     main.show();
   }
-  ui::MainWindow main;
-  names::VariableListWindow variables{&main};
+  engine::Calculator engine{shell::EngineErrorBox()};
+  ui::MainWindow main{engine};
+  names::VariableListWindow variables{engine, &main};
   names::CustomFunctionManager manager;
 };
 

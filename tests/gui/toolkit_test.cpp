@@ -10,9 +10,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "engine/calculator.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate.h"
 #include "gui_test_support.h"
+#include "shell/engine_error_box.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/popup_menu.h"
@@ -32,6 +34,8 @@ class ToolkitTest : public QObject {
   void reportListSelectsFirstRowUntilPicked();
   void pastedLineFeedsCountAsLineBreaks_data();
   void pastedLineFeedsCountAsLineBreaks();
+  void pasteFitsTheRoomLeft_data();
+  void pasteFitsTheRoomLeft();
   void toolTipsShowTextAsItStands();
   void saveDialogAsksBeforeReplacing();
   void unexpectedDialogFailsVerify();
@@ -97,10 +101,9 @@ void ToolkitTest::questionBoxesGoOnOnlyOnYes() {
 }
 
 void ToolkitTest::engineErrorBoxIsModalAndPlain() {
-  toolkit::InstallEngineErrorBox();
-  gui_testing::ResetEngine();
-  engine::InitEngine();
-  engine::State().ErrorTitle = "Tallymarker Error Information";
+  engine::Calculator calculator(shell::EngineErrorBox());
+  // Only definitions switch the box on; an evaluation with it on shows the same box.
+  engine::State().ShowErrorBox = true;
   int boxes = 0;
   WithBox([] { engine::EvaluateLine("1/0+1/0"); },
           [&boxes](QMessageBox* box) {
@@ -118,8 +121,6 @@ void ToolkitTest::engineErrorBoxIsModalAndPlain() {
   // The second error of the line shows no second box.
   QCOMPARE(boxes, 1);
   QVERIFY(engine::State().ErrorFlag);
-  engine::SetErrorBoxHook({});
-  gui_testing::ResetEngine();
 }
 
 void ToolkitTest::twipsRoundEachEdge_data() {
@@ -236,6 +237,37 @@ void ToolkitTest::pastedLineFeedsCountAsLineBreaks() {
   QFETCH(QString, pasted);
   QFETCH(QString, line);
   QCOMPARE(toolkit::PastedLine(pasted), line);
+}
+
+void ToolkitTest::pasteFitsTheRoomLeft_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<int>("room");
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<bool>("cut");
+  QTest::newRow("fits") << "1+2" << 10 << "1+2" << false;
+  QTest::newRow("exactly") << "123" << 3 << "123" << false;
+  QTest::newRow("too long") << "12345" << 3 << "123" << true;
+  QTest::newRow("feed fits as a pair") << "1\n" << 3 << "1\r\n" << false;
+  // The pair a line feed becomes is kept whole or left out.
+  QTest::newRow("feed grows past") << "12\n" << 3 << "12" << true;
+  QTest::newRow("pair at the edge") << "12\r\n3" << 3 << "12" << true;
+  QTest::newRow("lone return kept") << "1\r2" << 3 << "1\r2" << false;
+  QTest::newRow("surrogate pair at the edge") << QStringLiteral("1\U0001F600") << 2 << "1" << true;
+  QTest::newRow("surrogate pair fits")
+      << QStringLiteral("1\U0001F600") << 3 << QStringLiteral("1\U0001F600") << false;
+  QTest::newRow("no room") << "5" << 0 << "" << true;
+  QTest::newRow("less than none") << "5" << -3 << "" << true;
+  QTest::newRow("nothing pasted") << "" << 0 << "" << false;
+}
+
+void ToolkitTest::pasteFitsTheRoomLeft() {
+  QFETCH(QString, pasted);
+  QFETCH(int, room);
+  QFETCH(QString, line);
+  QFETCH(bool, cut);
+  const toolkit::FittedPaste paste = toolkit::FitPaste(pasted, room);
+  QCOMPARE(paste.line, line);
+  QCOMPARE(paste.cut, cut);
 }
 
 void ToolkitTest::toolTipsShowTextAsItStands() {

@@ -9,6 +9,7 @@
 #include "engine/evaluate.h"
 #include "engine/variables.h"
 #include "gui_test_support.h"
+#include "shell/tool_windows.h"
 #include "tool_windows_rig.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
@@ -16,7 +17,6 @@
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
-#include "ui/names/tool_windows.h"
 #include "ui/names/variable_list.h"
 
 using gui_testing::Find;
@@ -93,8 +93,6 @@ class VariableListTest : public QObject {
 };
 
 void VariableListTest::init() {
-  gui_testing::ResetEngine();
-  toolkit::InstallEngineErrorBox();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   dialogs_ = std::make_unique<gui_testing::ScriptedDialogs>();

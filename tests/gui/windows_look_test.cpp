@@ -7,8 +7,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "engine/calculator.h"
 #include "gui_test_support.h"
 #include "shell/about_window.h"
+#include "shell/engine_error_box.h"
 #include "shell/options_window.h"
 #include "shell/settings.h"
 #include "toolkit/dialogs.h"
@@ -32,19 +34,20 @@ class WindowsLookTest : public QObject {
   void Check(QWidget* window, const char* state);
 
   std::unique_ptr<gui_testing::ScriptedDialogs> dialogs_;
+  std::unique_ptr<engine::Calculator> engine_;
   std::unique_ptr<ui::MainWindow> main_;
 };
 
 void WindowsLookTest::init() {
-  gui_testing::ResetEngine();
-  toolkit::InstallEngineErrorBox();
   dialogs_ = std::make_unique<gui_testing::ScriptedDialogs>();
-  main_ = std::make_unique<ui::MainWindow>();
+  engine_ = std::make_unique<engine::Calculator>(shell::EngineErrorBox());
+  main_ = std::make_unique<ui::MainWindow>(*engine_);
   main_->show();
 }
 
 void WindowsLookTest::cleanup() {
   main_.reset();
+  engine_.reset();
   QVERIFY2(dialogs_->Verify(), qPrintable(dialogs_->Report()));
   dialogs_.reset();
 }
@@ -61,7 +64,7 @@ void WindowsLookTest::Check(QWidget* window, const char* state) {
 
 void WindowsLookTest::functionManager() {
   QTemporaryDir folder;
-  names::CustomFunctionManager manager(folder.path(), main_.get());
+  names::CustomFunctionManager manager(*engine_, folder.path(), main_.get());
   manager.show();
   Check(&manager, "details hidden");
   manager.ShowDetails(1);
@@ -71,7 +74,7 @@ void WindowsLookTest::functionManager() {
 }
 
 void WindowsLookTest::variableList() {
-  names::VariableListWindow variables(main_.get());
+  names::VariableListWindow variables(*engine_, main_.get());
   variables.show();
   Check(&variables, "empty");
   variables.SetVariables({{QStringLiteral("rate"), QStringLiteral("0.07")}});

@@ -49,6 +49,9 @@ class ApplicationTest : public QObject {
   void startupErrorNumbers();
   void storedFunctionsDefinedBeforeFirstEvaluation();
   void exitWhileEditingAsksFirst();
+  void saveLeftoversRemovedAtStart();
+  void failedWriteSaidOnTheWayOut_data();
+  void failedWriteSaidOnTheWayOut();
 
  private:
   std::unique_ptr<shell::Application> Start();
@@ -61,7 +64,6 @@ class ApplicationTest : public QObject {
 };
 
 void ApplicationTest::init() {
-  gui_testing::ResetEngine();
   dir_ = std::make_unique<QTemporaryDir>();
   store_ =
       std::make_unique<QSettings>(dir_->filePath(QStringLiteral("Tallymarker.conf")), QSettings::IniFormat);
@@ -337,6 +339,44 @@ void ApplicationTest::exitWhileEditingAsksFirst() {
   app->EndSession();
   QCOMPARE(quits_, 1);
   QVERIFY(!app->FunctionManager().isVisible());
+}
+
+void ApplicationTest::saveLeftoversRemovedAtStart() {
+  const QString folder = dir_->filePath(QStringLiteral("Custom Function"));
+  QVERIFY(QDir().mkpath(folder));
+  // What a crash part way through a save leaves.
+  QFile leftover(folder + QStringLiteral("/.tallymarker-Xy12Zw"));
+  QVERIFY(leftover.open(QIODevice::WriteOnly));
+  leftover.write("%%Tallymarker Custom Function Document - 1.0\r\n");
+  QVERIFY(leftover.flush());
+  QVERIFY(
+      leftover.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  leftover.close();
+  auto app = Start();
+  QVERIFY(!QFile::exists(leftover.fileName()));
+}
+
+void ApplicationTest::failedWriteSaidOnTheWayOut_data() {
+  QTest::addColumn<bool>("exit");
+  QTest::newRow("Exit") << true;
+  QTest::newRow("session end") << false;
+}
+
+void ApplicationTest::failedWriteSaidOnTheWayOut() {
+  QFETCH(bool, exit);
+  // A folder in the settings file's place.
+  QVERIFY(QDir().mkpath(Store().fileName()));
+  auto app = Start();
+  app->Window().SetOption(3, false);
+  QTest::ignoreMessage(
+      QtWarningMsg, QRegularExpression(QStringLiteral("^Tallymarker: the settings could not be written to .*"
+                                                      "Tallymarker\\.conf: it cannot be written$")));
+  if (exit) {
+    QVERIFY(app->ExitTallymarker());
+  } else {
+    app->EndSession();
+  }
+  QCOMPARE(quits_, 1);
 }
 
 QTEST_MAIN(ApplicationTest)

@@ -1,6 +1,13 @@
-// SIGTERM and SIGHUP reach the event loop as SessionEnding() and do not end the process.
+// SIGTERM, SIGHUP and SIGINT reach the event loop as SessionEnding() and do not end the process; a
+// file size limit makes writes fail instead of ending it.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 
@@ -20,17 +27,27 @@ class SessionEndTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void signalsEndTheSessionOnce_data();
   void signalsEndTheSessionOnce();
   void signalsBeforeTheLoopLooksCountOnce();
   void previousHandlersComeBack();
   void secondWatcherLeavesTheFirstInPlace();
+  void ignoredBeforeStaysIgnored_data();
+  void ignoredBeforeStaysIgnored();
+  void writePastTheSizeLimitFails();
 };
+
+void SessionEndTest::initTestCase() {
+  // Whatever started the tests (nohup) does not decide them.
+  for (int signal : {SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
+}
 
 void SessionEndTest::signalsEndTheSessionOnce_data() {
   QTest::addColumn<int>("signal");
   QTest::newRow("SIGTERM") << SIGTERM;
   QTest::newRow("SIGHUP") << SIGHUP;
+  QTest::newRow("SIGINT") << SIGINT;
 }
 
 void SessionEndTest::signalsEndTheSessionOnce() {
@@ -92,6 +109,63 @@ void SessionEndTest::secondWatcherLeavesTheFirstInPlace() {
   }
   QCOMPARE(std::raise(SIGTERM), 0);
   QTRY_COMPARE(ending.count(), 1);
+}
+
+void SessionEndTest::ignoredBeforeStaysIgnored_data() {
+  QTest::addColumn<int>("signal");
+  QTest::addColumn<bool>("ends");
+  QTest::newRow("SIGHUP under nohup") << SIGHUP << false;
+  QTest::newRow("SIGINT in a background job") << SIGINT << false;
+  // Only SIGTERM is how a session ends; it is never ridden out.
+  QTest::newRow("SIGTERM") << SIGTERM << true;
+}
+
+void SessionEndTest::ignoredBeforeStaysIgnored() {
+  QFETCH(int, signal);
+  QFETCH(bool, ends);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction before {};
+  QCOMPARE(::sigaction(signal, &ignore, &before), 0);
+  {
+    shell::SessionEndWatcher watcher;
+    QSignalSpy ending(&watcher, &shell::SessionEndWatcher::SessionEnding);
+    QCOMPARE(std::raise(signal), 0);
+    if (ends) {
+      QTRY_COMPARE(ending.count(), 1);
+    } else {
+      QTest::qWait(50);
+      QCOMPARE(ending.count(), 0);
+    }
+  }
+  struct sigaction after {};
+  QCOMPARE(::sigaction(signal, &before, &after), 0);
+  QVERIFY(after.sa_handler == SIG_IGN);
+}
+
+void SessionEndTest::writePastTheSizeLimitFails() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  shell::IgnoreFileSizeSignal();
+  const int fd = ::open(qPrintable(dir.filePath(QStringLiteral("big"))), O_WRONLY | O_CREAT, 0600);
+  QVERIFY(fd >= 0);
+  rlimit saved{};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const QByteArray bytes(2048, 'x');
+  ssize_t total = 0;
+  ssize_t n = 0;
+  int error = 0;
+  while ((n = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()))) > 0) total += n;
+  error = errno;
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::close(fd);
+  QCOMPARE(n, ssize_t{-1});
+  QCOMPARE(error, EFBIG);
+  QCOMPARE(total, ssize_t{1024});
 }
 
 QTEST_GUILESS_MAIN(SessionEndTest)

@@ -1,6 +1,8 @@
 // The settings table, its reading rules and its writers, against settings files of the test's own.
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -86,6 +88,9 @@ class SettingsTest : public QObject {
   void writeFailureReported_data();
   void writeFailureReported();
   void failedWriteIsRetried();
+  void heldLockGivesUpInTime_data();
+  void heldLockGivesUpInTime();
+  void lockOfAnEndedProgramTakenOver();
   void malformedFileStillWritten();
 
  private:
@@ -483,6 +488,63 @@ void SettingsTest::failedWriteIsRetried() {
   QSettings store(path_, QSettings::IniFormat);
   QVERIFY(settings.WriteChanged(store));
   QCOMPARE(StoredKeys(path_), QStringList{"FormInfo/SOT"});
+}
+
+void SettingsTest::heldLockGivesUpInTime_data() {
+  QTest::addColumn<QString>("holder");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("a folder in the lock's place") << "folder"
+                                                << "Tallymarker.conf.lock cannot be taken";
+  QTest::newRow("another host on a shared home") << "faraway"
+                                                 << "on faraway-host";
+  QTest::newRow("a program running here") << "here" << QString::number(QCoreApplication::applicationPid());
+}
+
+void SettingsTest::heldLockGivesUpInTime() {
+  QFETCH(QString, holder);
+  QFETCH(QString, said);
+  QVERIFY(WriteFile(path_, "[FormInfo]\nEL=1\n"));
+  const QString lockPath = path_ + QStringLiteral(".lock");
+  QLockFile held(lockPath);
+  if (holder == u"folder") {
+    QVERIFY(QDir().mkpath(lockPath));
+  } else if (holder == u"faraway") {
+    QVERIFY(WriteFile(lockPath, "4242\ntallymarker\nfaraway-host\n"));
+  } else {
+    QVERIFY(held.tryLock(0));
+  }
+  {
+    QSettings store(path_, QSettings::IniFormat);
+    AppSettings settings;
+    settings.SetLockWait(200);
+    settings.Load(store);
+    settings.SetValue(SettingKey::EL, QStringLiteral("0"));
+    QVERIFY(!settings.WriteChanged(store));
+    QVERIFY2(settings.WriteError().contains(said), qPrintable(settings.WriteError()));
+    QVERIFY(!settings.WriteOptions(store));
+    QVERIFY2(settings.WriteError().contains(lockPath), qPrintable(settings.WriteError()));
+    // Nothing is left for the store to write (and wait for) when it goes.
+  }
+  QCOMPARE(FileBytes(path_), QByteArray("[FormInfo]\nEL=1\n"));
+}
+
+void SettingsTest::lockOfAnEndedProgramTakenOver() {
+  QProcess ended;
+  ended.start(QStringLiteral("true"));
+  QVERIFY(ended.waitForStarted());
+  const qint64 pid = ended.processId();
+  QVERIFY(ended.waitForFinished());
+  QVERIFY(WriteFile(path_ + QStringLiteral(".lock"),
+                    QByteArray::number(pid) + "\ntrue\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n"));
+  QSettings store(path_, QSettings::IniFormat);
+  AppSettings settings;
+  settings.SetLockWait(200);
+  settings.Load(store);
+  settings.SetValue(SettingKey::EL, QStringLiteral("0"));
+  QVERIFY(settings.WriteChanged(store));
+  QVERIFY(settings.WriteError().isEmpty());
+  QCOMPARE(QSettings(path_, QSettings::IniFormat).value(QStringLiteral("FormInfo/EL")).toString(),
+           QStringLiteral("0"));
 }
 
 void SettingsTest::malformedFileStillWritten() {

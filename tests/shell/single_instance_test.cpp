@@ -6,7 +6,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <future>
 #include <memory>
+#include <vector>
 
 #include "shell/single_instance.h"
 
@@ -38,6 +41,7 @@ class OtherInstance {
     return process_.waitForFinished(5000) && process_.exitStatus() == QProcess::NormalExit &&
            process_.exitCode() == 0;
   }
+  qint64 Pid() const { return process_.processId(); }
   bool Crash() {
     process_.kill();
     return process_.waitForFinished(5000) && process_.exitStatus() == QProcess::CrashExit;
@@ -46,6 +50,16 @@ class OtherInstance {
  private:
   QProcess process_;
 };
+
+// Asks as a later start does, from a thread of its own, while this thread's event loop lets a
+// primary here answer. The ask has its own deadline.
+bool AskFromAnotherStart(const QString& folder, int timeoutMs = 2000) {
+  auto asked = std::async(std::launch::async, [folder, timeoutMs] {
+    return shell::SingleInstance(folder).AskPrimaryToShow(timeoutMs);
+  });
+  while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(5);
+  return asked.get();
+}
 
 }  // namespace
 
@@ -61,6 +75,8 @@ class SingleInstanceTest : public QObject {
   void otherProcessHoldsTheLock();
   void crashedInstanceLeavesNoStuckLock();
   void strangeRequestsIgnored();
+  void stoppedPrimaryGivesNoAnswer();
+  void idlePeersDropped();
   void unusableFolderStillStarts();
   void userRuntimeFolder();
 
@@ -86,7 +102,7 @@ void SingleInstanceTest::oneInstanceAtATime() {
   }
   QVERIFY(QFile::exists(first->LockPath()));
   QVERIFY(QFile::exists(first->SocketPath()));
-  QVERIFY(shell::SingleInstance(dir_->path()).AskPrimaryToShow());
+  QVERIFY(AskFromAnotherStart(dir_->path()));
   QTRY_COMPARE(shown.count(), 1);
 
   first.reset();
@@ -100,9 +116,8 @@ void SingleInstanceTest::showRequestReachesThePrimary() {
   shell::SingleInstance primary(dir_->path());
   QVERIFY(primary.TryBecomePrimary());
   QSignalSpy shown(&primary, &shell::SingleInstance::ShowRequested);
-  shell::SingleInstance later(dir_->path());
-  QVERIFY(later.AskPrimaryToShow());
-  QVERIFY(later.AskPrimaryToShow());
+  QVERIFY(AskFromAnotherStart(dir_->path()));
+  QVERIFY(AskFromAnotherStart(dir_->path()));
   QTRY_COMPARE(shown.count(), 2);
   QTest::qWait(20);
   QCOMPARE(shown.count(), 2);
@@ -147,7 +162,7 @@ void SingleInstanceTest::crashedInstanceLeavesNoStuckLock() {
   QSignalSpy shown(&here, &shell::SingleInstance::ShowRequested);
   OtherInstance later(dir_->path());
   QCOMPARE(later.NextLine(), QByteArray("secondary"));
-  QVERIFY(shell::SingleInstance(dir_->path()).AskPrimaryToShow());
+  QVERIFY(AskFromAnotherStart(dir_->path()));
   QTRY_COMPARE(shown.count(), 1);
 }
 
@@ -173,9 +188,43 @@ void SingleInstanceTest::strangeRequestsIgnored() {
   QTRY_COMPARE(wrongWord.state(), QLocalSocket::UnconnectedState);
   QTRY_COMPARE(endless.state(), QLocalSocket::UnconnectedState);
   noLineEnd.disconnectFromServer();
-  QVERIFY(shell::SingleInstance(dir_->path()).AskPrimaryToShow());
+  QVERIFY(AskFromAnotherStart(dir_->path()));
   QTRY_COMPARE(shown.count(), 1);
   QTest::qWait(20);
+  QCOMPARE(shown.count(), 1);
+}
+
+void SingleInstanceTest::stoppedPrimaryGivesNoAnswer() {
+  OtherInstance other(dir_->path());
+  QCOMPARE(other.NextLine(), QByteArray("primary"));
+  QCOMPARE(::kill(static_cast<pid_t>(other.Pid()), SIGSTOP), 0);
+  // The kernel takes the request; nobody shows a window.
+  shell::SingleInstance here(dir_->path());
+  QVERIFY(!here.TryBecomePrimary());
+  QVERIFY(!here.AskPrimaryToShow(300));
+  QCOMPARE(::kill(static_cast<pid_t>(other.Pid()), SIGCONT), 0);
+  QVERIFY(here.AskPrimaryToShow());
+  QVERIFY(other.Quit());
+}
+
+void SingleInstanceTest::idlePeersDropped() {
+  shell::SingleInstance primary(dir_->path());
+  primary.SetRequestTimeLimit(200);
+  QVERIFY(primary.TryBecomePrimary());
+  QSignalSpy shown(&primary, &shell::SingleInstance::ShowRequested);
+  // Silent peers, and one that never finishes its line.
+  std::vector<std::unique_ptr<QLocalSocket>> peers;
+  for (int i = 0; i < 40; ++i) {
+    peers.push_back(std::make_unique<QLocalSocket>());
+    peers.back()->connectToServer(primary.SocketPath());
+    QVERIFY(peers.back()->waitForConnected(2000));
+  }
+  peers.back()->write("sho");
+  for (const auto& peer : peers)
+    QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QLocalSocket::UnconnectedState, 5000);
+  QCOMPARE(shown.count(), 0);
+  // A request made in time is still answered.
+  QVERIFY(AskFromAnotherStart(dir_->path()));
   QCOMPARE(shown.count(), 1);
 }
 

@@ -1,6 +1,7 @@
 // The proxy password in a real Secret Service: a keyring daemon on a session bus of the test's
 // own (tests/web/with-keyring).
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -25,6 +26,8 @@ class PasswordKeyringTest : public QObject {
   void plainPasswordMoves();
   void emptyPasswordClearsTheKeyring();
   void pendingWriteEndsBeforeExit();
+  void heldSettingsLockDoesNotHoldTheProgram_data();
+  void heldSettingsLockDoesNotHoldTheProgram();
 };
 
 void PasswordKeyringTest::init() {
@@ -121,6 +124,33 @@ void PasswordKeyringTest::pendingWriteEndsBeforeExit() {
   QVERIFY(store.WaitForPendingJobs(10000));
   QCOMPARE(store.PendingJobs(), 0);
   QCOMPARE(InSecretService(), std::optional<QString>(QStringLiteral("Kx7exit")));
+}
+
+void PasswordKeyringTest::heldSettingsLockDoesNotHoldTheProgram_data() {
+  QTest::addColumn<bool>("plainBefore");
+  QTest::newRow("a new password") << false;
+  QTest::newRow("a plain password moving") << true;
+}
+
+void PasswordKeyringTest::heldSettingsLockDoesNotHoldTheProgram() {
+  QFETCH(bool, plainBefore);
+  SettingsFile file;
+  const QByteArray before = plainBefore ? "[Option]\nPassword=Kx7plain\n" : "[Option]\nState=1\n";
+  file.WriteRaw(before);
+  QSettings& settings = file.Open();
+  // A folder in the place of the lock file that writing the settings file takes.
+  QVERIFY(QDir().mkpath(settings.fileName() + QStringLiteral(".lock")));
+  PasswordStore store;
+  QTest::ignoreMessage(QtWarningMsg,
+                       QRegularExpression(QStringLiteral("Tallymarker.conf.lock cannot be taken")));
+  if (plainBefore) {
+    QCOMPARE(password_testing::Migrate(settings, store),
+             std::optional<ReadAnswer>({true, QStringLiteral("Kx7plain")}));
+  } else {
+    QVERIFY(password_testing::Store(settings, store, QStringLiteral("Kx7locked")).has_value());
+  }
+  // The file keeps what it said, the plain password too: it may still be the only copy.
+  QCOMPARE(file.Text(), before);
 }
 
 int main(int argc, char** argv) {

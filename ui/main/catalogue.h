@@ -1,5 +1,5 @@
 // The catalogues of built-in functions and named constants, and the captions of the main window's
-// other pop-up menus, as initMenu builds them.
+// other pop-up menus, as MainWindow::InitAll builds them.
 #pragma once
 
 #include <QString>

@@ -44,7 +44,7 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
     toggle->setCheckable(true);
     toggle->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
     toolkit::PlaceTwips(toggle, 45 + i * kStep, kButtonTop, kButtonWidth, kButtonHeight);
-    connect(toggle, &QToolButton::clicked, this, [this, i] { emit OptionClicked(i); });
+    connect(toggle, &QToolButton::toggled, this, [this, i](bool checked) { emit OptionToggled(i, checked); });
     options_[static_cast<std::size_t>(i)] = toggle;
   }
 

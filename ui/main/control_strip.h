@@ -21,7 +21,7 @@ class ControlStrip : public QWidget {
   QToolButton* ClearOthersButton() const { return clearOthers_; }
   QToolButton* InformationButton() const { return information_; }
 
-  // initApproximateCom: "Off" and "0" to "22", "Off" selected; no signal.
+  // Fills the rounding list: "Off" and "0" to "22", "Off" selected; no signal.
   void FillRounding();
   // The tooltip of the rounding list for a selection ("Off" or the places).
   static QString RoundingToolTip(int itemIndex);
@@ -29,8 +29,8 @@ class ControlStrip : public QWidget {
   static QString StayOnTopToolTip(const QString& platformName);
 
  signals:
-  // A toggle was clicked by the user.
-  void OptionClicked(int index);
+  // A toggle changed, however it was changed: a click, a key, an assistive tool or code.
+  void OptionToggled(int index, bool checked);
   void RoundingChosen(int itemIndex);
   void ClearInputClicked();
   void ClearOthersClicked();

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <limits>
 
 #include "toolkit/clipboard.h"
 #include "toolkit/fonts.h"
@@ -17,8 +16,8 @@
 namespace ui {
 
 InputLine::InputLine(QWidget* parent) : QLineEdit(parent) {
-  // The engine reports its own limit; the line edit would cut at 32,767 characters silently.
-  setMaxLength(std::numeric_limits<int>::max());
+  // Typing, pastes, drops and recalled lines all stop here.
+  setMaxLength(MaxLength);
   setMouseTracking(true);
   setToolTip(EmptyToolTip());
   setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 12));
@@ -28,8 +27,14 @@ QString InputLine::EmptyToolTip() {
   return QStringLiteral("Input Area - Please input expression here");
 }
 
+qsizetype InputLine::Room() const {
+  return maxLength() - (text().size() - selectedText().size());
+}
+
 void InputLine::PasteLine(const QString& text) {
-  insert(toolkit::PastedLine(text));
+  const toolkit::FittedPaste paste = toolkit::FitPaste(text, Room());
+  insert(paste.line);
+  if (paste.cut) emit PasteCut();
 }
 
 void InputLine::keyPressEvent(QKeyEvent* event) {

@@ -10,13 +10,19 @@ class InputLine : public QLineEdit {
   Q_OBJECT
 
  public:
+  // What the area holds at most: twice the longest line the engine evaluates, so the engine still
+  // reports an overlong line itself, while a huge paste cannot stall the window.
+  static constexpr int MaxLength = 65536;
+
   explicit InputLine(QWidget* parent = nullptr);
 
   // The tooltip while the input is blank.
   static QString EmptyToolTip();
 
-  // Replaces the selection with the clipboard's text as a pasted line.
+  // Replaces the selection with the clipboard's text as a pasted line, as much of it as fits.
   void PasteLine(const QString& text);
+  // How many more characters fit when the selection is replaced.
+  qsizetype Room() const;
 
  signals:
   void EnterPressed();
@@ -24,6 +30,8 @@ class InputLine : public QLineEdit {
   void HistoryDown();
   // Ctrl+C with nothing selected.
   void CopyAnswerRequested();
+  // A paste did not fit and was cut at MaxLength.
+  void PasteCut();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

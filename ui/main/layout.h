@@ -13,8 +13,8 @@ inline constexpr int CalculatorHeight = 1380;
 inline constexpr int InputPanelHeightWithQuickReference = 3360;
 inline constexpr int InputPanelHeightWithoutQuickReference = 2530;
 inline constexpr int StateStripHeight = 400;
-// The window heights of the table include the frame and title bar of the platform they were made
-// on; the client area is this much lower.
+// The window heights in StackPanels count a frame and title bar of this height; the client area,
+// which is all the program sizes, is this much lower.
 inline constexpr int FrameAndTitleHeight = 470;
 inline constexpr int ClientWidth = PanelWidth;
 
@@ -29,7 +29,7 @@ struct PanelLayout {
   int clientHeight;
 };
 
-// The Resize steps: panels from top to bottom, the form around them, the state strip below.
+// Stacks the shown panels from top to bottom, puts the form around them and the state strip below.
 PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight);
 
 // Where a tool window first appears: beside the main window's frame, on its right where the screen

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -44,9 +44,10 @@ enum Option {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      engine_(engine),
       form_(new QWidget(this)),
       expressionList_(new ExpressionListPanel(form_)),
       calculator_(new QWidget(form_)),
@@ -60,7 +61,7 @@ MainWindow::MainWindow(QWidget* parent)
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker")));
-  // What the tables leave to the default (the list view, its header) takes the window's font.
+  // Controls that set no font of their own (the list view, its header) take the window's font.
   setFont(toolkit::DefaultControlFont());
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
 
@@ -69,7 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildMenus();
   ConnectParts();
 
-  // The load sequence: the window is meant to be shown, the options window is closed.
+  // At start the window is meant to be shown and the options window is closed.
   windowShown_ = 1;
   formOptionState_ = false;
   InitAll();
@@ -108,14 +109,14 @@ void MainWindow::BuildStateStrip() {
   icon->setGeometry(iconPlace);
   icon->setPixmap(toolkit::Picture(QStringLiteral("tallymarker")).pixmap(iconPlace.size()));
 
-  auto* banner = new ClickLabel(state_);
+  auto* banner = new toolkit::ClickLabel(state_);
   toolkit::SetControlName(banner, QStringLiteral("imgBanner"), QStringLiteral("PembrookSoft Tallymarker"));
   banner->setToolTip(QStringLiteral("PembrookSoft Tallymarker"));
   banner->setCursor(Qt::PointingHandCursor);
   const QRect bannerPlace = toolkit::TwipsRect(450, 0, 4200, 400);
   banner->setGeometry(bannerPlace);
   banner->setPixmap(toolkit::Picture(QStringLiteral("banner")).pixmap(bannerPlace.size()));
-  connect(banner, &ClickLabel::Clicked, this, &MainWindow::HomePageRequested);
+  connect(banner, &toolkit::ClickLabel::Clicked, this, &MainWindow::HomePageRequested);
 }
 
 void MainWindow::BuildMenus() {
@@ -150,10 +151,21 @@ void MainWindow::ConnectParts() {
   });
   connect(input_, &InputLine::CopyAnswerRequested, this,
           [this] { toolkit::SetClipboardText(display_->Text()); });
+  // Queued, so that no box opens inside a drop or a mouse release.
+  connect(
+      input_, &InputLine::PasteCut, this,
+      [this] {
+        toolkit::ShowNotice(this,
+                            QStringLiteral("The input area holds at most %1 characters; the rest of the "
+                                           "pasted text was left out.")
+                                .arg(InputLine::MaxLength),
+                            QStringLiteral("Information"));
+      },
+      Qt::QueuedConnection);
 
   connect(display_, &ResultDisplay::BaseChosen, this, &MainWindow::ShowBase);
   connect(display_, &ResultDisplay::FormatNegativeToggled, this, [this] {
-    display_->ShowResultInBase(display_->SelectedBase(), lastValue_, lastResultText_);
+    ShowAnswerInBase(display_->SelectedBase());
     input_->setFocus();
   });
   connect(display_, &ResultDisplay::CopyClicked, this,
@@ -168,14 +180,12 @@ void MainWindow::ConnectParts() {
 
   connect(expressionList_, &ExpressionListPanel::InsertRequested, this,
           [this](const QString& token, const QString& quickReference) {
-            InsertToken(token);
-            SetQuickReference(quickReference);
+            if (InsertToken(token)) SetQuickReference(quickReference);
           });
   connect(expressionList_, &ExpressionListPanel::ReplaceRequested, this,
           [this](const QString& expression, const QString& quickReference) {
             input_->clear();
-            InsertToken(expression);
-            SetQuickReference(quickReference);
+            if (InsertToken(expression)) SetQuickReference(quickReference);
           });
   connect(expressionList_, &ExpressionListPanel::ClearRequested, this,
           &MainWindow::ClearExpressionListAction);
@@ -185,8 +195,7 @@ void MainWindow::ConnectParts() {
   connect(inputPanel_, &InputPanel::TokenRequested, this, &MainWindow::InsertToken);
   connect(inputPanel_, &InputPanel::FunctionRequested, this,
           [this](const QString& call, const QString& quickReference) {
-            InsertFunction(call);
-            SetQuickReference(quickReference);
+            if (InsertFunction(call)) SetQuickReference(quickReference);
           });
   connect(inputPanel_, &InputPanel::BuiltInFunctionsClicked, this,
           [this] { functionsMenu_->PopupFor(inputPanel_->BuiltInFunctionsButton()); });
@@ -198,9 +207,9 @@ void MainWindow::ConnectParts() {
           [this] { resultList_->Menu()->PopupFor(inputPanel_->LastAnswerButton()); });
   connect(inputPanel_, &InputPanel::QuickReferenceToggled, this, &MainWindow::ToggleQuickReference);
 
-  connect(strip_, &ControlStrip::OptionClicked, this, &MainWindow::OptionClicked);
+  connect(strip_, &ControlStrip::OptionToggled, this, &MainWindow::ApplyOption);
   connect(strip_, &ControlStrip::RoundingChosen, this, [this](int item) {
-    engine::State().AutoRoundDigits = item - 1;
+    engine_.SetRounding(item - 1);
     strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(item));
     input_->setFocus();
   });
@@ -227,16 +236,14 @@ void MainWindow::ConnectParts() {
 }
 
 void MainWindow::InitAll() {
-  engine::InitEngine();
-  // initMenu: built once; a second call finds the items there and leaves them.
+  // The menus are built once; a second call finds the items there and leaves them.
   if (functionsMenu_->Count() == 0) {
     const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
     for (const CatalogueCategory& category : functions) {
       toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
       for (const CatalogueItem& item : category.items) sub->AddItem(item.caption, item.tag);
       connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub](int index) {
-        InsertFunction(sub->Caption(index) + QLatin1String("()"));
-        SetQuickReference(sub->Tag(index));
+        if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
       });
     }
     for (const QString& caption : ClearOthersCaptions()) clearOthersMenu_->AddItem(caption, caption);
@@ -246,8 +253,9 @@ void MainWindow::InitAll() {
       for (const CatalogueItem& item : constants[c].items) sub->AddItem(item.caption, item.tag);
       connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub, c](int index) {
         const CatalogueCategory& category = ConstantCatalogue()[c];
-        InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' '));
-        SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
+        if (InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' ')))
+          SetQuickReference(
+              ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
       });
     }
     for (const QString& caption : MainMenuCaptions()) mainMenu_->AddItem(caption, caption);
@@ -255,17 +263,14 @@ void MainWindow::InitAll() {
     mainMenu_->SetCheckable(MainFunctionManager, true);
     for (const QString& caption : InformationMenuCaptions()) informationMenu_->AddItem(caption, caption);
   }
-  // initApproximateCom, then its Click: "Off".
+  // The rounding choice starts at "Off".
   strip_->FillRounding();
-  engine::State().AutoRoundDigits = -1;
+  engine_.SetRounding(-1);
   strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(0));
   expressionList_->ClearExpressionList(true);
   ClearHistory();
   lastValue_ = 0;
   resultList_->ClearResultMenu();
-  // Engine errors appear in the display only.
-  engine::State().ErrorTitle = "Tallymarker Error Information";
-  engine::State().ShowErrorBox = false;
 }
 
 void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManager) {
@@ -297,13 +302,8 @@ bool MainWindow::Option(int index) const {
 }
 
 void MainWindow::SetOption(int index, bool checked) {
-  if (Option(index) == checked) return;
+  // A change runs ApplyOption through the toggle's signal.
   strip_->Option(index)->setChecked(checked);
-  ApplyOption(index, checked);
-}
-
-void MainWindow::OptionClicked(int index) {
-  ApplyOption(index, Option(index));
 }
 
 void MainWindow::ApplyOption(int index, bool checked) {
@@ -323,9 +323,8 @@ void MainWindow::ApplyOption(int index, bool checked) {
           tool->show();
           tool->raise();
         }
-      } else {
-        if (tool) tool->hide();
-        strip_->Option(index)->setChecked(false);
+      } else if (tool) {
+        tool->hide();
       }
       mainMenu_->SetChecked(entry, checked);
       break;

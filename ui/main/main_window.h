@@ -13,6 +13,10 @@
 class QLabel;
 class QToolButton;
 
+namespace engine {
+class Calculator;
+}
+
 namespace toolkit {
 class PopupMenu;
 }
@@ -32,16 +36,17 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // `engine` outlives the window.
+  explicit MainWindow(engine::Calculator& engine, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The load sequence's own part: the engine, the menus, the rounding list, the histories.
+  // Fills the menus once, then empties the rounding choice, the lists and the histories.
   void InitAll();
-  // Does nothing; kept as the window's start-up hook.
-  void InitUI() {}
 
-  void InsertToken(const QString& token);
-  void InsertFunction(const QString& call);
+  // Both false when the text did not fit and nothing was inserted; the caller's description then
+  // waits too.
+  bool InsertToken(const QString& token);
+  bool InsertFunction(const QString& call);
   void Evaluate();
   void SetQuickReference(const QString& text);
   QString QuickReference() const;
@@ -76,6 +81,8 @@ class MainWindow : public QWidget {
   bool QuickRefShow() const { return quickRefShow_; }
   int WindowShown() const { return windowShown_; }
   QString LastResultText() const { return lastResultText_; }
+  // Whether the last evaluation (or its latest base view) failed.
+  bool LastFailed() const { return lastFailed_; }
   double LastValue() const { return lastValue_; }
   const InputHistory& History() const { return history_; }
 
@@ -113,17 +120,20 @@ class MainWindow : public QWidget {
   void BuildMenus();
   void ConnectParts();
   void Relayout();
-  void OptionClicked(int index);
   void ApplyOption(int index, bool checked);
   void SetStayOnTop(bool onTop);
   void PlaceToolWindow(QWidget* tool, int slot);
   void ShowBase(int baseIndex);
+  void ShowAnswerInBase(int baseIndex);
   void InsertAnswer();
   void ClearExpressionListAction();
   void ClearAll();
 
+  engine::Calculator& engine_;
   InputHistory history_;
   QString lastResultText_;
+  bool lastFailed_ = false;
+  QString lastErrorText_;
   double lastValue_ = 0;
   bool hasVariables_ = false;
   bool clearAllFlag_ = false;

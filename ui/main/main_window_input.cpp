@@ -1,9 +1,7 @@
 // The input area's side of the main window: insertion, evaluation and the answer's views.
 #include <string>
 
-#include "engine/engine_state.h"
-#include "engine/evaluate.h"
-#include "engine/variables.h"
+#include "engine/calculator.h"
 #include "toolkit/clipboard.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
@@ -14,18 +12,29 @@
 
 namespace ui {
 
-void MainWindow::InsertToken(const QString& token) {
+bool MainWindow::InsertToken(const QString& token) {
+  // A token goes in whole or not at all; a full line takes no part of one.
+  if (token.size() > input_->Room()) {
+    input_->setFocus();
+    return false;
+  }
   input_->insert(token);
   input_->setFocus();
   SetQuickReference(InsertObjectText(token));
+  return true;
 }
 
-void MainWindow::InsertFunction(const QString& call) {
+bool MainWindow::InsertFunction(const QString& call) {
+  if (call.size() > input_->Room()) {
+    input_->setFocus();
+    return false;
+  }
   const int start = input_->hasSelectedText() ? input_->selectionStart() : input_->cursorPosition();
   input_->insert(call);
   const qsizetype bracket = call.indexOf(QLatin1Char('('));
   input_->setCursorPosition(bracket >= 0 ? start + static_cast<int>(bracket) + 1 : start);
   input_->setFocus();
+  return true;
 }
 
 void MainWindow::SetQuickReference(const QString& text) {
@@ -42,32 +51,31 @@ void MainWindow::Evaluate() {
   // Lines that fail stay in the history too.
   history_.Commit(input);
 
-  const engine::EngineState& s = engine::State();
-  lastResultText_ = QString::fromStdString(engine::EvaluateLine(input.toStdString()));
-  lastValue_ = s.LastResult;
-  display_->SetText(lastResultText_);
-
-  if (s.ErrorFlag) {
-    display_->SetBaseButtonsEnabled(false);
+  const engine::Evaluation evaluation =
+      engine_.Evaluate(input.toStdString(), static_cast<engine::BaseView>(display_->SelectedBase()),
+                       display_->FormatNegative());
+  const engine::ResultTexts& texts = evaluation.Texts;
+  lastResultText_ = QString::fromStdString(evaluation.ResultText);
+  lastValue_ = evaluation.Value;
+  lastFailed_ = texts.Failed;
+  lastErrorText_ = QString::fromStdString(evaluation.ErrorText);
+  // A line that only failed in its base view keeps the base buttons, so another base can be chosen.
+  display_->SetBaseButtonsEnabled(!evaluation.LineFailed);
+  display_->SetFailed(lastFailed_, lastErrorText_);
+  const QString shown = QString::fromStdString(texts.Display);
+  if (evaluation.LineFailed) {
     display_->SetFormatNegativeEnabled(false);
+    display_->SetText(shown);
   } else {
-    display_->SetBaseButtonsEnabled(true);
-    display_->ShowResultInBase(display_->SelectedBase(), lastValue_, lastResultText_);
+    display_->ShowResultInBase(display_->SelectedBase(), shown);
   }
 
-  // The base view can fail as well, so the flag is read again from here on.
-  const QString entry =
-      s.ErrorFlag ? QLatin1String("Error#") + QString::number(s.ErrorCode) : display_->Text();
-  resultList_->AddResultMenuItem(TrimSpaces(entry));
-  const QString errorText = TrimSpaces(QString::fromStdString(s.ErrorText));
-  expressionList_->AddExpressionItem(TrimSpaces(input),
-                                     s.ErrorFlag ? QLatin1String("Error:") + errorText : display_->Text());
-  if (s.ErrorFlag) display_->SetText(errorText);
+  resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
+  expressionList_->AddExpressionItem(TrimSpaces(input), QString::fromStdString(texts.RowResult));
   input_->clear();
 
-  hasVariables_ = false;
-  std::vector<std::pair<std::string, std::string>> pairs;
-  if (engine::ListVariables(pairs) > 0) hasVariables_ = true;
+  const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();
+  hasVariables_ = !pairs.empty();
   if (hasVariables_) {
     VariableRows rows;
     rows.reserve(pairs.size());
@@ -80,17 +88,28 @@ void MainWindow::Evaluate() {
   }
 }
 
+void MainWindow::ShowAnswerInBase(int baseIndex) {
+  const engine::BaseText view =
+      engine_.InBase(lastValue_, lastResultText_.toStdString(), static_cast<engine::BaseView>(baseIndex),
+                     display_->FormatNegative());
+  // A view that fails is this window's last failure, as a failed line is.
+  lastFailed_ = view.Failed;
+  if (view.Failed) lastErrorText_ = QString::fromStdString(view.ErrorText);
+  display_->SetFailed(lastFailed_, lastErrorText_);
+  display_->ShowResultInBase(baseIndex, QString::fromStdString(view.Text));
+}
+
 void MainWindow::ShowBase(int baseIndex) {
-  if (!engine::State().ErrorFlag) display_->ShowResultInBase(baseIndex, lastValue_, lastResultText_);
+  if (!lastFailed_) ShowAnswerInBase(baseIndex);
   input_->setFocus();
 }
 
 void MainWindow::InsertAnswer() {
-  if (engine::State().ErrorFlag) return;
+  if (lastFailed_) return;
   const QString answer = QLatin1Char('(') + TrimSpaces(display_->Text()) + QLatin1Char(')');
-  InsertToken(answer);
+  const bool inserted = InsertToken(answer);
   toolkit::SetClipboardText(display_->Text());
-  SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));
+  if (inserted) SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));
 }
 
 }  // namespace ui

@@ -4,8 +4,9 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <utility>
 
-#include "engine/engine_state.h"
+#include "engine/base_view.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/text.h"
@@ -55,17 +56,12 @@ void ResultBox::mouseMoveEvent(QMouseEvent* event) {
   QLineEdit::mouseMoveEvent(event);
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Clicked();
-  QLabel::mouseReleaseEvent(event);
-}
-
 ResultDisplay::ResultDisplay(QWidget* parent)
     : QFrame(parent),
       bases_(new QButtonGroup(this)),
       result_(new ResultBox(this)),
       formatNegative_(new QCheckBox(this)),
-      formatNegativeLabel_(new ClickLabel(QStringLiteral("Format Negative"), this)) {
+      formatNegativeLabel_(new toolkit::ClickLabel(QStringLiteral("Format Negative"), this)) {
   toolkit::SetControlName(this, QStringLiteral("LEDBox"), QStringLiteral("Result display"));
   setAutoFillBackground(true);
   QPalette black = palette();
@@ -90,7 +86,16 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     baseButtons_[static_cast<std::size_t>(i)] = button;
   }
   baseButtons_[1]->setChecked(true);
-  connect(bases_, &QButtonGroup::idClicked, this, &ResultDisplay::BaseChosen);
+  // A new selection shows its view however it was made; a click on the button already selected
+  // shows its view again, as the display may have been cleared since.
+  connect(bases_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) emit BaseChosen(id);
+  });
+  connect(bases_, &QButtonGroup::idPressed, this,
+          [this](int id) { pressedSelected_ = baseButtons_[static_cast<std::size_t>(id)]->isChecked(); });
+  connect(bases_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (std::exchange(pressedSelected_, false)) emit BaseChosen(id);
+  });
 
   toolkit::SetControlName(result_, QStringLiteral("txtLEDResult"), QStringLiteral("Last answer"));
   result_->setText(QStringLiteral("0"));
@@ -118,7 +123,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   formatNegative_->setFocusPolicy(Qt::NoFocus);
   formatNegative_->setEnabled(false);
   toolkit::PlaceTwips(formatNegative_, 480, 22, 195, 200);
-  connect(formatNegative_, &QCheckBox::clicked, this, &ResultDisplay::FormatNegativeToggled);
+  connect(formatNegative_, &QCheckBox::toggled, this, &ResultDisplay::FormatNegativeToggled);
 
   toolkit::SetControlName(formatNegativeLabel_, QStringLiteral("chkFormatNegLbl"),
                           QStringLiteral("Format Negative"));
@@ -129,10 +134,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   formatNegativeLabel_->move(toolkit::TwipsRect(720, 30, 0, 0).topLeft());
   formatNegativeLabel_->adjustSize();
   // Clicking the caption acts like clicking the box.
-  connect(formatNegativeLabel_, &ClickLabel::Clicked, this, [this] {
-    if (!formatNegative_->isEnabled()) return;
-    formatNegative_->toggle();
-    emit FormatNegativeToggled();
+  connect(formatNegativeLabel_, &toolkit::ClickLabel::Clicked, this, [this] {
+    if (formatNegative_->isEnabled()) formatNegative_->toggle();
   });
 
   auto* lastAnswer = new QLabel(QStringLiteral("Last Ans"), this);
@@ -146,7 +149,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
 
   auto addImage = [this](const QString& name, const QString& picture, const QString& tip, int left, int top,
                          auto signal) {
-    auto* image = new ClickLabel(this);
+    auto* image = new toolkit::ClickLabel(this);
     toolkit::SetControlName(image, name, tip);
     image->setToolTip(tip);
     image->setCursor(Qt::PointingHandCursor);
@@ -154,7 +157,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     const QRect place = toolkit::TwipsRect(left, top, 240, 240);
     image->setGeometry(place);
     image->setPixmap(toolkit::Picture(picture).pixmap(place.size()));
-    connect(image, &ClickLabel::Clicked, this, signal);
+    connect(image, &toolkit::ClickLabel::Clicked, this, signal);
   };
   addImage(QStringLiteral("imgCopyToClipboard"), QStringLiteral("copy-result"),
            QStringLiteral("Copy the result to Clipboard"), 3240, 0, &ResultDisplay::CopyClicked);
@@ -162,12 +165,14 @@ ResultDisplay::ResultDisplay(QWidget* parent)
            QStringLiteral("Paste from Clipboard"), 3600, 7, &ResultDisplay::PasteClicked);
 }
 
-void ResultDisplay::ShowResultInBase(int baseIndex, double lastValue, const QString& lastResultText) {
-  SetFormatNegativeEnabled(true);
-  const auto view = static_cast<engine::BaseView>(baseIndex);
-  if (view == engine::BaseView::Decimal) SetFormatNegativeEnabled(false);
-  SetText(QString::fromStdString(
-      engine::BaseViewText(lastValue, lastResultText.toStdString(), view, formatNegative_->isChecked())));
+void ResultDisplay::ShowResultInBase(int baseIndex, const QString& viewText) {
+  SetFormatNegativeEnabled(static_cast<engine::BaseView>(baseIndex) != engine::BaseView::Decimal);
+  SetText(viewText);
+}
+
+void ResultDisplay::SetFailed(bool failed, const QString& errorText) {
+  failed_ = failed;
+  errorText_ = errorText;
 }
 
 int ResultDisplay::SelectedBase() const {
@@ -208,7 +213,7 @@ void ResultDisplay::RestoreNormalLook() {
 }
 
 void ResultDisplay::UpdateLook() {
-  ApplyLook(engine::State().ErrorFlag);
+  ApplyLook(failed_);
 }
 
 void ResultDisplay::ApplyLook(bool failed) {
@@ -220,11 +225,9 @@ void ResultDisplay::ApplyLook(bool failed) {
 }
 
 void ResultDisplay::UpdateToolTip() {
-  const engine::EngineState& s = engine::State();
   const QString tip =
-      s.ErrorFlag
-          ? QLatin1String("Error occurred! - [") + QString::fromStdString(s.ErrorText) + QLatin1Char(']')
-          : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) + QLatin1Char(']');
+      failed_ ? QLatin1String("Error occurred! - [") + errorText_ + QLatin1Char(']')
+              : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) + QLatin1Char(']');
   result_->setToolTip(toolkit::PlainToolTip(tip));
 }
 

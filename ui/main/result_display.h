@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "engine/base_view.h"
+#include "toolkit/click_label.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -32,28 +32,16 @@ class ResultBox : public QLineEdit {
   void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-// A label that reports clicks (the "Format Negative" caption, the pictures).
-class ClickLabel : public QLabel {
-  Q_OBJECT
-
- public:
-  using QLabel::QLabel;
-
- signals:
-  void Clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
 class ResultDisplay : public QFrame {
   Q_OBJECT
 
  public:
   explicit ResultDisplay(QWidget* parent = nullptr);
 
-  // ShowResultInBase: writes the view of the last answer in the given base.
-  void ShowResultInBase(int baseIndex, double lastValue, const QString& lastResultText);
+  // Writes the view of the last answer in the given base; "Format Negative" is for the other bases.
+  void ShowResultInBase(int baseIndex, const QString& viewText);
+  // Whether the answer shown from now on is a failure, and its message for the tooltip.
+  void SetFailed(bool failed, const QString& errorText = {});
   // The first selected base button, 1 (decimal) at start.
   int SelectedBase() const;
   void SetText(const QString& text);
@@ -66,7 +54,7 @@ class ResultDisplay : public QFrame {
   bool FormatNegative() const;
 
  signals:
-  // A base button or "Format Negative" was clicked: the window redraws the view.
+  // A base was chosen or "Format Negative" changed, by any means: the window redraws the view.
   void BaseChosen(int baseIndex);
   void FormatNegativeToggled();
   void CopyClicked();
@@ -84,7 +72,11 @@ class ResultDisplay : public QFrame {
   std::array<QToolButton*, 4> baseButtons_{};
   ResultBox* result_;
   QCheckBox* formatNegative_;
-  ClickLabel* formatNegativeLabel_;
+  toolkit::ClickLabel* formatNegativeLabel_;
+  bool failed_ = false;
+  QString errorText_;
+  // Whether the base button being clicked was the selected one already.
+  bool pressedSelected_ = false;
 };
 
 }  // namespace ui

@@ -16,8 +16,7 @@
 #include <QToolTip>
 #include <filesystem>
 
-#include "engine/custom_functions.h"
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "engine/normalize.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -55,19 +54,6 @@ QString FromRecord(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// The engine's error box is on while a Save checks a definition, and back as it was afterwards
-// on every way out.
-class ErrorBoxOn {
- public:
-  ErrorBoxOn() : saved_(engine::State().ShowErrorBox) { engine::State().ShowErrorBox = true; }
-  ~ErrorBoxOn() { engine::State().ShowErrorBox = saved_; }
-  ErrorBoxOn(const ErrorBoxOn&) = delete;
-  ErrorBoxOn& operator=(const ErrorBoxOn&) = delete;
-
- private:
-  bool saved_;
-};
-
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip,
                     int left, int top, int width, int height) {
   auto* button = new QPushButton(caption, parent);
@@ -92,8 +78,10 @@ void SetTextColour(QWidget* box, const QColor& colour) {
 
 }  // namespace
 
-CustomFunctionManager::CustomFunctionManager(const QString& functionFolder, QWidget* parent)
+CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder,
+                                             QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      engine_(engine),
       folder_(functionFolder.toStdString()),
       // The menu pops up over the main window, mostly while this window is hidden, so it belongs
       // to the main window.
@@ -229,8 +217,7 @@ void CustomFunctionManager::ReadCustomFunction() {
       continue;
     }
     if (!accepted) continue;
-    entry.fileName =
-        DocumentFileNameFor(std::filesystem::path(path).filename().string(), Trimmed(entry.record.Name));
+    entry.fileName = std::filesystem::path(path).filename().string();
     read.push_back(std::move(entry));
   }
   if (failed) {
@@ -242,7 +229,9 @@ void CustomFunctionManager::ReadCustomFunction() {
   for (Entry& entry : read) {
     entries_.push_back(std::move(entry));
     // A record the engine refuses stays listed; only the engine does not know it.
-    if (DefineInEngine(entries_.back().record) == DefineResult::EmptyExpressionList)
+    const DefineResult result = DefineInEngine(engine_, entries_.back().record);
+    entries_.back().defined = result == DefineResult::Defined;
+    if (result == DefineResult::EmptyExpressionList)
       toolkit::ShowNotice(this, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
   }
 }
@@ -283,25 +272,17 @@ bool CustomFunctionManager::IsSelected() const {
   return list_->RowCount() > 0;
 }
 
-QString CustomFunctionManager::SelectedName() const {
-  return list_->Text(list_->SelectedRow());
+int CustomFunctionManager::SelectedRow() const {
+  const int row = list_->SelectedRow();
+  return row >= 0 && row < FunctionCount() ? row : 0;
 }
 
-int CustomFunctionManager::FindListItem(const QString& name) const {
-  // Letter case is folded the way the engine folds names, so both agree on what is one name.
-  const std::string wanted = Folded(name.toStdString());
-  for (int row = 0; row < list_->RowCount(); ++row) {
-    if (Folded(list_->Text(row).toStdString()) == wanted) return row + 1;
-  }
-  return 0;
+QString CustomFunctionManager::SelectedName() const {
+  return list_->Text(SelectedRow());
 }
 
 void CustomFunctionManager::ListClick() {
-  if (!editing_ && IsSelected()) {
-    int k = FindListItem(SelectedName());
-    if (k == 0) k = 1;
-    if (k <= FunctionCount()) ShowRecord(Record(k - 1));
-  }
+  if (!editing_ && IsSelected() && FunctionCount() > 0) ShowRecord(Record(SelectedRow()));
   if (entries_.empty()) ClearBoxes();
 }
 
@@ -365,42 +346,38 @@ bool CustomFunctionManager::SaveNewFunction() {
   const FunctionRecord typed = TypedRecord();
   const std::optional<std::string> joined = CheckedExpressionList(typed);
   if (!joined) return false;
-  const ErrorBoxOn errorBox;
-  if (!engine::AddCustomFunction(OneLine(typed.Name), OneLine(typed.ParameterText), *joined,
-                                 typed.Description))
+  if (!engine_.DefineFunction(OneLine(typed.Name), OneLine(typed.ParameterText), *joined, typed.Description))
     return false;
 
-  entries_.push_back({typed, DocumentFileName(typed.Name)});
+  entries_.push_back({typed, DocumentFileName(typed.Name), true});
   RebuildFunctionMenu();
   AddListRow(typed);
   if (!WriteFunctionDocumentAs(folder_, entries_.back().fileName, typed)) {
-    unwritten_ = FromRecord(typed.Name);
+    unwritten_ = Unwritten{FromRecord(typed.Name), FunctionCount() - 1};
     toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
     return false;
   }
   return true;
 }
 
-bool CustomFunctionManager::SaveEditedFunction() {
+bool CustomFunctionManager::SaveEditedFunction(int row) {
   const FunctionRecord typed = TypedRecord();
   const std::optional<std::string> joined = CheckedExpressionList(typed);
   if (!joined) return false;
-  const ErrorBoxOn errorBox;
-  const std::string name = OneLine(typed.Name), parameters = OneLine(typed.ParameterText);
-  // A function the engine refused at load is added now, so the engine names the real reason.
-  const bool defined = engine::FindCustomFunction(name) != 0
-                           ? engine::RedefineCustomFunction(name, parameters, *joined, typed.Description)
-                           : engine::AddCustomFunction(name, parameters, *joined, typed.Description);
-  if (!defined) return false;
-
-  const int k = FindListItem(FromRecord(typed.Name));
-  if (k == 0) {
+  if (row < 0 || row >= FunctionCount()) {
     toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
     return false;
   }
-  Entry& entry = entries_[static_cast<std::size_t>(k - 1)];
+  Entry& entry = entries_[static_cast<std::size_t>(row)];
+  const std::string name = OneLine(typed.Name), parameters = OneLine(typed.ParameterText);
+  // A function the engine refused at load is added now, so the engine names the real reason.
+  const bool defined = entry.defined ? engine_.RedefineFunction(name, parameters, *joined, typed.Description)
+                                     : engine_.DefineFunction(name, parameters, *joined, typed.Description);
+  if (!defined) return false;
+
+  entry.defined = true;
   entry.record = typed;
-  list_->SetRow(k - 1, {FromRecord(typed.Name), FromRecord(DescriptionColumn(typed.Description))});
+  list_->SetRow(row, {FromRecord(typed.Name), FromRecord(DescriptionColumn(typed.Description))});
   const bool written = WriteFunctionDocumentAs(folder_, entry.fileName, typed);
   RebuildFunctionMenu();
   if (!written) {
@@ -411,15 +388,15 @@ bool CustomFunctionManager::SaveEditedFunction() {
 }
 
 void CustomFunctionManager::RemoveSelectedFunction() {
-  const QString name = SelectedName();
-  const int k = FindListItem(name);
-  if (k == 0) return;
-  // False only when the engine holds no function at all: then there is nothing to take out of it.
-  engine::RemoveCustomFunction(name.toStdString());
-  const std::string fileName = entries_[static_cast<std::size_t>(k - 1)].fileName;
-  entries_.erase(entries_.begin() + (k - 1));
+  if (FunctionCount() == 0) return;
+  const int row = SelectedRow();
+  const Entry removed = entries_[static_cast<std::size_t>(row)];
+  // A function the engine refused belongs to another row in the engine, which keeps it.
+  if (removed.defined) engine_.RemoveFunction(OneLine(removed.record.Name));
+  entries_.erase(entries_.begin() + row);
   RebuildFunctionMenu();
-  list_->RemoveRow(k - 1);
+  list_->RemoveRow(row);
+  const std::string& fileName = removed.fileName;
   if (!DeleteFunctionDocumentAs(folder_, fileName)) {
     toolkit::ShowNotice(this, QStringLiteral("Some errors occurred when removing the Custom Function!"),
                         kErrorInformation);
@@ -432,10 +409,9 @@ bool CustomFunctionManager::ConfirmLeaveEditing() {
 
 void CustomFunctionManager::InsertClicked() {
   if (!IsSelected()) return;
-  const QString name = SelectedName();
-  const int k = FindListItem(name);
-  const QString reference = k > 0 ? FromRecord(QuickReferenceText(Record(k - 1))) : QString();
-  emit InsertFunctionRequested(name + QLatin1String("()"), reference);
+  const QString reference =
+      FunctionCount() > 0 ? FromRecord(QuickReferenceText(Record(SelectedRow()))) : QString();
+  emit InsertFunctionRequested(SelectedName() + QLatin1String("()"), reference);
 }
 
 void CustomFunctionManager::NewClicked() {
@@ -455,6 +431,7 @@ void CustomFunctionManager::EditClicked() {
   if (!IsSelected()) return;
   ListClick();
   editMode_ = 1;
+  editRow_ = SelectedRow();
   unwritten_.reset();
   // The name is the function's key: it cannot change.
   LockBoxes(false, true);
@@ -469,12 +446,12 @@ void CustomFunctionManager::EditClicked() {
 void CustomFunctionManager::SaveClicked() {
   bool saved = false;
   if (editMode_ == 1) {
-    saved = SaveEditedFunction();
-  } else if (unwritten_ && Folded(unwritten_->toStdString()) == Folded(name_->text().toStdString())) {
+    saved = SaveEditedFunction(editRow_);
+  } else if (unwritten_ && Folded(unwritten_->name.toStdString()) == Folded(name_->text().toStdString())) {
     // The engine already took this new function: define it again and retry its document.
-    if (const int k = FindListItem(*unwritten_); k > 0)
-      entries_[static_cast<std::size_t>(k - 1)].fileName = DocumentFileName(name_->text().toStdString());
-    saved = SaveEditedFunction();
+    entries_[static_cast<std::size_t>(unwritten_->row)].fileName =
+        DocumentFileName(name_->text().toStdString());
+    saved = SaveEditedFunction(unwritten_->row);
   } else {
     saved = SaveNewFunction();
   }

@@ -16,6 +16,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
+namespace engine {
+class Calculator;
+}
+
 namespace toolkit {
 class PopupMenu;
 class ReportList;
@@ -33,8 +37,9 @@ class CustomFunctionManager : public QWidget {
   static constexpr int ExpandedHeight = 5115;
 
   // A hidden tool window of `parent`. Creates the folder, reads every document in it and defines
-  // each function in the engine, so it must be made before the first evaluation.
-  CustomFunctionManager(const QString& functionFolder, QWidget* parent = nullptr);
+  // each function in `engine` (which outlives the window), so it must be made before the first
+  // evaluation.
+  CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder, QWidget* parent = nullptr);
   ~CustomFunctionManager() override;
 
   bool IsEditing() const { return editing_; }
@@ -68,8 +73,16 @@ class CustomFunctionManager : public QWidget {
  private:
   struct Entry {
     FunctionRecord record;
-    // The document's file name in the folder.
+    // The document's file name in the folder: the one it was read from, whatever its name.
     std::string fileName;
+    // Whether the engine took the definition; one it refused (a name another row holds) is
+    // listed but never redefined or removed in the engine.
+    bool defined = false;
+  };
+  // A new function the engine took but whose document could not be written, and its row.
+  struct Unwritten {
+    QString name;
+    int row = 0;
   };
 
   void BuildControls();
@@ -83,7 +96,8 @@ class CustomFunctionManager : public QWidget {
   void RebuildFunctionMenu();
   void AbledControl(bool enable);
   bool IsSelected() const;
-  int FindListItem(const QString& name) const;
+  // The row the list has selected, which is also the index of its entry.
+  int SelectedRow() const;
   QString SelectedName() const;
   void ListClick();
   void ShowRecord(const FunctionRecord& record);
@@ -95,7 +109,7 @@ class CustomFunctionManager : public QWidget {
   // or nothing after the notice that says what is wrong.
   std::optional<std::string> CheckedExpressionList(const FunctionRecord& typed);
   bool SaveNewFunction();
-  bool SaveEditedFunction();
+  bool SaveEditedFunction(int row);
   void RemoveSelectedFunction();
   void ShowManager();
   void MenuPicked(int index);
@@ -109,13 +123,14 @@ class CustomFunctionManager : public QWidget {
   void CancelClicked();
   void CloseClicked();
 
+  engine::Calculator& engine_;
   std::string folder_;
   std::vector<Entry> entries_;
   bool editing_ = false;
   int editMode_ = 0;  // 0 New, 1 Edit
-  // A new function the engine took but whose document could not be written: the next Save of
-  // the same name in this session redefines it and writes again.
-  std::optional<QString> unwritten_;
+  int editRow_ = 0;   // the row Edit opened
+  // The next Save of the same name in this session redefines it and writes again.
+  std::optional<Unwritten> unwritten_;
   bool detailsShown_ = false;
   bool snapPending_ = false;
 

@@ -10,8 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/custom_functions.h"
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 #include "engine/normalize.h"
 
 namespace names {
@@ -214,7 +213,8 @@ bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool&
   return true;
 }
 
-bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records) {
+bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records,
+                              std::vector<std::string>* unread) {
   records.clear();
   std::vector<std::string> paths;
   if (!ListFunctionDocuments(folder, paths)) return false;
@@ -222,7 +222,11 @@ bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRec
   for (const std::string& path : paths) {
     FunctionRecord record;
     bool accepted = false;
-    if (!ReadFunctionDocument(path, record, accepted)) return false;
+    // One document that cannot be read must not hide all the others.
+    if (!ReadFunctionDocument(path, record, accepted)) {
+      if (unread) unread->push_back(path);
+      continue;
+    }
     if (accepted) read.push_back(std::move(record));
   }
   records = std::move(read);
@@ -246,7 +250,7 @@ namespace {
 bool WriteDocumentFile(const std::string& folder, const std::string& target, const FunctionRecord& record) {
   if (target.empty()) return false;
   // Write beside the target and rename over it, so a failed write never leaves half a document.
-  std::string temp = CollapseBackslashes(folder + "/.tallymarker-XXXXXX");
+  std::string temp = CollapseBackslashes(folder + "/" + std::string(SaveTempPrefix) + "XXXXXX");
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   const std::string text = DocumentText(record);
@@ -268,6 +272,23 @@ bool DeleteDocumentFile(const std::string& target) {
 
 }  // namespace
 
+void RemoveSaveLeftovers(const std::string& folder, std::chrono::seconds age) {
+  std::error_code error;
+  const auto before = fs::file_time_type::clock::now() - age;
+  // increment(error), not ++: a folder that goes away part way must not throw.
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::directory_entry& entry = *it;
+    const std::string name = entry.path().filename().string();
+    // mkstemp's six characters; a regular file only, never a link or a folder of that name.
+    if (name.size() != SaveTempPrefix.size() + 6 || !name.starts_with(SaveTempPrefix)) continue;
+    std::error_code ignored;
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+    const auto written = entry.last_write_time(ignored);
+    if (ignored || written > before) continue;
+    ::unlink(entry.path().c_str());
+  }
+}
+
 bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record) {
   return WriteDocumentFile(folder, SafeDocumentPath(folder, record.Name), record);
 }
@@ -278,11 +299,6 @@ bool DeleteFunctionDocument(const std::string& folder, std::string_view name) {
 
 std::string DocumentFileName(std::string_view name) {
   return std::string(engine::TrimSpaces(name)) + ".cfd";
-}
-
-std::string DocumentFileNameFor(std::string_view loadedFileName, std::string_view name) {
-  std::string own = DocumentFileName(name);
-  return Lower(loadedFileName) == Lower(own) ? std::string(loadedFileName) : own;
 }
 
 bool WriteFunctionDocumentAs(const std::string& folder, std::string_view fileName,
@@ -315,13 +331,13 @@ std::string JoinExpressionList(std::string_view text) {
   return joined;
 }
 
-DefineResult DefineInEngine(const FunctionRecord& record) {
-  engine::State().ShowErrorBox = false;
+DefineResult DefineInEngine(engine::Calculator& engine, const FunctionRecord& record) {
   try {
     const std::string joined = JoinExpressionList(record.ExpressionList);
     if (joined.empty()) return DefineResult::EmptyExpressionList;
-    const bool added = engine::AddCustomFunction(
-        ReplaceCrLf(record.Name, " "), ReplaceCrLf(record.ParameterText, " "), joined, record.Description);
+    const bool added =
+        engine.DefineFunction(ReplaceCrLf(record.Name, " "), ReplaceCrLf(record.ParameterText, " "), joined,
+                              record.Description, engine::ErrorBox::Quiet);
     return added ? DefineResult::Defined : DefineResult::RefusedByEngine;
   } catch (...) {
     return DefineResult::RefusedByEngine;

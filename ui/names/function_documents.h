@@ -1,11 +1,15 @@
 // Custom function documents: one ".cfd" text file per function, CR LF line ends.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Calculator;
+}
 
 namespace names {
 
@@ -38,32 +42,36 @@ std::string DocumentPath(std::string_view folder, std::string_view name);
 bool ListFunctionDocuments(const std::string& folder, std::vector<std::string>& paths);
 
 // A real document is a few kilobytes; anything past this is no document and is not read whole.
+// The windows and the command-line evaluator both hold documents to it.
 inline constexpr std::size_t MaxDocumentBytes = std::size_t{1} << 20;
 
 // Reads one document; false when it cannot be opened or read, or holds more than maxBytes.
 // `accepted` tells whether it has a name and an expression list.
 bool ReadFunctionDocument(const std::string& path, FunctionRecord& record, bool& accepted,
-                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
-// Reads every listed document, keeping the accepted ones in order; false (and no records) when
-// any document cannot be read.
-bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records);
+                          std::size_t maxBytes = MaxDocumentBytes);
+// Reads every listed document, keeping the accepted ones in order. A document that cannot be
+// read is left out and its path added to `unread`; false (and no records) only when the folder
+// cannot be read.
+bool ReadAllFunctionDocuments(const std::string& folder, std::vector<FunctionRecord>& records,
+                              std::vector<std::string>* unread = nullptr);
 
 // The document's bytes, as the writer lays them out.
 std::string DocumentText(const FunctionRecord& record);
 // Replaces the document atomically; false when it cannot be written, also when the name (trimmed
 // of spaces) is no safe document name.
 bool WriteFunctionDocument(const std::string& folder, const FunctionRecord& record);
+// A save writes a hidden file of this name and six characters, then renames it over the document.
+inline constexpr std::string_view SaveTempPrefix = ".tallymarker-";
+// Removes the temporary files of saves that never finished (the program ended part way), once they
+// are older than `age`: a younger one may be another instance's save under way.
+void RemoveSaveLeftovers(const std::string& folder, std::chrono::seconds age = std::chrono::minutes(1));
 // False when the document cannot be deleted, also when there is none or the name is not safe.
 bool DeleteFunctionDocument(const std::string& folder, std::string_view name);
 
 // The file name of a function's document: the name trimmed of spaces and ".cfd".
 std::string DocumentFileName(std::string_view name);
-// Where a loaded function is written and deleted: the file it came from when that differs from
-// its own file name only in letter case (so "Hyp.cfd" holding "hyp" is not joined by a second
-// document), else its own file name.
-std::string DocumentFileNameFor(std::string_view loadedFileName, std::string_view name);
-// The same as the two above for a file name in the folder; false also when the file name is
-// no safe document name.
+// The same as the two above for a file name in the folder (a loaded function is written and
+// deleted where it was read); false also when the file name is no safe document name.
 bool WriteFunctionDocumentAs(const std::string& folder, std::string_view fileName,
                              const FunctionRecord& record);
 bool DeleteFunctionDocumentAs(const std::string& folder, std::string_view fileName);
@@ -77,6 +85,6 @@ enum class DefineResult { Defined, RefusedByEngine, EmptyExpressionList };
 inline constexpr std::string_view EmptyExpressionListMessage =
     "The Expression List can not be Empty or only Note Line!";
 // Adds a loaded record's definition to the engine, with the engine's error box off.
-DefineResult DefineInEngine(const FunctionRecord& record);
+DefineResult DefineInEngine(engine::Calculator& engine, const FunctionRecord& record);
 
 }  // namespace names

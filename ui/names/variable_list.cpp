@@ -7,7 +7,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "engine/variables.h"
+#include "engine/calculator.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
@@ -39,8 +39,9 @@ constexpr int kBottomMargin = VariableListWindow::MinimumClientHeight - kListHei
 
 }  // namespace
 
-VariableListWindow::VariableListWindow(QWidget* parent)
+VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      engine_(engine),
       list_(new toolkit::ReportList({QStringLiteral("Name"), QStringLiteral("Value")}, this)),
       buttons_(new QWidget(this)) {
   toolkit::SetControlName(this, QStringLiteral("frmVar"), QStringLiteral("Variable List"));
@@ -88,7 +89,7 @@ void VariableListWindow::ClearVarList(bool withoutQuestion) {
       !toolkit::Ask(this, QStringLiteral("Really clear the variable list?"), QStringLiteral("Information")))
     return;
   list_->Clear();
-  engine::ClearVariables();
+  engine_.ClearVariables();
 }
 
 void VariableListWindow::ButtonClicked(int index) {

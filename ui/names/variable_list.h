@@ -8,6 +8,10 @@
 
 class QPushButton;
 
+namespace engine {
+class Calculator;
+}
+
 namespace toolkit {
 class ReportList;
 }
@@ -25,7 +29,8 @@ class VariableListWindow : public QWidget {
   static constexpr int ClientWidth = 2655;
   static constexpr int MinimumClientHeight = 4020;
 
-  explicit VariableListWindow(QWidget* parent = nullptr);
+  // `engine` outlives the window.
+  explicit VariableListWindow(engine::Calculator& engine, QWidget* parent = nullptr);
 
   // Replaces the rows; the first row is selected.
   void SetVariables(const VariableRows& rows);
@@ -49,6 +54,7 @@ class VariableListWindow : public QWidget {
   // cmdBtn: 0 Insert, 1 Clear, 2 Close.
   void ButtonClicked(int index);
 
+  engine::Calculator& engine_;
   toolkit::ReportList* list_;
   QWidget* buttons_;
 };

@@ -109,7 +109,8 @@ void AboutWindowTest::showsItsTexts() {
   QCOMPARE(Text("lblBugMail"), QStringLiteral("bug.reports@example.org"));
   QCOMPARE(Text("lblWebsiteCaption"), QStringLiteral("Website:"));
   QCOMPARE(Text("lblWebsite"), QStringLiteral("https://home.example.org/tally/"));
-  QVERIFY(!Text("lblNotice").isEmpty());
+  // The notice names the licence the program is under.
+  QVERIFY(Text("lblNotice").contains(QLatin1String("GNU GPL, version 3 or later")));
   // The logo and the banner are drawn.
   for (const char* picture : {"imgLogo", "imgBanner", "imgWelcome"}) {
     QLabel* label = Find<QLabel>(rig_->Services().About(), QLatin1String(picture));

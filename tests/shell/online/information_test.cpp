@@ -420,7 +420,6 @@ void InformationTest::exitDuringACheckEndsItQuietly() {
   QSettings store(dir.filePath(QStringLiteral("Tallymarker.conf")), QSettings::IniFormat);
   store.setValue(QStringLiteral("Web/VersionURL"), QString::fromLatin1(server.Address()));
   store.sync();
-  gui_testing::ResetEngine();
   shell::Application app(store, shell::ProgramPaths{dir.path(), dir.filePath(QStringLiteral("functions"))});
   int quits = 0;
   app.SetQuit([&quits] { ++quits; });

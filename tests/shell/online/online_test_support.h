@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "engine/calculator.h"
 #include "gui_test_support.h"
 #include "shell/app_paths.h"
 #include "shell/online_services.h"
@@ -43,10 +44,10 @@ class Rig {
   // services created and started. Waits for the password to be read unless told not to.
   void Start(bool waitForPassword = true) {
     Stop();
-    gui_testing::ResetEngine();
     store_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
     settings_.Load(*store_);
-    window_ = std::make_unique<ui::MainWindow>();
+    engine_ = std::make_unique<engine::Calculator>();
+    window_ = std::make_unique<ui::MainWindow>(*engine_);
     services_ = std::make_unique<shell::OnlineServices>(
         *window_, settings_, *store_,
         shell::ProgramPaths{Documents(), dir_.filePath(QStringLiteral("functions"))});
@@ -98,6 +99,7 @@ class Rig {
   QString path_;
   std::unique_ptr<QSettings> store_;
   shell::AppSettings settings_;
+  std::unique_ptr<engine::Calculator> engine_;
   std::unique_ptr<ui::MainWindow> window_;
   std::unique_ptr<shell::OnlineServices> services_;
   QList<QUrl> opened_;

@@ -6,14 +6,17 @@ class MainWindow;
 }
 
 namespace names {
-
 class CustomFunctionManager;
 class VariableListWindow;
+}  // namespace names
+
+namespace shell {
 
 // Lets chkOpt(1) and (2) and the main menu show and hide the two windows, refills the variable
 // list after each evaluation, clears it for "Clear Variables List" and "Clear All", pops up the
 // function menu from "Custom Functions", inserts what either window asks for (bringing the main
 // window forward) and unticks a window's box when it closes itself.
-void AttachToolWindows(ui::MainWindow& main, VariableListWindow& variables, CustomFunctionManager& manager);
+void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variables,
+                       names::CustomFunctionManager& manager);
 
-}  // namespace names
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "ui/names/tool_windows.h"
+#include "shell/tool_windows.h"
 
 #include "toolkit/popup_menu.h"
 #include "ui/main/input_line.h"
@@ -6,7 +6,7 @@
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/variable_list.h"
 
-namespace names {
+namespace shell {
 
 namespace {
 
@@ -23,32 +23,33 @@ void BringForward(ui::MainWindow& main) {
 
 }  // namespace
 
-void AttachToolWindows(ui::MainWindow& main, VariableListWindow& variables, CustomFunctionManager& manager) {
+void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variables,
+                       names::CustomFunctionManager& manager) {
   main.SetToolWindows(&variables, &manager);
 
-  QObject::connect(&main, &ui::MainWindow::VariablesListed, &variables, &VariableListWindow::SetVariables);
+  QObject::connect(&main, &ui::MainWindow::VariablesListed, &variables,
+                   &names::VariableListWindow::SetVariables);
   QObject::connect(&main, &ui::MainWindow::ClearVariablesRequested, &variables,
-                   &VariableListWindow::ClearVarList);
-  QObject::connect(&variables, &VariableListWindow::InsertTokenRequested, &main,
+                   &names::VariableListWindow::ClearVarList);
+  QObject::connect(&variables, &names::VariableListWindow::InsertTokenRequested, &main,
                    [&main](const QString& token) {
                      main.InsertToken(token);
                      BringForward(main);
                    });
-  QObject::connect(&variables, &VariableListWindow::Closed, &main,
+  QObject::connect(&variables, &names::VariableListWindow::Closed, &main,
                    [&main] { main.SetOption(kVariableListOption, false); });
 
   QObject::connect(&main, &ui::MainWindow::CustomFunctionsMenuRequested, &manager,
                    [&manager](QWidget* button) { manager.FunctionMenu()->PopupFor(button); });
-  QObject::connect(&manager, &CustomFunctionManager::InsertFunctionRequested, &main,
+  QObject::connect(&manager, &names::CustomFunctionManager::InsertFunctionRequested, &main,
                    [&main](const QString& call, const QString& quickReference) {
-                     main.InsertFunction(call);
-                     main.SetQuickReference(quickReference);
+                     if (main.InsertFunction(call)) main.SetQuickReference(quickReference);
                      BringForward(main);
                    });
-  QObject::connect(&manager, &CustomFunctionManager::AddNewChosen, &main,
+  QObject::connect(&manager, &names::CustomFunctionManager::AddNewChosen, &main,
                    [&main] { main.SetOption(kFunctionManagerOption, true); });
-  QObject::connect(&manager, &CustomFunctionManager::Closed, &main,
+  QObject::connect(&manager, &names::CustomFunctionManager::Closed, &main,
                    [&main] { main.SetOption(kFunctionManagerOption, false); });
 }
 
-}  // namespace names
+}  // namespace shell

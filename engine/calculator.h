@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows' one way to the engine. The engine keeps one state for the whole program, so there
+// is one Calculator at a time: making one resets that state, and the windows judge each answer
+// from what the call returned rather than from the engine's error state read later.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base_view.h"
+#include "engine/engine_state.h"
+#include "engine/result_texts.h"
+
+namespace engine {
+
+// An answer shown in another base.
+struct BaseText {
+  std::string Text;
+  bool Failed = false;
+  std::string ErrorText;
+};
+
+// Whether a definition that fails shows the engine's error box.
+enum class ErrorBox { Shown, Quiet };
+
+class Calculator {
+ public:
+  // `errorBox` shows a definition's error (title, text) while ErrorBox::Shown asks for it.
+  explicit Calculator(ErrorBoxHook errorBox = {});
+  ~Calculator();
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
+
+  Evaluation Evaluate(std::string line, BaseView view, bool formatNegative);
+  BaseText InBase(double value, const std::string& resultText, BaseView view, bool formatNegative);
+
+  // Digits the answers are rounded to; -1 is off.
+  void SetRounding(int digits);
+  int Rounding() const;
+
+  // Angles in degrees (true) or radians, for sin cos tan cot sec csc and arcsin .. arccsc.
+  void SetDegrees(bool degrees);
+  bool Degrees() const;
+
+  bool DefineFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
+                      std::string_view description, ErrorBox box = ErrorBox::Shown);
+  bool RedefineFunction(std::string_view name, std::string_view parameterText,
+                        std::string_view expressionList, std::string_view description,
+                        ErrorBox box = ErrorBox::Shown);
+  bool HasFunction(std::string_view name) const;
+  void RemoveFunction(std::string_view name);
+
+  void ClearVariables();
+  // (name, value text) pairs in creation order.
+  std::vector<std::pair<std::string, std::string>> Variables() const;
+};
+
+}  // namespace engine

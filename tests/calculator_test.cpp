@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows' one way to the engine: what each call returns, and the engine it leaves behind.
+#include "engine/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::BaseView;
+using engine::Calculator;
+using engine::ErrorBox;
+
+TEST(Calculator, EachOneStartsOnAFreshEngine) {
+  {
+    Calculator first;
+    first.SetRounding(3);
+    ASSERT_FALSE(first.Evaluate("rate=5", BaseView::Decimal, false).Texts.Failed);
+    ASSERT_TRUE(first.DefineFunction("twice", "x", "2*x", "", ErrorBox::Quiet));
+    ASSERT_FALSE(first.Variables().empty());
+  }
+  Calculator second;
+  EXPECT_TRUE(second.Variables().empty());
+  EXPECT_FALSE(second.HasFunction("twice"));
+  EXPECT_EQ(second.Rounding(), -1);
+}
+
+TEST(Calculator, AngleUnit) {
+  {
+    Calculator first;
+    EXPECT_FALSE(first.Degrees());
+    EXPECT_EQ(first.Evaluate("arcsin(1)", BaseView::Decimal, false).Texts.Display, "1.5707963267949");
+    first.SetDegrees(true);
+    EXPECT_TRUE(first.Degrees());
+    EXPECT_EQ(first.Evaluate("sin(30)", BaseView::Decimal, false).Texts.Display, "0.5");
+    EXPECT_EQ(first.Evaluate("arcsin(1)", BaseView::Decimal, false).Texts.Display, "90");
+  }
+  // A fresh engine starts in radians.
+  Calculator second;
+  EXPECT_FALSE(second.Degrees());
+  EXPECT_EQ(second.Evaluate("sin(30)", BaseView::Decimal, false).Texts.Display, "-0.988031624092862");
+}
+
+TEST(Calculator, OnlyADefinitionAskedToShowsTheErrorBox) {
+  struct Case {
+    const char* name;
+    ErrorBox box;
+    int boxes;
+  };
+  for (const Case& c : {Case{"sin", ErrorBox::Shown, 1}, Case{"sin", ErrorBox::Quiet, 0}}) {
+    std::vector<std::string> shown;
+    Calculator calculator([&shown](const std::string& title, const std::string& text) {
+      shown.push_back(title + ": " + text);
+    });
+    EXPECT_FALSE(calculator.DefineFunction(c.name, "x", "x", "", c.box));
+    // An evaluation never shows it, whatever the definition before asked for.
+    EXPECT_TRUE(calculator.Evaluate("1/0", BaseView::Decimal, false).Texts.Failed);
+    ASSERT_EQ(static_cast<int>(shown.size()), c.boxes);
+    if (c.boxes > 0) {
+      EXPECT_EQ(shown[0],
+                "Tallymarker Error Information: ErrNum:9\r\nErrInformation:Redefine the custom functions!");
+    }
+  }
+}
+
+TEST(Calculator, TheAnswerCarriesItsOwnOutcome) {
+  struct Case {
+    const char* line;
+    BaseView view;
+    std::string display;
+    bool lineFailed;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"255", BaseView::Hexadecimal, "$HFF", false, false},
+      {"1/0", BaseView::Decimal, "The parameters of the functions or operators are invalid!", true, true},
+  };
+  Calculator calculator;
+  for (const Case& c : cases) {
+    const engine::Evaluation e = calculator.Evaluate(c.line, c.view, false);
+    EXPECT_EQ(e.Texts.Display, c.display) << c.line;
+    EXPECT_EQ(e.LineFailed, c.lineFailed) << c.line;
+    EXPECT_EQ(e.Texts.Failed, c.failed) << c.line;
+    EXPECT_EQ(e.ErrorText.empty(), !c.failed) << c.line;
+  }
+}
+
+TEST(Calculator, ABaseViewReportsItsOwnFailure) {
+  Calculator calculator;
+  const engine::BaseText good = calculator.InBase(255, "255", BaseView::Hexadecimal, false);
+  EXPECT_EQ(good.Text, "$HFF");
+  EXPECT_FALSE(good.Failed);
+  const engine::BaseText bad =
+      calculator.InBase(-1.7976931348623157E+308, "-Inf", BaseView::Hexadecimal, false);
+  EXPECT_TRUE(bad.Failed);
+  EXPECT_FALSE(bad.ErrorText.empty());
+  // The next view starts clean.
+  EXPECT_FALSE(calculator.InBase(8, "8", BaseView::Octal, false).Failed);
+}
+
+}  // namespace
