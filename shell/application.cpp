@@ -4,12 +4,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/calculator.h"
 #include "shell/engine_error_box.h"
 #include "shell/online_services.h"
+#include "shell/session_keeper.h"
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
@@ -56,9 +59,41 @@ void Application::StartApplication() {
   manager_ =
       std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
   AttachToolWindows(*window_, *variables_, *manager_);
+  StartSession();
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void Application::StartSession() {
+  session_ = std::make_unique<SessionKeeper>(sessionPath_, SwitchOn(settings_.Value(SettingKey::KeepSession)),
+                                             *calculator_, *window_, *variables_);
+  connect(session_.get(), &SessionKeeper::CannotKeep, this, &Application::SessionNotice);
+  connect(online_.get(), &OnlineServices::KeepSessionChanged, this, [this](bool keep) {
+    session_->SetEnabled(keep);
+    settings_.WriteValue(store_, SettingKey::KeepSession);
+  });
+  window_->installEventFilter(this);
+  session_->Restore();
+}
+
+void Application::SessionNotice(const QString& text) {
+  if (ended_) return;
+  pendingNotice_ = text;
+  if (!window_->IsShownOnScreen()) return;
+  // Never from inside the evaluation or the start-up that met the failure.
+  QTimer::singleShot(0, this, [this] {
+    if (ended_ || pendingNotice_.isEmpty() || !window_->IsShownOnScreen()) return;
+    const QString notice = std::exchange(pendingNotice_, QString());
+    window_->raise();
+    toolkit::ShowNotice(window_.get(), notice, QStringLiteral("Information"));
+  });
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_.get() && event->type() == QEvent::Show && !pendingNotice_.isEmpty())
+    SessionNotice(pendingNotice_);
+  return QObject::eventFilter(watched, event);
 }
 
 void Application::ConnectWindow() {
@@ -67,6 +102,7 @@ void Application::ConnectWindow() {
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
     window_->PrepareForExit();
     SaveOrReport();
+    if (session_) session_->Compact();
   });
 }
 
@@ -148,6 +184,7 @@ void Application::ShowWindow() {
 
 void Application::Quit() {
   ended_ = true;
+  if (session_) session_->Compact();
   window_->PrepareForExit();
   if (variables_) variables_->hide();
   if (manager_) manager_->hide();

@@ -27,6 +27,7 @@ class MainWindow;
 namespace shell {
 
 class OnlineServices;
+class SessionKeeper;
 class TrayIcon;
 
 class Application : public QObject {
@@ -36,6 +37,10 @@ class Application : public QObject {
   // `store` outlives the application; tests hand in a temporary one.
   Application(QSettings& store, ProgramPaths paths, QObject* parent = nullptr);
   ~Application() override;
+
+  // The instance that holds the single-instance lock keeps its session in this file; without a
+  // call (a second instance, the tests) nothing is kept. Before StartApplication.
+  void KeepSessionIn(const QString& path) { sessionPath_ = path; }
 
   // StartApplication after the single-instance question: the settings, the main window placed and
   // switched as they say, the tool windows created hidden, then the main window shown.
@@ -60,6 +65,7 @@ class Application : public QObject {
   names::VariableListWindow& Variables() { return *variables_; }
   names::CustomFunctionManager& FunctionManager() { return *manager_; }
   OnlineServices& Online() { return *online_; }
+  SessionKeeper& Session() { return *session_; }
   AppSettings& Settings() { return settings_; }
   const ProgramPaths& Paths() const { return paths_; }
 
@@ -77,7 +83,14 @@ class Application : public QObject {
   // SaveSettings on the way out; a failed write is said on standard error.
   void SaveOrReport();
   void Quit();
+  void StartSession();
+  // The session cannot be kept: said once, over the window when it is shown.
+  void SessionNotice(const QString& text);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   QSettings& store_;
   ProgramPaths paths_;
   AppSettings settings_;
@@ -89,6 +102,10 @@ class Application : public QObject {
   std::unique_ptr<names::CustomFunctionManager> manager_;
   // The information menu, help, Options and About; goes before the main window it serves.
   std::unique_ptr<OnlineServices> online_;
+  // Uses the window and the variable window, so it goes first.
+  std::unique_ptr<SessionKeeper> session_;
+  QString sessionPath_;
+  QString pendingNotice_;
   std::function<void()> quit_;
   bool ended_ = false;
 };

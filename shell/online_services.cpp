@@ -168,6 +168,7 @@ void OnlineServices::OpenOptions() {
   }
   options_ = new OptionsWindow(settings_, window_, passwordKnown_,
                                [this](bool withPassword) { ApplyOptions(withPassword); });
+  connect(options_, &OptionsWindow::KeepSessionChanged, this, &OnlineServices::KeepSessionChanged);
   // Gone once closed, so the next opening reads the settings afresh.
   connect(options_, &QDialog::finished, this, [this] {
     options_->deleteLater();

@@ -91,6 +91,8 @@ class OnlineServices : public QObject {
   void PasswordLoaded();
   // A password handed to the keyring by OK or Default has been answered.
   void PasswordStored(bool inKeyring);
+  // The options window's "Keep the session between starts" changed.
+  void KeepSessionChanged(bool keep);
 
  private:
   void ApplyOptions(bool withPassword);

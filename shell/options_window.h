@@ -42,6 +42,11 @@ class OptionsWindow : public QDialog {
   // The stored password arrived after the window opened; a password typed meanwhile stays.
   void PasswordLoaded(const QString& password);
 
+ signals:
+  // "Keep the session between starts" changed, in the settings already; also when Cancel puts the
+  // opening state back.
+  void KeepSessionChanged(bool keep);
+
  private:
   // "Use Proxy" however it changes: a click, a key, an assistive tool.
   void UseProxyToggled(bool checked);
@@ -60,8 +65,10 @@ class OptionsWindow : public QDialog {
   Apply apply_;
   // The five "Option" values as the window found them, for Cancel.
   std::array<QString, 5> opened_;
+  QString openedKeepSession_;
 
   QCheckBox* chkProxy_;
+  QCheckBox* chkKeepSession_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

@@ -36,6 +36,8 @@ enum class SettingKey {
   Password,
   // "keyring" when the password lives in the desktop keyring.
   PasswordStorage,
+  // Whether the lists and variables are kept from one start to the next.
+  KeepSession,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -68,6 +70,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Username, "Option", "Username", "", false},
     SettingSpec{SettingKey::Password, "Option", "Password", "", false},
     SettingSpec{SettingKey::PasswordStorage, "Option", "PasswordStorage", "", false},
+    SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
@@ -114,6 +117,8 @@ class AppSettings {
   // The options window's OK and Default: writes State, Proxy, Remoteport and Username whether
   // changed or not. False when the store could not be written.
   bool WriteOptions(QSettings& store);
+  // One value, changed or not, at once. False when the store could not be written.
+  bool WriteValue(QSettings& store, SettingKey key);
   // Why the last write failed, for the terminal; empty after a write that worked.
   const QString& WriteError() const { return writeError_; }
   // How long a write waits for the store's lock file before it gives up.

@@ -41,6 +41,14 @@ int ReportModel::AddRow(QStringList texts) {
   return row;
 }
 
+void ReportModel::AddRows(std::vector<QStringList> rows) {
+  if (rows.empty()) return;
+  const int first = static_cast<int>(rows_.size());
+  beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+  for (QStringList& texts : rows) rows_.push_back(std::move(texts));
+  endInsertRows();
+}
+
 void ReportModel::SetRow(int row, QStringList texts) {
   if (row < 0 || row >= rowCount()) return;
   rows_[static_cast<std::size_t>(row)] = std::move(texts);
@@ -105,6 +113,11 @@ int ReportList::AddRow(QStringList texts) {
   const int row = model_->AddRow(std::move(texts));
   if (!selectionModel()->hasSelection()) SelectRow(0);
   return row;
+}
+
+void ReportList::AddRows(std::vector<QStringList> rows) {
+  model_->AddRows(std::move(rows));
+  if (!selectionModel()->hasSelection() && RowCount() > 0) SelectRow(0);
 }
 
 void ReportList::SetRow(int row, QStringList texts) {

@@ -21,6 +21,8 @@ class ReportModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   int AddRow(QStringList texts);
+  // Many rows in one insertion, so the view counts its rows once.
+  void AddRows(std::vector<QStringList> rows);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
   void Clear();
@@ -40,6 +42,7 @@ class ReportList : public QTableView {
   explicit ReportList(QStringList headers, QWidget* parent = nullptr);
 
   int AddRow(QStringList texts);
+  void AddRows(std::vector<QStringList> rows);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
   void Clear();

@@ -62,6 +62,8 @@ const ToggleCase kToggles[] = {
     {"negative with a minus", "chkFormatNeg", false, false, "-1", "OptBaseNum_3 chkFormatNeg"},
     {"proxy on", "chkProxy", true, true, nullptr, nullptr},
     {"proxy off", "chkProxy", true, true, nullptr, "chkProxy"},
+    {"session not kept", "chkKeepSession", true, true, nullptr, nullptr},
+    {"session kept", "chkKeepSession", true, true, nullptr, "chkKeepSession"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -139,7 +141,10 @@ class Desk {
            << QLatin1String("proxy fields ") +
                   YesNo(Find<QGroupBox>(options_.get(), QStringLiteral("frameproxy"))->isEnabled())
            << QLatin1String("proxy box ") +
-                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkProxy"))->isChecked());
+                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkProxy"))->isChecked())
+           << QLatin1String("KeepSession ") + settings_.Value(shell::SettingKey::KeepSession)
+           << QLatin1String("session box ") +
+                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkKeepSession"))->isChecked());
     }
     return seen;
   }

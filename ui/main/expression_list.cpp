@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QToolButton>
+#include <algorithm>
 
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
@@ -126,24 +127,66 @@ void ExpressionListPanel::Save() {
   }
 }
 
+std::vector<KeptRow> ExpressionListPanel::Rows(std::size_t limit) const {
+  const int count = list_->RowCount();
+  const int first = count - static_cast<int>(std::min<std::size_t>(limit, static_cast<std::size_t>(count)));
+  std::vector<KeptRow> rows;
+  rows.reserve(static_cast<std::size_t>(count - first));
+  for (int row = first; row < count; ++row)
+    rows.push_back({list_->Text(row, 0).toInt(), list_->Text(row, 1), list_->Text(row, 2)});
+  return rows;
+}
+
+void ExpressionListPanel::RestoreRows(const std::vector<KeptRow>& rows, int expressionCounter) {
+  list_->Clear();
+  std::vector<QStringList> texts;
+  texts.reserve(rows.size());
+  for (const KeptRow& row : rows) texts.push_back({QString::number(row.id), row.expression, row.result});
+  list_->AddRows(std::move(texts));
+  expressionCounter_ = expressionCounter;
+  if (list_->RowCount() > 0) list_->ScrollToRow(list_->RowCount() - 1);
+}
+
 ResultListMenu::ResultListMenu(QWidget* parent)
     : QObject(parent), menu_(new toolkit::PopupMenu(QStringLiteral("ResultList"), parent)) {
   menu_->Menu()->setObjectName(QStringLiteral("mnuResultList"));
   menu_->AddItem(QStringLiteral("Clear Result List"));
   menu_->AddItem(QString::fromLatin1(toolkit::SeparatorCaption));
   connect(menu_, &toolkit::PopupMenu::Picked, this, [this](int index) {
-    if (index == 0)
+    if (index == 0) {
       ClearResultMenu();
-    else if (index >= 2)
+      emit Cleared();
+    } else if (index >= 2) {
       emit AnswerPicked(QLatin1Char(' ') + menu_->Tag(index) + QLatin1Char(' '));
+    }
     emit FocusReturned();
   });
 }
 
 void ResultListMenu::AddResultMenuItem(const QString& text) {
   ++resultCount_;
-  menu_->AddItem(QLatin1Char('(') + QString::number(resultCount_) + QLatin1String(")\t") + text, text);
+  AddEntry(resultCount_, text);
+}
+
+void ResultListMenu::AddEntry(int number, const QString& text) {
+  menu_->AddItem(QLatin1Char('(') + QString::number(number) + QLatin1String(")\t") + text, text);
   if (menu_->Count() - 2 > MaxEntries) menu_->RemoveItem(2);
+}
+
+std::vector<KeptAnswer> ResultListMenu::Entries() const {
+  // The entries are numbered on without gaps; only the oldest drop out.
+  const int count = menu_->Count() - 2;
+  std::vector<KeptAnswer> entries;
+  entries.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) entries.push_back({resultCount_ - count + 1 + i, menu_->Tag(i + 2)});
+  return entries;
+}
+
+void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, int resultCount) {
+  menu_->RemoveItemsFrom(2);
+  const std::size_t first = entries.size() - std::min<std::size_t>(entries.size(), MaxEntries);
+  for (std::size_t i = first; i < entries.size(); ++i) AddEntry(entries[i].number, entries[i].text);
+  resultCount_ = resultCount;
 }
 
 void ResultListMenu::ClearResultMenu() {

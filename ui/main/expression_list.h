@@ -4,6 +4,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstddef>
+#include <vector>
+
+#include "ui/main/kept_lists.h"
 
 class QToolButton;
 
@@ -30,6 +34,9 @@ class ExpressionListPanel : public QWidget {
   bool ClearExpressionList(bool withoutQuestion);
   int ExpressionCounter() const { return expressionCounter_; }
   toolkit::ReportList* List() const { return list_; }
+  // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
+  std::vector<KeptRow> Rows(std::size_t limit) const;
+  void RestoreRows(const std::vector<KeptRow>& rows, int expressionCounter);
 
  signals:
   // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.
@@ -62,14 +69,22 @@ class ResultListMenu : public QObject {
   void AddResultMenuItem(const QString& text);
   void ClearResultMenu();
   int ResultCount() const { return resultCount_; }
+  // The entries with their numbers, oldest first, and a kept session's entries in their place;
+  // the newest MaxEntries of them stay.
+  std::vector<KeptAnswer> Entries() const;
+  void RestoreEntries(const std::vector<KeptAnswer>& entries, int resultCount);
   toolkit::PopupMenu* Menu() const { return menu_; }
 
  signals:
   // An answer was picked: its text for InsertToken.
   void AnswerPicked(const QString& text);
+  // "Clear Result List" was chosen.
+  void Cleared();
   void FocusReturned();
 
  private:
+  void AddEntry(int number, const QString& text);
+
   toolkit::PopupMenu* menu_;
   int resultCount_ = 0;
 };

@@ -17,6 +17,12 @@ void InputHistory::Commit(const QString& line) {
   index_ = static_cast<int>(lines_.size()) - 1;
 }
 
+void InputHistory::Restore(const QStringList& evaluated) {
+  lines_ = evaluated;
+  lines_.append(QString());
+  index_ = static_cast<int>(lines_.size()) - 1;
+}
+
 std::optional<QString> InputHistory::Older() {
   if (index_ <= 0) return std::nullopt;
   return lines_[--index_];

@@ -191,6 +191,7 @@ void MainWindow::ConnectParts() {
           &MainWindow::ClearExpressionListAction);
   connect(resultList_, &ResultListMenu::AnswerPicked, this, &MainWindow::InsertToken);
   connect(resultList_, &ResultListMenu::FocusReturned, this, focusInput);
+  connect(resultList_, &ResultListMenu::Cleared, this, [this] { emit ListCleared(ClearedList::Answers); });
 
   connect(inputPanel_, &InputPanel::TokenRequested, this, &MainWindow::InsertToken);
   connect(inputPanel_, &InputPanel::FunctionRequested, this,
@@ -449,6 +450,7 @@ void MainWindow::RunClearOthers(int entry) {
       break;
     case CoHistoryList:
       ClearHistory();
+      emit ListCleared(ClearedList::History);
       break;
     case CoClearAll:
       this->ClearAll();
@@ -463,7 +465,10 @@ void MainWindow::ClearHistory() {
 }
 
 void MainWindow::ClearExpressionListAction() {
-  if (expressionList_->ClearExpressionList(clearAllFlag_)) display_->SetText(QStringLiteral("0"));
+  if (expressionList_->ClearExpressionList(clearAllFlag_)) {
+    display_->SetText(QStringLiteral("0"));
+    emit ListCleared(ClearedList::Rows);
+  }
   input_->setFocus();
 }
 

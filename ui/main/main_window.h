@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/main/input_history.h"
+#include "ui/main/kept_lists.h"
 
 class QLabel;
 class QToolButton;
@@ -64,6 +65,10 @@ class MainWindow : public QWidget {
   void SetOption(int index, bool checked);
   bool Option(int index) const;
   void ClearHistory();
+  // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
+  // and a kept session's lists in place of the current ones, numbering included.
+  KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
+  void Restore(const KeptLists& lists);
 
   // The variable window and the custom function manager, shown and hidden by chkOpt(1) and (2).
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
@@ -110,6 +115,9 @@ class MainWindow : public QWidget {
   void AboutRequested();
   void HomePageRequested();
   void ExitRequested();
+  // After every evaluation and every clear command, for the kept session.
+  void Evaluated(const ui::EvaluationRecord& record);
+  void ListCleared(ui::ClearedList list);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -128,6 +136,7 @@ class MainWindow : public QWidget {
   void InsertAnswer();
   void ClearExpressionListAction();
   void ClearAll();
+  EvaluationRecord LastEvaluation(const QString& input) const;
 
   engine::Calculator& engine_;
   InputHistory history_;

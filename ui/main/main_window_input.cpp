@@ -86,6 +86,7 @@ void MainWindow::Evaluate() {
     }
     emit VariablesListed(rows);
   }
+  emit Evaluated(LastEvaluation(input));
 }
 
 void MainWindow::ShowAnswerInBase(int baseIndex) {

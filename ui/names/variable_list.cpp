@@ -90,6 +90,7 @@ void VariableListWindow::ClearVarList(bool withoutQuestion) {
     return;
   list_->Clear();
   engine_.ClearVariables();
+  emit Cleared();
 }
 
 void VariableListWindow::ButtonClicked(int index) {

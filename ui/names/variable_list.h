@@ -45,6 +45,8 @@ class VariableListWindow : public QWidget {
   void InsertTokenRequested(const QString& token);
   // Close or the window manager's close: the window has hidden itself.
   void Closed();
+  // The list and the engine's variables were emptied.
+  void Cleared();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
