@@ -89,6 +89,23 @@ void Calculator::ClearVariables() {
   engine::ClearVariables();
 }
 
+std::vector<VariableRecord> Calculator::VariableValues() const {
+  const std::vector<VariableRecord>& records = State().Variables.Records;
+  if (records.size() <= 1) return {};
+  return {records.begin() + 1, records.end()};
+}
+
+bool Calculator::SetVariable(std::string_view name, double value) {
+  VariableTable& table = State().Variables;
+  if (!VariableExists(name)) {
+    // Checked first, so a full table reports nothing into the engine's error state.
+    if (table.NameIndex.size() + name.size() + 2 > MaxNameIndexLength) return false;
+    AddVariable(name);
+  }
+  table.Records[static_cast<std::size_t>(VariableIndex(name))].Value = value;
+  return true;
+}
+
 std::vector<std::pair<std::string, std::string>> Calculator::Variables() const {
   std::vector<std::pair<std::string, std::string>> pairs;
   ListVariables(pairs);

@@ -55,6 +55,11 @@ class Calculator {
   void ClearVariables();
   // (name, value text) pairs in creation order.
   std::vector<std::pair<std::string, std::string>> Variables() const;
+  // The same variables with their exact values, for keeping them from one start to the next.
+  std::vector<VariableRecord> VariableValues() const;
+  // A new name is created as a line naming it would create it; then it takes the value. False,
+  // with the engine's state untouched, for a name beyond what the table holds.
+  bool SetVariable(std::string_view name, double value);
 };
 
 }  // namespace engine

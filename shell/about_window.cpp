@@ -43,7 +43,7 @@ QLabel* AddPicture(QWidget* parent, const QString& name, const QString& picture,
   auto* label = new QLabel(parent);
   toolkit::SetControlName(label, name, accessible);
   label->setGeometry(place);
-  label->setPixmap(toolkit::Picture(picture).pixmap(place.size()));
+  toolkit::ShowPicture(label, picture);
   return label;
 }
 
@@ -138,9 +138,10 @@ AboutWindow::AboutWindow(const AppSettings& settings, const QColor& background, 
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   toolkit::PlaceTwips(line, 120, 3240, WindowWidth - 240, 30);
-  QLabel* notice = AddText(this, QStringLiteral("lblNotice"),
-                           QStringLiteral("Tallymarker is free software under the GNU GPL, version 3 or later."),
-                           120, 3360, WindowWidth - 240);
+  QLabel* notice =
+      AddText(this, QStringLiteral("lblNotice"),
+              QStringLiteral("Tallymarker is free software under the GNU GPL, version 3 or later."), 120,
+              3360, WindowWidth - 240);
   notice->setAlignment(Qt::AlignCenter);
 
   connect(mail, &toolkit::ClickLabel::Clicked, this,

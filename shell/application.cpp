@@ -9,10 +9,12 @@
 #include "engine/calculator.h"
 #include "shell/engine_error_box.h"
 #include "shell/online_services.h"
+#include "shell/session_keeper.h"
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
-#include "toolkit/popup_menu.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/twips.h"
+#include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/function_documents.h"
@@ -53,6 +55,13 @@ void Application::StartApplication() {
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
   ApplyWindowSettings();
+  // Created hidden; the manager defines every stored function before the first evaluation, and
+  // before the kept session restores its variables and rows, which the first paint shows.
+  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
+  manager_ =
+      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
+  AttachToolWindows(*window_, *variables_, *manager_);
+  StartSession();
   // What the first screen does not show waits until it has been painted; the first input comes
   // after it, whenever it comes.
   qApp->installEventFilter(this);
@@ -70,23 +79,25 @@ void Application::StartServices() {
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
+  connect(online_.get(), &OnlineServices::KeepSessionChanged, this, [this](bool keep) {
+    session_->SetEnabled(keep);
+    settings_.WriteValue(store_, SettingKey::KeepSession);
+  });
   online_->Start();
-  // Created hidden; the manager defines every stored function before the first evaluation.
-  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
-  manager_ =
-      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
-  AttachToolWindows(*window_, *variables_, *manager_);
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Show:
+      if (watched == window_.get() && !pendingNotice_.isEmpty()) SessionNotice(pendingNotice_);
+      break;
     case QEvent::Paint:
       if (watched == window_.get() && !servicesQueued_) {
         servicesQueued_ = true;
         QTimer::singleShot(0, this, &Application::StartServices);
       }
       break;
-    // Input may reach a custom function, a tool window or an online service: they come first.
+    // Input may reach an online service or the tray's menu: they come first.
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
@@ -95,7 +106,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::InputMethod:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
-      StartServices();
+      if (!servicesStarted_) StartServices();
       break;
     default:
       break;
@@ -108,27 +119,37 @@ TrayIcon& Application::Tray() {
   return *tray_;
 }
 
-names::VariableListWindow& Application::Variables() {
-  StartServices();
-  return *variables_;
-}
-
-names::CustomFunctionManager& Application::FunctionManager() {
-  StartServices();
-  return *manager_;
-}
-
 OnlineServices& Application::Online() {
   StartServices();
   return *online_;
 }
 
+void Application::StartSession() {
+  session_ = std::make_unique<SessionKeeper>(sessionPath_, SwitchOn(settings_.Value(SettingKey::KeepSession)),
+                                             *calculator_, *window_, *variables_);
+  connect(session_.get(), &SessionKeeper::CannotKeep, this, &Application::SessionNotice);
+  window_->installEventFilter(this);
+  session_->Restore();
+}
+
+void Application::SessionNotice(const QString& text) {
+  if (ended_) return;
+  pendingNotice_ = text;
+  if (!window_->IsShownOnScreen()) return;
+  // Never from inside the evaluation or the start-up that met the failure.
+  QTimer::singleShot(0, this, [this] {
+    if (ended_ || pendingNotice_.isEmpty() || !window_->IsShownOnScreen()) return;
+    const QString notice = std::exchange(pendingNotice_, QString());
+    window_->raise();
+    toolkit::ShowNotice(window_.get(), notice, QStringLiteral("Information"));
+  });
+}
+
 void Application::ConnectWindow() {
   ui::MainWindow* window = window_.get();
   connect(window, &ui::MainWindow::ExitRequested, this, [this] { ExitTallymarker(); });
-  // A command that comes before the services are there (not as input, which starts them: from the
-  // accessibility bus) starts them and is handed on; once they are there they take it themselves.
-  connect(window, &ui::MainWindow::ToolWindowsWanted, this, &Application::StartServices);
+  // A command for the online services that comes before they are there (not as input, which starts
+  // them: from the accessibility bus) starts them and is handed on; later they take it themselves.
   auto handOn = [this, window](auto signal, auto command) {
     connect(window, signal, this, [this, command](auto... arguments) {
       if (servicesStarted_) return;
@@ -141,16 +162,11 @@ void Application::ConnectWindow() {
   handOn(&ui::MainWindow::HelpRequested, [this] { online_->ShowHelp(); });
   handOn(&ui::MainWindow::AboutRequested, [this] { online_->ShowAbout(); });
   handOn(&ui::MainWindow::HomePageRequested, [this] { online_->OpenHomePage(); });
-  handOn(&ui::MainWindow::CustomFunctionsMenuRequested,
-         [this](QWidget* button) { manager_->FunctionMenu()->PopupFor(button); });
-  handOn(&ui::MainWindow::VariablesListed,
-         [this](const ui::VariableRows& rows) { variables_->SetVariables(rows); });
-  handOn(&ui::MainWindow::ClearVariablesRequested,
-         [this](bool withoutQuestion) { variables_->ClearVarList(withoutQuestion); });
   // The session manager asks the program to save before the session ends; nothing may ask.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
     window_->PrepareForExit();
     SaveOrReport();
+    if (session_) session_->Compact();
   });
 }
 
@@ -178,6 +194,9 @@ QPoint Application::PlaceFromSettings() const {
 
 void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
+  window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
+  window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
+  window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(OptExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(OptInputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
   window_->SetOption(OptOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
@@ -193,6 +212,9 @@ bool Application::SaveSettings() {
   settings_.SetValue(SettingKey::IP, SwitchText(window_->Option(OptInputPanel)));
   settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(OptOnTop)));
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
+  settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
+  settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
+  settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
   return settings_.WriteChanged(store_);
 }
 
@@ -232,6 +254,7 @@ void Application::ShowWindow() {
 
 void Application::Quit() {
   ended_ = true;
+  if (session_) session_->Compact();
   window_->PrepareForExit();
   if (variables_) variables_->hide();
   if (manager_) manager_->hide();

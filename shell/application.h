@@ -27,6 +27,7 @@ class MainWindow;
 namespace shell {
 
 class OnlineServices;
+class SessionKeeper;
 class TrayIcon;
 
 class Application : public QObject {
@@ -37,11 +38,16 @@ class Application : public QObject {
   Application(QSettings& store, ProgramPaths paths, QObject* parent = nullptr);
   ~Application() override;
 
+  // The instance that holds the single-instance lock keeps its session in this file; without a
+  // call (a second instance, the tests) nothing is kept. Before StartApplication.
+  void KeepSessionIn(const QString& path) { sessionPath_ = path; }
+
   // StartApplication after the single-instance question: the settings, the main window placed and
-  // switched as they say, then shown. The tray icon, the online services and the tool windows
-  // (hidden) follow once it has been painted, or before the first input that comes sooner.
+  // switched as they say, the tool windows created hidden, the kept session restored, then the main
+  // window shown. The tray icon and the online services follow once it has been painted, or before
+  // the first input that comes sooner.
   void StartApplication();
-  // Makes the tray icon, the online services and the tool windows, once; the accessors below call it.
+  // Makes the tray icon and the online services, once; Tray() and Online() call it.
   void StartServices();
   bool ServicesStarted() const { return servicesStarted_; }
 
@@ -61,9 +67,10 @@ class Application : public QObject {
   engine::Calculator& Engine() { return *calculator_; }
   ui::MainWindow& Window() { return *window_; }
   TrayIcon& Tray();
-  names::VariableListWindow& Variables();
-  names::CustomFunctionManager& FunctionManager();
+  names::VariableListWindow& Variables() { return *variables_; }
+  names::CustomFunctionManager& FunctionManager() { return *manager_; }
   OnlineServices& Online();
+  SessionKeeper& Session() { return *session_; }
   AppSettings& Settings() { return settings_; }
   const ProgramPaths& Paths() const { return paths_; }
 
@@ -74,9 +81,6 @@ class Application : public QObject {
   // screen, else centred on the primary screen.
   QPoint PlaceFromSettings() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void LoadSettings();
   void ApplyWindowSettings();
@@ -84,7 +88,14 @@ class Application : public QObject {
   // SaveSettings on the way out; a failed write is said on standard error.
   void SaveOrReport();
   void Quit();
+  void StartSession();
+  // The session cannot be kept: said once, over the window when it is shown.
+  void SessionNotice(const QString& text);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   QSettings& store_;
   ProgramPaths paths_;
   AppSettings settings_;
@@ -96,6 +107,10 @@ class Application : public QObject {
   std::unique_ptr<names::CustomFunctionManager> manager_;
   // The information menu, help, Options and About; goes before the main window it serves.
   std::unique_ptr<OnlineServices> online_;
+  // Uses the window and the variable window, so it goes first.
+  std::unique_ptr<SessionKeeper> session_;
+  QString sessionPath_;
+  QString pendingNotice_;
   std::function<void()> quit_;
   bool ended_ = false;
   bool servicesQueued_ = false;

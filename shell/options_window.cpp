@@ -23,7 +23,10 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 
 // Client area and controls, in twips.
 constexpr int WindowWidth = 4560;
-constexpr int WindowHeight = 2955;
+// The buttons' row ends at 2835; the session switch sits below it, so the proxy controls keep
+// their places.
+constexpr int WindowHeight = 3375;
+constexpr int KeepSessionTop = 2955;
 constexpr int FieldLeft = 1320;
 constexpr int FieldWidth = 2820;
 constexpr int RowHeight = 315;
@@ -75,6 +78,14 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   // Only the box and its caption take a click.
   chkProxy_->resize(chkProxy_->sizeHint().width(), chkProxy_->height());
 
+  // Beside "Use Proxy", where the window has room: it acts at once, and Cancel puts it back.
+  chkDegrees_ = new QCheckBox(QStringLiteral("Angles in degrees"), this);
+  toolkit::SetControlName(chkDegrees_, QStringLiteral("chkDegrees"), QStringLiteral("Angles in degrees"));
+  chkDegrees_->setToolTip(
+      QStringLiteral("sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians"));
+  toolkit::PlaceTwips(chkDegrees_, 2760, 120, 1680, 300);
+  chkDegrees_->resize(chkDegrees_->sizeHint().width(), chkDegrees_->height());
+
   frameproxy_ = new QGroupBox(QStringLiteral("Proxy Options"), this);
   toolkit::SetControlName(frameproxy_, QStringLiteral("frameproxy"), QStringLiteral("Proxy Options"));
   toolkit::PlaceTwips(frameproxy_, 120, 480, 4320, 1860);
@@ -96,7 +107,18 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   cmdCancel_ = AddButton(this, 3105, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
   cmdOK_->setDefault(true);
 
+  chkKeepSession_ = new QCheckBox(QStringLiteral("Keep the session between starts"), this);
+  toolkit::SetControlName(chkKeepSession_, QStringLiteral("chkKeepSession"),
+                          QStringLiteral("Keep the session between starts"));
+  toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
+  chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
+
   connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
+  connect(chkDegrees_, &QCheckBox::toggled, this, [this](bool checked) { owner_.SetDegrees(checked); });
+  connect(chkKeepSession_, &QCheckBox::toggled, this, [this](bool keep) {
+    settings_.SetValue(SettingKey::KeepSession, SwitchText(keep));
+    emit KeepSessionChanged(keep);
+  });
   connect(cmdOK_, &QPushButton::clicked, this, &OptionsWindow::OkClicked);
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
@@ -113,7 +135,17 @@ void OptionsWindow::Open() {
   txtUserName_->setText(settings_.Value(SettingKey::Username));
   txtPassword_->setText(settings_.Value(SettingKey::Password));
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) opened_[i] = settings_.Value(kOptionKeys[i]);
+  openedKeepSession_ = settings_.Value(SettingKey::KeepSession);
+  {
+    const QSignalBlocker opening(chkKeepSession_);
+    chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
+  }
   SetUseProxy(settings_.Value(SettingKey::State) != u"0");
+  openedDegrees_ = owner_.Degrees();
+  {
+    const QSignalBlocker quiet(chkDegrees_);
+    chkDegrees_->setChecked(openedDegrees_);
+  }
   owner_.SetFormOptionState(true);
 
   const QRect ownerFrame = owner_.frameGeometry();
@@ -180,6 +212,9 @@ void OptionsWindow::DefaultClicked() {
 // The close box and Escape close without putting anything back; only Cancel restores.
 void OptionsWindow::CancelClicked() {
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) settings_.SetValue(kOptionKeys[i], opened_[i]);
+  owner_.SetDegrees(openedDegrees_);
+  chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
+  settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();
 }
 

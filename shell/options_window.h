@@ -1,6 +1,7 @@
 // frmProxy, the "Option" window: whether and through which HTTP proxy the version check goes.
 // "Use Proxy" changes the settings at once; OK and Default store the four fields and hand them on
-// to be applied; Cancel puts back what the window found when it opened.
+// to be applied; Cancel puts back what the window found when it opened. "Angles in degrees"
+// switches the calculator's angle unit at once, and Cancel puts it back too.
 #pragma once
 
 #include <QDialog>
@@ -42,6 +43,11 @@ class OptionsWindow : public QDialog {
   // The stored password arrived after the window opened; a password typed meanwhile stays.
   void PasswordLoaded(const QString& password);
 
+ signals:
+  // "Keep the session between starts" changed, in the settings already; also when Cancel puts the
+  // opening state back.
+  void KeepSessionChanged(bool keep);
+
  private:
   // "Use Proxy" however it changes: a click, a key, an assistive tool.
   void UseProxyToggled(bool checked);
@@ -60,8 +66,13 @@ class OptionsWindow : public QDialog {
   Apply apply_;
   // The five "Option" values as the window found them, for Cancel.
   std::array<QString, 5> opened_;
+  // The angle unit as the window found it, for Cancel.
+  bool openedDegrees_ = false;
+  QString openedKeepSession_;
 
   QCheckBox* chkProxy_;
+  QCheckBox* chkDegrees_;
+  QCheckBox* chkKeepSession_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

@@ -85,6 +85,13 @@ bool AppSettings::WriteOptions(QSettings& store) {
   return Sync(store, kOptions);
 }
 
+bool AppSettings::WriteValue(QSettings& store, SettingKey key) {
+  if (!LockFree(store)) return false;
+  store.setValue(SettingPath(key), values_[Index(key)]);
+  const SettingKey written[] = {key};
+  return Sync(store, written);
+}
+
 bool AppSettings::LockFree(const QSettings& store) {
   writeError_.clear();
   return WaitForStoreLock(store, lockWaitMs_, &writeError_);

@@ -28,6 +28,10 @@ enum class SettingKey {
   IP,
   QR,
   SOT,
+  // How much taller than its panels the user made the window, in twips: the list's extra height.
+  ListExtra,
+  // The folder the expression list was last saved to, where the save dialog opens next.
+  SaveFolder,
   // "Option": the proxy.
   State,
   Proxy,
@@ -36,6 +40,10 @@ enum class SettingKey {
   Password,
   // "keyring" when the password lives in the desktop keyring.
   PasswordStorage,
+  // Angles in degrees ("1") or radians for the trigonometric functions.
+  Degrees,
+  // Whether the lists and variables are kept from one start to the next.
+  KeepSession,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -62,12 +70,16 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::IP, "FormInfo", "IP", "1", true},
     SettingSpec{SettingKey::QR, "FormInfo", "QR", "1", true},
     SettingSpec{SettingKey::SOT, "FormInfo", "SOT", "0", true},
+    SettingSpec{SettingKey::ListExtra, "FormInfo", "ListExtra", "0", true},
+    SettingSpec{SettingKey::SaveFolder, "FormInfo", "SaveFolder", "", false},
     SettingSpec{SettingKey::State, "Option", "State", "0", false},
     SettingSpec{SettingKey::Proxy, "Option", "Proxy", "", false},
     SettingSpec{SettingKey::Remoteport, "Option", "Remoteport", "80", false},
     SettingSpec{SettingKey::Username, "Option", "Username", "", false},
     SettingSpec{SettingKey::Password, "Option", "Password", "", false},
     SettingSpec{SettingKey::PasswordStorage, "Option", "PasswordStorage", "", false},
+    SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
+    SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
@@ -114,6 +126,8 @@ class AppSettings {
   // The options window's OK and Default: writes State, Proxy, Remoteport and Username whether
   // changed or not. False when the store could not be written.
   bool WriteOptions(QSettings& store);
+  // One value, changed or not, at once. False when the store could not be written.
+  bool WriteValue(QSettings& store, SettingKey key);
   // Why the last write failed, for the terminal; empty after a write that worked.
   const QString& WriteError() const { return writeError_; }
   // How long a write waits for the store's lock file before it gives up.

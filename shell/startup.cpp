@@ -12,6 +12,7 @@
 #include "shell/app_paths.h"
 #include "shell/application.h"
 #include "shell/session_end.h"
+#include "shell/session_keeper.h"
 #include "shell/settings.h"
 #include "shell/single_instance.h"
 #include "toolkit/dialogs.h"
@@ -70,6 +71,8 @@ int RunEntryProcedure(QApplication& app) {
                                         QString::fromLatin1(kApplicationName));
     application =
         std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));
+    // A second instance starts empty and keeps nothing.
+    if (instance->IsPrimary()) application->KeepSessionIn(DefaultSessionPath());
     sessionEnd = std::make_unique<SessionEndWatcher>();
     QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, application.get(),
                      &Application::EndSession);

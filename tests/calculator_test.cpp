@@ -27,6 +27,31 @@ TEST(Calculator, EachOneStartsOnAFreshEngine) {
   EXPECT_EQ(second.Rounding(), -1);
 }
 
+TEST(Calculator, VariablesSetAndReadExactly) {
+  Calculator calc;
+  ASSERT_FALSE(calc.Evaluate("b=2", BaseView::Decimal, false).Texts.Failed);
+  const double third = 1e15 / 3;
+  ASSERT_TRUE(calc.SetVariable("a", third));
+  ASSERT_TRUE(calc.SetVariable("b", 0.1));
+  const std::vector<engine::VariableRecord> values = calc.VariableValues();
+  ASSERT_EQ(values.size(), 2u);
+  // A known name keeps its place; a new one comes last.
+  EXPECT_EQ(values[0].Name, "b");
+  EXPECT_EQ(values[0].Value, 0.1);
+  EXPECT_EQ(values[1].Name, "a");
+  EXPECT_EQ(values[1].Value, third);
+  // The exact value, not the 15 digits the list shows: 999999999999995 from those.
+  EXPECT_EQ(calc.Evaluate("a*3-4", BaseView::Decimal, false).ResultText, "999999999999996");
+
+  // A name beyond what the table holds is refused and leaves no error behind.
+  std::string name(engine::MaxNameIndexLength, 'z');
+  EXPECT_FALSE(calc.SetVariable(name, 1));
+  EXPECT_FALSE(engine::State().ErrorFlag);
+  EXPECT_EQ(calc.VariableValues().size(), 2u);
+  calc.ClearVariables();
+  EXPECT_TRUE(calc.VariableValues().empty());
+}
+
 TEST(Calculator, AngleUnit) {
   {
     Calculator first;

@@ -3,9 +3,11 @@
 
 #include <QIcon>
 #include <QString>
+#include <QToolButton>
 #include <initializer_list>
 
 class QFrame;
+class QLabel;
 class QWidget;
 
 namespace toolkit {
@@ -18,12 +20,29 @@ void SetControlName(QWidget* control, const QString& objectName, const QString& 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
 // A sunken frame that only draws a background behind a group of buttons, placed in twips.
-QFrame* SunkenPanel(QWidget* parent, const QString& name, int left, int top, int width, int height);
+QFrame* SunkenPanel(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top,
+                    int width, int height);
+
+// A tool button whose pressed (checked) state shows on every palette: a frame in the highlight
+// colour, or in the text colour where the highlight would not stand out from the face.
+class ToggleButton : public QToolButton {
+  Q_OBJECT
+
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 // One of the program's pictures, from its ":/pictures/NAME-WIDTHxHEIGHT.png" files; a null icon
 // when there are none.
 QIcon Picture(const QString& name);
 // The same picture in only the drawn sizes of the given widths (all of them when none are given).
 QIcon Picture(const QString& name, std::initializer_list<int> widths);
+
+// Shows the picture on a label at the label's size, drawn again whenever the palette changes (a
+// desktop switching to its dark theme), as a button's icon is.
+void ShowPicture(QLabel* label, const QString& name);
 
 }  // namespace toolkit

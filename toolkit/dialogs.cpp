@@ -23,28 +23,44 @@ QMessageBox::Icon BoxIcon(Icon icon) {
   return QMessageBox::Information;
 }
 
+// A modal box blocks every window until it is answered, so it must be in sight: a minimised
+// owner comes back and is raised first; a hidden one (closed to the tray, a tool window not
+// open) is no owner, and the box stands on its own.
+QWidget* VisibleOwner(QWidget* parent) {
+  if (!parent) return nullptr;
+  QWidget* owner = parent->window();
+  if (!owner->isVisible()) return nullptr;
+  if (owner->isMinimized()) owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+  owner->raise();
+  owner->activateWindow();
+  return parent;
+}
+
 // Application-modal, so no key press can start another evaluation while a box is open; texts may
 // come from the user or the network, so they are never read as markup.
 int RunBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
   QMessageBox box(BoxIcon(icon), title, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                  buttons, parent);
+                  buttons, VisibleOwner(parent));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(defaultButton);
   return box.exec();
 }
 
-// "desc|pattern|desc|pattern" as a file dialog filter: "desc (pattern);;desc (pattern)".
-QString DialogFilter(const QString& filter) {
+}  // namespace
+
+QString FileDialogFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList entries;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    entries << parts[i] + QLatin1String(" (") + parts[i + 1] + QLatin1Char(')');
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    const QString pattern = QLatin1Char('(') + parts[i + 1] + QLatin1Char(')');
+    if (description.endsWith(pattern)) description = description.chopped(pattern.size()).trimmed();
+    entries << description + QLatin1Char(' ') + pattern;
+  }
   return entries.join(QLatin1String(";;"));
 }
-
-}  // namespace
 
 void SetDialogHandler(DialogHandler* h) {
   handler = h;
@@ -70,16 +86,20 @@ QString ReplaceFileQuestion(const QString& path) {
   return path + QLatin1String(" already exists.\r\nDo you want to replace it?");
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& initialName) {
+QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& initialName,
+                        const QString& defaultSuffix) {
   QString name;
   if (handler) {
     name = handler->SaveFileName(parent, filter, initialName);
   } else {
     // The replace question is ours, so that it goes through the same road as every other question.
-    name = QFileDialog::getSaveFileName(parent, QString(), initialName, DialogFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    name = QFileDialog::getSaveFileName(VisibleOwner(parent), QString(), initialName,
+                                        FileDialogFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
   }
   if (name.trimmed().isEmpty()) return {};
+  // The suffix goes on before the replace question, so that it asks about the file written.
+  if (!defaultSuffix.isEmpty() && !QFileInfo(name).fileName().contains(QLatin1Char('.')))
+    name += QLatin1Char('.') + defaultSuffix;
   if (QFileInfo::exists(name) &&
       !Ask(parent, ReplaceFileQuestion(name), QStringLiteral("Information"), Buttons::YesNo))
     return {};

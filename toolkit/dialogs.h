@@ -19,9 +19,15 @@ void ShowNotice(QWidget* parent, const QString& text, const QString& title, Icon
 bool Ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons = Buttons::YesNoCancel);
 
 // The file name chosen in the save dialog, or an empty text when the user cancels. `filter` is
-// description "|" pattern. Choosing a file that exists asks whether to replace it; No counts as
-// a cancel.
-QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& initialName = {});
+// description "|" pattern. The dialog opens at `initialName` (a folder ends in "/"). A chosen name
+// without a "." gets `defaultSuffix` (when given) after one. Choosing a file that exists asks
+// whether to replace it; No counts as a cancel.
+QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& initialName = {},
+                        const QString& defaultSuffix = {});
+
+// "desc|pattern|desc|pattern" as the file dialog shows it, "desc (pattern);;desc (pattern)"; a
+// description that already ends in its own "(pattern)" is not given it twice.
+QString FileDialogFilter(const QString& filter);
 
 // The question asked before a save replaces a file.
 QString ReplaceFileQuestion(const QString& path);

@@ -14,6 +14,7 @@ ReportModel::ReportModel(QStringList headers, ReportLayout layout, QObject* pare
   for (qsizetype column = 0; column < headers_.size(); ++column) {
     const int c = static_cast<int>(column);
     if (c == 0 && layout.numbered) {
+      numbered_ = true;
       places_.push_back({Place::Number, 0});
     } else if (std::find(layout.packed.begin(), layout.packed.end(), c) != layout.packed.end()) {
       places_.push_back({Place::Packed, packed_.size()});
@@ -46,12 +47,19 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
   return headers_[section];
 }
 
+void ReportModel::Grow() {
+  shared_.resize(shared_.size() + sharedPerRow_);
+  if (numbered_) numbers_.push_back(0);
+}
+
 void ReportModel::Store(int row, QStringList&& texts, bool added) {
   for (std::size_t column = 0; column < places_.size(); ++column) {
     const auto given = static_cast<qsizetype>(column);
     QString text = given < texts.size() ? std::move(texts[given]) : QString();
     const Column place = places_[column];
-    if (place.kind == Place::Shared) {
+    if (place.kind == Place::Number) {
+      numbers_[static_cast<std::size_t>(row)] = text.toInt();
+    } else if (place.kind == Place::Shared) {
       shared_[static_cast<std::size_t>(row) * sharedPerRow_ + place.index] = std::move(text);
     } else if (place.kind == Place::Packed) {
       PackedTexts& packed = packed_[place.index];
@@ -66,11 +74,23 @@ void ReportModel::Store(int row, QStringList&& texts, bool added) {
 int ReportModel::AddRow(QStringList texts) {
   const int row = rows_;
   beginInsertRows({}, row, row);
-  shared_.resize(shared_.size() + sharedPerRow_);
+  Grow();
   Store(row, std::move(texts), true);
   ++rows_;
   endInsertRows();
   return row;
+}
+
+void ReportModel::AddRows(std::vector<QStringList> rows) {
+  if (rows.empty()) return;
+  const int first = rows_;
+  beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+  for (QStringList& texts : rows) {
+    Grow();
+    Store(rows_, std::move(texts), true);
+    ++rows_;
+  }
+  endInsertRows();
 }
 
 void ReportModel::SetRow(int row, QStringList texts) {
@@ -86,6 +106,7 @@ void ReportModel::RemoveRow(int row) {
       shared_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * sharedPerRow_);
   shared_.erase(first, first + static_cast<std::ptrdiff_t>(sharedPerRow_));
   for (PackedTexts& packed : packed_) packed.Remove(row);
+  if (numbered_) numbers_.erase(numbers_.begin() + row);
   --rows_;
   endRemoveRows();
 }
@@ -96,6 +117,7 @@ void ReportModel::Clear() {
   // Given back, not kept for the next rows: a list of weeks may have been cleared.
   std::vector<QString>().swap(shared_);
   for (PackedTexts& packed : packed_) packed.Clear();
+  std::vector<int>().swap(numbers_);
   rows_ = 0;
   endResetModel();
 }
@@ -105,7 +127,7 @@ QString ReportModel::Text(int row, int column) const {
   const Column place = places_[static_cast<std::size_t>(column)];
   switch (place.kind) {
     case Place::Number:
-      return QString::number(row + 1);
+      return QString::number(numbers_[static_cast<std::size_t>(row)]);
     case Place::Shared:
       return shared_[static_cast<std::size_t>(row) * sharedPerRow_ + place.index];
     case Place::Packed:
@@ -155,6 +177,11 @@ int ReportList::AddRow(QStringList texts) {
   const int row = model_->AddRow(std::move(texts));
   if (!selectionModel()->hasSelection()) SelectRow(0);
   return row;
+}
+
+void ReportList::AddRows(std::vector<QStringList> rows) {
+  model_->AddRows(std::move(rows));
+  if (!selectionModel()->hasSelection() && RowCount() > 0) SelectRow(0);
 }
 
 void ReportList::SetRow(int row, QStringList texts) {

@@ -12,7 +12,8 @@ namespace toolkit {
 
 // How a list keeps its rows' texts.
 struct ReportLayout {
-  // The first column shows each row's place, 1 for the first row, rather than a stored text.
+  // The first column holds whole numbers, kept as numbers rather than texts (any other text given
+  // for it shows as 0).
   bool numbered = false;
   // Columns whose texts are packed (see PackedTexts); a text given to any other column is kept as
   // given, so it stays shared with its other holders.
@@ -32,9 +33,10 @@ class ReportModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  // The texts of the columns in order (anything for the number column); missing ones are empty,
-  // extra ones dropped.
+  // The texts of the columns in order; missing ones are empty, extra ones dropped.
   int AddRow(QStringList texts);
+  // Many rows in one insertion, so the view counts its rows once.
+  void AddRows(std::vector<QStringList> rows);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
   void Clear();
@@ -46,6 +48,8 @@ class ReportModel : public QAbstractTableModel {
     Place kind;
     std::size_t index;  // among the row's shared texts, or the packed columns
   };
+  // Room for one more row at the end.
+  void Grow();
   void Store(int row, QStringList&& texts, bool added);
 
   QStringList headers_;
@@ -55,6 +59,8 @@ class ReportModel : public QAbstractTableModel {
   // Row after row.
   std::vector<QString> shared_;
   std::vector<PackedTexts> packed_;
+  bool numbered_ = false;
+  std::vector<int> numbers_;
 };
 
 // A table view rather than a tree view: a tree view lays out every row again for each row added,
@@ -67,6 +73,7 @@ class ReportList : public QTableView {
   ReportList(QStringList headers, ReportLayout layout, QWidget* parent = nullptr);
 
   int AddRow(QStringList texts);
+  void AddRows(std::vector<QStringList> rows);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
   void Clear();

@@ -16,4 +16,23 @@ QString PlainToolTip(const QString& text) {
   return QLatin1String("<qt>") + shown.toHtmlEscaped() + QLatin1String("</qt>");
 }
 
+QString WholeToolTip(const QString& text, qsizetype lineLength) {
+  QString shown;
+  shown.reserve(text.size() + text.size() / lineLength);
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char(' ') || c == QLatin1Char('\n')) {
+      run = 0;
+    } else if (run == lineLength) {
+      shown += QLatin1Char('\n');
+      run = 0;
+    }
+    if (c != QLatin1Char(' ') && c != QLatin1Char('\n')) ++run;
+    shown += c;
+  }
+  if (!Qt::mightBeRichText(shown)) return shown;
+  return QLatin1String("<qt>") + shown.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+         QLatin1String("</qt>");
+}
+
 }  // namespace toolkit

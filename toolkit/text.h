@@ -15,4 +15,8 @@ inline constexpr qsizetype MaxToolTipLength = 200;
 // A tooltip that shows the text as it is: elided when long, escaped when it could read as markup.
 QString PlainToolTip(const QString& text);
 
+// A tooltip that shows the whole of a text of at most a few thousand characters, escaped as above;
+// a run without spaces longer than `lineLength` (the digits of a long answer) goes on the next line.
+QString WholeToolTip(const QString& text, qsizetype lineLength = 64);
+
 }  // namespace toolkit

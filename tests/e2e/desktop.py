@@ -121,10 +121,11 @@ class Desktop:
                 shutil.copy2(source, folder)
         return folder
 
-    def start(self):
+    def start(self, **environment):
+        """The program, with these variables changed in its environment only."""
         log = open(os.path.join(ROOT, "program-%d.log" % len(self.programs)), "w")
-        program = subprocess.Popen([os.path.join(self.folder, "tallymarker")], env=self.env, stdout=log,
-                                   stderr=subprocess.STDOUT)
+        program = subprocess.Popen([os.path.join(self.folder, "tallymarker")], env=dict(self.env, **environment),
+                                   stdout=log, stderr=subprocess.STDOUT)
         self.programs.append(program)
         return program
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 namespace gui_testing {
 
@@ -93,8 +95,8 @@ bool ScriptedDialogs::Question(QWidget*, const QString& text, const QString& tit
   return Take(Kind::Question, title + QLatin1String(": ") + text, e) && e.yes;
 }
 
-QString ScriptedDialogs::SaveFileName(QWidget*, const QString& filter, const QString&) {
-  shown_.push_back({Kind::SaveFile, QString(), filter, toolkit::Icon::Information});
+QString ScriptedDialogs::SaveFileName(QWidget*, const QString& filter, const QString& initialName) {
+  shown_.push_back({Kind::SaveFile, QString(), filter, toolkit::Icon::Information, initialName});
   Expected e;
   return Take(Kind::SaveFile, filter, e) ? e.fileName : QString();
 }
@@ -112,6 +114,31 @@ void ScriptedDialogs::CloseStrayModal() {
     dialog->reject();
   else
     modal->close();
+}
+
+double Luminance(QRgb c) {
+  auto linear = [](int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double ContrastRatio(double luminance, double otherLuminance) {
+  return (std::max(luminance, otherLuminance) + 0.05) / (std::min(luminance, otherLuminance) + 0.05);
+}
+
+QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(53, 53, 53));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(42, 42, 42));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Button, QColor(53, 53, 53));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  return dark;
 }
 
 void Click(QWidget* widget) {

@@ -3,7 +3,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -30,6 +32,8 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
     QString title;
     QString text;
     toolkit::Icon icon;
+    // Where a save dialog opened.
+    QString initialName = {};
   };
 
   ScriptedDialogs();
@@ -78,6 +82,14 @@ class ScriptedDialogs : public QObject, public toolkit::DialogHandler {
 struct MissingControl : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two, as contrast guidelines
+// define them.
+double Luminance(QRgb colour);
+double ContrastRatio(double luminance, double otherLuminance);
+
+// Fusion's colours on a dark desktop, for QApplication::setPalette.
+QPalette DarkPalette();
 
 // The child of `root` with this object name. When there is none the calling test fails, and a
 // hidden stand-in of the same type comes back so the lines after it run on without a crash.

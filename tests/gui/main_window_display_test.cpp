@@ -4,14 +4,18 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
+#include <cmath>
 
 #include "engine/engine_state.h"
 #include "main_window_fixture.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/fonts.h"
 #include "toolkit/report_list.h"
+#include "ui/main/colours.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/result_display.h"
@@ -31,6 +35,10 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void doubleClickInsertsAndCopies();
   void answerToolTip();
   void startLook();
+  void fitShrinksThenCuts_data();
+  void fitShrinksThenCuts();
+  void longTextsStayReadable_data();
+  void longTextsStayReadable();
   void roundingChoice();
 
  private:
@@ -184,6 +192,117 @@ void MainWindowDisplayTest::answerToolTip() {
   Click(Base(0));
   QTest::mouseMove(Result(), Result()->rect().center() + QPoint(2, 0));
   QCOMPARE(Result()->toolTip(), QStringLiteral("The last answer - [$B10]"));
+}
+
+void MainWindowDisplayTest::fitShrinksThenCuts_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("widthAtPixels");  // the box is as wide as the text at this size; 0: 60 pixels
+  QTest::addColumn<bool>("message");
+  QTest::addColumn<int>("pixels");
+  QTest::addColumn<QString>("start");  // what the shown text starts with
+  QTest::addColumn<QString>("end");    // and ends with
+  const QString digits = QStringLiteral("1011001110001111");
+  const QString ellipsis(QChar(0x2026));
+  QTest::newRow("fits as it is") << digits << 16 << false << 16 << digits << digits;
+  QTest::newRow("one pixel smaller") << digits << 15 << false << 15 << digits << digits;
+  QTest::newRow("at the least size") << digits << 9 << false << 9 << digits << digits;
+  QTest::newRow("number cut") << "-$B" + digits + digits << 0 << false << 9 << "-$B" + ellipsis << "1111";
+  QTest::newRow("decimal cut") << "123456789012345678901234567890" << 0 << false << 9 << ellipsis << "7890";
+  QTest::newRow("message cut") << "Undefined functions or the identifiers of the variables are invalid!" << 0
+                               << true << 9 << "Undef" << ellipsis;
+}
+
+void MainWindowDisplayTest::fitShrinksThenCuts() {
+  QFETCH(QString, text);
+  QFETCH(int, widthAtPixels);
+  QFETCH(bool, message);
+  QFETCH(int, pixels);
+  QFETCH(QString, start);
+  QFETCH(QString, end);
+  QFont font = toolkit::ClassicFont(toolkit::Face::SansSerif, 12, true);
+  QFont measure = font;
+  measure.setPixelSize(widthAtPixels);
+  const int width = widthAtPixels > 0 ? int(std::ceil(QFontMetricsF(measure).horizontalAdvance(text))) : 60;
+  const ui::DisplayFit fit =
+      ui::FitDisplayText(text, font, 9, width, message ? ui::TextKind::Message : ui::TextKind::Number);
+  QCOMPARE(fit.font.pixelSize(), pixels);
+  QVERIFY(fit.font.bold());
+  QVERIFY2(fit.shown.startsWith(start) && fit.shown.endsWith(end), qPrintable(fit.shown));
+  QVERIFY(QFontMetricsF(fit.font).horizontalAdvance(fit.shown) <= width);
+  // A cut keeps as much as fits: one character more would not.
+  if (fit.shown != text && !message) {
+    const QString more = fit.shown.left(start.size()) + text.right(fit.shown.size() - start.size() + 1);
+    QVERIFY2(QFontMetricsF(fit.font).horizontalAdvance(more) > width, qPrintable(more));
+  }
+}
+
+void MainWindowDisplayTest::longTextsStayReadable_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<int>("base");
+  QTest::addColumn<bool>("formatNegative");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");  // empty: the whole text
+  enum { B = 0, D = 1, H = 3 };
+  const QString ones = QString(29, QLatin1Char('1'));
+  QTest::newRow("longest two's complement") << "0-5" << int(B) << true << "$B" + ones + "011"
+                                            << "";
+  QTest::newRow("longest below -2^32")
+      << "-4294967297" << int(B) << true << "-$B1" + QString(31, QLatin1Char('0')) + "1"
+      << "";
+  QTest::newRow("short answer") << "255" << int(H) << false << "$HFF"
+                                << "";
+  QTest::newRow("longest decimal") << "-1.23456789012345e300" << int(D) << false << "-1.23456789012345E+300"
+                                   << "";
+  // Too long for any readable size: the sign, the base and the low digits stay.
+  // 2^200 goes through its 15 significant digits first.
+  QTest::newRow("2^200 in B") << "-(2^200)" << int(B) << false
+                              << "-$B" + QString(52, QLatin1Char('1')) + QString(148, QLatin1Char('0'))
+                              << "-$B\u2026";
+  // A message keeps its start.
+  QTest::newRow("longest message") << "12abc" << int(D) << false
+                                   << "Undefined functions or the identifiers of the variables are invalid!"
+                                   << "Undefined functions or";
+}
+
+void MainWindowDisplayTest::longTextsStayReadable() {
+  QFETCH(QString, line);
+  QFETCH(int, base);
+  QFETCH(bool, formatNegative);
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  if (base != 1) {
+    Fixture().TypeLine(QStringLiteral("1"));
+    Click(Base(base));
+    if (formatNegative) Click(FormatNegative());
+  }
+  Fixture().TypeLine(line);
+  auto* box = qobject_cast<ui::ResultBox*>(Result());
+  QVERIFY(box);
+  QCOMPARE(box->text(), text);
+  const ui::DisplayFit fit = box->Shown();
+  // What is drawn fits the box, and never below the smallest readable size.
+  QVERIFY2(QFontMetricsF(fit.font).horizontalAdvance(fit.shown) <= box->TextArea().width(),
+           qPrintable(fit.shown));
+  const int smallest = toolkit::ClassicFont(toolkit::Face::SansSerif, ui::MinimumAnswerPoints).pixelSize();
+  QVERIFY(fit.font.pixelSize() >= smallest);
+  QCOMPARE(fit.font.bold(), true);
+  if (shown.isEmpty()) {
+    QCOMPARE(fit.shown, text);
+  } else {
+    QCOMPARE(fit.font.pixelSize(), smallest);
+    QVERIFY2(fit.shown.startsWith(shown), qPrintable(fit.shown));
+    QVERIFY(fit.shown.contains(QChar(0x2026)));
+    // A number ends in its low digits, a message in an ellipsis.
+    if (!shown.endsWith(QChar(0x2026)))
+      QVERIFY2(fit.shown.endsWith(QChar(0x2026)), qPrintable(fit.shown));
+    else
+      QVERIFY2(text.endsWith(fit.shown.mid(shown.size())), qPrintable(fit.shown));
+  }
+  // The font the box reports stays as it was: 12 points for an answer, 8 for a message.
+  QCOMPARE(box->font().pixelSize(), text.startsWith(QLatin1String("Undefined")) ? 11 : 16);
+  // The tooltip keeps the whole text.
+  QTest::mouseMove(box, box->rect().center());
+  QVERIFY2(box->toolTip().remove(QLatin1Char('\n')).contains(text), qPrintable(box->toolTip()));
 }
 
 void MainWindowDisplayTest::startLook() {

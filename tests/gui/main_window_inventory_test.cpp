@@ -72,7 +72,7 @@ struct Row {
 };
 
 constexpr char kFormatNegativeTip[] =
-    "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus";
+    "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus (Ctrl+F9)";
 
 // The panels as they stand with everything shown; the rest inside their containers.
 const Row kControls[] = {
@@ -99,7 +99,7 @@ const Row kControls[] = {
      "pBoxExpressionList",
      {4395, 720, 330, 330},
      "",
-     "Save the Expression List to file...",
+     "Save the Expression List to file... (Ctrl+S)",
      kUnchecked},
     {"cmdlvOutput_0",
      "pBoxExpressionList",
@@ -118,10 +118,10 @@ const Row kControls[] = {
     {"LEDBox", "pBoxCalculator", {0, 360, 4740, 555}, nullptr, nullptr, kUnchecked},
     {"pBoxControl", "pBoxCalculator", {45, 960, 0, 0}, nullptr, nullptr, kUnchecked},
 
-    {"OptBaseNum_0", "LEDBox", {0, 10, 210, 225}, "B", "Binary", kDefault},
-    {"OptBaseNum_1", "LEDBox", {0, 250, 210, 225}, "D", "Decimal", kDefault},
-    {"OptBaseNum_2", "LEDBox", {220, 10, 210, 225}, "O", "Octal", kDefault},
-    {"OptBaseNum_3", "LEDBox", {220, 250, 210, 225}, "H", "HEXadecimal", kDefault},
+    {"OptBaseNum_0", "LEDBox", {0, 10, 210, 225}, "B", "Binary (F8)", kDefault},
+    {"OptBaseNum_1", "LEDBox", {0, 250, 210, 225}, "D", "Decimal (F6)", kDefault},
+    {"OptBaseNum_2", "LEDBox", {220, 10, 210, 225}, "O", "Octal (F7)", kDefault},
+    {"OptBaseNum_3", "LEDBox", {220, 250, 210, 225}, "H", "HEXadecimal (F5)", kDefault},
     {"txtLEDResult", "LEDBox", {480, 240, 4095, 250}, "0", nullptr, {Face::Sans, 9.75, true}},
     {"chkFormatNeg", "LEDBox", {480, 22, 195, 200}, "", kFormatNegativeTip, kUnchecked},
     {"chkFormatNegLbl", "LEDBox", {720, 30, 0, 0}, "Format Negative", kFormatNegativeTip, kDefault},
@@ -149,8 +149,8 @@ const Row kControls[] = {
     {"cmdClearOther", "pBoxControl", kFree, "", "Clear others...", kUnchecked},
     {"cmdOption", "pBoxControl", kFree, "", "Options...", kUnchecked},
     {"cmdAbout", "pBoxControl", kFree, "", "Information...", kUnchecked},
-    {"cmdHelp", "pBoxControl", kFree, "", "Help for Tallymarker", kUnchecked},
-    {"cmdExit", "pBoxControl", kFree, "", "Close Tallymarker", kUnchecked},
+    {"cmdHelp", "pBoxControl", kFree, "", "Help for Tallymarker (F1)", kUnchecked},
+    {"cmdExit", "pBoxControl", kFree, "", "Close Tallymarker (Ctrl+Q)", kUnchecked},
 
     {"pBoxFunction", "pBoxInputPanel", {45, 60, 0, 0}, nullptr, nullptr, kUnchecked},
     {"pBoxNum", "pBoxInputPanel", {45, 1080, 0, 0}, nullptr, nullptr, kUnchecked},
@@ -283,6 +283,7 @@ class MainWindowInventoryTest : public gui_testing::WindowTestCase {
   void captionsFitTheirControls();
   void siblingsKeepClearOfEachOther();
   void everyControlHasAReadableName();
+  void everyPartHasWordsForAName();
   void everyTextIsInAnInstalledLiberationFace();
 };
 
@@ -379,7 +380,9 @@ void MainWindowInventoryTest::windowFrame() {
   QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   QCOMPARE(W().windowTitle(), QStringLiteral("Tallymarker"));
   QCOMPARE(W().objectName(), QStringLiteral("frmMain"));
-  QCOMPARE(W().minimumSize(), W().maximumSize());
+  // The width is fixed; the height starts at its least and only the user makes it taller.
+  QCOMPARE(W().minimumWidth(), W().maximumWidth());
+  QCOMPARE(W().height(), W().minimumHeight());
   QCOMPARE(W().width(), 316);
   // The second run of this program really is at twice the scale.
   QCOMPARE(W().devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
@@ -590,7 +593,8 @@ void MainWindowInventoryTest::captionsFitTheirControls() {
   twoLines.resize(56, 20);
   QVERIFY(!CaptionProblem(&twoLines).isEmpty());
 
-  // The quick reference shown and hidden shows different toggles; both must fit.
+  // The quick reference shown and hidden shows different toggles; both must fit, with "DEG" too.
+  Fixture().Window().SetDegrees(true);
   for (int shown : {1, 0}) {
     Fixture().Window().ToggleQuickReference(shown);
     const QStringList problems = gui_testing::CaptionProblems(&Fixture().Window());
@@ -599,6 +603,7 @@ void MainWindowInventoryTest::captionsFitTheirControls() {
 }
 
 void MainWindowInventoryTest::siblingsKeepClearOfEachOther() {
+  Fixture().Window().SetDegrees(true);
   for (bool quickReference : {true, false}) {
     Fixture().Window().ToggleQuickReference(quickReference ? 1 : 0);
     const QStringList problems = gui_testing::OverlapProblems(&Fixture().Window(), kBackgrounds);
@@ -633,6 +638,11 @@ void MainWindowInventoryTest::everyControlHasAReadableName() {
                  qobject_cast<QCheckBox*>(w),
              qPrintable(w->objectName() + QLatin1String(": ") + name));
   }
+}
+
+void MainWindowInventoryTest::everyPartHasWordsForAName() {
+  const QStringList problems = gui_testing::UnreadableNames(&Fixture().Window());
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void MainWindowInventoryTest::everyTextIsInAnInstalledLiberationFace() {

@@ -1,5 +1,7 @@
 // How the panels stack, as plain arithmetic in twips: no window needed.
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 #include "ui/main/layout.h"
 
@@ -10,6 +12,11 @@ class MainWindowLayoutTest : public QObject {
   void stacking_data();
   void stacking();
   void panelsChangeTheHeightByTheirOwnHeights();
+  void extraHeightGoesToTheListAlone();
+  void extraHeightFromTheClientHeight_data();
+  void extraHeightFromTheClientHeight();
+  void storedExtraHeightBounded_data();
+  void storedExtraHeightBounded();
   void toolWindowsAppearBesideTheMainWindow_data();
   void toolWindowsAppearBesideTheMainWindow();
 };
@@ -62,6 +69,73 @@ void MainWindowLayoutTest::panelsChangeTheHeightByTheirOwnHeights() {
   QCOMPARE(full - ui::StackPanels(false, true, 3360).windowHeight, 1440);
   QCOMPARE(full - ui::StackPanels(true, true, 2530).windowHeight, 830);
   QCOMPARE(full - ui::StackPanels(true, false, 3360).windowHeight, 3360);
+}
+
+void MainWindowLayoutTest::extraHeightGoesToTheListAlone() {
+  for (bool inputPanel : {true, false}) {
+    const ui::PanelLayout own = ui::StackPanels(true, inputPanel, 3360);
+    const ui::PanelLayout tall = ui::StackPanels(true, inputPanel, 3360, 1500);
+    QCOMPARE(tall.expressionListTop, own.expressionListTop);
+    QCOMPARE(tall.expressionListHeight, ui::ExpressionListHeight + 1500);
+    QCOMPARE(tall.calculatorTop, own.calculatorTop + 1500);
+    QCOMPARE(tall.inputPanelTop, own.inputPanelTop + 1500);
+    QCOMPARE(tall.stateTop, own.stateTop + 1500);
+    QCOMPARE(tall.clientHeight, own.clientHeight + 1500);
+  }
+  // A hidden list takes nothing; a negative extra is none.
+  QCOMPARE(ui::StackPanels(false, true, 3360, 1500).clientHeight,
+           ui::StackPanels(false, true, 3360).clientHeight);
+  QCOMPARE(ui::StackPanels(true, true, 3360, -300).clientHeight,
+           ui::StackPanels(true, true, 3360).clientHeight);
+}
+
+void MainWindowLayoutTest::extraHeightFromTheClientHeight_data() {
+  QTest::addColumn<bool>("list");
+  QTest::addColumn<bool>("inputPanel");
+  QTest::addColumn<int>("quickReference");
+  QTest::addColumn<int>("clientPixels");
+  QTest::addColumn<int>("extra");  // -1: none, the list is hidden
+  // 6706 twips are 447 pixels, 3346 twips 223, 5876 twips 392.
+  QTest::newRow("own height") << true << true << 3360 << 447 << 0;
+  QTest::newRow("taller") << true << true << 3360 << 547 << 1500;
+  QTest::newRow("one pixel") << true << true << 3360 << 448 << 15;
+  QTest::newRow("smaller than the panels") << true << true << 3360 << 300 << 0;
+  QTest::newRow("no input panel") << true << false << 3360 << 323 << 1500;
+  QTest::newRow("no quick reference") << true << true << 2530 << 402 << 150;
+  QTest::newRow("list hidden") << false << true << 3360 << 600 << -1;
+}
+
+void MainWindowLayoutTest::extraHeightFromTheClientHeight() {
+  QFETCH(bool, list);
+  QFETCH(bool, inputPanel);
+  QFETCH(int, quickReference);
+  QFETCH(int, clientPixels);
+  QFETCH(int, extra);
+  const std::optional<int> got = ui::ListExtraForClientHeight(list, inputPanel, quickReference, clientPixels);
+  QCOMPARE(got.has_value(), extra >= 0);
+  if (got) QCOMPARE(*got, extra);
+}
+
+void MainWindowLayoutTest::storedExtraHeightBounded_data() {
+  QTest::addColumn<double>("stored");
+  QTest::addColumn<int>("screenPixels");
+  QTest::addColumn<int>("extra");
+  QTest::newRow("fits") << 1500.0 << 1000 << 1500;
+  QTest::newRow("part of a pixel") << 1514.0 << 1000 << 1500;
+  QTest::newRow("none") << 0.0 << 1000 << 0;
+  QTest::newRow("negative") << -45.0 << 1000 << 0;
+  QTest::newRow("not a number") << std::nan("") << 1000 << 0;
+  // 447 pixels of panels on a screen of 547 leave 100.
+  QTest::newRow("taller than the screen") << 9000.0 << 547 << 1500;
+  QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 547 << 1500;
+  QTest::newRow("screen smaller than the panels") << 1500.0 << 300 << 0;
+}
+
+void MainWindowLayoutTest::storedExtraHeightBounded() {
+  QFETCH(double, stored);
+  QFETCH(int, screenPixels);
+  QFETCH(int, extra);
+  QCOMPARE(ui::BoundListExtra(stored, true, 3360, screenPixels), extra);
 }
 
 void MainWindowLayoutTest::toolWindowsAppearBesideTheMainWindow_data() {

@@ -4,6 +4,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -66,6 +69,7 @@ class MainWindowListsTest : public gui_testing::WindowTestCase {
   void clearAsksAndRestartsTheNumbering();
   void clearAnsweredNoKeepsEverything();
   void insertButtonUsesTheSelectedRow();
+  void newRowIsSelectedAndCurrent();
   void buttonsOnAnEmptyListDoNothing();
   void doubleClickReplacesTheInput();
   void copyButtonCopiesTheRow();
@@ -77,6 +81,7 @@ class MainWindowListsTest : public gui_testing::WindowTestCase {
 
   void saveWritesTheRowsExactly();
   void saveCancelledWritesNothing();
+  void saveDialogStartsInTheDocumentsThenTheLastFolder();
   void saveAnsweredNoKeepsTheOldFile();
   void saveReplacesAnOldFile();
   void saveFailures_data();
@@ -143,19 +148,47 @@ void MainWindowListsTest::clearAnsweredNoKeepsEverything() {
 void MainWindowListsTest::insertButtonUsesTheSelectedRow() {
   Fixture().TypeLine(QStringLiteral("1+2"));
   Fixture().TypeLine(QStringLiteral("3*4"));
-  // Until the user picks a row the first one counts as selected.
+  // Until the user picks a row the newest one is selected.
   Fixture().SetInput(QStringLiteral("2*"));
   ClickListButton(0);
-  QCOMPARE(Fixture().InputText(), QStringLiteral("2*(1+2)"));
-  QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Insert Object:(1+2)", "Expression list item."}));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("2*(3*4)"));
+  QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Insert Object:(3*4)", "Expression list item."}));
   QVERIFY(W().Input()->hasFocus());
 
-  ClickRow(1);
+  ClickRow(0);
   Fixture().SetInput(QStringLiteral("-1"), 0);
   ClickListButton(0);
-  QCOMPARE(Fixture().InputText(), QStringLiteral("(3*4)-1"));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("(1+2)-1"));
   QTest::keyClick(W().Input(), Qt::Key_Return);
-  QCOMPARE(Fixture().DisplayText(), QStringLiteral("11"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("2"));
+}
+
+void MainWindowListsTest::newRowIsSelectedAndCurrent() {
+  auto selected = [this] {
+    QList<int> rows;
+    for (const QModelIndex& index : List()->selectionModel()->selectedRows()) rows << index.row();
+    return rows;
+  };
+  const char* lines[] = {"1+2", "1/0", "x=5", "' a note"};
+  for (int row = 0; row < 4; ++row) {
+    Fixture().TypeLine(QLatin1String(lines[row]));
+    QCOMPARE(selected(), QList<int>{row});
+    QCOMPARE(List()->currentIndex().row(), row);
+    ClickListButton(2);
+    QVERIFY(toolkit::ClipboardText().startsWith(QLatin1String(lines[row]) + QLatin1Char('\t')));
+  }
+  // The user's pick counts until the next evaluation, which selects its own row again.
+  ClickRow(1);
+  ClickListButton(2);
+  QVERIFY(toolkit::ClipboardText().startsWith(QLatin1String("1/0\t")));
+  Fixture().TypeLine(QStringLiteral("7"));
+  QCOMPARE(selected(), QList<int>{4});
+  ClickListButton(0);
+  QCOMPARE(Fixture().InputText(), QStringLiteral("(7)"));
+  // The keyboard goes on from the newest row.
+  List()->setFocus();
+  QTest::keyClick(List(), Qt::Key_Up);
+  QCOMPARE(selected(), QList<int>{3});
 }
 
 void MainWindowListsTest::buttonsOnAnEmptyListDoNothing() {
@@ -185,10 +218,10 @@ void MainWindowListsTest::copyButtonCopiesTheRow() {
   Fixture().TypeLine(QStringLiteral("1/0"));
   Fixture().TypeLine(QStringLiteral("2+2"));
   ClickListButton(2);
-  QCOMPARE(toolkit::ClipboardText(), QLatin1String("1/0\tError:") + QLatin1String(kParametersInvalid));
-  ClickRow(1);
-  ClickListButton(2);
   QCOMPARE(toolkit::ClipboardText(), QStringLiteral("2+2\t4"));
+  ClickRow(0);
+  ClickListButton(2);
+  QCOMPARE(toolkit::ClipboardText(), QLatin1String("1/0\tError:") + QLatin1String(kParametersInvalid));
 }
 
 void MainWindowListsTest::rowToolTipsShowTheTextAsItStands() {
@@ -270,6 +303,33 @@ void MainWindowListsTest::saveWritesTheRowsExactly() {
   Dialogs().QueueSaveFileName(dir.filePath(QStringLiteral("empty.txt")));
   ClickListButton(3);
   QCOMPARE(ReadAll(dir.filePath(QStringLiteral("empty.txt"))), QByteArray());
+}
+
+void MainWindowListsTest::saveDialogStartsInTheDocumentsThenTheLastFolder() {
+  // Started from a folder of its own, which the dialog must not offer.
+  QTemporaryDir started;
+  const QString before = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(started.path()));
+  const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+
+  QTemporaryDir dir;
+  Fixture().TypeLine(QStringLiteral("1+2"));
+  Dialogs().QueueSaveFileName(dir.filePath(QStringLiteral("result")));
+  ClickListButton(3);
+  QCOMPARE(Dialogs().Last().initialName, first + QLatin1Char('/'));
+  QVERIFY(!Dialogs().Last().initialName.startsWith(started.path()));
+  // A name typed without an extension gets ".txt".
+  QCOMPARE(ReadAll(dir.filePath(QStringLiteral("result.txt"))), QByteArray("1+2\t3\r\n"));
+  QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("result"))));
+
+  // The next save opens where the last one went; a cancelled one changes nothing.
+  for (int i = 0; i < 2; ++i) {
+    Dialogs().QueueSaveFileName(QString());
+    ClickListButton(3);
+    QCOMPARE(Dialogs().Last().initialName, dir.path() + QLatin1Char('/'));
+  }
 }
 
 void MainWindowListsTest::saveCancelledWritesNothing() {

@@ -44,6 +44,9 @@ class MainWindowPanelsTest : public gui_testing::WindowTestCase {
   void panelTogglesResizeTheWindow();
   void quickReferenceToggle();
   void windowIconInTheSizesADesktopAsksFor();
+  void userHeightGoesToTheListAlone();
+  void togglesWorkOnTopOfTheUsersHeight();
+  void aSizeFromOutsideIsTakenAsItComes();
 
   void functionPicks_data();
   void functionPicks();
@@ -106,9 +109,10 @@ void MainWindowPanelsTest::panelTogglesResizeTheWindow() {
   QCOMPARE(Button(QStringLiteral("chkOpt_3"))->isChecked(), inputPanel);
   QCOMPARE(Fixture().Control(QStringLiteral("pBoxExpressionList"))->isVisible(), expressionList);
   QCOMPARE(Fixture().Control(QStringLiteral("pBoxInputPanel"))->isVisible(), inputPanel);
-  // Fixed in both directions: only the panels change it.
+  // The panels' heights are the least height; only the list can take more.
   QCOMPARE(W().minimumSize(), QSize(Pixels(4740), Pixels(clientHeight)));
-  QCOMPARE(W().maximumSize(), W().minimumSize());
+  QCOMPARE(W().maximumWidth(), Pixels(4740));
+  QCOMPARE(W().maximumHeight(), expressionList ? QWIDGETSIZE_MAX : Pixels(clientHeight));
   QCOMPARE(W().size(), W().minimumSize());
   QCOMPARE(Fixture().Control(QStringLiteral("pBoxCalculator"))->y(), Pixels(calculatorTop));
   QCOMPARE(Fixture().Control(QStringLiteral("pBoxState"))->geometry().bottom() + 1, W().height());
@@ -130,6 +134,96 @@ void MainWindowPanelsTest::windowIconInTheSizesADesktopAsksFor() {
     QCOMPARE(image.size(), size);
     QVERIFY(image.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0);
   }
+}
+
+void MainWindowPanelsTest::userHeightGoesToTheListAlone() {
+  const QStringList moved = {QStringLiteral("pBoxCalculator"), QStringLiteral("pBoxInputPanel"),
+                             QStringLiteral("pBoxState")};
+  const QStringList still = {
+      QStringLiteral("cmdlvOutput_0"), QStringLiteral("cmdlvOutput_1"), QStringLiteral("cmdlvOutput_2"),
+      QStringLiteral("cmdlvOutput_3"), QStringLiteral("txtIn"),         QStringLiteral("LEDBox"),
+      QStringLiteral("pBoxControl"),   QStringLiteral("txtQRef"),       QStringLiteral("cmdNum_7")};
+  QHash<QString, QRect> before;
+  for (const QString& name : moved + still) before[name] = Fixture().Control(name)->geometry();
+  const QRect list = Fixture().Control(QStringLiteral("lvOutput"))->geometry();
+  const QSize size = W().size();
+
+  // The user drags the bottom edge 100 pixels down.
+  W().resize(size.width(), size.height() + 100);
+  QTRY_COMPARE(W().height(), size.height() + 100);
+  QCOMPARE(W().width(), size.width());
+  QCOMPARE(Fixture().Control(QStringLiteral("lvOutput"))->geometry(), list.adjusted(0, 0, 0, 100));
+  for (const QString& name : moved)
+    QCOMPARE(Fixture().Control(name)->geometry(), before[name].translated(0, 100));
+  for (const QString& name : still) QCOMPARE(Fixture().Control(name)->geometry(), before[name]);
+  QCOMPARE(Fixture().Control(QStringLiteral("pBoxState"))->geometry().bottom() + 1, W().height());
+  QCOMPARE(W().ListExtra(), 1500);
+
+  // Smaller than the panels it cannot go.
+  W().resize(size.width(), size.height() - 50);
+  QTRY_COMPARE(W().height(), size.height());
+  QCOMPARE(W().ListExtra(), 0);
+  QCOMPARE(Fixture().Control(QStringLiteral("lvOutput"))->geometry(), list);
+}
+
+void MainWindowPanelsTest::togglesWorkOnTopOfTheUsersHeight() {
+  W().resize(W().width(), W().height() + 60);
+  QTRY_COMPARE(W().height(), Pixels(6706) + 60);
+  struct Step {
+    const char* button;
+    int height;       // pixels, without the user's 60
+    bool extraShown;  // whether the user's 60 is in the window
+  };
+  const Step steps[] = {
+      {"chkOpt_3", Pixels(3346), true},          {"chkOpt_3", Pixels(6706), true},
+      {"chkOpt_0", Pixels(5266), false},         {"chkOpt_3", Pixels(1906), false},
+      {"chkOpt_0", Pixels(3346), true},          {"chkOpt_3", Pixels(6706), true},
+      {"cmdLedBtn_0", Pixels(6706 - 830), true}, {"cmdLedBtn_1", Pixels(6706), true},
+  };
+  for (const Step& step : steps) {
+    Click(Button(QLatin1String(step.button)));
+    const int expected = step.height + (step.extraShown ? 60 : 0);
+    QTRY_COMPARE(W().height(), expected);
+    QCOMPARE(W().minimumHeight(), step.height);
+    // Without the list nothing can take more height.
+    QCOMPARE(W().maximumHeight(), step.extraShown ? QWIDGETSIZE_MAX : step.height);
+    QCOMPARE(W().ListExtra(), 900);
+    QCOMPARE(Fixture().Control(QStringLiteral("pBoxState"))->geometry().bottom() + 1, W().height());
+  }
+  QCOMPARE(Fixture().Control(QStringLiteral("lvOutput"))->height(), Pixels(1395) + 60);
+}
+
+namespace {
+
+// Counts the resize events a widget receives.
+class ResizeCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) ++count;
+    return false;
+  }
+};
+
+}  // namespace
+
+void MainWindowPanelsTest::aSizeFromOutsideIsTakenAsItComes() {
+  // A tiling window manager gives the window a size of its own: the window takes it in one resize
+  // and asks for no other, whatever it is.
+  ResizeCounter counter;
+  W().installEventFilter(&counter);
+  for (int height : {Pixels(6706) + 333, Pixels(6706) + 1, Pixels(6706) + 20}) {
+    counter.count = 0;
+    W().windowHandle()->resize(W().width(), height);
+    QTRY_COMPARE(W().height(), height);
+    QTest::qWait(50);
+    QCOMPARE(counter.count, 1);
+    QCOMPARE(W().height(), height);
+    QCOMPARE(Fixture().Control(QStringLiteral("pBoxState"))->geometry().bottom() + 1, height);
+  }
+  W().removeEventFilter(&counter);
 }
 
 void MainWindowPanelsTest::quickReferenceToggle() {

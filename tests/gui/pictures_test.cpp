@@ -1,16 +1,20 @@
 // The pictures the windows load: every name opens from its drawn sizes, draws something
 // that stands out from where it is shown, and keeps the shape its place needs.
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 
+#include "gui_test_support.h"
 #include "toolkit/controls.h"
 #include "toolkit/picture_table.h"
 
@@ -33,15 +37,6 @@ bool AnyOpaquePixel(const QImage& image) {
   return false;
 }
 
-// Relative luminance of an sRGB colour, as contrast guidelines define it.
-double Luminance(QRgb c) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
 // The share of pixels that stand out from the background once the picture is drawn on it: a
 // contrast ratio of at least 3, what small graphics need to be made out.
 double VisibleShare(const QImage& image, const QColor& background) {
@@ -50,14 +45,13 @@ double VisibleShare(const QImage& image, const QColor& background) {
   QPainter painter(&composed);
   painter.drawImage(0, 0, image);
   painter.end();
-  const double backgroundLuminance = Luminance(background.rgb());
+  const double backgroundLuminance = gui_testing::Luminance(background.rgb());
   int visible = 0;
   for (int y = 0; y < composed.height(); ++y) {
     for (int x = 0; x < composed.width(); ++x) {
-      const double l = Luminance(composed.pixel(x, y));
-      const double ratio =
-          (std::max(l, backgroundLuminance) + 0.05) / (std::min(l, backgroundLuminance) + 0.05);
-      if (ratio >= 3.0) ++visible;
+      if (gui_testing::ContrastRatio(gui_testing::Luminance(composed.pixel(x, y)), backgroundLuminance) >=
+          3.0)
+        ++visible;
     }
   }
   return double(visible) / (composed.width() * composed.height());
@@ -92,30 +86,46 @@ void PicturesTest::everyPictureOpens_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QSize>("shownAt");
   QTest::addColumn<QColor>("background");
-  auto row = [](const char* name, QSize shownAt, const QColor& background) {
-    QTest::newRow(name) << QString(name) << shownAt << background;
-  };
-  // The two images of the result display sit on black; everything else on a light face.
-  row("copy-result", QSize(16, 16), kDisplay);
-  row("paste-input", QSize(16, 16), kDisplay);
-  for (const char* name : {"quickref-hide", "quickref-show", "details-hide", "details-show"}) {
-    row(name, QSize(16, 16), kButtonFace);
+  QTest::addColumn<bool>("dark");
+  // Each picture on the light and on the dark palette: on its button face, or where it stands.
+  for (bool dark : {false, true}) {
+    const QColor face = dark ? gui_testing::DarkPalette().color(QPalette::Button) : kButtonFace;
+    const QColor window = dark ? gui_testing::DarkPalette().color(QPalette::Window) : QColor(Qt::white);
+    auto row = [dark](const char* name, QSize shownAt, const QColor& background) {
+      QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3")
+                                   .arg(QLatin1String(name))
+                                   .arg(shownAt.width())
+                                   .arg(dark ? QLatin1String("dark") : QLatin1String("light"))))
+          << QString(name) << shownAt << background << dark;
+    };
+    // The two images of the result display sit on black whatever the palette.
+    row("copy-result", QSize(16, 16), kDisplay);
+    row("paste-input", QSize(16, 16), kDisplay);
+    for (const char* name : {"quickref-hide", "quickref-show", "details-hide", "details-show"}) {
+      row(name, QSize(16, 16), face);
+    }
+    for (const char* name : {"tallymarker", "evaluate", "list-clear", "list-copy", "list-save", "list-insert",
+                             "expression-list", "variable-list", "function-manager", "input-panel",
+                             "stay-on-top", "clear-others", "options", "information", "help", "exit"}) {
+      row(name, QSize(24, 24), face);
+      // The screen scaled by 2 draws them at twice the size.
+      row(name, QSize(48, 48), face);
+    }
+    row("banner", QSize(280, 27), face);
+    row("about-logo", QSize(64, 64), window);
+    row("about-banner", QSize(240, 48), window);
+    row("about-welcome", QSize(96, 64), face);
   }
-  for (const char* name : {"tallymarker", "evaluate", "list-clear", "list-copy", "list-save", "list-insert",
-                           "expression-list", "variable-list", "function-manager", "input-panel",
-                           "stay-on-top", "clear-others", "options", "information", "help", "exit"}) {
-    row(name, QSize(24, 24), kButtonFace);
-  }
-  row("banner", QSize(280, 27), kButtonFace);
-  row("about-logo", QSize(64, 64), Qt::white);
-  row("about-banner", QSize(240, 48), Qt::white);
-  row("about-welcome", QSize(96, 64), kButtonFace);
 }
 
 void PicturesTest::everyPictureOpens() {
   QFETCH(QString, name);
   QFETCH(QSize, shownAt);
   QFETCH(QColor, background);
+  QFETCH(bool, dark);
+  const QPalette light = QApplication::palette();
+  if (dark) QApplication::setPalette(gui_testing::DarkPalette());
+  const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
   const QIcon icon = toolkit::Picture(name);
   QVERIFY2(!icon.isNull(), qPrintable(":/pictures/" + name + "-*.png are missing from the resource"));
   const QImage small = Render(name, QSize(24, 24));

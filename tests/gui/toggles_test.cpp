@@ -62,6 +62,10 @@ const ToggleCase kToggles[] = {
     {"negative with a minus", "chkFormatNeg", false, false, "-1", "OptBaseNum_3 chkFormatNeg"},
     {"proxy on", "chkProxy", true, true, nullptr, nullptr},
     {"proxy off", "chkProxy", true, true, nullptr, "chkProxy"},
+    {"degrees on", "chkDegrees", true, true, nullptr, nullptr},
+    {"degrees off", "chkDegrees", true, true, nullptr, "chkDegrees"},
+    {"session not kept", "chkKeepSession", true, true, nullptr, nullptr},
+    {"session kept", "chkKeepSession", true, true, nullptr, "chkKeepSession"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -128,6 +132,7 @@ class Desk {
             YesNo(main.MainMenu()->IsChecked(ui::MainFunctionManager)),
         QLatin1String("on top ") + YesNo(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint)),
         QLatin1String("focus ") + (main.focusWidget() ? main.focusWidget()->objectName() : QString()),
+        QLatin1String("degrees ") + YesNo(main.Degrees()) + shown("lblDegrees"),
     };
     for (QAbstractButton* button : main.findChildren<QAbstractButton*>()) {
       if (button->isCheckable())
@@ -139,7 +144,10 @@ class Desk {
            << QLatin1String("proxy fields ") +
                   YesNo(Find<QGroupBox>(options_.get(), QStringLiteral("frameproxy"))->isEnabled())
            << QLatin1String("proxy box ") +
-                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkProxy"))->isChecked());
+                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkProxy"))->isChecked())
+           << QLatin1String("KeepSession ") + settings_.Value(shell::SettingKey::KeepSession)
+           << QLatin1String("session box ") +
+                  YesNo(Find<QCheckBox>(options_.get(), QStringLiteral("chkKeepSession"))->isChecked());
     }
     return seen;
   }

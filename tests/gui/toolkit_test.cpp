@@ -1,6 +1,7 @@
 // The window services: twips, menus, list views, dialogs and texts from the user.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,7 +40,13 @@ class ToolkitTest : public QObject {
   void pasteFitsTheRoomLeft_data();
   void pasteFitsTheRoomLeft();
   void toolTipsShowTextAsItStands();
+  void wholeToolTipsBreakOnlyLongRuns_data();
+  void wholeToolTipsBreakOnlyLongRuns();
   void saveDialogAsksBeforeReplacing();
+  void saveDialogFilterNamesItsPatternOnce_data();
+  void saveDialogFilterNamesItsPatternOnce();
+  void saveDialogAddsTheDefaultSuffix_data();
+  void saveDialogAddsTheDefaultSuffix();
   void unexpectedDialogFailsVerify();
   void questionBoxesGoOnOnlyOnYes_data();
   void questionBoxesGoOnOnlyOnYes();
@@ -235,14 +242,14 @@ void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
   QFETCH(std::vector<int>, packed);
   toolkit::ReportList list({QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")},
                            toolkit::ReportLayout{numbered, packed});
-  // What the list must show, changed alongside it; a numbered first column shows the place.
+  // What the list must show, changed alongside it. The first column holds numbers, as the
+  // expression list's ID does, so every layout shows the same.
   std::vector<QStringList> shown;
   auto check = [&] {
     QCOMPARE(list.RowCount(), static_cast<int>(shown.size()));
     for (int row = 0; row < list.RowCount(); ++row) {
       for (int column = 0; column < 3; ++column) {
-        const QString expected =
-            numbered && column == 0 ? QString::number(row + 1) : shown[static_cast<std::size_t>(row)][column];
+        const QString expected = shown[static_cast<std::size_t>(row)][column];
         QCOMPARE(list.Text(row, column), expected);
         QCOMPARE(list.model()->index(row, column).data().toString(), expected);
       }
@@ -250,9 +257,9 @@ void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
     QCOMPARE(list.Text(list.RowCount(), 1), QString());
   };
   const std::vector<QStringList> rows = {
-      {QStringLiteral("a"), QStringLiteral("1+2"), QStringLiteral("3")},
-      {QStringLiteral("b"), QString(), QStringLiteral("Error: 1/0")},
-      {QStringLiteral("c"), QString::fromUtf8("2*\U0001D70B \u00e9"), QString(300, u'9')},
+      {QStringLiteral("1"), QStringLiteral("1+2"), QStringLiteral("3")},
+      {QStringLiteral("2"), QString(), QStringLiteral("Error: 1/0")},
+      {QStringLiteral("2147483647"), QString::fromUtf8("2*\U0001D70B \u00e9"), QString(300, u'9')},
   };
   for (const QStringList& row : rows) {
     list.AddRow(row);
@@ -260,13 +267,13 @@ void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
   }
   check();
   // Missing texts are empty, extra ones dropped.
-  list.AddRow({QStringLiteral("d")});
-  shown.push_back({QStringLiteral("d"), QString(), QString()});
-  list.AddRow({QStringLiteral("e"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
-  shown.push_back({QStringLiteral("e"), QStringLiteral("x"), QStringLiteral("y")});
+  list.AddRow({QStringLiteral("-4")});
+  shown.push_back({QStringLiteral("-4"), QString(), QString()});
+  list.AddRow({QStringLiteral("5"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+  shown.push_back({QStringLiteral("5"), QStringLiteral("x"), QStringLiteral("y")});
   check();
-  list.SetRow(1, {QStringLiteral("B"), QStringLiteral("longer than it was"), QStringLiteral("!")});
-  shown[1] = {QStringLiteral("B"), QStringLiteral("longer than it was"), QStringLiteral("!")};
+  list.SetRow(1, {QStringLiteral("20"), QStringLiteral("longer than it was"), QStringLiteral("!")});
+  shown[1] = {QStringLiteral("20"), QStringLiteral("longer than it was"), QStringLiteral("!")};
   list.RemoveRow(0);
   shown.erase(shown.begin());
   list.RemoveRow(9);
@@ -274,8 +281,8 @@ void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
   list.Clear();
   shown.clear();
   check();
-  list.AddRow(rows[2]);
-  shown.push_back(rows[2]);
+  list.AddRows(rows);
+  shown = rows;
   check();
 }
 
@@ -298,6 +305,33 @@ void ToolkitTest::pastedLineFeedsCountAsLineBreaks() {
   QFETCH(QString, pasted);
   QFETCH(QString, line);
   QCOMPARE(toolkit::PastedLine(pasted), line);
+}
+
+void ToolkitTest::wholeToolTipsBreakOnlyLongRuns_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("lineLength");
+  QTest::addColumn<QString>("tip");
+  QTest::newRow("short") << "The last answer - [42]" << 64 << "The last answer - [42]";
+  const QString message = QStringLiteral(
+      "Error occurred! - [Undefined functions or the identifiers of the variables are invalid!]");
+  QTest::newRow("words") << message << 64 << message;
+  QTest::newRow("exactly one line") << QString(8, QLatin1Char('1')) << 8 << QString(8, QLatin1Char('1'));
+  QTest::newRow("digits") << "x [" + QString(17, QLatin1Char('1')) + "]" << 8 << "x [1111111\n11111111\n11]";
+  QTest::newRow("markup") << "<b>" + QString(9, QLatin1Char('0')) << 8 << "<qt>&lt;b&gt;00000<br>0000</qt>";
+  const QString answer =
+      QLatin1String("The last answer - [$B") + QString(1024, QLatin1Char('1')) + QLatin1Char(']');
+  QTest::newRow("longest answer")
+      << answer << 64
+      << "The last answer - [$B" + QString(61, QLatin1Char('1')) + "\n" +
+             QStringList(15, QString(64, QLatin1Char('1'))).join(QLatin1Char('\n')) + "\n" +
+             QString(1024 - 61 - 15 * 64, QLatin1Char('1')) + "]";
+}
+
+void ToolkitTest::wholeToolTipsBreakOnlyLongRuns() {
+  QFETCH(QString, text);
+  QFETCH(int, lineLength);
+  QFETCH(QString, tip);
+  QCOMPARE(toolkit::WholeToolTip(text, lineLength), tip);
 }
 
 void ToolkitTest::pasteFitsTheRoomLeft_data() {
@@ -362,6 +396,63 @@ void ToolkitTest::saveDialogAsksBeforeReplacing() {
   // A cancelled dialog returns nothing and asks nothing.
   dialogs.QueueSaveFileName(QStringLiteral("  "));
   QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt")), QString());
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+void ToolkitTest::saveDialogFilterNamesItsPatternOnce_data() {
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("pattern in the description") << "Tallymarker Expression Text(*.txt)|*.txt"
+                                              << "Tallymarker Expression Text (*.txt)";
+  QTest::newRow("with a space") << "Text (*.txt)|*.txt"
+                                << "Text (*.txt)";
+  QTest::newRow("description alone") << "Text files|*.txt"
+                                     << "Text files (*.txt)";
+  QTest::newRow("another pattern in it") << "Text(*.log)|*.txt"
+                                         << "Text(*.log) (*.txt)";
+  QTest::newRow("two entries") << "Text(*.txt)|*.txt|All files|*"
+                               << "Text (*.txt);;All files (*)";
+}
+
+void ToolkitTest::saveDialogFilterNamesItsPatternOnce() {
+  QFETCH(QString, filter);
+  QFETCH(QString, shown);
+  QCOMPARE(toolkit::FileDialogFilter(filter), shown);
+}
+
+void ToolkitTest::saveDialogAddsTheDefaultSuffix_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("no extension") << "list"
+                                << "list.txt";
+  QTest::newRow("its own extension") << "list.csv"
+                                     << "list.csv";
+  QTest::newRow("a point inside") << "my.list"
+                                  << "my.list";
+  QTest::newRow("a point in the folder only") << "dir.d/list"
+                                              << "dir.d/list.txt";
+}
+
+void ToolkitTest::saveDialogAddsTheDefaultSuffix() {
+  QFETCH(QString, typed);
+  QFETCH(QString, chosen);
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dir.d")));
+  gui_testing::ScriptedDialogs dialogs;
+  dialogs.QueueSaveFileName(dir.filePath(typed));
+  QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt"),
+                                    dir.path() + QLatin1Char('/'), QStringLiteral("txt")),
+           dir.filePath(chosen));
+  QCOMPARE(dialogs.Last().initialName, dir.path() + QLatin1Char('/'));
+  // The question about a file that is there names the file that would be written.
+  QFile existing(dir.filePath(chosen));
+  QVERIFY(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  dialogs.QueueSaveFileName(dir.filePath(typed));
+  dialogs.AnswerNextQuestion(false);
+  QCOMPARE(toolkit::GetSaveFileName(nullptr, QStringLiteral("Text(*.txt)|*.txt"), {}, QStringLiteral("txt")),
+           QString());
+  QCOMPARE(dialogs.Last().text, toolkit::ReplaceFileQuestion(dir.filePath(chosen)));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 

@@ -242,10 +242,10 @@ void VariableListTest::sizeRules_data() {
   QTest::addColumn<int>("width");  // twips asked for
   QTest::addColumn<int>("height");
   QTest::addColumn<int>("expectedHeight");
-  QTest::newRow("below the least height") << 2655 << 3000 << 4020;
-  QTest::newRow("the least height") << 2655 << 4020 << 4020;
+  QTest::newRow("below the least height") << 2655 << 3000 << 3720;
+  QTest::newRow("the least height") << 2655 << 3720 << 3720;
   QTest::newRow("taller") << 2655 << 6000 << 6000;
-  QTest::newRow("wider and shorter") << 5000 << 1000 << 4020;
+  QTest::newRow("wider and shorter") << 5000 << 1000 << 3720;
 }
 
 void VariableListTest::sizeRules() {
@@ -257,15 +257,16 @@ void VariableListTest::sizeRules() {
   QTRY_COMPARE(w.variables.height(), toolkit::TwipsToPixels(expectedHeight));
   QCOMPARE(w.variables.width(), toolkit::TwipsToPixels(names::VariableListWindow::ClientWidth));
 
-  // The list takes the extra height; the buttons sit 45 twips below it, 345 above the bottom.
+  // The list takes the extra height; the buttons sit 45 twips below it and 45 above the bottom,
+  // with no empty strip under them.
   const QRect list = w.List()->geometry();
   const QRect buttons = Find<QWidget>(&w.variables, QStringLiteral("pBox"))->geometry();
   QCOMPARE(list.topLeft(), QPoint(0, 0));
   QCOMPARE(list.width(), w.variables.width());
-  QCOMPARE(list.height(), toolkit::TwipsToPixels(expectedHeight - 4020 + 3315));
+  QCOMPARE(list.height(), toolkit::TwipsToPixels(expectedHeight - 3720 + 3315));
   QCOMPARE(buttons.top(), list.bottom() + 1 + toolkit::TwipsToPixels(45));
   QCOMPARE(buttons.height(), toolkit::TwipsToPixels(315));
-  QCOMPARE(w.variables.height() - buttons.bottom() - 1, toolkit::TwipsToPixels(345));
+  QCOMPARE(w.variables.height() - buttons.bottom() - 1, toolkit::TwipsToPixels(45));
 }
 
 QTEST_MAIN(VariableListTest)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -153,6 +154,29 @@ QStringList OverlapProblems(QWidget* window, const QStringList& backgrounds) {
           problems << name + QLatin1String(" overlaps ") + children[j]->objectName();
       }
     }
+  }
+  return problems;
+}
+
+QStringList UnreadableNames(QWidget* window) {
+  static const QRegularExpression identifier(QStringLiteral("_|[a-z][A-Z]"));
+  // What the window shows is what a person calls it, object name or not ("UserName:").
+  QStringList shown;
+  for (QWidget* w : NamedWidgets(window)) {
+    QString caption = Caption(w).trimmed();
+    if (!caption.isEmpty()) shown << caption;
+    if (caption.endsWith(QLatin1Char(':'))) shown << caption.chopped(1);
+    if (!w->toolTip().isEmpty()) shown << w->toolTip();
+  }
+  QStringList problems;
+  QList<QWidget*> named = NamedWidgets(window);
+  named.prepend(window);
+  for (QWidget* w : named) {
+    // A window is named by its title.
+    const QString name =
+        w->accessibleName().isEmpty() && w->isWindow() ? w->windowTitle() : w->accessibleName();
+    if (name.isEmpty() || (identifier.match(name).hasMatch() && !shown.contains(name)))
+      problems << w->objectName() + QLatin1String(": \"") + name + QLatin1Char('"');
   }
   return problems;
 }

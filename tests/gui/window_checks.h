@@ -24,4 +24,9 @@ QStringList CaptionProblems(QWidget* window);
 // `backgrounds` stand behind their groups by design.
 QStringList OverlapProblems(QWidget* window, const QStringList& backgrounds = {});
 
+// Named widgets of the window (the window too) whose accessible name is an object name rather than
+// words: an underscore, or a small letter followed by a capital ("pBoxForm", "PanelFun"), unless
+// the window shows that very text as a caption or tooltip.
+QStringList UnreadableNames(QWidget* window);
+
 }  // namespace gui_testing

@@ -60,6 +60,10 @@ void WindowsLookTest::Check(QWidget* window, const char* state) {
   const QStringList overlaps = gui_testing::OverlapProblems(window);
   QVERIFY2(overlaps.isEmpty(),
            qPrintable(QLatin1String(state) + QLatin1String(": ") + overlaps.join(QLatin1Char('\n'))));
+  // A screen reader says words, not object names.
+  const QStringList names = gui_testing::UnreadableNames(window);
+  QVERIFY2(names.isEmpty(),
+           qPrintable(QLatin1String(state) + QLatin1String(": ") + names.join(QLatin1Char('\n'))));
 }
 
 void WindowsLookTest::functionManager() {

@@ -1,6 +1,7 @@
 // The running program: start-up from the settings, closing, the tray icon, Exit and session end.
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -41,6 +42,13 @@ class ApplicationTest : public QObject {
   void storedPositionUsedOrCentred();
   void exitWritesPlaceAndSwitches();
   void exitWritesOnlyWhatChanged();
+  void extraHeightComesBackAfterARestart();
+  void degreesComeBackAfterARestart();
+  void saveFolderComesBackAfterARestart();
+  void storedDegrees_data();
+  void storedDegrees();
+  void storedExtraHeightKeptSane_data();
+  void storedExtraHeightKeptSane();
   void twoInstancesKeepBothChanges();
   void sessionEndSavesWithoutAsking();
   void closeHidesWithTrayAndMinimisesWithout();
@@ -212,8 +220,120 @@ void ApplicationTest::exitWritesOnlyWhatChanged() {
   QSettings written(Store().fileName(), QSettings::IniFormat);
   // Unchanged switches keep their defaults out of the file; the password never goes there.
   QVERIFY(!written.contains(QStringLiteral("FormInfo/EL")));
+  QVERIFY(!written.contains(QStringLiteral("FormInfo/ListExtra")));
+  QVERIFY(!written.contains(QStringLiteral("Option/Degrees")));
   QVERIFY(!written.contains(QStringLiteral("Option/Password")));
   QVERIFY(!written.contains(QStringLiteral("Web/HomeURL")));
+}
+
+void ApplicationTest::extraHeightComesBackAfterARestart() {
+  auto app = Start();
+  const QSize own = app->Window().size();
+  app->Window().resize(own.width(), own.height() + 90);
+  QTRY_COMPARE(app->Window().height(), own.height() + 90);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/ListExtra")).toString(), QStringLiteral("1350"));
+
+  auto again = Start();
+  QCOMPARE(again->Window().size(), own + QSize(0, 90));
+  QCOMPARE(again->Window().minimumHeight(), own.height());
+  // Hidden lists keep it too.
+  again->Window().SetOption(0, false);
+  QVERIFY(again->ExitTallymarker());
+  auto third = Start();
+  QCOMPARE(third->Window().size(), QSize(own.width(), own.height() - toolkit::TwipsToPixels(1440)));
+  third->Window().SetOption(0, true);
+  QCOMPARE(third->Window().size(), own + QSize(0, 90));
+}
+
+void ApplicationTest::degreesComeBackAfterARestart() {
+  auto app = Start();
+  app->Window().SetDegrees(true);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/Degrees")).toString(), QStringLiteral("1"));
+
+  auto again = Start();
+  ui::MainWindow& w = again->Window();
+  QVERIFY(w.Degrees());
+  QVERIFY(gui_testing::Find<QWidget>(&w, QStringLiteral("lblDegrees"))->isVisible());
+  QTest::keyClicks(w.Input(), QStringLiteral("arcsin(1)"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("90"));
+}
+
+void ApplicationTest::saveFolderComesBackAfterARestart() {
+  QTemporaryDir folder;
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QTest::keyClicks(w.Input(), QStringLiteral("1+1"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  dialogs_->QueueSaveFileName(folder.filePath(QStringLiteral("sums")));
+  gui_testing::Click(gui_testing::Find<QWidget>(&w, QStringLiteral("cmdlvOutput_3")));
+  QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("sums.txt"))));
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/SaveFolder")).toString(), folder.path());
+
+  auto again = Start();
+  dialogs_->QueueSaveFileName(QString());
+  gui_testing::Click(gui_testing::Find<QWidget>(&again->Window(), QStringLiteral("cmdlvOutput_3")));
+  QCOMPARE(dialogs_->Last().initialName, folder.path() + QLatin1Char('/'));
+  QVERIFY(again->ExitTallymarker());
+
+  // A folder that is gone no longer counts: the dialog opens where a first save does.
+  const QString gone = folder.path();
+  folder.remove();
+  auto third = Start();
+  dialogs_->QueueSaveFileName(QString());
+  gui_testing::Click(gui_testing::Find<QWidget>(&third->Window(), QStringLiteral("cmdlvOutput_3")));
+  QVERIFY(dialogs_->Last().initialName != gone + QLatin1Char('/'));
+  QVERIFY(QFileInfo(dialogs_->Last().initialName).isDir());
+}
+
+void ApplicationTest::storedDegrees_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<bool>("degrees");
+  QTest::newRow("on") << "1" << true;
+  QTest::newRow("off") << "0" << false;
+  QTest::newRow("not a number") << "yes" << false;
+  QTest::newRow("leading number") << " 1 " << true;
+}
+
+void ApplicationTest::storedDegrees() {
+  QFETCH(QString, stored);
+  QFETCH(bool, degrees);
+  Store().setValue(QStringLiteral("Option/Degrees"), stored);
+  Store().sync();
+  auto app = Start();
+  QCOMPARE(app->Window().Degrees(), degrees);
+  QCOMPARE(gui_testing::Find<QWidget>(&app->Window(), QStringLiteral("lblDegrees"))->isVisible(), degrees);
+}
+
+void ApplicationTest::storedExtraHeightKeptSane_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<int>("extraPixels");  // -1: as much as the screen has room for
+  QTest::newRow("whole pixels") << "1350" << 90;
+  QTest::newRow("rounded down to a pixel") << "1364" << 90;
+  QTest::newRow("leading number") << " 150 twips" << 10;
+  QTest::newRow("negative") << "-600" << 0;
+  QTest::newRow("not a number") << "tall" << 0;
+  QTest::newRow("taller than the screen") << "1e30" << -1;
+  QTest::newRow("infinite") << "1e999" << -1;
+}
+
+void ApplicationTest::storedExtraHeightKeptSane() {
+  QFETCH(QString, stored);
+  QFETCH(int, extraPixels);
+  const QSize own = Start()->Window().size();
+  Store().setValue(QStringLiteral("FormInfo/ListExtra"), stored);
+  Store().sync();
+  auto app = Start();
+  const int room = app->Window().screen()->availableGeometry().height();
+  const int expected = extraPixels >= 0 ? own.height() + extraPixels : qMax(own.height(), room);
+  QCOMPARE(app->Window().height(), expected);
+  QCOMPARE(app->Window().ListExtra(), (expected - own.height()) * toolkit::TwipsPerPixel);
 }
 
 void ApplicationTest::twoInstancesKeepBothChanges() {

@@ -98,6 +98,23 @@ QString FunctionTag(const QString& entry) {
          description;
 }
 
+QString FunctionKeyToolTip(const QString& caption) {
+  // The keypad's two short names; every other key has its catalogue name.
+  const QString name = caption == QLatin1String("ator")   ? QStringLiteral("angtorad")
+                       : caption == QLatin1String("rtoa") ? QStringLiteral("radtoang")
+                                                          : caption;
+  for (const CatalogueCategory& category : FunctionCatalogue()) {
+    for (const CatalogueItem& item : category.items) {
+      if (item.caption != name) continue;
+      const QStringList lines = item.tag.split(QLatin1String(CrLf));
+      const QString signature = lines.value(0).mid(int(sizeof("Function:") - 1));
+      const QString description = lines.value(1).mid(int(sizeof("Description:") - 1));
+      return signature + QLatin1String(": ") + description;
+    }
+  }
+  return {};
+}
+
 CatalogueCategory FunctionCategory(const QString& caption, const QString& captions, const QString& entries) {
   CatalogueCategory category{caption, {}, {}};
   const QStringList names = captions.split(QLatin1Char(','));

@@ -24,6 +24,10 @@ const std::vector<CatalogueCategory>& FunctionCatalogue();
 // Angles, Mathematical, Physical, System.
 const std::vector<CatalogueCategory>& ConstantCatalogue();
 
+// A function key's tooltip: its function's signature and description from the catalogue, under
+// the function's full name ("ator" is angtorad); empty for a name the catalogue does not hold.
+QString FunctionKeyToolTip(const QString& caption);
+
 // A function item's tag from its stored entry "signature{|}description" ("-" stays "-").
 QString FunctionTag(const QString& entry);
 // The categories made from the stored lists: comma-separated captions with "{//}"-separated

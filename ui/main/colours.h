@@ -15,5 +15,7 @@ inline const QColor DisplayBackground(0, 0, 0);
 inline constexpr double ResultPoints = 12;
 inline constexpr double ErrorPoints = 8;
 inline constexpr double InitialResultPoints = 9.75;
+// The smallest size the display shrinks a long answer or message to before it cuts it.
+inline constexpr double MinimumAnswerPoints = 7;
 
 }  // namespace ui

@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QToolButton>
+#include <optional>
 
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "ui/main/shortcuts.h"
 
 namespace ui {
 
@@ -35,7 +37,7 @@ constexpr int kStep = 345;
 ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QComboBox(this)) {
   toolkit::SetControlName(this, QStringLiteral("pBoxControl"), QStringLiteral("Control strip"));
   for (int i = 0; i < 5; ++i) {
-    auto* toggle = new QToolButton(this);
+    auto* toggle = new toolkit::ToggleButton(this);
     const OptionSpec& entry = kOptions[i];
     const QString tip =
         i == 4 ? StayOnTopToolTip(QGuiApplication::platformName()) : QString::fromLatin1(entry.toolTip);
@@ -59,14 +61,15 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
     const char* picture;
     const char* toolTip;
     void (ControlStrip::*signal)();
+    std::optional<Command> key;
   };
   const CommandSpec commands[] = {
       {"cmdClearTxtIn", "C", nullptr, "Clear Input Expression", &ControlStrip::ClearInputClicked},
       {"cmdClearOther", nullptr, "clear-others", "Clear others...", &ControlStrip::ClearOthersClicked},
       {"cmdOption", nullptr, "options", "Options...", &ControlStrip::OptionsClicked},
       {"cmdAbout", nullptr, "information", "Information...", &ControlStrip::InformationClicked},
-      {"cmdHelp", nullptr, "help", "Help for Tallymarker", &ControlStrip::HelpClicked},
-      {"cmdExit", nullptr, "exit", "Close Tallymarker", &ControlStrip::ExitClicked},
+      {"cmdHelp", nullptr, "help", "Help for Tallymarker", &ControlStrip::HelpClicked, Command::Help},
+      {"cmdExit", nullptr, "exit", "Close Tallymarker", &ControlStrip::ExitClicked, Command::Exit},
   };
   int left = 2520;
   for (const CommandSpec& entry : commands) {
@@ -75,7 +78,7 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
     toolkit::SetControlName(
         button, QString::fromLatin1(entry.name),
         entry.caption ? QString::fromLatin1(entry.caption) + QLatin1String(" - ") + tip : tip);
-    button->setToolTip(tip);
+    button->setToolTip(entry.key ? WithShortcut(tip, *entry.key) : tip);
     if (entry.caption) {
       button->setText(QString::fromLatin1(entry.caption));
       button->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));

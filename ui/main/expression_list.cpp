@@ -1,8 +1,12 @@
 #include "ui/main/expression_list.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QToolButton>
+#include <algorithm>
 
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
@@ -10,13 +14,18 @@
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
+#include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
+#include "ui/main/shortcuts.h"
 
 namespace ui {
 
 namespace {
 
 constexpr char kUnknownError[] = "Unknown error occurred!";
+// lvOutput at the panel's own height; it takes any height the panel gains.
+constexpr int kListWidth = 4335;
+constexpr int kListHeight = 1395;
 constexpr char kSaveFilter[] = "Tallymarker Expression Text(*.txt)|*.txt";
 
 struct ListButtonSpec {
@@ -32,6 +41,11 @@ constexpr ListButtonSpec kListButtons[4] = {
     {"list-copy", "Copy the selected item to clipboard", 360},
     {"list-save", "Save the Expression List to file...", 720},
 };
+
+QString DefaultSaveFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 void ReportUnknownError(QWidget* parent) {
   toolkit::ShowNotice(parent, QString::fromLatin1(kUnknownError), QStringLiteral("Error"));
@@ -59,7 +73,7 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
                           QStringLiteral("Expression list panel"));
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
   list_->setToolTip(QStringLiteral("Double Click will copy the selected expression to Input Area"));
-  toolkit::PlaceTwips(list_, 0, 0, 4335, 1395);
+  toolkit::PlaceTwips(list_, 0, 0, kListWidth, kListHeight);
   list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(2100)});
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     const int row = list_->SelectedRow();
@@ -74,7 +88,8 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
     auto* button = new QToolButton(this);
     toolkit::SetControlName(button, QStringLiteral("cmdlvOutput_%1").arg(i),
                             QString::fromLatin1(entry.toolTip));
-    button->setToolTip(QString::fromLatin1(entry.toolTip));
+    button->setToolTip(i == 3 ? WithShortcut(QString::fromLatin1(entry.toolTip), Command::SaveList)
+                              : QString::fromLatin1(entry.toolTip));
     button->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
     toolkit::PlaceTwips(button, 4395, entry.top, 330, 330);
     button->setIconSize(button->size() - QSize(6, 6));
@@ -91,10 +106,19 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
   connect(buttons_[3], &QToolButton::clicked, this, &ExpressionListPanel::Save);
 }
 
+void ExpressionListPanel::ClickSave() {
+  buttons_[3]->click();
+}
+
+void ExpressionListPanel::SetListHeight(int panelTwips) {
+  toolkit::PlaceTwips(list_, 0, 0, kListWidth, panelTwips - (ExpressionListHeight - kListHeight));
+}
+
 void ExpressionListPanel::AddExpressionItem(const QString& expression, const QString& result) {
   ++expressionCounter_;
-  // The ID column counts the rows since the last clear, as the counter does.
-  const int row = list_->AddRow({QString(), expression, result});
+  const int row = list_->AddRow({QString::number(expressionCounter_), expression, result});
+  // The newest row is the one copy and insert act on, until the user picks another.
+  list_->SelectRow(row);
   list_->ScrollToRow(row);
 }
 
@@ -114,8 +138,14 @@ void ExpressionListPanel::Copy() {
 }
 
 void ExpressionListPanel::Save() {
-  const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter));
+  // The folder of the last save while it is there, else the documents folder; never the folder
+  // the program was started in.
+  const QString folder =
+      saveFolder_.isEmpty() || !QFileInfo(saveFolder_).isDir() ? DefaultSaveFolder() : saveFolder_;
+  const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter),
+                                                folder + QLatin1Char('/'), QStringLiteral("txt"));
   if (name.isEmpty()) return;
+  saveFolder_ = QFileInfo(name).absolutePath();
   // Written beside the old file and renamed over it, so a failed save leaves the old bytes. A
   // short write is no error to QFile, and commit() does not check its own flush: both are checked
   // here before the old file is replaced.
@@ -128,24 +158,66 @@ void ExpressionListPanel::Save() {
   }
 }
 
+std::vector<KeptRow> ExpressionListPanel::Rows(std::size_t limit) const {
+  const int count = list_->RowCount();
+  const int first = count - static_cast<int>(std::min<std::size_t>(limit, static_cast<std::size_t>(count)));
+  std::vector<KeptRow> rows;
+  rows.reserve(static_cast<std::size_t>(count - first));
+  for (int row = first; row < count; ++row)
+    rows.push_back({list_->Text(row, 0).toInt(), list_->Text(row, 1), list_->Text(row, 2)});
+  return rows;
+}
+
+void ExpressionListPanel::RestoreRows(const std::vector<KeptRow>& rows, int expressionCounter) {
+  list_->Clear();
+  std::vector<QStringList> texts;
+  texts.reserve(rows.size());
+  for (const KeptRow& row : rows) texts.push_back({QString::number(row.id), row.expression, row.result});
+  list_->AddRows(std::move(texts));
+  expressionCounter_ = expressionCounter;
+  if (list_->RowCount() > 0) list_->ScrollToRow(list_->RowCount() - 1);
+}
+
 ResultListMenu::ResultListMenu(QWidget* parent)
     : QObject(parent), menu_(new toolkit::PopupMenu(QStringLiteral("ResultList"), parent)) {
   menu_->Menu()->setObjectName(QStringLiteral("mnuResultList"));
   menu_->AddItem(QStringLiteral("Clear Result List"));
   menu_->AddItem(QString::fromLatin1(toolkit::SeparatorCaption));
   connect(menu_, &toolkit::PopupMenu::Picked, this, [this](int index) {
-    if (index == 0)
+    if (index == 0) {
       ClearResultMenu();
-    else if (index >= 2)
+      emit Cleared();
+    } else if (index >= 2) {
       emit AnswerPicked(QLatin1Char(' ') + menu_->Tag(index) + QLatin1Char(' '));
+    }
     emit FocusReturned();
   });
 }
 
 void ResultListMenu::AddResultMenuItem(const QString& text) {
   ++resultCount_;
-  menu_->AddItem(QLatin1Char('(') + QString::number(resultCount_) + QLatin1String(")\t") + text, text);
+  AddEntry(resultCount_, text);
+}
+
+void ResultListMenu::AddEntry(int number, const QString& text) {
+  menu_->AddItem(QLatin1Char('(') + QString::number(number) + QLatin1String(")\t") + text, text);
   if (menu_->Count() - 2 > MaxEntries) menu_->RemoveItem(2);
+}
+
+std::vector<KeptAnswer> ResultListMenu::Entries() const {
+  // The entries are numbered on without gaps; only the oldest drop out.
+  const int count = menu_->Count() - 2;
+  std::vector<KeptAnswer> entries;
+  entries.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) entries.push_back({resultCount_ - count + 1 + i, menu_->Tag(i + 2)});
+  return entries;
+}
+
+void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, int resultCount) {
+  menu_->RemoveItemsFrom(2);
+  const std::size_t first = entries.size() - std::min<std::size_t>(entries.size(), MaxEntries);
+  for (std::size_t i = first; i < entries.size(); ++i) AddEntry(entries[i].number, entries[i].text);
+  resultCount_ = resultCount;
 }
 
 void ResultListMenu::ClearResultMenu() {

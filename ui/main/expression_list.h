@@ -4,6 +4,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstddef>
+#include <vector>
+
+#include "ui/main/kept_lists.h"
 
 class QToolButton;
 
@@ -23,13 +27,23 @@ class ExpressionListPanel : public QWidget {
  public:
   explicit ExpressionListPanel(QWidget* parent = nullptr);
 
-  // AddExpressionItem: a numbered row at the end, scrolled into view.
+  // AddExpressionItem: a numbered row at the end, selected, current and scrolled into view.
   void AddExpressionItem(const QString& expression, const QString& result);
   // Empties the list and restarts the numbering; asks first unless `withoutQuestion`. Returns
   // whether the list was cleared.
   bool ClearExpressionList(bool withoutQuestion);
   int ExpressionCounter() const { return expressionCounter_; }
+  // What a click on the save button does.
+  void ClickSave();
+  // The folder the save dialog opens in next; empty for the documents folder.
+  QString SaveFolder() const { return saveFolder_; }
+  void SetSaveFolder(const QString& folder) { saveFolder_ = folder; }
+  // The panel's height in twips: lvOutput grows and shrinks with it.
+  void SetListHeight(int panelTwips);
   toolkit::ReportList* List() const { return list_; }
+  // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
+  std::vector<KeptRow> Rows(std::size_t limit) const;
+  void RestoreRows(const std::vector<KeptRow>& rows, int expressionCounter);
 
  signals:
   // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.
@@ -47,6 +61,8 @@ class ExpressionListPanel : public QWidget {
   toolkit::ReportList* list_;
   std::array<QToolButton*, 4> buttons_{};
   int expressionCounter_ = 0;
+  // Where the last save went; the next save dialog opens there.
+  QString saveFolder_;
 };
 
 // The "Ans" menu: "Clear Result List", a separator, then the answers, newest last. Only the newest
@@ -62,14 +78,22 @@ class ResultListMenu : public QObject {
   void AddResultMenuItem(const QString& text);
   void ClearResultMenu();
   int ResultCount() const { return resultCount_; }
+  // The entries with their numbers, oldest first, and a kept session's entries in their place;
+  // the newest MaxEntries of them stay.
+  std::vector<KeptAnswer> Entries() const;
+  void RestoreEntries(const std::vector<KeptAnswer>& entries, int resultCount);
   toolkit::PopupMenu* Menu() const { return menu_; }
 
  signals:
   // An answer was picked: its text for InsertToken.
   void AnswerPicked(const QString& text);
+  // "Clear Result List" was chosen.
+  void Cleared();
   void FocusReturned();
 
  private:
+  void AddEntry(int number, const QString& text);
+
   toolkit::PopupMenu* menu_;
   int resultCount_ = 0;
 };

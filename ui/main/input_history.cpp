@@ -22,6 +22,13 @@ QString InputHistory::Line(int index) const {
   return index == evaluated_.Size() ? pending_ : evaluated_.At(index);
 }
 
+void InputHistory::Restore(const QStringList& evaluated) {
+  evaluated_.Clear();
+  for (const QString& line : evaluated) evaluated_.Append(line);
+  pending_.clear();
+  index_ = evaluated_.Size();
+}
+
 std::optional<QString> InputHistory::Older() {
   if (index_ <= 0) return std::nullopt;
   return Line(--index_);

@@ -19,6 +19,8 @@ class InputHistory {
   void TextChanged(const QString& text);
   // An evaluated line takes the pending line's place; a new empty pending line follows and is shown.
   void Commit(const QString& line);
+  // Evaluated lines of a kept session in place of all, with an empty pending line shown.
+  void Restore(const QStringList& evaluated);
   // The older or newer line to show, or nothing at either end.
   std::optional<QString> Older();
   std::optional<QString> Newer();

@@ -12,6 +12,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
+#include "ui/main/catalogue.h"
 #include "ui/main/keypad.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/wrap_button.h"
@@ -52,9 +53,10 @@ class CaptionFrame : public QGroupBox {
   }
 };
 
-QWidget* Container(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+QWidget* Container(QWidget* parent, const QString& name, const QString& accessibleName, int left, int top,
+                   int width, int height) {
   auto* box = new QWidget(parent);
-  toolkit::SetControlName(box, name, name);
+  toolkit::SetControlName(box, name, accessibleName);
   toolkit::PlaceTwips(box, left, top, width, height);
   return box;
 }
@@ -64,14 +66,21 @@ QWidget* Container(QWidget* parent, const QString& name, int left, int top, int 
 InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   toolkit::SetControlName(this, QStringLiteral("pBoxInputPanel"), QStringLiteral("Input panel"));
 
-  toolkit::SunkenPanel(this, QStringLiteral("PanelFun"), 30, 45, 4680, 930);
-  toolkit::SunkenPanel(this, QStringLiteral("PanelNum"), 30, 1065, 1080, 1440);
-  toolkit::SunkenPanel(this, QStringLiteral("PanelOpt"), 1140, 1065, 2655, 1440);
-  quickReferenceFrame_ = toolkit::SunkenPanel(this, QStringLiteral("PanelQR"), 30, 2565, 4680, 765);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelFun"), QStringLiteral("Function keys frame"), 30, 45, 4680,
+                       930);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelNum"), QStringLiteral("Digit keys frame"), 30, 1065, 1080,
+                       1440);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelOpt"), QStringLiteral("Operator keys frame"), 1140, 1065,
+                       2655, 1440);
+  quickReferenceFrame_ = toolkit::SunkenPanel(this, QStringLiteral("PanelQR"),
+                                              QStringLiteral("Quick reference frame"), 30, 2565, 4680, 765);
 
-  QWidget* functions = Container(this, QStringLiteral("pBoxFunction"), 45, 60, 4650, 900);
-  QWidget* digits = Container(this, QStringLiteral("pBoxNum"), 45, 1080, 1050, 1410);
-  QWidget* operators = Container(this, QStringLiteral("pBoxOperator"), 1155, 1080, 2625, 1410);
+  QWidget* functions =
+      Container(this, QStringLiteral("pBoxFunction"), QStringLiteral("Function keys"), 45, 60, 4650, 900);
+  QWidget* digits =
+      Container(this, QStringLiteral("pBoxNum"), QStringLiteral("Digit keys"), 45, 1080, 1050, 1410);
+  QWidget* operators = Container(this, QStringLiteral("pBoxOperator"), QStringLiteral("Operator keys"), 1155,
+                                 1080, 2625, 1410);
   auto* consts = new CaptionFrame(QStringLiteral(" Consts "), this);
   toolkit::SetControlName(consts, QStringLiteral("FrameConst"), QStringLiteral("Consts"));
   consts->setFont(toolkit::DefaultControlFont());
@@ -90,6 +99,8 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
       button->setFont(KeyFontFor(FontOf(*array, key)));
       button->setFocusPolicy(Qt::NoFocus);
       button->setAutoDefault(false);
+      if (key.insertion == Insertion::Function)
+        button->setToolTip(FunctionKeyToolTip(QString::fromLatin1(key.caption)));
       toolkit::PlaceTwips(button, key.left, key.top, key.width, key.height);
       group->addButton(button, key.index);
       if (array == &ConstantKeys() && key.index == InfConstantIndex) inf_ = button;

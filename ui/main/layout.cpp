@@ -1,12 +1,18 @@
 #include "ui/main/layout.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/twips.h"
+
 namespace ui {
 
-PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight) {
+PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight, int listExtra) {
   PanelLayout l{};
   l.expressionListTop = 8;
+  l.expressionListHeight = ExpressionListHeight + (expressionListShown ? std::max(0, listExtra) : 0);
   l.calculatorTop =
-      expressionListShown ? l.expressionListTop + ExpressionListHeight + 15 : l.expressionListTop;
+      expressionListShown ? l.expressionListTop + l.expressionListHeight + 15 : l.expressionListTop;
   l.inputPanelTop = l.calculatorTop + CalculatorHeight;
   l.formHeight =
       inputPanelShown ? l.inputPanelTop + inputPanelHeight + 60 : l.calculatorTop + CalculatorHeight + 60;
@@ -15,6 +21,22 @@ PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inpu
   l.stateTop = l.formTop + l.formHeight + 50;
   l.clientHeight = l.windowHeight - FrameAndTitleHeight;
   return l;
+}
+
+std::optional<int> ListExtraForClientHeight(bool expressionListShown, bool inputPanelShown,
+                                            int inputPanelHeight, int clientPixels) {
+  if (!expressionListShown) return std::nullopt;
+  const int own = toolkit::TwipsToPixels(StackPanels(true, inputPanelShown, inputPanelHeight).clientHeight);
+  return toolkit::PixelsToTwips(std::max(0, clientPixels - own));
+}
+
+int BoundListExtra(double storedTwips, bool inputPanelShown, int inputPanelHeight, int screenPixels) {
+  const int own = toolkit::TwipsToPixels(StackPanels(true, inputPanelShown, inputPanelHeight).clientHeight);
+  const int room = std::max(0, screenPixels - own);
+  // NaN and negatives are no extra height; the comparison keeps a huge value from overflowing.
+  if (!(storedTwips > 0)) return 0;
+  const double pixels = std::floor(storedTwips / toolkit::TwipsPerPixel);
+  return toolkit::PixelsToTwips(pixels >= room ? room : static_cast<int>(pixels));
 }
 
 QPoint PlaceBeside(const QRect& mainFrame, const QSize& toolFrame, const QRect& screen, int below) {

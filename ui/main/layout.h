@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 namespace ui {
 
@@ -20,6 +21,7 @@ inline constexpr int ClientWidth = PanelWidth;
 
 struct PanelLayout {
   int expressionListTop;
+  int expressionListHeight;
   int calculatorTop;
   int inputPanelTop;
   int formTop;
@@ -29,8 +31,21 @@ struct PanelLayout {
   int clientHeight;
 };
 
-// Stacks the shown panels from top to bottom, puts the form around them and the state strip below.
-PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight);
+// The Resize steps: panels from top to bottom, the form around them, the state strip below. The
+// expression list is `listExtra` taller than its own height while it is shown; everything under it
+// moves down by as much.
+PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight,
+                        int listExtra = 0);
+
+// The list's extra height (twips, whole pixels, never negative) that a client area of
+// `clientPixels` leaves over the panels' own heights; nullopt while the list is hidden, since then
+// nothing takes extra height and the user's choice stays as it was.
+std::optional<int> ListExtraForClientHeight(bool expressionListShown, bool inputPanelShown,
+                                            int inputPanelHeight, int clientPixels);
+
+// A stored extra height as the window takes it: whole pixels, at least 0, and at most what a
+// screen `screenPixels` high leaves over the panels' own heights.
+int BoundListExtra(double storedTwips, bool inputPanelShown, int inputPanelHeight, int screenPixels);
 
 // Where a tool window first appears: beside the main window's frame, on its right where the screen
 // has room and else on its left, `below` pixels down from its top, and always on the screen.

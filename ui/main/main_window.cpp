@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
@@ -26,6 +27,7 @@
 #include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/result_display.h"
+#include "ui/main/shortcuts.h"
 
 namespace ui {
 
@@ -64,7 +66,7 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
   // Controls that set no font of their own (the list view, its header) take the window's font.
   setFont(toolkit::DefaultControlFont());
-  toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("pBoxForm"));
+  toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("Calculator panels"));
 
   BuildCalculatorPanel();
   BuildStateStrip();
@@ -97,7 +99,9 @@ void MainWindow::BuildCalculatorPanel() {
   evaluate_->setIconSize(evaluate_->size() - QSize(6, 6));
 
   toolkit::PlaceTwips(display_, 0, 360, 4740, 555);
-  toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), 30, 945, 4680, 405)->lower();
+  toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), QStringLiteral("Control strip frame"), 30,
+                       945, 4680, 405)
+      ->lower();
   strip_ = new ControlStrip(calculator_);
   toolkit::PlaceTwips(strip_, 45, 960, 4650, 375);
 }
@@ -108,7 +112,7 @@ void MainWindow::BuildStateStrip() {
   toolkit::SetControlName(icon, QStringLiteral("imgState"), QStringLiteral("Tallymarker"));
   const QRect iconPlace = toolkit::TwipsRect(60, 45, 300, 300);
   icon->setGeometry(iconPlace);
-  icon->setPixmap(toolkit::Picture(QStringLiteral("tallymarker")).pixmap(iconPlace.size()));
+  toolkit::ShowPicture(icon, QStringLiteral("tallymarker"));
 
   auto* banner = new toolkit::ClickLabel(state_);
   toolkit::SetControlName(banner, QStringLiteral("imgBanner"), QStringLiteral("PembrookSoft Tallymarker"));
@@ -116,7 +120,7 @@ void MainWindow::BuildStateStrip() {
   banner->setCursor(Qt::PointingHandCursor);
   const QRect bannerPlace = toolkit::TwipsRect(450, 0, 4200, 400);
   banner->setGeometry(bannerPlace);
-  banner->setPixmap(toolkit::Picture(QStringLiteral("banner")).pixmap(bannerPlace.size()));
+  toolkit::ShowPicture(banner, QStringLiteral("banner"));
   connect(banner, &toolkit::ClickLabel::Clicked, this, &MainWindow::HomePageRequested);
 }
 
@@ -192,6 +196,7 @@ void MainWindow::ConnectParts() {
           &MainWindow::ClearExpressionListAction);
   connect(resultList_, &ResultListMenu::AnswerPicked, this, &MainWindow::InsertToken);
   connect(resultList_, &ResultListMenu::FocusReturned, this, focusInput);
+  connect(resultList_, &ResultListMenu::Cleared, this, [this] { emit ListCleared(ClearedList::Answers); });
 
   connect(inputPanel_, &InputPanel::TokenRequested, this, &MainWindow::InsertToken);
   connect(inputPanel_, &InputPanel::FunctionRequested, this,
@@ -234,6 +239,46 @@ void MainWindow::ConnectParts() {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, [this] { inputPanel_->InfButton()->click(); });
+
+  for (const ShortcutSpec& entry : kShortcuts) {
+    auto* shortcut = new QShortcut(QKeySequence(entry.key), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, command = entry.command] { RunShortcut(command); });
+  }
+}
+
+void MainWindow::RunShortcut(Command command) {
+  // Each key does what a click on its control does; a disabled control does nothing.
+  switch (command) {
+    case Command::Binary:
+      display_->ClickBase(0);
+      break;
+    case Command::Decimal:
+      display_->ClickBase(1);
+      break;
+    case Command::Octal:
+      display_->ClickBase(2);
+      break;
+    case Command::Hexadecimal:
+      display_->ClickBase(3);
+      break;
+    case Command::FormatNegative:
+      display_->ClickFormatNegative();
+      break;
+    case Command::Help:
+      emit HelpRequested();
+      break;
+    case Command::SaveList:
+      expressionList_->ClickSave();
+      break;
+    case Command::Exit:
+      emit ExitRequested();
+      break;
+    case Command::InputArea:
+      input_->setFocus(Qt::ShortcutFocusReason);
+      input_->selectAll();
+      break;
+  }
 }
 
 void MainWindow::InitAll() {
@@ -283,19 +328,59 @@ void MainWindow::PlaceAt(QPoint topLeft) {
   move(topLeft);
 }
 
+int MainWindow::InputPanelHeight() const {
+  return quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference;
+}
+
 void MainWindow::Relayout() {
-  const PanelLayout l =
-      StackPanels(Option(OptExpressionList), Option(OptInputPanel),
-                  quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference);
-  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, ExpressionListHeight);
+  const bool listShown = Option(OptExpressionList);
+  const PanelLayout l = StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_);
+  PlacePanels(l);
+  const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0));
+  // The size changes here, from a toggle or the settings, and never in resizeEvent, so no window
+  // manager can make it loop. The limits are lifted first so that they never force a size between.
+  setMinimumHeight(0);
+  setMaximumHeight(QWIDGETSIZE_MAX);
+  setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
+  resize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight));
+  setMinimumHeight(own);
+  // Only the list takes extra height; without it the window keeps its panels' height.
+  setMaximumHeight(listShown ? QWIDGETSIZE_MAX : own);
+}
+
+void MainWindow::PlacePanels(const PanelLayout& l) {
+  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, l.expressionListHeight);
+  expressionList_->SetListHeight(l.expressionListHeight);
   toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, PanelWidth, CalculatorHeight);
-  toolkit::PlaceTwips(
-      inputPanel_, 0, l.inputPanelTop, PanelWidth,
-      quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference);
+  toolkit::PlaceTwips(inputPanel_, 0, l.inputPanelTop, PanelWidth, InputPanelHeight());
   toolkit::PlaceTwips(form_, 0, l.formTop, PanelWidth, l.formHeight);
   toolkit::PlaceTwips(state_, 0, l.stateTop, PanelWidth, StateStripHeight);
-  // A fixed size, set here and never from a resize handler, so no window manager can make it loop.
-  setFixedSize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The user (or a tiling window manager) chose this height: the list takes what the panels leave.
+  const bool listShown = Option(OptExpressionList);
+  if (const std::optional<int> extra =
+          ListExtraForClientHeight(listShown, Option(OptInputPanel), InputPanelHeight(), height()))
+    listExtra_ = *extra;
+  PlacePanels(StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_));
+}
+
+void MainWindow::SetDegrees(bool degrees) {
+  engine_.SetDegrees(degrees);
+  display_->ShowDegrees(degrees);
+}
+
+bool MainWindow::Degrees() const {
+  return engine_.Degrees();
+}
+
+void MainWindow::SetListExtra(double storedTwips) {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().height() : 0;
+  listExtra_ = BoundListExtra(storedTwips, Option(OptInputPanel), InputPanelHeight(), room);
+  Relayout();
 }
 
 bool MainWindow::Option(int index) const {
@@ -315,7 +400,6 @@ void MainWindow::ApplyOption(int index, bool checked) {
       break;
     case OptVariableList:
     case OptFunctionManager: {
-      if (!variableWindow_ || !functionManager_) emit ToolWindowsWanted();
       QWidget* tool = index == OptVariableList ? variableWindow_ : functionManager_;
       const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
       if (checked) {
@@ -451,6 +535,7 @@ void MainWindow::RunClearOthers(int entry) {
       break;
     case CoHistoryList:
       ClearHistory();
+      emit ListCleared(ClearedList::History);
       break;
     case CoClearAll:
       this->ClearAll();
@@ -465,7 +550,10 @@ void MainWindow::ClearHistory() {
 }
 
 void MainWindow::ClearExpressionListAction() {
-  if (expressionList_->ClearExpressionList(clearAllFlag_)) display_->SetText(QStringLiteral("0"));
+  if (expressionList_->ClearExpressionList(clearAllFlag_)) {
+    display_->SetText(QStringLiteral("0"));
+    emit ListCleared(ClearedList::Rows);
+  }
   input_->setFocus();
 }
 

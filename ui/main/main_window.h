@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "ui/main/input_history.h"
+#include "ui/main/kept_lists.h"
+#include "ui/main/layout.h"
+#include "ui/main/shortcuts.h"
 
 class QLabel;
 class QToolButton;
@@ -64,6 +67,10 @@ class MainWindow : public QWidget {
   void SetOption(int index, bool checked);
   bool Option(int index) const;
   void ClearHistory();
+  // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
+  // and a kept session's lists in place of the current ones, numbering included.
+  KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
+  void Restore(const KeptLists& lists);
 
   // The variable window and the custom function manager, shown and hidden by chkOpt(1) and (2).
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
@@ -74,6 +81,14 @@ class MainWindow : public QWidget {
   void PrepareForExit() { exiting_ = true; }
   // Where the settings put the window; a position meeting no screen is centred by the caller.
   void PlaceAt(QPoint topLeft);
+  // Angles in degrees for the trigonometric functions, or radians (the start); the display shows
+  // "DEG" while degrees are on.
+  void SetDegrees(bool degrees);
+  bool Degrees() const;
+  // How much taller than its own height the user made the expression list, in twips.
+  int ListExtra() const { return listExtra_; }
+  // The stored extra height, kept to whole pixels and to what the screen has room for.
+  void SetListExtra(double storedTwips);
 
   bool ClearAllFlag() const { return clearAllFlag_; }
   bool FormOptionState() const { return formOptionState_; }
@@ -104,17 +119,19 @@ class MainWindow : public QWidget {
   // "Clear Variables List": the variable window clears, asking unless told not to.
   void ClearVariablesRequested(bool withoutQuestion);
   void CustomFunctionsMenuRequested(QWidget* button);
-  // A tool window is to be shown before SetToolWindows has handed them in.
-  void ToolWindowsWanted();
   void OptionsRequested();
   void InformationPicked(int entry);
   void HelpRequested();
   void AboutRequested();
   void HomePageRequested();
   void ExitRequested();
+  // After every evaluation and every clear command, for the kept session.
+  void Evaluated(const ui::EvaluationRecord& record);
+  void ListCleared(ui::ClearedList list);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildCalculatorPanel();
@@ -122,6 +139,9 @@ class MainWindow : public QWidget {
   void BuildMenus();
   void ConnectParts();
   void Relayout();
+  void PlacePanels(const PanelLayout& layout);
+  int InputPanelHeight() const;
+  void RunShortcut(Command command);
   void ApplyOption(int index, bool checked);
   void SetStayOnTop(bool onTop);
   void PlaceToolWindow(QWidget* tool, int slot);
@@ -130,6 +150,7 @@ class MainWindow : public QWidget {
   void InsertAnswer();
   void ClearExpressionListAction();
   void ClearAll();
+  EvaluationRecord LastEvaluation(const QString& input) const;
 
   engine::Calculator& engine_;
   InputHistory history_;
@@ -142,6 +163,7 @@ class MainWindow : public QWidget {
   bool formOptionState_ = false;
   bool quickRefShow_ = true;
   int windowShown_ = 1;
+  int listExtra_ = 0;
   bool exiting_ = false;
   std::function<bool()> trayAvailable_;
 

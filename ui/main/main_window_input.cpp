@@ -87,6 +87,7 @@ void MainWindow::Evaluate() {
     }
     emit VariablesListed(rows);
   }
+  emit Evaluated(LastEvaluation(input));
 }
 
 void MainWindow::ShowAnswerInBase(int baseIndex) {

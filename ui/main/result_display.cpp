@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <utility>
 
@@ -13,6 +16,7 @@
 #include "toolkit/twips.h"
 #include "ui/main/colours.h"
 #include "ui/main/quick_reference.h"
+#include "ui/main/shortcuts.h"
 
 namespace ui {
 
@@ -21,15 +25,16 @@ namespace {
 struct BaseButtonSpec {
   const char* caption;
   const char* toolTip;
+  Command key;
   int left;
   int top;
 };
 
 constexpr BaseButtonSpec kBaseButtons[4] = {
-    {"B", "Binary", 0, 10},
-    {"D", "Decimal", 0, 250},
-    {"O", "Octal", 220, 10},
-    {"H", "HEXadecimal", 220, 250},
+    {"B", "Binary", Command::Binary, 0, 10},
+    {"D", "Decimal", Command::Decimal, 0, 250},
+    {"O", "Octal", Command::Octal, 220, 10},
+    {"H", "HEXadecimal", Command::Hexadecimal, 220, 250},
 };
 
 constexpr char kFormatNegativeTip[] =
@@ -56,6 +61,35 @@ void ResultBox::mouseMoveEvent(QMouseEvent* event) {
   QLineEdit::mouseMoveEvent(event);
 }
 
+void ResultBox::SetMessage(bool message) {
+  if (message_ == message) return;
+  message_ = message;
+  update();
+}
+
+QRect ResultBox::TextArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // The line edit's own margin inside its contents, so the text stands where it always stood.
+  constexpr int margin = 2;
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(margin, 0, -margin, 0);
+}
+
+DisplayFit ResultBox::Shown() const {
+  return FitDisplayText(text(), font(),
+                        toolkit::ClassicFont(toolkit::Face::SansSerif, MinimumAnswerPoints).pixelSize(),
+                        TextArea().width(), message_ ? TextKind::Message : TextKind::Number);
+}
+
+void ResultBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  const DisplayFit fit = Shown();
+  painter.setFont(fit.font);
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(TextArea(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, fit.shown);
+}
+
 ResultDisplay::ResultDisplay(QWidget* parent)
     : QFrame(parent),
       bases_(new QButtonGroup(this)),
@@ -73,11 +107,11 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   bases_->setExclusive(true);
   for (int i = 0; i < 4; ++i) {
     const BaseButtonSpec& entry = kBaseButtons[i];
-    auto* button = new QToolButton(this);
+    auto* button = new toolkit::ToggleButton(this);
     button->setText(QString::fromLatin1(entry.caption));
     toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i),
                             QString::fromLatin1(entry.toolTip));
-    button->setToolTip(QString::fromLatin1(entry.toolTip));
+    button->setToolTip(WithShortcut(QString::fromLatin1(entry.toolTip), entry.key));
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(toolkit::DefaultControlFont());
@@ -119,7 +153,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   connect(result_, &ResultBox::DoubleClicked, this, &ResultDisplay::AnswerDoubleClicked);
 
   toolkit::SetControlName(formatNegative_, QStringLiteral("chkFormatNeg"), QStringLiteral("Format Negative"));
-  formatNegative_->setToolTip(QString::fromLatin1(kFormatNegativeTip));
+  formatNegative_->setToolTip(WithShortcut(QString::fromLatin1(kFormatNegativeTip), Command::FormatNegative));
   formatNegative_->setFocusPolicy(Qt::NoFocus);
   formatNegative_->setEnabled(false);
   toolkit::PlaceTwips(formatNegative_, 480, 22, 195, 200);
@@ -127,7 +161,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
 
   toolkit::SetControlName(formatNegativeLabel_, QStringLiteral("chkFormatNegLbl"),
                           QStringLiteral("Format Negative"));
-  formatNegativeLabel_->setToolTip(QString::fromLatin1(kFormatNegativeTip));
+  formatNegativeLabel_->setToolTip(formatNegative_->toolTip());
   formatNegativeLabel_->setFont(toolkit::DefaultControlFont());
   SetTextColour(formatNegativeLabel_, FormatNegativeColour);
   formatNegativeLabel_->setEnabled(false);
@@ -147,6 +181,16 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   lastAnswer->adjustSize();
   lastAnswer->move(toolkit::TwipsRect(3960, 15, 0, 0).topLeft());
 
+  // Shown only while the trigonometric functions take and give degrees.
+  degrees_ = new QLabel(QStringLiteral("DEG"), this);
+  toolkit::SetControlName(degrees_, QStringLiteral("lblDegrees"), QStringLiteral("Angles in degrees"));
+  degrees_->setToolTip(QStringLiteral("Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses"));
+  degrees_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));
+  SetTextColour(degrees_, FormatNegativeColour);
+  degrees_->adjustSize();
+  degrees_->move(toolkit::TwipsRect(2700, 30, 0, 0).topLeft());
+  degrees_->hide();
+
   auto addImage = [this](const QString& name, const QString& picture, const QString& tip, int left, int top,
                          auto signal) {
     auto* image = new toolkit::ClickLabel(this);
@@ -156,7 +200,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     image->setAlignment(Qt::AlignCenter);
     const QRect place = toolkit::TwipsRect(left, top, 240, 240);
     image->setGeometry(place);
-    image->setPixmap(toolkit::Picture(picture).pixmap(place.size()));
+    toolkit::ShowPicture(image, picture);
     connect(image, &toolkit::ClickLabel::Clicked, this, signal);
   };
   addImage(QStringLiteral("imgCopyToClipboard"), QStringLiteral("copy-result"),
@@ -173,6 +217,18 @@ void ResultDisplay::ShowResultInBase(int baseIndex, const QString& viewText) {
 void ResultDisplay::SetFailed(bool failed, const QString& errorText) {
   failed_ = failed;
   errorText_ = errorText;
+}
+
+void ResultDisplay::ShowDegrees(bool degrees) {
+  degrees_->setVisible(degrees);
+}
+
+void ResultDisplay::ClickBase(int baseIndex) {
+  baseButtons_.at(static_cast<std::size_t>(baseIndex))->click();
+}
+
+void ResultDisplay::ClickFormatNegative() {
+  formatNegative_->click();
 }
 
 int ResultDisplay::SelectedBase() const {
@@ -217,6 +273,7 @@ void ResultDisplay::UpdateLook() {
 }
 
 void ResultDisplay::ApplyLook(bool failed) {
+  result_->SetMessage(failed);
   result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, failed ? ErrorPoints : ResultPoints, true));
   QPalette p = result_->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -228,7 +285,8 @@ void ResultDisplay::UpdateToolTip() {
   const QString tip =
       failed_ ? QLatin1String("Error occurred! - [") + errorText_ + QLatin1Char(']')
               : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) + QLatin1Char(']');
-  result_->setToolTip(toolkit::PlainToolTip(tip));
+  // The whole text, which the box itself may show shrunk or cut.
+  result_->setToolTip(toolkit::WholeToolTip(tip));
 }
 
 }  // namespace ui

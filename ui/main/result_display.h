@@ -8,6 +8,7 @@
 #include <array>
 
 #include "toolkit/click_label.h"
+#include "ui/main/display_fit.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -16,12 +17,19 @@ class QToolButton;
 
 namespace ui {
 
-// The answer box: double-clicks and mouse moves are the display's to handle.
+// The answer box: double-clicks and mouse moves are the display's to handle. Its text is drawn
+// whole, in a smaller font where it must be, and cut only at the smallest readable size.
 class ResultBox : public QLineEdit {
   Q_OBJECT
 
  public:
   using QLineEdit::QLineEdit;
+
+  // Whether the text is a message (kept from its start) rather than a number (kept to its end).
+  void SetMessage(bool message);
+  // What the box draws: its font and text, and where.
+  DisplayFit Shown() const;
+  QRect TextArea() const;
 
  signals:
   void DoubleClicked();
@@ -30,6 +38,10 @@ class ResultBox : public QLineEdit {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool message_ = false;
 };
 
 class ResultDisplay : public QFrame {
@@ -42,6 +54,11 @@ class ResultDisplay : public QFrame {
   void ShowResultInBase(int baseIndex, const QString& viewText);
   // Whether the answer shown from now on is a failure, and its message for the tooltip.
   void SetFailed(bool failed, const QString& errorText = {});
+  // The "DEG" mark, shown while angles are in degrees.
+  void ShowDegrees(bool degrees);
+  // What a click on a base button or on "Format Negative" does; nothing while it is disabled.
+  void ClickBase(int baseIndex);
+  void ClickFormatNegative();
   // The first selected base button, 1 (decimal) at start.
   int SelectedBase() const;
   void SetText(const QString& text);
@@ -73,6 +90,7 @@ class ResultDisplay : public QFrame {
   ResultBox* result_;
   QCheckBox* formatNegative_;
   toolkit::ClickLabel* formatNegativeLabel_;
+  QLabel* degrees_ = nullptr;
   bool failed_ = false;
   QString errorText_;
   // Whether the base button being clicked was the selected one already.

@@ -30,8 +30,7 @@ constexpr ButtonSpec kButtons[] = {
     {"Close", "Close the Variable List", 2040},
 };
 
-// The list at its least is 3315 high, the buttons 45 below it and 315 high; the rest of the least
-// client height stays free below them.
+// The list at its least is 3315 high, the buttons 45 below it and 315 high, and 45 from the bottom.
 constexpr int kListHeight = 3315;
 constexpr int kGap = 45;
 constexpr int kButtonHeight = 315;
@@ -90,6 +89,7 @@ void VariableListWindow::ClearVarList(bool withoutQuestion) {
     return;
   list_->Clear();
   engine_.ClearVariables();
+  emit Cleared();
 }
 
 void VariableListWindow::ButtonClicked(int index) {

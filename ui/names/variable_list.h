@@ -25,9 +25,10 @@ class VariableListWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Client sizes in twips: the fixed width and the least height.
+  // Client sizes in twips: the fixed width and the least height, the list's 3315 with the buttons
+  // under it and no empty strip below them.
   static constexpr int ClientWidth = 2655;
-  static constexpr int MinimumClientHeight = 4020;
+  static constexpr int MinimumClientHeight = 3720;
 
   // `engine` outlives the window.
   explicit VariableListWindow(engine::Calculator& engine, QWidget* parent = nullptr);
@@ -45,6 +46,8 @@ class VariableListWindow : public QWidget {
   void InsertTokenRequested(const QString& token);
   // Close or the window manager's close: the window has hidden itself.
   void Closed();
+  // The list and the engine's variables were emptied.
+  void Cleared();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -8,11 +8,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <QNetworkProxy>
+
 #include "online_test_support.h"
 #include "shell/options_window.h"
 #include "shell/tray_icon.h"
 #include "test_http.h"
 #include "ui/main/catalogue.h"
+#include "ui/main/input_line.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_display.h"
 
 using gui_testing::Click;
 using gui_testing::Find;
@@ -47,6 +52,7 @@ class OptionsWindowTest : public QObject {
   void opensFromTheSettings();
   void cancelPutsBackWhatItFound();
   void closeBoxKeepsTheChange();
+  void degreesActAtOnceAndCancelPutsThemBack();
   void defaultKeepsTheNameButTurnsTheProxyOff();
   void okTrimsAllButThePassword();
   void portOutsideTheRangeIsRefused_data();
@@ -55,6 +61,8 @@ class OptionsWindowTest : public QObject {
   void formOptionStateFollowsTheWindow();
   void passwordReadLaterFillsAnUntouchedField();
   void okSendsTheCheckThroughTheProxy();
+  void acceptedPortIsThePortUsed_data();
+  void acceptedPortIsThePortUsed();
   void storedProxyIsUsedFromTheStart();
 
  private:
@@ -143,6 +151,39 @@ void OptionsWindowTest::cancelPutsBackWhatItFound() {
   QCOMPARE(rig_->Settings().Value(SettingKey::State), QStringLiteral("1"));
   QCOMPARE(rig_->Settings().Value(SettingKey::Proxy), QStringLiteral("proxy.example"));
   QCOMPARE(rig_->SettingsText(), before);
+}
+
+void OptionsWindowTest::degreesActAtOnceAndCancelPutsThemBack() {
+  rig_->Start();
+  ui::MainWindow& main = rig_->Window();
+  QWidget* deg = Find<QWidget>(&main, QStringLiteral("lblDegrees"));
+  auto evaluate = [&main](const QString& line) {
+    QTest::keyClicks(main.Input(), line);
+    QTest::keyClick(main.Input(), Qt::Key_Return);
+    return main.Display()->Text();
+  };
+  QVERIFY(!deg->isVisible());
+  QCOMPARE(evaluate(QStringLiteral("arcsin(1)")), QStringLiteral("1.5707963267949"));
+
+  OpenOptions();
+  QVERIFY(!Control<QCheckBox>("chkDegrees")->isChecked());
+  Click(Control<QCheckBox>("chkDegrees"));
+  QVERIFY(main.Degrees());
+  QVERIFY(deg->isVisible());
+  Click(Control<QPushButton>("cmdOK"));
+  QCOMPARE(evaluate(QStringLiteral("sin(30)")), QStringLiteral("0.5"));
+  QCOMPARE(evaluate(QStringLiteral("arcsin(1)")), QStringLiteral("90"));
+
+  // Opened again it shows degrees; unticked and cancelled, degrees stay.
+  OpenOptions();
+  QVERIFY(Control<QCheckBox>("chkDegrees")->isChecked());
+  Click(Control<QCheckBox>("chkDegrees"));
+  QVERIFY(!main.Degrees());
+  QVERIFY(!deg->isVisible());
+  Click(Control<QPushButton>("cmdCancel"));
+  QVERIFY(main.Degrees());
+  QVERIFY(deg->isVisible());
+  QCOMPARE(evaluate(QStringLiteral("cos(60)")), QStringLiteral("0.5"));
 }
 
 void OptionsWindowTest::closeBoxKeepsTheChange() {
@@ -349,6 +390,33 @@ void OptionsWindowTest::okSendsTheCheckThroughTheProxy() {
     QVERIFY(!request.HasHeader("Proxy-Authorization"));
     QVERIFY(!request.HasHeader("Authorization"));
   }
+}
+
+void OptionsWindowTest::acceptedPortIsThePortUsed_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("port");
+  QTest::newRow("plain") << QStringLiteral("3128") << 3128;
+  QTest::newRow("too small for a double") << QStringLiteral("1e-400") << 0;
+  QTest::newRow("too small, spaces around") << QStringLiteral(" 0.5e-999 ") << 0;
+}
+
+// A port the window accepts is the port the version check uses, never a silent fall back to the
+// system's proxy configuration.
+void OptionsWindowTest::acceptedPortIsThePortUsed() {
+  QFETCH(QString, typed);
+  QFETCH(int, port);
+  rig_->Start();
+  OpenOptions();
+  Click(Control<QCheckBox>("chkProxy"));
+  Type(Control<QLineEdit>("txtProxy"), QStringLiteral("proxy.example"));
+  Type(Control<QLineEdit>("txtPort"), typed);
+  Click(Control<QPushButton>("cmdOK"));
+
+  QVERIFY(!rig_->Services().Options() || !rig_->Services().Options()->isVisible());
+  const QNetworkProxy used = rig_->Services().Network().proxy();
+  QCOMPARE(used.type(), QNetworkProxy::HttpProxy);
+  QCOMPARE(used.hostName(), QStringLiteral("proxy.example"));
+  QCOMPARE(int(used.port()), port);
 }
 
 // A proxy set in an earlier session is used at once, and starting writes nothing.

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept session: the expression list rows, the "Ans" entries, the input history and the
+// variables, as a text file of one record a line after a version line. Standard library and POSIX
+// only, so the format and the file handling are tested without a window.
+//
+//   Tallymarker session 1
+//   row<TAB>id<TAB>expression<TAB>result
+//   answer<TAB>number<TAB>text
+//   history<TAB>line
+//   var<TAB>name<TAB>value              (the exact double, shortest text that reads back the same)
+//   clear<TAB>rows|answers|history|variables
+//
+// Texts escape "\" as "\\", TAB as "\t", LF as "\n", CR as "\r" and any other control character as
+// "\xHH", so a raw control character in a line is damage. Each evaluation appends its records; Exit
+// and the end of the session replace the file with a compact copy.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell::session {
+
+inline constexpr char kVersionLine[] = "Tallymarker session 1";
+
+struct Row {
+  int id = 0;
+  std::string expression;
+  std::string result;
+  bool operator==(const Row&) const = default;
+};
+
+struct Answer {
+  int number = 0;
+  std::string text;
+  bool operator==(const Answer&) const = default;
+};
+
+struct Variable {
+  std::string name;
+  double value = 0;
+};
+
+// How much a compact copy keeps, newest first; older records drop out.
+struct Limits {
+  std::size_t rows = 10000;
+  std::size_t answers = 10000;
+  std::size_t history = 10000;
+};
+
+// Everything a session holds. The counters go on from the last row and the last answer, and are 0
+// after a clear.
+struct Lists {
+  std::deque<Row> rows;
+  int expressionCounter = 0;
+  std::deque<Answer> answers;
+  int resultCount = 0;
+  std::deque<std::string> history;
+  // In creation order.
+  std::vector<Variable> variables;
+};
+
+enum class ListKind { Rows, Answers, History, Variables };
+
+// The records one evaluation leaves: its history line, answer entry, row and the variables whose
+// value is new or changed.
+struct Evaluation {
+  std::string historyLine;
+  Answer answer;
+  Row row;
+  std::vector<Variable> changedVariables;
+};
+
+std::string Escape(std::string_view text);
+// Nothing for an unknown escape or a raw control character.
+std::optional<std::string> Unescape(std::string_view text);
+// The value as the shortest text that reads back as the same double.
+std::string ValueText(double value);
+
+// Lines, each ending in LF.
+std::string EvaluationRecords(const Evaluation& evaluation);
+std::string ClearRecord(ListKind kind);
+// The version line and the newest rows, answers and history lines within the limits, then every
+// variable.
+std::string CompactText(const Lists& lists, const Limits& limits = {});
+
+struct ReadResult {
+  Lists lists;
+  // Complete records read, the version line not counted.
+  std::size_t records = 0;
+  // Set when the text is not a whole session: the first bad line (1-based) and what was wrong.
+  // Every record before it is in `lists`.
+  std::optional<std::size_t> damagedLine;
+  std::string problem;
+};
+
+// Replays the records in order, keeping within the limits as it goes, so memory stays bounded
+// whatever the file's length. An empty text is an empty session.
+ReadResult ReadSession(std::string_view text, const Limits& limits = {});
+
+// $XDG_STATE_HOME/Tallymarker/session, or ~/.local/state/Tallymarker/session when the variable is
+// unset, empty or not an absolute path. Empty when neither is known.
+std::string SessionPath(const char* xdgStateHome, const char* home);
+
+// The session file on disk. Writes go straight to the file descriptor (no buffer to lose); data
+// reaches the disk at Sync() or when a compact copy replaces the file.
+class SessionFile {
+ public:
+  explicit SessionFile(std::string path);
+  ~SessionFile();
+  SessionFile(const SessionFile&) = delete;
+  SessionFile& operator=(const SessionFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string DamagedPath() const { return path_ + ".damaged"; }
+
+  // Reads the file. A damaged one is moved to DamagedPath() (replacing an older one) with one
+  // line on standard error; what came before the damage is returned. A missing file is empty.
+  ReadResult Load(const Limits& limits = {});
+
+  // Appends whole lines; the folder (0700), the file (0600) and its version line are made on
+  // first use. A short write is cut back, so no half line stays. False with LastError() set.
+  bool Append(std::string_view lines);
+  // Whether appended data has not reached the disk yet.
+  bool SyncPending() const { return syncPending_; }
+  bool Sync();
+  // Replaces the file atomically: a temporary file beside it, written, synced, renamed over it.
+  // Later appends go to the new file.
+  bool WriteCompact(std::string_view text);
+  // Deletes the file, and a compact copy a crash left beside it; a missing file counts as deleted.
+  bool Remove();
+
+  // errno of the last failure, and where it happened.
+  int LastError() const { return lastError_; }
+  const std::string& LastFailedPath() const { return lastFailedPath_; }
+
+ private:
+  bool OpenForAppend();
+  bool MakeFolder();
+  void Close();
+  bool Fail(const std::string& path);
+
+  std::string path_;
+  int fd_ = -1;
+  bool syncPending_ = false;
+  int lastError_ = 0;
+  std::string lastFailedPath_;
+};
+
+}  // namespace shell::session

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps the main window's lists and the variables from one start to the next: brings the stored
+// session back before the window shows, appends every evaluation and clear command to the file,
+// and replaces it with a compact copy at Exit and at the end of the session.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "shell/session_file.h"
+#include "ui/main/kept_lists.h"
+
+namespace engine {
+class Calculator;
+}
+
+namespace names {
+class VariableListWindow;
+}
+
+namespace ui {
+class MainWindow;
+}
+
+namespace shell {
+
+// The kept session's file for this user: $XDG_STATE_HOME/Tallymarker/session.
+QString DefaultSessionPath();
+
+class SessionKeeper : public QObject {
+  Q_OBJECT
+
+ public:
+  // Appended data reaches the disk at most this long after it was written.
+  static constexpr int SyncDelayMs = 1000;
+  // A journal with this many records since the last compact copy is compacted as it goes.
+  static constexpr std::size_t CompactAfterRecords = 40000;
+
+  // The engine and the windows outlive the keeper. Nothing is read or written until Restore().
+  SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine, ui::MainWindow& window,
+                names::VariableListWindow& variables, QObject* parent = nullptr);
+  ~SessionKeeper() override;
+
+  // Before the main window is shown: the stored rows, entries, history and variables come back as
+  // they were stored; nothing is evaluated again.
+  void Restore();
+  // Off deletes the file at once and stops writing; on writes the current lists.
+  void SetEnabled(bool enabled);
+  bool Enabled() const { return enabled_; }
+  // CompactAfterRecords unless set (tests set a small one).
+  void SetCompactAfter(std::size_t records) { compactAfter_ = records; }
+  // Exit and the end of the session: the compact copy. False when it could not be written.
+  bool Compact();
+
+  session::SessionFile& File() { return file_; }
+  const session::Limits& Limits() const { return limits_; }
+
+ signals:
+  // Once per run: the session cannot be kept (a full disk, a folder that cannot be written). The
+  // text says where and why.
+  void CannotKeep(const QString& reason);
+
+ private:
+  void Record(const ui::EvaluationRecord& record);
+  void RecordClear(session::ListKind kind);
+  void Write(const std::string& records, std::size_t count);
+  void SyncNow();
+  void Failed();
+  void RememberVariables();
+  std::vector<session::Variable> Variables() const;
+
+  session::SessionFile file_;
+  bool enabled_;
+  engine::Calculator& engine_;
+  ui::MainWindow& window_;
+  names::VariableListWindow& variables_;
+  session::Limits limits_;
+  QTimer syncTimer_;
+  // The variables' values as the file has them, bit for bit, to append only what changed.
+  std::unordered_map<std::string, std::uint64_t> recorded_;
+  std::size_t recordsSinceCompact_ = 0;
+  std::size_t compactAfter_ = CompactAfterRecords;
+  // A write failed: no more appends this run (the file keeps whole lines); Exit tries a compact
+  // copy once more.
+  bool failed_ = false;
+  bool told_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,91 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The kept session in the real program: lines typed, the program killed or stopped, started
+again, and the rows and history still there."""
+
+import os
+import signal
+import unittest
+
+from desktop import Desktop, terminate, wait_exit, wait_for
+
+STATE = os.environ.get("XDG_STATE_HOME", os.path.expanduser("~/.local/state"))
+SESSION = os.path.join(STATE, "Tallymarker", "session")
+LINES = ["%d*%d" % (i, i + 1) for i in range(1, 21)]
+
+
+def rows():
+    """The (id, expression, result) rows the session file holds, replayed as the program does."""
+    found = []
+    if not os.path.exists(SESSION):
+        return found
+    with open(SESSION, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0] == "row":
+                found.append((int(fields[1]), fields[2], fields[3]))
+            elif fields == ["clear", "rows"]:
+                found = []
+    return found
+
+
+class KeptSession(unittest.TestCase):
+    def setUp(self):
+        # Both tests run in the same folders: each starts without a session.
+        for path in (SESSION, SESSION + ".damaged"):
+            if os.path.exists(path):
+                os.remove(path)
+        self.desk = Desktop(window_manager=True, tray=True)
+
+    def tearDown(self):
+        self.desk.close()
+
+    def type_lines(self, lines):
+        d = self.desk
+        d.activate(d.main_window())
+        for line in lines:
+            d.type(line)
+            d.key("Return")
+
+    def check_restart(self, stop):
+        d = self.desk
+        program = d.start()
+        self.type_lines(LINES)
+        # Each evaluation is in the file as soon as it is made.
+        wait_for(lambda: len(rows()) == 20, what="20 rows in the session file")
+        stop(program)
+
+        again = d.start()
+        window = d.main_window()
+        # The history came back: Up shows the last line typed.
+        d.activate(window)
+        d.clear_clipboard()
+        d.key("Up", "ctrl+a", "ctrl+c")
+        self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the recalled line"), LINES[-1])
+        d.key("ctrl+a", "BackSpace")
+        # The 20 rows came back: the next one is numbered 21, and the compact copy written at the
+        # end holds all of them, made from the window's list.
+        self.type_lines(["7*6"])
+        wait_for(lambda: len(rows()) == 21, what="the 21st row")
+        self.assertEqual(terminate(again), 0)
+        kept = rows()
+        self.assertEqual([r[0] for r in kept], list(range(1, 22)))
+        self.assertEqual([r[1] for r in kept], LINES + ["7*6"])
+        self.assertEqual(kept[0][2], "2")
+        self.assertEqual(kept[-1][2], "42")
+        with open(SESSION, encoding="utf-8") as f:
+            self.assertEqual(f.readline(), "Tallymarker session 1\n")
+        self.assertEqual(os.stat(SESSION).st_mode & 0o777, 0o600)
+        self.assertFalse(os.path.exists(SESSION + ".damaged"))
+
+    def test_after_kill(self):
+        def kill(program):
+            program.send_signal(signal.SIGKILL)
+            wait_exit(program)
+        self.check_restart(kill)
+
+    def test_after_sigterm(self):
+        self.check_restart(lambda program: self.assertEqual(terminate(program), 0))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program under a real window manager: the window made taller through the window manager
+keeps that height without asking for another, the keys of the views and of Exit work from the
+keyboard, and the height comes back at the next start."""
+
+import time
+import unittest
+
+from desktop import Desktop, settings, wait_exit, wait_for
+
+
+class GrowingWindow(unittest.TestCase):
+    def setUp(self):
+        self.desk = Desktop(window_manager=True, tray=True)
+
+    def tearDown(self):
+        self.desk.close()
+
+    def stable_height(self, window, height):
+        """Waits for the height, then watches it stay there for a while."""
+        d = self.desk
+        wait_for(lambda: d.geometry(window)["height"] == height, what="the height %d" % height)
+        for _ in range(10):
+            time.sleep(0.1)
+            self.assertEqual(d.geometry(window)["height"], height)
+
+    def test_taller_window_keys_and_restart(self):
+        d = self.desk
+        program = d.start()
+        window = d.main_window()
+        own = d.geometry(window)
+        # A drag of the bottom edge reaches the program as the window manager's resize.
+        d.run(["xdotool", "windowsize", str(window), str(own["width"]), str(own["height"] + 120)])
+        self.stable_height(window, own["height"] + 120)
+        self.assertEqual(d.geometry(window)["width"], own["width"])
+
+        # F5 shows the answer in hexadecimal; Ctrl+C with nothing selected copies it.
+        d.activate(window)
+        d.type("255")
+        d.key("Return", "F5", "ctrl+c")
+        self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the answer"), "$HFF")
+
+        # Ctrl+Q is Exit; the extra height is written, 120 pixels of 15 twips.
+        d.key("ctrl+q")
+        self.assertEqual(wait_exit(program), 0)
+        self.assertEqual(settings().get("FormInfo/ListExtra"), "1800")
+
+        again = d.start()
+        window = d.main_window()
+        self.stable_height(window, own["height"] + 120)
+        d.activate(window)
+        d.key("ctrl+q")
+        self.assertEqual(wait_exit(again), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept session without a window: records, escaping, damage, compaction and the file on disk.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "shell/session_file.h"
+
+namespace fs = std::filesystem;
+using namespace shell::session;
+
+namespace {
+
+std::string Versioned(const std::string& records) {
+  return std::string(kVersionLine) + "\n" + records;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+bool SameBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// A folder of its own per test.
+class SessionFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = (fs::path(tmp && *tmp ? tmp : "/tmp") / "session-test.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(root_, fs::perms::owner_all, ignored);
+    fs::remove_all(root_, ignored);
+  }
+  std::string SessionIn(const std::string& folder) const { return (root_ / folder / "session").string(); }
+
+  fs::path root_;
+};
+
+// Captures what a call writes on standard error.
+template <typename F>
+std::string StandardError(F&& call) {
+  std::fflush(stderr);
+  char name[] = "/tmp/session-stderr.XXXXXX";
+  const int capture = ::mkstemp(name);
+  const int saved = ::dup(2);
+  ::dup2(capture, 2);
+  call();
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(capture);
+  std::string text = ReadAll(name);
+  ::unlink(name);
+  return text;
+}
+
+}  // namespace
+
+TEST(SessionFormat, EveryRecordKindRoundTrips) {
+  Lists lists;
+  lists.history = {"1+2", "  x=0.1  ", "a\tb\\n", "caf\xC3\xA9 \xE2\x82\xAC"};
+  lists.answers = {{7, "3"}, {8, "$H1F"}, {9, "Error#5"}};
+  lists.resultCount = 9;
+  lists.rows = {{41, "1+2", "3"}, {42, "x=0.1 'note\r\nnext", "0.1"}, {43, "1/0", "Error:Parameter error!"}};
+  lists.expressionCounter = 43;
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  lists.variables = {{"x", 0.1},         {"big", 1.7976931348623157e308},
+                     {"tiny", tiny},     {"neg_zero", -0.0},
+                     {"third", 1.0 / 3}, {"inf", std::numeric_limits<double>::infinity()}};
+
+  const ReadResult read = ReadSession(CompactText(lists));
+  ASSERT_FALSE(read.damagedLine) << read.problem;
+  EXPECT_EQ(read.lists.history, lists.history);
+  EXPECT_EQ(read.lists.answers, lists.answers);
+  EXPECT_EQ(read.lists.resultCount, 9);
+  EXPECT_EQ(read.lists.rows, lists.rows);
+  EXPECT_EQ(read.lists.expressionCounter, 43);
+  ASSERT_EQ(read.lists.variables.size(), lists.variables.size());
+  for (std::size_t i = 0; i < lists.variables.size(); ++i) {
+    EXPECT_EQ(read.lists.variables[i].name, lists.variables[i].name);
+    EXPECT_TRUE(SameBits(read.lists.variables[i].value, lists.variables[i].value)) << lists.variables[i].name;
+  }
+}
+
+TEST(SessionFormat, JournalReplaysEvaluationsAndClears) {
+  std::string journal;
+  journal += EvaluationRecords({"x=2", {1, "2"}, {1, "x=2", "2"}, {{"x", 2}}});
+  journal += EvaluationRecords({"y=x*3", {2, "6"}, {2, "y=x*3", "6"}, {{"y", 6}}});
+  journal += EvaluationRecords({"x=5", {3, "5"}, {3, "x=5", "5"}, {{"x", 5}}});
+
+  struct Case {
+    const char* name;
+    std::string clears;
+    std::size_t rows, answers, history, variables;
+    int counter, resultCount;
+  };
+  const Case cases[] = {
+      {"nothing cleared", "", 3, 3, 3, 2, 3, 3},
+      {"rows", ClearRecord(ListKind::Rows), 0, 3, 3, 2, 0, 3},
+      {"answers", ClearRecord(ListKind::Answers), 3, 0, 3, 2, 3, 0},
+      {"history", ClearRecord(ListKind::History), 3, 3, 0, 2, 3, 3},
+      {"variables", ClearRecord(ListKind::Variables), 3, 3, 3, 0, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read = ReadSession(Versioned(journal + c.clears));
+    ASSERT_FALSE(read.damagedLine) << read.problem;
+    EXPECT_EQ(read.lists.rows.size(), c.rows);
+    EXPECT_EQ(read.lists.answers.size(), c.answers);
+    EXPECT_EQ(read.lists.history.size(), c.history);
+    EXPECT_EQ(read.lists.variables.size(), c.variables);
+    EXPECT_EQ(read.lists.expressionCounter, c.counter);
+    EXPECT_EQ(read.lists.resultCount, c.resultCount);
+  }
+  // A changed variable keeps its place in creation order.
+  const ReadResult read = ReadSession(Versioned(journal));
+  ASSERT_EQ(read.lists.variables.size(), 2u);
+  EXPECT_EQ(read.lists.variables[0].name, "x");
+  EXPECT_EQ(read.lists.variables[0].value, 5);
+  EXPECT_EQ(read.lists.variables[1].name, "y");
+
+  // Numbering starts again after a clear.
+  const ReadResult again = ReadSession(Versioned(journal + ClearRecord(ListKind::Rows) +
+                                                 EvaluationRecords({"1", {4, "1"}, {1, "1", "1"}, {}})));
+  ASSERT_EQ(again.lists.rows.size(), 1u);
+  EXPECT_EQ(again.lists.rows[0].id, 1);
+  EXPECT_EQ(again.lists.expressionCounter, 1);
+  EXPECT_EQ(again.lists.resultCount, 4);
+}
+
+TEST(SessionFormat, Escaping) {
+  struct Case {
+    std::string text;
+    std::string escaped;
+  };
+  const Case cases[] = {
+      {"plain 1+2", "plain 1+2"},
+      {"a\tb", "a\\tb"},
+      {"line\r\nbreak", "line\\r\\nbreak"},
+      {"back\\slash", "back\\\\slash"},
+      {"\\t is not a tab", "\\\\t is not a tab"},
+      {std::string("nul\0byte", 8), "nul\\x00byte"},
+      {"bell\x07 del\x7F", "bell\\x07 del\\x7F"},
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Escape(c.text), c.escaped);
+    EXPECT_EQ(Unescape(c.escaped), c.text);
+  }
+  // What Escape never writes is damage.
+  for (const char* bad : {"end\\", "\\q", "\\x4", "\\xzz", "\\x41", "\\x09", "raw\ttab", "raw\rcr"}) {
+    EXPECT_FALSE(Unescape(bad)) << bad;
+  }
+}
+
+TEST(SessionFormat, DamageKeepsEveryRecordBeforeIt) {
+  const std::string good = EvaluationRecords({"1+2", {1, "3"}, {1, "1+2", "3"}, {}});  // 3 records
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t line;
+  };
+  const Case cases[] = {
+      {"cut last line", Versioned(good + "row\t2\t2*3\t"), 5},
+      {"cut version line", "Tallymarker sess", 1},
+      {"binary junk", Versioned(good + "\x89PNG\x1A\x00\xFF\xFE\n" + good), 5},
+      {"invalid UTF-8 in a text", Versioned(good + "history\tab\xC3\n"), 5},
+      {"unknown record", Versioned(good + "window\t1\n"), 5},
+      {"missing field", Versioned(good + "row\t2\t2*3\n"), 5},
+      {"extra field", Versioned(good + "history\ta\tb\n"), 5},
+      {"row number zero", Versioned(good + "row\t0\ta\tb\n"), 5},
+      {"row number text", Versioned(good + "row\tx\ta\tb\n"), 5},
+      {"row number too big", Versioned(good + "row\t99999999999\ta\tb\n"), 5},
+      {"bad value", Versioned(good + "var\tx\t1.5.5\n"), 5},
+      {"bad variable name", Versioned(good + "var\t1x\t2\n"), 5},
+      {"upper-case variable name", Versioned(good + "var\tX\t2\n"), 5},
+      {"unknown list", Versioned(good + "clear\teverything\n"), 5},
+      {"empty line", Versioned(good + "\n" + good), 5},
+      {"CR LF lines", Versioned(good).replace(Versioned(good).find('\n'), 1, "\r\n"), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read = ReadSession(c.text);
+    ASSERT_TRUE(read.damagedLine);
+    EXPECT_EQ(*read.damagedLine, c.line);
+    EXPECT_FALSE(read.problem.empty());
+    if (c.line == 5) {
+      EXPECT_EQ(read.records, 3u);
+      ASSERT_EQ(read.lists.rows.size(), 1u);
+      EXPECT_EQ(read.lists.rows[0].expression, "1+2");
+      EXPECT_EQ(read.lists.history.size(), 1u);
+    } else {
+      EXPECT_EQ(read.records, 0u);
+      EXPECT_TRUE(read.lists.rows.empty());
+    }
+  }
+}
+
+TEST(SessionFormat, UnknownVersionRestoresNothing) {
+  const std::string records = EvaluationRecords({"1", {1, "1"}, {1, "1", "1"}, {}});
+  for (const char* version : {"Tallymarker session 2", "Tallymarker session", "tallymarker session 1", ""}) {
+    SCOPED_TRACE(version);
+    const ReadResult read = ReadSession(std::string(version) + "\n" + records);
+    ASSERT_TRUE(read.damagedLine);
+    EXPECT_EQ(*read.damagedLine, 1u);
+    EXPECT_TRUE(read.lists.rows.empty());
+  }
+  const ReadResult empty = ReadSession("");
+  EXPECT_FALSE(empty.damagedLine);
+  EXPECT_FALSE(ReadSession(Versioned("")).damagedLine);
+}
+
+TEST(SessionFormat, CompactionKeepsTheNewestRows) {
+  std::string journal;
+  const int total = 10050;
+  for (int i = 1; i <= total; ++i) {
+    const std::string n = std::to_string(i);
+    journal += EvaluationRecords({n, {i, n}, {i, n + "+0", n}, {}});
+  }
+  // The defaults while reading as well as while writing.
+  const ReadResult read = ReadSession(Versioned(journal));
+  ASSERT_FALSE(read.damagedLine) << read.problem;
+  ASSERT_EQ(read.lists.rows.size(), 10000u);
+  EXPECT_EQ(read.lists.rows.front().id, 51);
+  EXPECT_EQ(read.lists.rows.back().expression, "10050+0");
+  EXPECT_EQ(read.lists.expressionCounter, total);
+
+  Lists all;
+  for (int i = 1; i <= total; ++i) {
+    all.rows.push_back({i, std::to_string(i), "r"});
+    all.history.push_back(std::to_string(i));
+    all.answers.push_back({i, "a"});
+  }
+  all.expressionCounter = all.resultCount = total;
+  const ReadResult compact =
+      ReadSession(CompactText(all, Limits{10000, 100, 10000}), Limits{100000, 100000, 100000});
+  ASSERT_FALSE(compact.damagedLine) << compact.problem;
+  ASSERT_EQ(compact.lists.rows.size(), 10000u);
+  EXPECT_EQ(compact.lists.rows.front().id, 51);
+  EXPECT_EQ(compact.lists.expressionCounter, total);
+  ASSERT_EQ(compact.lists.answers.size(), 100u);
+  EXPECT_EQ(compact.lists.answers.front().number, total - 99);
+  EXPECT_EQ(compact.lists.resultCount, total);
+  ASSERT_EQ(compact.lists.history.size(), 10000u);
+  EXPECT_EQ(compact.lists.history.back(), "10050");
+}
+
+TEST(SessionFormat, Path) {
+  struct Case {
+    const char* state;
+    const char* home;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"/s", "/h", "/s/Tallymarker/session"},
+      {"/s/", "/h", "/s/Tallymarker/session"},
+      {nullptr, "/h", "/h/.local/state/Tallymarker/session"},
+      {"", "/h", "/h/.local/state/Tallymarker/session"},
+      {"relative", "/h", "/h/.local/state/Tallymarker/session"},
+      {nullptr, nullptr, ""},
+      {nullptr, "relative", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SessionPath(c.state, c.home), c.path);
+}
+
+TEST_F(SessionFileTest, AppendMakesPrivateFolderAndFile) {
+  SessionFile file(SessionIn("state/Tallymarker"));
+  ASSERT_TRUE(file.Append(EvaluationRecords({"1+2", {1, "3"}, {1, "1+2", "3"}, {}})));
+  EXPECT_TRUE(file.SyncPending());
+  ASSERT_TRUE(file.Sync());
+  EXPECT_FALSE(file.SyncPending());
+  ASSERT_TRUE(file.Append(ClearRecord(ListKind::History)));
+
+  struct stat info {};
+  ASSERT_EQ(::stat(file.Path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  for (const char* folder : {"state", "state/Tallymarker"}) {
+    ASSERT_EQ(::stat((root_ / folder).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+  }
+  const std::string text = ReadAll(file.Path());
+  EXPECT_EQ(text.rfind(std::string(kVersionLine) + "\n", 0), 0u);
+  const ReadResult read = SessionFile(file.Path()).Load();
+  EXPECT_FALSE(read.damagedLine);
+  EXPECT_EQ(read.records, 4u);
+  EXPECT_TRUE(read.lists.history.empty());
+  EXPECT_EQ(read.lists.rows.size(), 1u);
+}
+
+TEST_F(SessionFileTest, CompactCopyReplacesTheJournal) {
+  SessionFile file(SessionIn("s"));
+  for (int i = 1; i <= 5; ++i) ASSERT_TRUE(file.Append(ClearRecord(ListKind::Rows)));
+  Lists lists;
+  lists.rows = {{9, "4*4", "16"}};
+  lists.expressionCounter = 9;
+  ASSERT_TRUE(file.WriteCompact(CompactText(lists)));
+  EXPECT_EQ(ReadAll(file.Path()), Versioned("row\t9\t4*4\t16\n"));
+  EXPECT_FALSE(fs::exists(file.Path() + ".new"));
+  struct stat info {};
+  ASSERT_EQ(::stat(file.Path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  // Later records go to the new file, not to the replaced one.
+  ASSERT_TRUE(file.Append(ClearRecord(ListKind::Rows)));
+  EXPECT_EQ(ReadAll(file.Path()), Versioned("row\t9\t4*4\t16\nclear\trows\n"));
+  WriteAll(file.Path() + ".new", "Tallymarker session 1\nrow\t1\tleft\tover\n");
+  ASSERT_TRUE(file.Remove());
+  EXPECT_FALSE(fs::exists(file.Path()));
+  EXPECT_FALSE(fs::exists(file.Path() + ".new"));
+  EXPECT_TRUE(file.Remove());
+}
+
+TEST_F(SessionFileTest, DamagedFileMovedAsideWithOneLine) {
+  fs::create_directories(root_ / "s");
+  SessionFile file(SessionIn("s"));
+  const std::string good = Versioned(EvaluationRecords({"7", {1, "7"}, {1, "7", "7"}, {}}));
+  WriteAll(file.Path(), good + "row\t2\t8");
+  ReadResult read;
+  const std::string said = StandardError([&] { read = file.Load(); });
+  ASSERT_TRUE(read.damagedLine);
+  EXPECT_EQ(read.lists.rows.size(), 1u);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(file.DamagedPath()), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(file.Path()));
+  EXPECT_EQ(ReadAll(file.DamagedPath()), good + "row\t2\t8");
+
+  // A whole file says nothing and stays where it is.
+  WriteAll(file.Path(), good);
+  const std::string quiet = StandardError([&] { read = file.Load(); });
+  EXPECT_TRUE(quiet.empty()) << quiet;
+  EXPECT_FALSE(read.damagedLine);
+  EXPECT_TRUE(fs::exists(file.Path()));
+  // So does a missing one.
+  fs::remove(file.Path());
+  EXPECT_TRUE(StandardError([&] { read = file.Load(); }).empty());
+  EXPECT_TRUE(read.lists.rows.empty());
+}
+
+TEST_F(SessionFileTest, FailuresAreReported) {
+  // A folder where the file should be.
+  fs::create_directories(root_ / "a" / "session");
+  SessionFile folderInPlace(SessionIn("a"));
+  EXPECT_FALSE(folderInPlace.Append(ClearRecord(ListKind::Rows)));
+  EXPECT_EQ(folderInPlace.LastError(), EISDIR);
+  EXPECT_FALSE(folderInPlace.WriteCompact(CompactText({})));
+  EXPECT_NE(folderInPlace.LastError(), 0);
+
+  // A file where the folder should be.
+  WriteAll(root_ / "b", "");
+  SessionFile fileInPlace(SessionIn("b"));
+  EXPECT_FALSE(fileInPlace.Append(ClearRecord(ListKind::Rows)));
+  EXPECT_EQ(fileInPlace.LastError(), ENOTDIR);
+}
+
+TEST_F(SessionFileTest, FullDiskLeavesWholeLines) {
+  SessionFile file(SessionIn("s"));
+  ASSERT_TRUE(file.Append(ClearRecord(ListKind::Rows)));
+  const auto size = static_cast<rlim_t>(fs::file_size(file.Path()));
+  // The file may grow by 10 bytes more: the next record would be cut in the middle.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = size + 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool appended = file.Append(EvaluationRecords({"1+2", {1, "3"}, {1, "1+2", "3"}, {}}));
+  const int error = file.LastError();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(appended);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(fs::file_size(file.Path()), size);
+  EXPECT_FALSE(SessionFile(file.Path()).Load().damagedLine);
+}

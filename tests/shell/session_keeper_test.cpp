@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept session in the running program: evaluate, start again with the same folders, and find
+// the same rows, "Ans" entries, history and variables; clear commands and the switch in the
+// options window; a damaged file and a folder that cannot be written.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "gui_test_support.h"
+#include "main_window_fixture.h"
+#include "shell/application.h"
+#include "shell/online_services.h"
+#include "shell/session_keeper.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/report_list.h"
+#include "ui/main/catalogue.h"
+#include "ui/main/expression_list.h"
+#include "ui/main/input_line.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_display.h"
+#include "ui/names/variable_list.h"
+
+using gui_testing::Find;
+
+namespace {
+
+// The texts of every row of a report list, columns joined by "|".
+QStringList RowTexts(const toolkit::ReportList* list) {
+  QStringList rows;
+  for (int row = 0; row < list->RowCount(); ++row) {
+    QStringList columns;
+    for (int column = 0; column < list->Model()->columnCount(); ++column) columns << list->Text(row, column);
+    rows << columns.join(u'|');
+  }
+  return rows;
+}
+
+}  // namespace
+
+class SessionKeeperTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void restartBringsEverythingBack_data();
+  void restartBringsEverythingBack();
+  void clearCommandsSurviveRestart_data();
+  void clearCommandsSurviveRestart();
+  void switchOffDeletesAndSwitchOnWrites();
+  void longRunCompactsAsItGoes();
+  void cancelPutsTheSwitchBack();
+  void damagedFileRestoresWhatCameBefore();
+  void unwritableFolderSaysSoOnce();
+  void fullDiskWhileHiddenSaysSoWhenShown();
+  void withoutLockNothingIsKept();
+
+ private:
+  std::unique_ptr<shell::Application> Start(bool keep = true);
+  void Type(shell::Application& app, const QString& line);
+  QString SessionPath() const { return dir_->filePath(QStringLiteral("state/Tallymarker/session")); }
+  QStringList ResultMenu(shell::Application& app) {
+    return gui_testing::MenuTexts(app.Window().ResultList()->Menu()->Menu());
+  }
+  // Picks an entry of the "Clear others" menu with the mouse.
+  void ClearOthers(shell::Application& app, const QString& entry);
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QSettings> store_;
+  std::unique_ptr<gui_testing::ScriptedDialogs> dialogs_;
+};
+
+void SessionKeeperTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  store_ =
+      std::make_unique<QSettings>(dir_->filePath(QStringLiteral("Tallymarker.conf")), QSettings::IniFormat);
+  dialogs_ = std::make_unique<gui_testing::ScriptedDialogs>();
+}
+
+void SessionKeeperTest::cleanup() {
+  QVERIFY2(dialogs_->Verify(), qPrintable(dialogs_->Report()));
+  dialogs_.reset();
+  store_.reset();
+  dir_.reset();
+}
+
+std::unique_ptr<shell::Application> SessionKeeperTest::Start(bool keep) {
+  // Each start is a new program: the application's Calculator is a fresh engine.
+  shell::ProgramPaths paths{dir_->path(), dir_->filePath(QStringLiteral("Custom Function"))};
+  auto app = std::make_unique<shell::Application>(*store_, paths);
+  app->SetQuit([] {});
+  if (keep) app->KeepSessionIn(SessionPath());
+  app->StartApplication();
+  return app;
+}
+
+void SessionKeeperTest::Type(shell::Application& app, const QString& line) {
+  ui::InputLine* input = app.Window().Input();
+  input->setFocus();
+  QTest::keyClicks(input, line);
+  QTest::keyClick(input, Qt::Key_Return);
+}
+
+void SessionKeeperTest::ClearOthers(shell::Application& app, const QString& entry) {
+  QMenu* menu = gui_testing::ClickForMenu(Find<QWidget>(&app.Window(), QStringLiteral("cmdClearOther")));
+  QVERIFY(menu);
+  gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, entry));
+}
+
+void SessionKeeperTest::restartBringsEverythingBack_data() {
+  QTest::addColumn<QString>("end");
+  // Without Exit the appended records are all there is, as after kill -9.
+  QTest::newRow("killed") << "none";
+  QTest::newRow("Exit") << "exit";
+  QTest::newRow("session end") << "session end";
+}
+
+void SessionKeeperTest::restartBringsEverythingBack() {
+  QFETCH(QString, end);
+  QStringList rows;
+  QStringList answers;
+  QString third;
+  {
+    auto app = Start();
+    for (const char* line : {"x=1e15/3", "y=x*3", " 1/0 ", "name_2=0.1+0.2", "x=x+1"})
+      Type(*app, QLatin1String(line));
+    // A row shown in hexadecimal is kept as shown, not evaluated again.
+    gui_testing::Click(Find<QWidget>(&app->Window(), QStringLiteral("OptBaseNum_3")));
+    Type(*app, QStringLiteral("255"));
+    rows = RowTexts(app->Window().ExpressionList()->List());
+    answers = ResultMenu(*app);
+    gui_testing::Click(Find<QWidget>(&app->Window(), QStringLiteral("OptBaseNum_1")));
+    Type(*app, QStringLiteral("x*3-4"));
+    third = app->Window().Display()->Text();
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows.at(5), QStringLiteral("6|255|$HFF"));
+    if (end == u"exit") QVERIFY(app->ExitTallymarker());
+    if (end == u"session end") app->EndSession();
+  }
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QStringList restored = RowTexts(w.ExpressionList()->List());
+  QCOMPARE(restored.mid(0, 6), rows);
+  QCOMPARE(restored.size(), 7);
+  QCOMPARE(ResultMenu(*app).mid(0, answers.size()), answers);
+  QCOMPARE(w.ResultList()->ResultCount(), 7);
+
+  // Up walks the old lines, newest first, untrimmed as typed.
+  ui::InputLine* input = w.Input();
+  input->setFocus();
+  const QStringList expected = {"x*3-4", "255", "x=x+1", "name_2=0.1+0.2", " 1/0 ", "y=x*3", "x=1e15/3"};
+  for (const QString& line : expected) {
+    QTest::keyClick(input, Qt::Key_Up);
+    QCOMPARE(input->text(), line);
+  }
+  QTest::keyClick(input, Qt::Key_Up);
+  QCOMPARE(input->text(), QStringLiteral("x=1e15/3"));
+  for (int i = 0; i < expected.size(); ++i) QTest::keyClick(input, Qt::Key_Down);
+  QCOMPARE(input->text(), QString());
+
+  // The variables with their exact values: the same answer as before the restart.
+  QCOMPARE(RowTexts(app->Variables().List()), (QStringList{"x|333333333333334", "y|1E+15", "name_2|0.3"}));
+  // Restored from the 15 digits shown, x*3-4 would give 999999999999998.
+  Type(*app, QStringLiteral("x*3-4"));
+  QCOMPARE(third, QStringLiteral("999999999999999"));
+  QCOMPARE(w.Display()->Text(), third);
+  // Numbering goes on.
+  QCOMPARE(w.ExpressionList()->List()->Text(7, 0), QStringLiteral("8"));
+  QVERIFY(ResultMenu(*app).last().startsWith(QLatin1String("(8)\t")));
+}
+
+void SessionKeeperTest::clearCommandsSurviveRestart_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<int>("questions");
+  QTest::addColumn<bool>("rowsCleared");
+  QTest::addColumn<bool>("answersCleared");
+  QTest::addColumn<bool>("historyCleared");
+  QTest::addColumn<bool>("variablesCleared");
+  QTest::newRow("list's clear button") << "cmdlvOutput_1" << 1 << true << false << false << false;
+  QTest::newRow("Clear Expression List") << "Clear Expression List" << 1 << true << false << false << false;
+  QTest::newRow("Clear Variables List") << "Clear Variables List" << 1 << false << false << false << true;
+  QTest::newRow("Clear History List") << "Clear History List" << 0 << false << false << true << false;
+  QTest::newRow("Clear All") << "Clear All" << 1 << true << false << true << true;
+  QTest::newRow("Clear Result List") << "Clear Result List" << 0 << false << true << false << false;
+  QTest::newRow("variable window's Clear") << "cmdBtn_1" << 1 << false << false << false << true;
+}
+
+void SessionKeeperTest::clearCommandsSurviveRestart() {
+  QFETCH(QString, command);
+  QFETCH(int, questions);
+  QFETCH(bool, rowsCleared);
+  QFETCH(bool, answersCleared);
+  QFETCH(bool, historyCleared);
+  QFETCH(bool, variablesCleared);
+  {
+    auto app = Start();
+    Type(*app, QStringLiteral("a=4"));
+    Type(*app, QStringLiteral("a*2"));
+    for (int i = 0; i < questions; ++i) dialogs_->AnswerNextQuestion(true);
+    if (command == u"Clear Result List") {
+      QMenu* menu = gui_testing::ClickForMenu(Find<QWidget>(&app->Window(), QStringLiteral("cmdLastAns")));
+      QVERIFY(menu);
+      gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, command));
+    } else if (command == u"cmdlvOutput_1") {
+      gui_testing::Click(Find<QWidget>(&app->Window(), command));
+    } else if (command == u"cmdBtn_1") {
+      app->Window().SetOption(1, true);
+      gui_testing::Click(Find<QWidget>(&app->Variables(), command));
+    } else {
+      ClearOthers(*app, command);
+    }
+  }
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QCOMPARE(w.ExpressionList()->List()->RowCount(), rowsCleared ? 0 : 2);
+  QCOMPARE(w.ResultList()->ResultCount(), answersCleared ? 0 : 2);
+  QCOMPARE(w.History().Lines().size(), historyCleared ? 1 : 3);
+  QCOMPARE(app->Variables().List()->RowCount(), variablesCleared ? 0 : 1);
+  Type(*app, QStringLiteral("a"));
+  QCOMPARE(w.Display()->Text(), variablesCleared ? QStringLiteral("0") : QStringLiteral("4"));
+  QCOMPARE(w.ExpressionList()->List()->Text(w.ExpressionList()->List()->RowCount() - 1, 0),
+           rowsCleared ? QStringLiteral("1") : QStringLiteral("3"));
+}
+
+void SessionKeeperTest::switchOffDeletesAndSwitchOnWrites() {
+  {
+    auto app = Start();
+    Type(*app, QStringLiteral("1+1"));
+    QVERIFY(QFile::exists(SessionPath()));
+    app->Online().OpenOptions();
+    shell::OptionsWindow* options = app->Online().Options();
+    QVERIFY(options);
+    dialogs_->AllowModal(options);
+    auto* keep = Find<QCheckBox>(options, QStringLiteral("chkKeepSession"));
+    QVERIFY(keep->isChecked());
+    gui_testing::Click(keep);
+    QVERIFY(!keep->isChecked());
+    // At once, before OK.
+    QVERIFY(!QFile::exists(SessionPath()));
+    // Default is about the proxy: the switch stays off.
+    gui_testing::Click(Find<QWidget>(options, QStringLiteral("cmdDefault")));
+    Type(*app, QStringLiteral("2+2"));
+    QVERIFY(!QFile::exists(SessionPath()));
+    QVERIFY(app->ExitTallymarker());
+    QVERIFY(!QFile::exists(SessionPath()));
+  }
+  QSettings written(store_->fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/KeepSession")).toString(), QStringLiteral("0"));
+  auto app = Start();
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  Type(*app, QStringLiteral("3+3"));
+  QVERIFY(!QFile::exists(SessionPath()));
+
+  // On again: the current lists are written at once.
+  app->Online().OpenOptions();
+  shell::OptionsWindow* options = app->Online().Options();
+  dialogs_->AllowModal(options);
+  auto* keep = Find<QCheckBox>(options, QStringLiteral("chkKeepSession"));
+  QVERIFY(!keep->isChecked());
+  keep->setFocus();
+  QTest::keyClick(keep, Qt::Key_Space);
+  QVERIFY(keep->isChecked());
+  QVERIFY(QFile::exists(SessionPath()));
+  gui_testing::Click(Find<QWidget>(options, QStringLiteral("cmdOK")));
+  app.reset();
+  auto again = Start();
+  QCOMPARE(RowTexts(again->Window().ExpressionList()->List()), QStringList{"1|3+3|6"});
+}
+
+void SessionKeeperTest::longRunCompactsAsItGoes() {
+  auto app = Start();
+  app->Session().SetCompactAfter(8);
+  auto fileText = [this] {
+    QFile file(SessionPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  Type(*app, QStringLiteral("a=1"));
+  dialogs_->AnswerNextQuestion(true);
+  gui_testing::Click(Find<QWidget>(&app->Window(), QStringLiteral("cmdlvOutput_1")));
+  QVERIFY(fileText().contains("clear\trows\n"));
+  // The ninth record: the file is replaced by the lists as they are.
+  Type(*app, QStringLiteral("b=2"));
+  QCOMPARE(fileText(), QByteArray("Tallymarker session 1\nhistory\ta=1\nhistory\tb=2\nanswer\t1\t1\n"
+                                  "answer\t2\t2\nrow\t1\tb=2\t2\nvar\ta\t1\nvar\tb\t2\n"));
+  Type(*app, QStringLiteral("a+b"));
+  QVERIFY(fileText().endsWith("row\t2\ta+b\t3\n"));
+}
+
+void SessionKeeperTest::cancelPutsTheSwitchBack() {
+  {
+    auto app = Start();
+    Type(*app, QStringLiteral("4*4"));
+    app->Online().OpenOptions();
+    shell::OptionsWindow* options = app->Online().Options();
+    dialogs_->AllowModal(options);
+    gui_testing::Click(Find<QCheckBox>(options, QStringLiteral("chkKeepSession")));
+    QVERIFY(!QFile::exists(SessionPath()));
+    gui_testing::Click(Find<QWidget>(options, QStringLiteral("cmdCancel")));
+    // On again, from the lists as they are.
+    QVERIFY(QFile::exists(SessionPath()));
+  }
+  QSettings written(store_->fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/KeepSession"), QStringLiteral("1")).toString(),
+           QStringLiteral("1"));
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|4*4|16"});
+}
+
+void SessionKeeperTest::damagedFileRestoresWhatCameBefore() {
+  QDir().mkpath(QFileInfo(SessionPath()).path());
+  QFile file(SessionPath());
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Tallymarker session 1\nrow\t1\t2+2\t4\nrow\t2\t3+");
+  file.close();
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|2+2|4"});
+  QVERIFY(QFile::exists(SessionPath() + QStringLiteral(".damaged")));
+  // A whole file again, with what came before the damage.
+  QFile rewritten(SessionPath());
+  QVERIFY(rewritten.open(QIODevice::ReadOnly));
+  QCOMPARE(rewritten.readAll(), QByteArray("Tallymarker session 1\nrow\t1\t2+2\t4\n"));
+}
+
+void SessionKeeperTest::unwritableFolderSaysSoOnce() {
+  // A folder where the file should be: nothing can be written, whatever the user's rights.
+  QVERIFY(QDir().mkpath(SessionPath()));
+  dialogs_->ExpectNotice();
+  auto app = Start();
+  Type(*app, QStringLiteral("1+1"));
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  // Shown over the window; the calculator goes on.
+  QVERIFY(app->Window().isVisible());
+  QVERIFY(dialogs_->Last().text.contains(SessionPath()));
+  QCOMPARE(dialogs_->Last().title, QStringLiteral("Information"));
+  // Once per run, whatever fails later.
+  Type(*app, QStringLiteral("2+2"));
+  dialogs_->AnswerNextQuestion(true);
+  gui_testing::Click(Find<QWidget>(&app->Window(), QStringLiteral("cmdlvOutput_1")));
+  Type(*app, QStringLiteral("3+3"));
+  QCOMPARE(app->Window().Display()->Text(), QStringLiteral("6"));
+  QVERIFY(app->ExitTallymarker());
+  QTest::qWait(50);
+  QCOMPARE(dialogs_->shown().size(), std::size_t{2});
+  QCOMPARE(dialogs_->shown().back().kind, gui_testing::ScriptedDialogs::Kind::Question);
+}
+
+void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  w.SetTrayAvailable([] { return true; });
+  Type(*app, QStringLiteral("1+1"));
+  w.RunMainMenu(ui::MainShowHide);
+  QVERIFY(!w.isVisible());
+  // The file may not grow: the next record meets a full disk.
+  struct rlimit old {};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit full = old;
+  full.rlim_cur = static_cast<rlim_t>(QFileInfo(SessionPath()).size());
+  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  Type(*app, QStringLiteral("2+2"));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, previous);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("4"));
+  QTest::qWait(50);
+  // Nothing is shown over a hidden window.
+  QVERIFY(dialogs_->shown().empty());
+  dialogs_->ExpectNotice();
+  w.RunMainMenu(ui::MainShowHide);
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY(w.isVisible());
+  QVERIFY(dialogs_->Last().text.contains(QStringLiteral("File too large")));
+  // With room again, Exit's compact copy keeps what the journal could not.
+  QVERIFY(app->ExitTallymarker());
+  app.reset();
+  auto again = Start();
+  QCOMPARE(RowTexts(again->Window().ExpressionList()->List()), (QStringList{"1|1+1|2", "2|2+2|4"}));
+}
+
+void SessionKeeperTest::withoutLockNothingIsKept() {
+  {
+    auto first = Start();
+    Type(*first, QStringLiteral("5*5"));
+    // A second instance, as after Yes to the single-instance question: no file of its own.
+    auto second = Start(false);
+    QCOMPARE(second->Window().ExpressionList()->List()->RowCount(), 0);
+    Type(*second, QStringLiteral("6*6"));
+    QVERIFY(second->ExitTallymarker());
+    QVERIFY(first->ExitTallymarker());
+  }
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|5*5|25"});
+}
+
+QTEST_MAIN(SessionKeeperTest)
+#include "session_keeper_test.moc"
