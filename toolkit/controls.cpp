@@ -15,6 +15,7 @@
 #include <QStylePainter>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -43,13 +44,20 @@ QFrame* SunkenPanel(QWidget* parent, const QString& name, const QString& accessi
 
 namespace {
 
-// Relative luminance of an sRGB colour, as contrast guidelines define it.
+// Relative luminance of an sRGB colour, as contrast guidelines define it. The linear value of each
+// of the 256 channel values is worked out once: pictures are measured pixel by pixel at start-up.
 double Luminance(QRgb c) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+  static const std::array<double, 256> linear = [] {
+    std::array<double, 256> values{};
+    for (std::size_t channel = 0; channel < values.size(); ++channel) {
+      const double v = static_cast<double>(channel) / 255.0;
+      values[channel] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return values;
+  }();
+  return 0.2126 * linear[static_cast<std::size_t>(qRed(c))] +
+         0.7152 * linear[static_cast<std::size_t>(qGreen(c))] +
+         0.0722 * linear[static_cast<std::size_t>(qBlue(c))];
 }
 
 double Contrast(const QColor& a, const QColor& b) {
