@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Tallymarker needs on Debian 12, builds it and runs it, its tests, sanitizers,
 # fuzzer or benchmarks. See ./setup.sh --help.
 set -euo pipefail

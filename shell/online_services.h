@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window reaches outside itself: the information menu, help, the banner, the
 // options window and About. Owns the network manager with its proxy, the version check, the
 // password in the keyring and the desktop's opener for files, web addresses and mail links.

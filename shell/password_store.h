@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proxy password in the desktop's Secret Service. The settings file holds only a marker that
 // the password is in the keyring, never the password. Where no keyring can be reached the
 // password lives for the session only and nothing is written.

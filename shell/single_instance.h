@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One instance per user: a lock held on a file says whether one runs (the system lets go of it
 // when the process ends, however it ends), a local socket lets a later start ask it to show its
 // window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web side of the version check: the proxy of the network manager, the fetch of the version
 // document and the reading of its text. No widgets; the information menu and the options window
 // sit on top of this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window with a long expression list: evaluating a line, which adds a row and
 // scrolls to it, and scrolling, should cost the same with 100,000 rows as with 10; saving 100,000
 // rows should take a moment, not minutes; 100,000 evaluations should add at most 15 MiB to the

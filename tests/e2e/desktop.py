@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A desktop of its own for an end-to-end test: Xvfb, optionally a window manager and a tray host,
 the real program started from a program folder of the test's own, and X input through xdotool.
 

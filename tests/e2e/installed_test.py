@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed program: cmake --install into a prefix of the test's own, the desktop integration
 files validated, the installed calculator started once on a virtual X server (its documents from
 share/tallymarker, its custom functions from the per-user data folder), and the Debian package:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small HTTP/1.1 server and an HTTP proxy on 127.0.0.1 for the web tests: real sockets, one
 // request per connection, every request recorded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version check's web client against real HTTP servers and a proxy on 127.0.0.1.
 #include <QCoreApplication>
 #include <QEventLoop>

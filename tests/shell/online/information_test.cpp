@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information menu, help and the banner with the opener replaced: the exact URLs, the missing
 // documents, addresses that are not web addresses, a failing opener; Check New against a real
 // HTTP server on 127.0.0.1; and the desktop's opener as a real program.

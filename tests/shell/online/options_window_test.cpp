@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Option" window with real clicks and typing: what it shows, what OK, Default, Cancel and
 // the close box keep and write, the port it refuses, the tray while it is open, and the password
 // where no keyring can be reached.
