@@ -163,6 +163,7 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
   void contextMenuPasteTakesTheSameRoad();
   void copyButtonCopiesTheAnswer();
   void longLinesAreKept();
+  void keptListsAreTheNewest();
   void bigPasteIsCut_data();
   void bigPasteIsCut();
   void fullLineTakesNoMoreTyping();
@@ -557,6 +558,24 @@ void MainWindowInputTest::copyButtonCopiesTheAnswer() {
   toolkit::SetClipboardText(QString());
   gui_testing::Click(Fixture().Control(QStringLiteral("imgCopyToClipboard")));
   QCOMPARE(toolkit::ClipboardText(), QStringLiteral("1024"));
+}
+
+void MainWindowInputTest::keptListsAreTheNewest() {
+  // What a kept session writes: the newest rows and history lines within its limits, never the
+  // line still being typed.
+  for (const char* line : {"1+1", " 2*3", "7"}) Fixture().TypeLine(QString::fromLatin1(line));
+  QTest::keyClicks(W().Input(), QStringLiteral("9-"));
+  ui::KeptLists kept = W().Kept(2, 2);
+  QCOMPARE(kept.history, (QStringList{QStringLiteral(" 2*3"), QStringLiteral("7")}));
+  QCOMPARE(kept.rows.size(), std::size_t{2});
+  QCOMPARE(kept.rows[0].id, 2);
+  QCOMPARE(kept.rows[0].expression, QStringLiteral("2*3"));
+  QCOMPARE(kept.rows[1].id, 3);
+  QCOMPARE(kept.rows[1].result, QStringLiteral("7"));
+  kept = W().Kept(10, 10);
+  QCOMPARE(kept.history, (QStringList{QStringLiteral("1+1"), QStringLiteral(" 2*3"), QStringLiteral("7")}));
+  QCOMPARE(kept.rows.size(), std::size_t{3});
+  QCOMPARE(W().Kept(0, 0).history, QStringList());
 }
 
 void MainWindowInputTest::longLinesAreKept() {

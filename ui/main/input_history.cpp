@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/input_history.h"
 
+#include <algorithm>
+
 namespace ui {
 
 void InputHistory::Clear() {
@@ -44,6 +46,15 @@ QStringList InputHistory::Lines() const {
   QStringList lines;
   lines.reserve(evaluated_.Size() + 1);
   for (int i = 0; i <= evaluated_.Size(); ++i) lines << Line(i);
+  return lines;
+}
+
+QStringList InputHistory::Evaluated(std::size_t limit) const {
+  const int count = evaluated_.Size();
+  const int first = count - static_cast<int>(std::min<std::size_t>(limit, static_cast<std::size_t>(count)));
+  QStringList lines;
+  lines.reserve(count - first);
+  for (int i = first; i < count; ++i) lines << evaluated_.At(i);
   return lines;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 
 #include "toolkit/packed_texts.h"
@@ -28,6 +29,8 @@ class InputHistory {
 
   // Every line, the pending one last.
   QStringList Lines() const;
+  // The newest `limit` evaluated lines, oldest first.
+  QStringList Evaluated(std::size_t limit) const;
   int Index() const { return index_; }
 
  private:

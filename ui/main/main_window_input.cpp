@@ -48,8 +48,8 @@ QString MainWindow::QuickReference() const {
 
 void MainWindow::Evaluate() {
   const QString input = input_->text();
-  const QString trimmed = TrimSpaces(input);
-  if (trimmed.isEmpty()) return;
+  const QString expression = TrimSpaces(input);
+  if (expression.isEmpty()) return;
   // Lines that fail stay in the history too.
   history_.Commit(input);
 
@@ -73,7 +73,7 @@ void MainWindow::Evaluate() {
   }
 
   resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
-  expressionList_->AddExpressionItem(trimmed, QString::fromStdString(texts.RowResult));
+  expressionList_->AddExpressionItem(expression, QString::fromStdString(texts.RowResult));
   input_->clear();
 
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();

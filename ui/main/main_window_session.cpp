@@ -12,11 +12,7 @@ KeptLists MainWindow::Kept(std::size_t rowLimit, std::size_t historyLimit) const
   lists.expressionCounter = expressionList_->ExpressionCounter();
   lists.answers = resultList_->Entries();
   lists.resultCount = resultList_->ResultCount();
-  // The last element is the line being typed.
-  const QStringList& lines = history_.Lines();
-  const qsizetype evaluated = lines.size() - 1;
-  const qsizetype first = evaluated - std::min<qsizetype>(evaluated, static_cast<qsizetype>(historyLimit));
-  lists.history = lines.mid(first, evaluated - first);
+  lists.history = history_.Evaluated(historyLimit);
   return lists;
 }
 
