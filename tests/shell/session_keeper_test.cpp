@@ -54,6 +54,7 @@ class SessionKeeperTest : public QObject {
 
   void restartBringsEverythingBack_data();
   void restartBringsEverythingBack();
+  void restartShowsTheNewestRow();
   void clearCommandsSurviveRestart_data();
   void clearCommandsSurviveRestart();
   void switchOffDeletesAndSwitchOnWrites();
@@ -176,6 +177,23 @@ void SessionKeeperTest::restartBringsEverythingBack() {
   // Numbering goes on.
   QCOMPARE(w.ExpressionList()->List()->Text(7, 0), QStringLiteral("8"));
   QVERIFY(ResultMenu(*app).last().startsWith(QLatin1String("(8)\t")));
+}
+
+void SessionKeeperTest::restartShowsTheNewestRow() {
+  {
+    auto app = Start();
+    // More rows than the list shows at once.
+    for (int i = 1; i <= 12; ++i) Type(*app, QString::number(i));
+  }
+  auto app = Start();
+  QVERIFY(QTest::qWaitForWindowExposed(&app->Window()));
+  toolkit::ReportList* list = app->Window().ExpressionList()->List();
+  QCOMPARE(list->RowCount(), 12);
+  // As before the restart: the newest row is the one copy and insert act on, and in view.
+  QCOMPARE(list->SelectedRow(), 11);
+  QCOMPARE(list->currentIndex().row(), 11);
+  const QRect newest = list->visualRect(list->Model()->index(11, 0));
+  QVERIFY2(list->viewport()->rect().contains(newest), "the newest row is scrolled out of view");
 }
 
 void SessionKeeperTest::clearCommandsSurviveRestart_data() {
