@@ -89,6 +89,8 @@ class SessionKeeper : public QObject {
   // A write failed: no more appends this run (the file keeps whole lines); Exit tries a compact
   // copy once more.
   bool failed_ = false;
+  // The file could not be read at the start: it stays as it is until the switch is turned.
+  bool unread_ = false;
   bool told_ = false;
 };
 

@@ -4,6 +4,7 @@
 // options window; a damaged file and a folder that cannot be written.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -62,6 +63,7 @@ class SessionKeeperTest : public QObject {
   void cancelPutsTheSwitchBack();
   void damagedFileRestoresWhatCameBefore();
   void unwritableFolderSaysSoOnce();
+  void unreadableFileIsNotWrittenOver();
   void fullDiskWhileHiddenSaysSoWhenShown();
   void withoutLockNothingIsKept();
 
@@ -369,6 +371,22 @@ void SessionKeeperTest::unwritableFolderSaysSoOnce() {
   QTest::qWait(50);
   QCOMPARE(dialogs_->shown().size(), std::size_t{2});
   QCOMPARE(dialogs_->shown().back().kind, gui_testing::ScriptedDialogs::Kind::Question);
+}
+
+void SessionKeeperTest::unreadableFileIsNotWrittenOver() {
+  // Something that cannot be read as a session where the file should be, as a file another user
+  // owns would be: neither the journal nor Exit's compact copy replaces it.
+  QVERIFY(QDir().mkpath(QFileInfo(SessionPath()).path()));
+  const QByteArray path = QFile::encodeName(SessionPath());
+  QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+  dialogs_->ExpectNotice();
+  auto app = Start();
+  Type(*app, QStringLiteral("1+1"));
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY(app->ExitTallymarker());
+  struct stat info {};
+  QCOMPARE(::lstat(path.constData(), &info), 0);
+  QVERIFY2(S_ISFIFO(info.st_mode), "the unreadable file was replaced");
 }
 
 void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
