@@ -72,7 +72,12 @@ SessionKeeper::~SessionKeeper() {
 }
 
 void SessionKeeper::Restore() {
-  if (!enabled_) return;
+  if (!enabled_) {
+    // Off leaves no stored session, also when a second instance turned it off while this file
+    // was still written.
+    if (!file_.Path().empty()) file_.Remove();
+    return;
+  }
   session::ReadResult read = file_.Load(limits_);
   if (file_.LastError() != 0) {
     // A file that is there but cannot be read is not written over, not even at Exit.

@@ -66,6 +66,7 @@ class SessionKeeperTest : public QObject {
   void unreadableFileIsNotWrittenOver();
   void fullDiskWhileHiddenSaysSoWhenShown();
   void withoutLockNothingIsKept();
+  void switchOffInSecondInstanceDeletesAtNextStart();
 
  private:
   std::unique_ptr<shell::Application> Start(bool keep = true);
@@ -435,6 +436,28 @@ void SessionKeeperTest::withoutLockNothingIsKept() {
   }
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|5*5|25"});
+}
+
+void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
+  {
+    auto first = Start();
+    Type(*first, QStringLiteral("5*5"));
+    // The second instance keeps no file of its own, but its switch is the same setting.
+    auto second = Start(false);
+    second->Online().OpenOptions();
+    shell::OptionsWindow* options = second->Online().Options();
+    dialogs_->AllowModal(options);
+    auto* keep = Find<QCheckBox>(options, QStringLiteral("chkKeepSession"));
+    QVERIFY(keep->isChecked());
+    gui_testing::Click(keep);
+    gui_testing::Click(Find<QWidget>(options, QStringLiteral("cmdOK")));
+    QVERIFY(second->ExitTallymarker());
+    QVERIFY(first->ExitTallymarker());
+  }
+  auto app = Start();
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  // Off: no stored session is left behind.
+  QVERIFY(!QFile::exists(SessionPath()));
 }
 
 QTEST_MAIN(SessionKeeperTest)
