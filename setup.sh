@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Tallymarker needs on Debian 12, builds it and runs it, its tests, sanitizers,
 # fuzzer or benchmarks. See ./setup.sh --help.
 set -euo pipefail
@@ -49,7 +50,8 @@ Installs missing Debian packages (through sudo when not root), builds, then:
                    desktop (ARGS go to Qt, e.g. -platform offscreen)
   test             runs every test of the Release build in build/
   sanitize         builds build-asan/ (Debug, ASan+UBSan) and runs the tests there
-  fuzz [SECONDS]   builds build-fuzz/ and fuzzes for SECONDS (default 60)
+  fuzz [SECONDS]   builds build-fuzz/, fuzzes the engine for SECONDS (default 60)
+                   and the session file's reader for a quarter of that
   bench            runs the benchmark comparison bench/compare
   --help           shows this text
 EOF
@@ -130,19 +132,25 @@ cmd_fuzz() {
   local seconds=${1:-60}
   CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYMARKER_FUZZ=ON \
     -DTALLYMARKER_TESTS=OFF -DTALLYMARKER_BENCH=OFF
-  log "Building build-fuzz/ (tallymarker-fuzz)"
-  cmake --build build-fuzz -j"$JOBS" --target tallymarker-fuzz >&2
+  log "Building build-fuzz/ (tallymarker-fuzz, tallymarker-session-fuzz)"
+  cmake --build build-fuzz -j"$JOBS" --target tallymarker-fuzz tallymarker-session-fuzz >&2
 
   # libFuzzer adds new inputs to the corpus it is given; keep the seeds in the repository untouched.
   # Global, not local: the EXIT trap runs after this function has returned.
   FUZZ_CORPUS=$(mktemp -d "${TMPDIR:-/tmp}/tallymarker-corpus.XXXXXX")
   trap 'rm -rf -- "$FUZZ_CORPUS"' EXIT
+  mkdir "$FUZZ_CORPUS"/engine "$FUZZ_CORPUS"/session
   if [[ -d fuzz/corpus ]]; then
-    cp -R fuzz/corpus/. "$FUZZ_CORPUS"/
+    cp -R fuzz/corpus/. "$FUZZ_CORPUS"/engine/
   fi
-  log "Fuzzing for $seconds s (crash inputs are written to $ROOT)"
-  build-fuzz/bin/tallymarker-fuzz "$FUZZ_CORPUS" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096
+  log "Fuzzing the engine for $seconds s (crash inputs are written to $ROOT)"
+  build-fuzz/bin/tallymarker-fuzz "$FUZZ_CORPUS"/engine -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -max_len=4096
+  # The session reader is small; a quarter of the time covers it.
+  local session_seconds=$(((seconds + 3) / 4))
+  log "Fuzzing the session file's reader for $session_seconds s"
+  build-fuzz/bin/tallymarker-session-fuzz "$FUZZ_CORPUS"/session -max_total_time="$session_seconds" -timeout=10 \
+    -rss_limit_mb=2048 -max_len=8192
 }
 
 cmd_bench() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the calculator's start-up: a bare Qt window of the same size, nothing else.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Micro-benchmarks of the engine: typical lines, long and deeply nested lines, custom function
 // expansion and base conversion of the largest value.
 #include <benchmark/benchmark.h>

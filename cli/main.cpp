@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tallymarker-eval: evaluates expressions with the calculator's engine, one result line each.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the result display in its chosen base, shared by the window and the command line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers in bases 2, 8 and 16: "$b", "$o" and "$h" literals, and values written in a base.
 #pragma once
 

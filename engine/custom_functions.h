@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // User-defined functions: the table, its checks, and the textual expansion of calls.
 #pragma once
 

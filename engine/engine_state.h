@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one engine-wide record, the error catalogue and the error reporter.
 #pragma once
 

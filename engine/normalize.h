@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rewrites a typed expression into the normalized text the scanner reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's number texts: at most 15 significant digits, "." as the decimal point.
 #pragma once
 

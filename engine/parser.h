@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recursive-descent parser: evaluates the token stream while it reads it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one evaluation shows: the display, the answer-list entry and the expression-list result.
 #pragma once
 

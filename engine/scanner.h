@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts the normalized expression into tokens, one per call.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's variables: created by the scanner with the value 0, set by assignment.
 #pragma once
 

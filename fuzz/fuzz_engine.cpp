@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: arbitrary bytes become engine settings, custom functions and input lines.
 //
 // Input layout (the seeds in fuzz/corpus/ follow it, so they stay readable):

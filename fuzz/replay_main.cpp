@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs saved fuzz inputs through the same entry without libFuzzer or sanitizers, so a slow or
 // failing input can be timed, traced (TALLYMARKER_FUZZ_TRACE=1) and debugged in a plain build.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAbout: the program's name, version, maker and addresses. The three addresses are clickable;
 // a click anywhere on the window's background closes it.
 #pragma once

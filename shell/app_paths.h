@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its documents and keeps the custom function documents.
 #pragma once
 

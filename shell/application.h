@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running program: the settings, the main window with its tool windows, the tray icon, and the
 // roads out of it (Exit and the end of the session).
 #pragma once

@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/online_services.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
 #include <QUrlQuery>
+#include <memory>
+#include <utility>
 
 #include "shell/about_window.h"
 #include "shell/options_window.h"
@@ -28,8 +32,8 @@ bool IsWebScheme(const QString& scheme) {
 
 }  // namespace
 
-Opener DesktopOpener(const QString& program) {
-  return [program](const QUrl& url, std::function<void(bool opened)> done) {
+Opener DesktopOpener(const QString& program, int settleMs) {
+  return [program, settleMs](const QUrl& url, std::function<void(bool opened)> done) {
     // No parent: an opener still running when the program ends is left to finish its work
     // instead of being killed with it.
     auto* process = new QProcess;
@@ -38,16 +42,27 @@ Opener DesktopOpener(const QString& program) {
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The first of start failure, end and settle time answers; the others find `done` empty.
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
+    auto tell = [answer](bool opened) {
+      if (!*answer) return;
+      const auto once = std::exchange(*answer, nullptr);
+      once(opened);
+    };
+    auto* settled = new QTimer(process);
+    settled->setSingleShot(true);
+    QObject::connect(settled, &QTimer::timeout, process, [tell] { tell(true); });
+    QObject::connect(process, &QProcess::started, settled, [settled, settleMs] { settled->start(settleMs); });
     QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, done](QProcess::ProcessError error) {
+                     [process, tell](QProcess::ProcessError error) {
                        // Any other error is followed by finished.
                        if (error != QProcess::FailedToStart) return;
-                       if (done) done(false);
+                       tell(false);
                        process->deleteLater();
                      });
     QObject::connect(process, &QProcess::finished, process,
-                     [process, done](int exitCode, QProcess::ExitStatus status) {
-                       if (done) done(status == QProcess::NormalExit && exitCode == 0);
+                     [process, tell](int exitCode, QProcess::ExitStatus status) {
+                       tell(status == QProcess::NormalExit && exitCode == 0);
                        process->deleteLater();
                      });
     process->start();
@@ -257,6 +272,12 @@ void OnlineServices::CheckNew() {
   if (!WebAddress(base + QLatin1String(VersionDocumentPath))) {
     Notice(QStringLiteral("The address ") + base + QStringLiteral(" is not a web address!"),
            InformationTitle);
+    return;
+  }
+  if (ProxyWithoutPort(applied_)) {
+    Notice(QStringLiteral("The port must be a number from 0 to 65535!\r\n"
+                          "Tallymarker does not connect without the proxy it is set to use."),
+           ErrorTitle);
     return;
   }
   SetCheckEnabled(false);

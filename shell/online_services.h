@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window reaches outside itself: the information menu, help, the banner, the
 // options window and About. Owns the network manager with its proxy, the version check, the
 // password in the keyring and the desktop's opener for files, web addresses and mail links.
@@ -30,10 +31,17 @@ class AppSettings;
 // Opens a URL with the desktop's handler and says whether it did, now or later.
 using Opener = std::function<void(const QUrl& url, std::function<void(bool opened)> done)>;
 
+// xdg-open may stay as long as the browser it started; one that has run this long without failing
+// has handed the address on.
+inline constexpr int DefaultOpenerSettleMs = 3000;
+
 // Runs `program` (looked up on PATH when it names no folder) with the URL as its one argument,
-// never through a shell; opened when the program exits with status 0. Nothing is reported for a
-// program still running when the application ends.
-Opener DesktopOpener(const QString& program = QStringLiteral("xdg-open"));
+// never through a shell. Opened when the program exits with status 0 or is still running after
+// `settleMs`; not opened when it is missing, or fails or crashes before then. Answers once: what
+// the program does later is not reported, nor is a program still running when the application
+// ends.
+Opener DesktopOpener(const QString& program = QStringLiteral("xdg-open"),
+                     int settleMs = DefaultOpenerSettleMs);
 
 // "mailto:" + address + "?subject=" + subject, with spaces in the subject as %20.
 QUrl MailLink(const QString& address, const QString& subject);

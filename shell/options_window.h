@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmProxy, the "Option" window: whether and through which HTTP proxy the version check goes.
 // "Use Proxy" changes the settings at once; OK and Default store the four fields and hand them on
 // to be applied; Cancel puts back what the window found when it opened. "Angles in degrees"

@@ -1,11 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/password_store.h"
 
 #include <qt6keychain/keychain.h>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QEventLoop>
+#include <QPointer>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <memory>
 #include <utility>
 
 #include "shell/settings.h"
@@ -52,13 +59,12 @@ void PasswordStore::Read(ReadCallback done) {
     });
     return;
   }
-  auto* job = NewJob<QKeychain::ReadPasswordJob>();
-  connect(job, &QKeychain::Job::finished, this, [this, job, done = std::move(done)] {
+  Run(NewJob<QKeychain::ReadPasswordJob>(), [this, done = std::move(done)](int error, const QString& text) {
     bool ok = true;
     QString password;
-    switch (job->error()) {
+    switch (error) {
       case QKeychain::NoError:
-        password = job->textData();
+        password = text;
         keyringCopy_ = password;
         keyringUnavailable_ = false;
         break;
@@ -74,7 +80,6 @@ void PasswordStore::Read(ReadCallback done) {
     if (done) done(ok, password);
     End();
   });
-  job->start();
 }
 
 void PasswordStore::Write(const QString& password, DoneCallback done) {
@@ -87,8 +92,8 @@ void PasswordStore::Write(const QString& password, DoneCallback done) {
   }
   auto* job = NewJob<QKeychain::WritePasswordJob>();
   job->setTextData(password);
-  connect(job, &QKeychain::Job::finished, this, [this, job, password, done = std::move(done)] {
-    const bool ok = job->error() == QKeychain::NoError;
+  Run(job, [this, password, done = std::move(done)](int error, const QString&) {
+    const bool ok = error == QKeychain::NoError;
     if (ok) {
       keyringCopy_ = password;
       sessionPassword_.reset();
@@ -102,14 +107,12 @@ void PasswordStore::Write(const QString& password, DoneCallback done) {
     if (done) done(ok);
     End();
   });
-  job->start();
 }
 
 void PasswordStore::Remove(DoneCallback done) {
   Begin();
-  auto* job = NewJob<QKeychain::DeletePasswordJob>();
-  connect(job, &QKeychain::Job::finished, this, [this, job, done = std::move(done)] {
-    const bool ok = job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+  Run(NewJob<QKeychain::DeletePasswordJob>(), [this, done = std::move(done)](int error, const QString&) {
+    const bool ok = error == QKeychain::NoError || error == QKeychain::EntryNotFound;
     keyringCopy_.reset();
     if (ok) {
       sessionPassword_.reset();
@@ -121,7 +124,56 @@ void PasswordStore::Remove(DoneCallback done) {
     if (done) done(ok);
     End();
   });
-  job->start();
+}
+
+void PasswordStore::Run(QKeychain::Job* job, Answer finished) {
+  // One answer: from the job, from the bus saying no keyring runs, or from the deadline.
+  auto answer = std::make_shared<Answer>(std::move(finished));
+  auto tell = [answer](int error, const QString& text) {
+    if (!*answer) return;
+    const Answer once = std::exchange(*answer, nullptr);
+    once(error, text);
+  };
+  QPointer<QTimer> deadline = new QTimer(this);
+  deadline->setSingleShot(true);
+  connect(deadline, &QTimer::timeout, this, [tell, deadline] {
+    tell(QKeychain::OtherError, QString());
+    deadline->deleteLater();
+  });
+  auto settle = [tell, deadline](int error, const QString& text) {
+    if (deadline) deadline->deleteLater();
+    tell(error, text);
+  };
+  deadline->start(answerMs_);
+
+  // A started job deletes itself once it has finished; one never started is deleted here.
+  connect(job, &QKeychain::Job::finished, this, [settle, job] {
+    const auto* read = qobject_cast<const QKeychain::ReadPasswordJob*>(job);
+    settle(job->error(), read ? read->textData() : QString());
+  });
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    delete job;
+    QTimer::singleShot(0, this, [settle] { settle(QKeychain::NoBackendAvailable, QString()); });
+    return;
+  }
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+  call << QString::fromLatin1(SecretServiceName);
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, answerMs_), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [settle, answer, job, watcher] {
+    watcher->deleteLater();
+    const QDBusPendingReply<bool> running = *watcher;
+    if (!*answer) {
+      delete job;
+    } else if (running.isError() || !running.value()) {
+      delete job;
+      settle(QKeychain::NoBackendAvailable, QString());
+    } else {
+      job->start();
+    }
+  });
 }
 
 bool PasswordStore::WaitForPendingJobs(int milliseconds) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop ends the session (or someone stops the program) with SIGTERM, SIGHUP or SIGINT (Ctrl+C
 // in the starting terminal): the program then saves as at Exit instead of dying with unsaved
 // settings.

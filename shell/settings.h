@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings: every section, key and default in one table, read and written here only.
 #pragma once
 

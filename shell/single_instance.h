@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One instance per user: a lock file says whether one runs, a local socket lets a later start ask
 // it to show its window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry procedure: the single-instance question, then the application, with start-up failures
 // reported as "Unknown Error! ErrorNumber:" and a number.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where the main window meets the variable window and the custom function manager.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notification-area icon: a left click shows or hides the main window, the main menu is its
 // context menu. Nothing happens while the options window or any modal window is open.
 #pragma once

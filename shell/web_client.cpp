@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/web_client.h"
 
 #include <QNetworkAccessManager>
@@ -7,69 +8,15 @@
 #include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QUrl>
-#include <charconv>
-#include <cmath>
 #include <optional>
-#include <string>
 #include <utility>
 
+#include "shell/settings.h"
 #include "tallymarker/version.h"
 
 namespace shell {
 
 namespace {
-
-// Trimming in this program removes spaces only; tabs and line breaks stay.
-QString TrimSpaces(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.mid(begin, end - begin);
-}
-
-// The leading numeric part of a text ("." as decimal point, 0 when there is none): optional
-// spaces, a sign, digits with at most one ".", an exponent.
-double LeadingNumber(const QString& text) {
-  const QByteArray latin = text.toLatin1();
-  qsizetype i = 0;
-  while (i < latin.size() && latin[i] == ' ') ++i;
-  bool negative = false;
-  if (i < latin.size() && (latin[i] == '+' || latin[i] == '-')) negative = latin[i++] == '-';
-  std::string number;
-  bool digits = false;
-  auto takeDigits = [&] {
-    while (i < latin.size() && latin[i] >= '0' && latin[i] <= '9') {
-      number += latin[i++];
-      digits = true;
-    }
-  };
-  takeDigits();
-  if (i < latin.size() && latin[i] == '.') {
-    number += latin[i++];
-    takeDigits();
-  }
-  if (!digits) return 0;
-  if (i + 1 < latin.size() && (latin[i] == 'e' || latin[i] == 'E')) {
-    qsizetype j = i + 1;
-    std::string exponent = "e";
-    if (latin[j] == '+' || latin[j] == '-') exponent += latin[j++];
-    const qsizetype exponentDigits = j;
-    while (j < latin.size() && latin[j] >= '0' && latin[j] <= '9') exponent += latin[j++];
-    if (j > exponentDigits) number += exponent;
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) value = HUGE_VAL;
-  return negative ? -value : value;
-}
-
-// Remoteport as a port: the leading number rounded half to even, 0..65535.
-std::optional<quint16> ProxyPort(const QString& text) {
-  const double rounded = std::nearbyint(LeadingNumber(text));
-  if (!(rounded >= 0 && rounded <= 65535)) return std::nullopt;
-  return static_cast<quint16>(rounded);
-}
 
 // Per manager, so the application-wide proxy stays untouched. On Linux the system configuration
 // comes from the desktop's settings and the http_proxy family of variables.
@@ -85,11 +32,31 @@ bool IsFetchedScheme(const QUrl& url) {
   return scheme == u"http" || scheme == u"https";
 }
 
+// A proxy that serves no HTTP request: Qt fails each one with ProxyNotFoundError before it
+// connects anywhere.
+class RefusingProxyFactory : public QNetworkProxyFactory {
+ public:
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery&) override {
+    return {QNetworkProxy(QNetworkProxy::FtpCachingProxy)};
+  }
+};
+
 // Line separators count as line breaks; every C0 and C1 control is out, NUL and tab included.
+// Format characters (the right-to-left override, zero-width joiners) would change how the text
+// and the message around it read; private-use and unassigned ones show as anything.
 bool IsPrintableLine(const QString& text) {
-  for (const QChar c : text) {
-    switch (c.category()) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t code = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    switch (QChar::category(code)) {
       case QChar::Other_Control:
+      case QChar::Other_Format:
+      case QChar::Other_PrivateUse:
+      case QChar::Other_NotAssigned:
+      case QChar::Other_Surrogate:
       case QChar::Separator_Line:
       case QChar::Separator_Paragraph:
         return false;
@@ -115,9 +82,9 @@ bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& opti
   }
   const std::optional<quint16> port = ProxyPort(options.remotePort);
   if (!port) {
-    // A port that cannot be one is not applied: rather the system configuration than a proxy
-    // on a port nobody meant.
-    UseSystemProxy(manager);
+    // Neither a proxy on a port nobody meant nor a direct connection the user did not ask for.
+    manager.clearAccessCache();
+    manager.setProxyFactory(new RefusingProxyFactory);
     return false;
   }
   manager.clearAccessCache();
@@ -126,6 +93,10 @@ bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& opti
   manager.setProxy(
       QNetworkProxy(QNetworkProxy::HttpProxy, options.proxy, *port, options.userName, options.password));
   return true;
+}
+
+bool ProxyWithoutPort(const ProxyOptions& options) {
+  return TrimSpaces(options.state) != u"0" && !ProxyPort(options.remotePort);
 }
 
 QByteArray UserAgent() {
@@ -140,6 +111,12 @@ VersionFetch::VersionFetch(QNetworkAccessManager& manager, QObject* parent)
   refused_.setSingleShot(true);
   refused_.setInterval(0);
   connect(&refused_, &QTimer::timeout, this, [this] { Finish({false, {}, {}, refusedError_}); });
+  deadline_.setSingleShot(true);
+  deadline_.setInterval(DefaultFetchDeadlineMs);
+  connect(&deadline_, &QTimer::timeout, this, [this] {
+    // A manager that went first took its reply with it; there is nothing left to end.
+    if (reply_) Fail(QStringLiteral("no whole answer within %1 ms").arg(deadline_.interval()));
+  });
 }
 
 VersionFetch::~VersionFetch() {
@@ -168,6 +145,7 @@ bool VersionFetch::Start(const QString& baseAddress, const QString& path) {
   connect(reply_, &QNetworkReply::metaDataChanged, this, &VersionFetch::OnMetaDataChanged);
   connect(reply_, &QNetworkReply::readyRead, this, &VersionFetch::OnReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &VersionFetch::OnReplyFinished);
+  deadline_.start();
   return true;
 }
 
@@ -235,6 +213,7 @@ void VersionFetch::Finish(FetchResult result) {
 }
 
 void VersionFetch::DropReply() {
+  deadline_.stop();
   QNetworkReply* reply = reply_.data();
   reply_.clear();
   if (!reply) return;
@@ -257,7 +236,9 @@ QString VersionTextFromDocument(const QByteArray& body) {
   if (!IsPrintableLine(text)) return {};
   text.remove(u'{');
   text.remove(u'}');
-  return TrimSpaces(text);
+  text = TrimSpaces(text);
+  if (text.size() > MaxVersionTextLength) return {};
+  return text;
 }
 
 VersionOutcome ClassifyVersion(const QString& text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web side of the version check: the proxy of the network manager, the fetch of the version
 // document and the reading of its text. No widgets; the information menu and the options window
 // sit on top of this.
@@ -28,15 +29,21 @@ void UseSystemProxy(QNetworkAccessManager& manager);
 
 // Trimmed State "0": the system's proxy configuration. Anything else: an HTTP proxy at Proxy, on
 // the port read from Remoteport, with the user name and password, which Qt gives to the proxy
-// only. Returns false when Remoteport is outside 0..65535; the named proxy is then not used and
-// the manager keeps to the system configuration.
+// only. Returns false when Remoteport is outside 0..65535: the user asked for a proxy that cannot
+// be reached, so every request of the manager then fails without connecting anywhere.
 bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& options);
+// Whether the options ask for a proxy whose port is outside 0..65535.
+bool ProxyWithoutPort(const ProxyOptions& options);
 
 // The document under the version base address that holds the newest release's version text.
 inline constexpr char VersionDocumentPath[] = "/ver.kqd";
 // A version document is one short line; anything bigger is not one.
 inline constexpr int MaxDocumentBytes = 4096;
+// The longest version text shown; a longer text is no version.
+inline constexpr int MaxVersionTextLength = 40;
 inline constexpr int DefaultTransferTimeoutMs = 15000;
+// However slowly a server answers, the whole fetch ends within this.
+inline constexpr int DefaultFetchDeadlineMs = 30000;
 inline constexpr int MaxRedirects = 3;
 
 // "Tallymarker/1.2.6688 (Build 1228)"
@@ -73,6 +80,8 @@ class VersionFetch : public QObject {
 
   // Milliseconds without any progress before the fetch gives up.
   void SetTransferTimeout(int milliseconds) { transferTimeout_ = milliseconds; }
+  // Milliseconds from the start after which the fetch gives up, however much is still coming.
+  void SetDeadline(int milliseconds) { deadline_.setInterval(milliseconds); }
 
  signals:
   // Exactly once per started fetch unless it was aborted.
@@ -92,6 +101,7 @@ class VersionFetch : public QObject {
   QPointer<QNetworkReply> reply_;
   QByteArray body_;
   int transferTimeout_ = DefaultTransferTimeoutMs;
+  QTimer deadline_;
   // Carries the failure of an address that is not fetched to the event loop.
   QTimer refused_;
   QString refusedError_;
@@ -99,8 +109,10 @@ class VersionFetch : public QObject {
 
 // The version text of a fetched document: accepted only when the body is at most
 // MaxDocumentBytes of valid UTF-8 whose text, without a trailing line break and trimmed of spaces,
-// is one line without control characters; then every "{" and "}" is removed and the rest trimmed
-// again. Anything else (an HTML page, an error page, several lines) gives an empty text.
+// is one line without control, format, private-use or unassigned characters; then every "{" and
+// "}" is removed and the rest trimmed again, and kept when at most MaxVersionTextLength long.
+// Anything else (an HTML page, an error page, several lines, text that reorders what is shown
+// around it) gives an empty text.
 QString VersionTextFromDocument(const QByteArray& body);
 
 enum class VersionOutcome { Latest, Unknown, Newer };

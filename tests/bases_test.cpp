@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers in bases 2, 8 and 16: literals read into decimal text, values written in a base, and
 // the result display's base view.
 #include "engine/bases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in function library: values, domain errors, poles, overflow edges, argument counts,
 // aliases, rounding and the random generator, mostly through EvaluateLine.
 #include "engine/builtins.h"

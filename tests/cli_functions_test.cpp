@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tallymarker-eval --functions DIR: custom function documents loaded before evaluating.
 #include <stdlib.h>
 #include <sys/stat.h>

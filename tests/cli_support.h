@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the command-line evaluator as a child process with the given arguments and input.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line evaluator as scripts use it: arguments, standard input, output and status.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom function table, its definition checks and the textual expansion of calls.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Custom function documents: paths, listing, reading, writing, deleting, and loading into the engine.
 #include <signal.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation driver, the scanner, the parser with its operators, variables and error reports.
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user's text becomes before scanning, and which malformed texts normalization rejects.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers for the engine tests: a fresh engine per test and one evaluation's outcome.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming the controls (object and accessible names) and placing them in twips.
 #pragma once
 

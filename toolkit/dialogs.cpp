@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/dialogs.h"
 
 #include <QFileDialog>
@@ -23,12 +24,25 @@ QMessageBox::Icon BoxIcon(Icon icon) {
   return QMessageBox::Information;
 }
 
+// A modal box blocks every window until it is answered, so it must be in sight: a minimised
+// owner comes back and is raised first; a hidden one (closed to the tray, a tool window not
+// open) is no owner, and the box stands on its own.
+QWidget* VisibleOwner(QWidget* parent) {
+  if (!parent) return nullptr;
+  QWidget* owner = parent->window();
+  if (!owner->isVisible()) return nullptr;
+  if (owner->isMinimized()) owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+  owner->raise();
+  owner->activateWindow();
+  return parent;
+}
+
 // Application-modal, so no key press can start another evaluation while a box is open; texts may
 // come from the user or the network, so they are never read as markup.
 int RunBox(QWidget* parent, const QString& text, const QString& title, Icon icon,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
   QMessageBox box(BoxIcon(icon), title, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                  buttons, parent);
+                  buttons, VisibleOwner(parent));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(defaultButton);
@@ -80,8 +94,8 @@ QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& i
     name = handler->SaveFileName(parent, filter, initialName);
   } else {
     // The replace question is ours, so that it goes through the same road as every other question.
-    name = QFileDialog::getSaveFileName(parent, QString(), initialName, FileDialogFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    name = QFileDialog::getSaveFileName(VisibleOwner(parent), QString(), initialName,
+                                        FileDialogFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
   }
   if (name.trimmed().isEmpty()) return {};
   // The suffix goes on before the replace question, so that it asks about the file written.

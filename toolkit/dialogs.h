@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and the save-file dialog. Every window asks and tells through here, so a test can
 // answer in advance and notice a dialog it did not expect.
 #pragma once

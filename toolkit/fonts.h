@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows are laid out for two classic faces; these are the installed families that stand in
 // for them, sized in pixels so that captions keep their size whatever the screen's DPI.
 #pragma once

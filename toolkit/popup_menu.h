@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pop-up menus whose items are made at run time; a "-" caption makes a separator.
 #pragma once
 

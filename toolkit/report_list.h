@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report-style list views: rows of texts under column headers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts from the user (expressions, names, fetched text) shown where the toolkit would read markup
 // or mnemonics.
 #pragma once

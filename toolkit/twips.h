@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' sizes and positions are written in twips (1/1440 inch, 15 to a pixel at 96 DPI);
 // the widgets take logical pixels.
 #pragma once

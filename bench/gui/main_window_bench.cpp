@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window with a long expression list: evaluating a line, which adds a row and
 // scrolls to it, and scrolling, should cost the same with 100,000 rows as with 10; saving 100,000
 // rows should take a moment, not minutes. A paste of any size costs no more than one that fills

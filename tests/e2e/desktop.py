@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A desktop of its own for an end-to-end test: Xvfb, optionally a window manager and a tray host,
 the real program started from a program folder of the test's own, and X input through xdotool.
 
@@ -121,10 +122,11 @@ class Desktop:
                 shutil.copy2(source, folder)
         return folder
 
-    def start(self):
+    def start(self, **environment):
+        """The program, with these variables changed in its environment only."""
         log = open(os.path.join(ROOT, "program-%d.log" % len(self.programs)), "w")
-        program = subprocess.Popen([os.path.join(self.folder, "tallymarker")], env=self.env, stdout=log,
-                                   stderr=subprocess.STDOUT)
+        program = subprocess.Popen([os.path.join(self.folder, "tallymarker")], env=dict(self.env, **environment),
+                                   stdout=log, stderr=subprocess.STDOUT)
         self.programs.append(program)
         return program
 

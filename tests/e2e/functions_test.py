@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A custom function made in the manager of the real program: used at once, and there again after
 a restart."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed program: cmake --install into a prefix of the test's own, the desktop integration
 files validated, the installed calculator started once on a virtual X server (its documents from
 share/tallymarker, its custom functions from the per-user data folder), and the Debian package:
@@ -19,6 +20,8 @@ from desktop import Desktop, wait_exit, wait_for
 BUILD = os.environ["TALLYMARKER_BUILD_DIR"]
 APP_ID = os.environ["TALLYMARKER_APP_ID"]
 VERSION = os.environ["TALLYMARKER_VERSION"]
+# Sanitizer and debug builds are made without the hardening flags.
+HARDENED = os.environ.get("TALLYMARKER_HARDENING", "OFF").upper() in ("ON", "1", "TRUE", "YES")
 PREFIX = os.path.join(desktop.ROOT, "prefix")
 HELP_BUTTON = (277, 174)
 EXIT_BUTTON = (297, 174)
@@ -175,6 +178,7 @@ class Installed(unittest.TestCase):
             self.assertEqual(header[4:8], b"\0\0\0\0", "%s holds a time stamp" % compressed)
             self.assertEqual(header[8], 2, "%s is not compressed with -9" % compressed)
 
+    @unittest.skipUnless(HARDENED, "this build is made without the hardening flags")
     def test_packaged_programs_are_hardened(self):
         self.package()
         programs = list(elf_files(os.path.join(self._unpacked, "usr", "bin")))

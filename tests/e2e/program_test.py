@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a real X server: typing, closing, the tray icon, a second start, Exit and the
 end of the session."""
 

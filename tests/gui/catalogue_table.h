@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two catalogues as a user reads them in their menus: every item by category and position,
 // separators as "-". Shared by the inventory and by the picks.
 #pragma once

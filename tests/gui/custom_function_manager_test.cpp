@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom function manager, driven through its widgets beside a real main window.
 #include <signal.h>
 #include <sys/resource.h>

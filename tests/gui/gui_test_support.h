@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Support for the window tests: dialogs answered in advance, widgets by name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result display: the base view driven by clicks on the base buttons and on "Format Negative",
 // the answer's double-click, tooltips and look, and the rounding list.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh engine, dialog script and calculator window for each test function, and the moves a
 // person makes on it: typing, clicking controls by name, picking from pop-up menus.
 #pragma once

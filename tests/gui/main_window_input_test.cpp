@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input area and keypad as a person uses them: buttons clicked into a line, lines typed and
 // evaluated with the keys, the history on the arrows, the keyboard's special keys and every paste.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator window shows before anyone touches it: every control where the layout puts it, with its
 // caption, tooltip, font and colours; the catalogues item by item; captions that fit and controls that keep
 // clear of each other at any scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the panels stack, as plain arithmetic in twips: no window needed.
 #include <QtTest>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression list and the "Ans" menu: rows and entries as evaluations leave them, the four
 // list buttons, the double-click, and saving to a file, also when the file cannot be written.
 #include <sys/resource.h>

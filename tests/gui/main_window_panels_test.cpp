@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window: panel toggles and the window's size, the quick reference, the catalogue
 // picks, "Clear others" and "Clear All", the main menu with its tool windows, stay on top, closing,
 // and the buttons that hand over to other windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paste of the X11 primary selection with the middle button. The offscreen platform has no
 // selection, so this program runs against an X server of its own.
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the windows load: every name opens from its drawn sizes, draws something
 // that stands out from where it is shown, and keeps the shape its place needs.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows the program makes at start-up on a fresh engine, connected as it connects them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window services: twips, menus, list views, dialogs and texts from the user.
 #include <QAction>
 #include <QApplication>

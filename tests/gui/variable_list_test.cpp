@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The variable list window beside a real main window: refilled by evaluations, inserting and clearing.
 #include <QAction>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that every window passes: captions that fit their controls, and controls that keep clear
 // of their siblings, with the installed fonts at any scale.
 #pragma once

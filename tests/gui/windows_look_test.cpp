@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program, as a person first sees it: captions that fit their controls and
 // controls that keep clear of each other, with the installed fonts, in each of its states. The
 // calculator window has its own, fuller inventory; this covers the others.

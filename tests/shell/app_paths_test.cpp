@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the documents and the custom functions are, beside the program or installed.
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running program: start-up from the settings, closing, the tray icon, Exit and session end.
 #include <QDialog>
 #include <QFileInfo>

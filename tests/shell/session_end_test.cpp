@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGHUP and SIGINT reach the event loop as SessionEnding() and do not end the process; a
 // file size limit makes writes fail instead of ending it.
 #include <fcntl.h>

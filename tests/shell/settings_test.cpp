@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings table, its reading rules and its writers, against settings files of the test's own.
 #include <QDir>
 #include <QFile>

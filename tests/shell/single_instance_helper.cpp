@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the other instance: tries to become primary in the folder given, prints "primary" or
 // "secondary", prints "show" for each show request and ends when its standard input closes.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One instance per user: the lock, show requests, a crashed instance, strangers on the socket.
 #include <QDateTime>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proxy password where no keyring can be reached (no session bus): kept for the session,
 // never written to a file, and nothing already stored is lost.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the password tests with and without a keyring: waiting for the store's answers, a
 // settings file of the test's own, and a search of the test's folders for a password in the clear.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_http.h"
 
 #include <QPointer>
@@ -171,12 +172,11 @@ void Server::Serve(QTcpSocket* socket) {
         out->disconnectFromHost();
         return;
       }
-      // Paced: a piece every millisecond, so the whole body takes a second and a client that
-      // hangs up early is seen to do so.
+      // Paced, so that a client that hangs up early is seen to do so.
       const std::size_t index = deliveries_.size();
       deliveries_.push_back({response.body.size(), 0, false});
       auto* pace = new QTimer(out);
-      pace->setInterval(1);
+      pace->setInterval(response.pieceIntervalMs);
       connect(pace, &QTimer::timeout, this, [this, out, pace, index, response] {
         Delivery& delivery = deliveries_[index];
         if (out->state() != QAbstractSocket::ConnectedState) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small HTTP/1.1 server and an HTTP proxy on 127.0.0.1 for the web tests: real sockets, one
 // request per connection, every request recorded.
 #pragma once
@@ -36,9 +37,10 @@ struct Response {
   bool sendLength = true;
   // Read the request and never answer.
   bool silent = false;
-  // When above 0 the body goes out in pieces of this size, one a millisecond, until the client
-  // hangs up.
+  // When above 0 the body goes out in pieces of this size, one every pieceIntervalMs, until the
+  // client hangs up.
   int pieceSize = 0;
+  int pieceIntervalMs = 1;
   // Sent as it stands instead of the fields above (a proxy's forwarded answer).
   QByteArray raw;
 

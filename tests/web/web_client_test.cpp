@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version check's web client against real HTTP servers and a proxy on 127.0.0.1.
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -87,6 +88,7 @@ class WebClientTest : public QObject {
   void redirectIsFollowed();
   void httpsChecksCertificateAndKeepsSecurity_data();
   void httpsChecksCertificateAndKeepsSecurity();
+  void slowServerMeetsTheDeadline();
   void abortEndsQuietly();
   void oneFetchAtATime();
   void managerMayGoFirst();
@@ -152,15 +154,28 @@ void WebClientTest::documentText_data() {
       << QByteArray("1.3 \xd0\x92\xd0\xb5\xd1\x80\xd1\x81\xd0\xb8\xd1\x8f")
       << QString::fromUtf8("1.3 \xd0\x92\xd0\xb5\xd1\x80\xd1\x81\xd0\xb8\xd1\x8f");
   QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{1.2.6688 Build 1228}\r\n") << Text(OwnVersion);
-  QTest::newRow("longest document") << QByteArray(shell::MaxDocumentBytes, '7')
-                                    << QString(shell::MaxDocumentBytes, u'7');
-  QTest::newRow("one byte too long") << QByteArray(shell::MaxDocumentBytes + 1, '7') << QString();
+  QTest::newRow("longest document") << QByteArray("1.3") + QByteArray(shell::MaxDocumentBytes - 3, ' ')
+                                    << QStringLiteral("1.3");
+  QTest::newRow("one byte too long") << QByteArray("1.3") + QByteArray(shell::MaxDocumentBytes - 2, ' ')
+                                     << QString();
+  QTest::newRow("longest version text")
+      << QByteArray(shell::MaxVersionTextLength, '7') << QString(shell::MaxVersionTextLength, u'7');
+  QTest::newRow("longer than a version text")
+      << QByteArray(shell::MaxVersionTextLength + 1, '7') << QString();
+  QTest::newRow("letter beyond the first plane")
+      << QByteArray("1.3 \xf0\x9d\x90\x80") << QString::fromUtf8("1.3 \xf0\x9d\x90\x80");
   QTest::newRow("tab") << QByteArray("1.3\tBuild 1300") << QString();
   QTest::newRow("NUL") << QByteArray("1.3\0Build 1300", 14) << QString();
   QTest::newRow("CR inside") << QByteArray("1.3\rBuild 1300") << QString();
   QTest::newRow("escape sequence") << QByteArray("\x1b[31m1.3") << QString();
   QTest::newRow("C1 control") << QByteArray("1.3\xc2\x85") << QString();
   QTest::newRow("line separator") << QByteArray("1.3\xe2\x80\xa8 Build 1300") << QString();
+  // Shown as "1.2.6688 Build 1228[exe.png", with the bracket of the message turned around.
+  QTest::newRow("right-to-left override")
+      << QByteArray("1.2.6688 Build 1228\xe2\x80\xaegnp.exe") << QString();
+  QTest::newRow("zero-width space") << QByteArray("1.2.6688\xe2\x80\x8b Build 1228") << QString();
+  QTest::newRow("private use") << QByteArray("1.3 \xee\x80\x80") << QString();
+  QTest::newRow("unassigned") << QByteArray("1.3 \xf1\x80\x80\x80") << QString();
   QTest::newRow("invalid UTF-8") << QByteArray("1.3 \xff") << QString();
   QTest::newRow("UTF-8 cut off") << QByteArray("1.3 \xd0") << QString();
 }
@@ -360,6 +375,28 @@ void WebClientTest::httpsChecksCertificateAndKeepsSecurity() {
   // An unknown certificate ends the connection before any request is made.
   QCOMPARE(secure.Requests().empty(), !trusted);
   QVERIFY(plain.Requests().empty());
+}
+
+// A server that sends a byte a second never stays silent long enough for the transfer time-out;
+// the fetch still ends at its deadline.
+void WebClientTest::slowServerMeetsTheDeadline() {
+  Response drip = Response::Ok(QByteArray(600, '1'));
+  drip.pieceSize = 1;
+  drip.pieceIntervalMs = 1000;
+  Server server;
+  QVERIFY(server.Listen(drip));
+  QNetworkAccessManager manager;
+  VersionFetch fetch(manager);
+  fetch.SetDeadline(1500);
+
+  const std::optional<FetchResult> result = RunLatest(fetch, server.Address());
+  QVERIFY(result);
+  QVERIFY(!result->ok);
+  QVERIFY(result->body.isEmpty());
+  QVERIFY2(result->error.contains(QLatin1String("1500 ms")), qPrintable(result->error));
+  QVERIFY(!fetch.IsRunning());
+  QTRY_COMPARE(server.ClosedConnections(), 1);
+  QVERIFY(!server.Deliveries().front().complete);
 }
 
 void WebClientTest::abortEndsQuietly() {
@@ -614,6 +651,7 @@ void WebClientTest::stateZeroFollowsSystemConfiguration() {
   QVERIFY(server.Requests().empty());
 }
 
+// The user asked for a proxy: without a port for it nothing goes out, not even directly.
 void WebClientTest::portBeyondRangeIsNotUsed() {
   Server server;
   QVERIFY(server.Listen(Response::Ok(OwnVersion)));
@@ -623,14 +661,21 @@ void WebClientTest::portBeyondRangeIsNotUsed() {
   // The proxy's port plus 65536: cut to 16 bits it would be the proxy's port again.
   shell::ProxyOptions options = ThroughProxy(proxy.Port());
   options.remotePort = QString::number(int(proxy.Port()) + 65536);
+  QVERIFY(shell::ProxyWithoutPort(options));
   QVERIFY(!shell::ApplyProxySettings(manager, options));
   VersionFetch fetch(manager);
 
   const std::optional<FetchResult> result = RunLatest(fetch, server.Address());
-  QVERIFY(result && result->ok);
+  QVERIFY(result);
+  QVERIFY(!result->ok);
   QVERIFY(proxy.Requests().empty());
-  QVERIFY(!server.Requests().empty());
-  QVERIFY(!SawCredentials(server.Requests()));
+  QVERIFY(server.Requests().empty());
+
+  // A port again: the proxy is used.
+  QVERIFY(shell::ApplyProxySettings(manager, ThroughProxy(proxy.Port())));
+  const std::optional<FetchResult> through = RunLatest(fetch, server.Address());
+  QVERIFY(through && through->ok);
+  QVERIFY(proxy.Forwarded() >= 1);
 }
 
 int main(int argc, char** argv) {

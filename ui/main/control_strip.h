@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pBoxControl: the five panel toggles, the rounding list and the command buttons.
 #pragma once
 

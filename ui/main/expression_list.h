@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression list panel (lvOutput and its four buttons) and the "Ans" result list menu.
 #pragma once
 

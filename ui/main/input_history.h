@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input history on the arrow keys: evaluated lines, oldest first, then the pending line.
 #pragma once
 

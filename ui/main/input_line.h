@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // txtIn: the one-line input area. The window decides what Enter, the arrows and Ctrl+C do; every
 // paste goes through PastedLine.
 #pragma once

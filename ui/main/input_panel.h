@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pBoxInputPanel: the function, digit, operator, bracket and constant buttons, "Ans", the quick
 // reference box and its toggles. Clicks say what to insert; only the window touches txtIn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's control arrays as tables: index, caption, place (twips inside the array's panel),
 // and what a click inserts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window stacks its panels: widget-free arithmetic in twips.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the calculator window. It owns the input history, the lists, the display and the
 // panels; everything that inserts into txtIn goes through InsertToken and InsertFunction.
 #pragma once

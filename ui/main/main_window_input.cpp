@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input area's side of the main window: insertion, evaluation and the answer's views.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the quick reference box: what was inserted last, and what it does.
 #pragma once
 

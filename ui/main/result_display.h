@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The black result display LEDBox: the answer in one of four bases, "Format Negative", and the
 // copy and paste images.
 #pragma once

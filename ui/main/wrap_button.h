@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button whose caption wraps onto two lines ("Built-In Functions" on a small button).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmCustomFunction: lists, creates, edits, deletes and inserts the custom functions, and keeps the
 // list, the function menu, the engine's table and the documents in step.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Custom function documents: one ".cfd" text file per function, CR LF line ends.
 #pragma once
 

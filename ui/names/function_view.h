@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the manager shows of a function, as texts: no widget needed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmVar: the engine's variables with their values, as the main window last listed them.
 #pragma once
 

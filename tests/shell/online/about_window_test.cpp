@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window as the user meets it: its texts, its colours, the clickable addresses and the
 // click on the background that closes it.
 #include <QApplication>

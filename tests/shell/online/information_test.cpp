@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information menu, help and the banner with the opener replaced: the exact URLs, the missing
 // documents, addresses that are not web addresses, a failing opener; Check New against a real
 // HTTP server on 127.0.0.1; and the desktop's opener as a real program.
@@ -100,6 +101,7 @@ class InformationTest : public QObject {
   void checkNewOutcomes_data();
   void checkNewOutcomes();
   void unreachableServerGivesBothMessages();
+  void proxyWithoutPortDoesNotConnect();
   void checkNewIsDisabledWhileItRuns();
   void optionsAppliedDuringACheckLetItFinish();
   void exitDuringACheckEndsItQuietly();
@@ -275,6 +277,10 @@ void InformationTest::checkNewOutcomes_data() {
   }() << false << QStringList{Connection, NoVersion} << none;
   QTest::newRow("over 4 KiB") << Response::Ok(QByteArray(5000, '1')) << false
                               << QStringList{Connection, NoVersion} << none;
+  QTest::newRow("right-to-left override")
+      << Response::Ok("1.2.6688 Build 1228\xe2\x80\xaegnp.exe") << false << QStringList{NoVersion} << none;
+  QTest::newRow("a page of text on one line")
+      << Response::Ok(QByteArray(2000, 'x')) << false << QStringList{NoVersion} << none;
 }
 
 void InformationTest::checkNewOutcomes() {
@@ -315,6 +321,30 @@ void InformationTest::unreachableServerGivesBothMessages() {
   Trigger(rig_->Window(), QStringLiteral("menu 7"));
   QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{2}, 10000);
   QCOMPARE(Described(*dialogs_), (QStringList{Connection, NoVersion}));
+}
+
+// A hand-edited port with the proxy on: the check neither goes through the proxy nor around it.
+void InformationTest::proxyWithoutPortDoesNotConnect() {
+  web_testing::Server server;
+  QVERIFY(server.Listen(Response::Ok("{1.2.6000 Build 1100}")));
+  web_testing::Proxy proxy;
+  QVERIFY(proxy.Listen("tally", "Kx7pw"));
+  rig_->WriteSettings(
+      "[Option]\nState=1\nProxy=127.0.0.1\nRemoteport=" + QByteArray::number(int(proxy.Port()) + 65536) +
+      "\nUsername=tally\n\n[Web]\nVersionURL=" + server.Address() + "\n");
+  rig_->Start();
+  dialogs_->ExpectNotice();
+  Trigger(rig_->Window(), QStringLiteral("menu 7"));
+  QTRY_COMPARE(dialogs_->shown().size(), std::size_t{1});
+  QCOMPARE(Described(*dialogs_),
+           QStringList{QStringLiteral("Error|i|The port must be a number from 0 to 65535!\r\n"
+                                      "Tallymarker does not connect without the proxy it is set to use.")});
+  QVERIFY(!rig_->Services().CheckRunning());
+  QVERIFY(CheckNewEntry(rig_->Window())->isEnabled());
+  // Time for a request that should not come.
+  QTest::qWait(300);
+  QVERIFY(server.Requests().empty());
+  QVERIFY(proxy.Requests().empty());
 }
 
 void InformationTest::checkNewIsDisabledWhileItRuns() {
@@ -469,6 +499,10 @@ void InformationTest::desktopOpenerRunsTheProgram_data() {
   QTest::newRow("shell characters stay text")
       << QByteArray("exit 0") << QStringLiteral("file:///tmp/a;touch%20pwned;$(touch%20pwned)'%22") << true;
   QTest::newRow("missing program") << QByteArray() << mail << false;
+  // As xdg-open waits for some browsers: the page is open long before the opener ends, whatever
+  // it ends with.
+  QTest::newRow("still running after the settle time") << QByteArray("sleep 2; exit 3") << mail << true;
+  QTest::newRow("fails before the settle time") << QByteArray("sleep 0.2; exit 3") << mail << false;
 }
 
 void InformationTest::desktopOpenerRunsTheProgram() {
@@ -477,12 +511,19 @@ void InformationTest::desktopOpenerRunsTheProgram() {
   QFETCH(bool, opened);
   QTemporaryDir dir;
   const QString program = ending.isEmpty() ? dir.filePath(QStringLiteral("no-such-opener"))
-                                           : WriteOpener(dir.path(), QStringLiteral("opener"), ending);
+                                           : WriteOpener(dir.path(), QStringLiteral("opener"),
+                                                         "trap 'touch \"$0.ended\"' EXIT\n" + ending);
   QVERIFY(!program.isEmpty());
-  std::optional<bool> answer;
-  shell::DesktopOpener(program)(QUrl(url, QUrl::StrictMode), [&answer](bool ok) { answer = ok; });
-  QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 10000);
-  QCOMPARE(*answer, opened);
+  QList<bool> answers;
+  shell::DesktopOpener(program, 1000)(QUrl(url, QUrl::StrictMode), [&answers](bool ok) { answers << ok; });
+  QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 10000);
+  QCOMPARE(answers.front(), opened);
+  if (!ending.isEmpty() && !ending.startsWith("kill")) {
+    // One answer only, also from an opener that ends after it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + QStringLiteral(".ended")), 10000);
+    QTest::qWait(100);
+  }
+  QCOMPARE(answers.size(), 1);
   if (opened) {
     QFile log(program + QStringLiteral(".log"));
     QVERIFY(log.open(QIODevice::ReadOnly));

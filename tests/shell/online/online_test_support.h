@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window with the online services on it, as the program builds them, over a settings file
 // and a documents folder of the test's own; the desktop's opener is replaced by a recorder.
 #pragma once

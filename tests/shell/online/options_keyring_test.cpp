@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proxy password's road through the options window with a real Secret Service: a keyring
 // daemon on a session bus of the test's own (tests/web/with-keyring).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Option" window with real clicks and typing: what it shows, what OK, Default, Cancel and
 // the close box keep and write, the port it refuses, the tray while it is open, and the password
 // where no keyring can be reached.
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <QNetworkProxy>
 
 #include "online_test_support.h"
 #include "shell/options_window.h"
@@ -59,6 +62,8 @@ class OptionsWindowTest : public QObject {
   void formOptionStateFollowsTheWindow();
   void passwordReadLaterFillsAnUntouchedField();
   void okSendsTheCheckThroughTheProxy();
+  void acceptedPortIsThePortUsed_data();
+  void acceptedPortIsThePortUsed();
   void storedProxyIsUsedFromTheStart();
 
  private:
@@ -386,6 +391,33 @@ void OptionsWindowTest::okSendsTheCheckThroughTheProxy() {
     QVERIFY(!request.HasHeader("Proxy-Authorization"));
     QVERIFY(!request.HasHeader("Authorization"));
   }
+}
+
+void OptionsWindowTest::acceptedPortIsThePortUsed_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("port");
+  QTest::newRow("plain") << QStringLiteral("3128") << 3128;
+  QTest::newRow("too small for a double") << QStringLiteral("1e-400") << 0;
+  QTest::newRow("too small, spaces around") << QStringLiteral(" 0.5e-999 ") << 0;
+}
+
+// A port the window accepts is the port the version check uses, never a silent fall back to the
+// system's proxy configuration.
+void OptionsWindowTest::acceptedPortIsThePortUsed() {
+  QFETCH(QString, typed);
+  QFETCH(int, port);
+  rig_->Start();
+  OpenOptions();
+  Click(Control<QCheckBox>("chkProxy"));
+  Type(Control<QLineEdit>("txtProxy"), QStringLiteral("proxy.example"));
+  Type(Control<QLineEdit>("txtPort"), typed);
+  Click(Control<QPushButton>("cmdOK"));
+
+  QVERIFY(!rig_->Services().Options() || !rig_->Services().Options()->isVisible());
+  const QNetworkProxy used = rig_->Services().Network().proxy();
+  QCOMPARE(used.type(), QNetworkProxy::HttpProxy);
+  QCOMPARE(used.hostName(), QStringLiteral("proxy.example"));
+  QCOMPARE(int(used.port()), port);
 }
 
 // A proxy set in an earlier session is used at once, and starting writes nothing.
