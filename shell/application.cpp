@@ -195,13 +195,14 @@ QPoint Application::PlaceFromSettings() const {
 
 void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
-  window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(OptExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(OptInputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
   window_->SetOption(OptOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
   window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? 1 : 0);
+  // After the panels: the screen's room for the extra height depends on which are shown.
+  window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
 }
 
 bool Application::SaveSettings() {

@@ -105,6 +105,16 @@ bool WriteFully(int fd, std::string_view text, std::size_t& done) {
   return true;
 }
 
+// A pipe or a device in the file's place is no session: reading it could block or never end.
+// errno says why it is not.
+bool IsRegularFile(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return false;
+  if (S_ISREG(info.st_mode)) return true;
+  errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  return false;
+}
+
 template <typename T>
 void KeepNewest(std::deque<T>& list, std::size_t limit) {
   while (list.size() > limit) list.pop_front();
@@ -380,9 +390,15 @@ bool SessionFile::Fail(const std::string& path) {
 
 ReadResult SessionFile::Load(const Limits& limits) {
   std::string text;
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK a pipe in the file's place would hold the start until someone writes to it.
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT) Fail(path_);
+    return {};
+  }
+  if (!IsRegularFile(fd)) {
+    Fail(path_);
+    ::close(fd);
     return {};
   }
   char buffer[65536];

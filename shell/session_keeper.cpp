@@ -72,10 +72,16 @@ SessionKeeper::~SessionKeeper() {
 }
 
 void SessionKeeper::Restore() {
-  if (!enabled_) return;
+  if (!enabled_) {
+    // Off leaves no stored session, also when a second instance turned it off while this file
+    // was still written.
+    if (!file_.Path().empty()) file_.Remove();
+    return;
+  }
   session::ReadResult read = file_.Load(limits_);
   if (file_.LastError() != 0) {
-    // A file that is there but cannot be read is not written over.
+    // A file that is there but cannot be read is not written over, not even at Exit.
+    unread_ = true;
     Failed();
     return;
   }
@@ -111,6 +117,7 @@ void SessionKeeper::Restore() {
 void SessionKeeper::SetEnabled(bool enabled) {
   if (enabled == enabled_ || file_.Path().empty()) return;
   enabled_ = enabled;
+  unread_ = false;
   syncTimer_.stop();
   if (!enabled) {
     if (!file_.Remove()) Failed();
@@ -122,6 +129,7 @@ void SessionKeeper::SetEnabled(bool enabled) {
 
 bool SessionKeeper::Compact() {
   if (!enabled_) return true;
+  if (unread_) return false;
   syncTimer_.stop();
   const ui::KeptLists kept = window_.Kept(limits_.rows, limits_.history);
   session::Lists lists;

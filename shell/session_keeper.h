@@ -48,7 +48,7 @@ class SessionKeeper : public QObject {
   ~SessionKeeper() override;
 
   // Before the main window is shown: the stored rows, entries, history and variables come back as
-  // they were stored; nothing is evaluated again.
+  // they were stored; nothing is evaluated again. Switched off, a stored file is deleted.
   void Restore();
   // Off deletes the file at once and stops writing; on writes the current lists.
   void SetEnabled(bool enabled);
@@ -89,6 +89,8 @@ class SessionKeeper : public QObject {
   // A write failed: no more appends this run (the file keeps whole lines); Exit tries a compact
   // copy once more.
   bool failed_ = false;
+  // The file could not be read at the start: it stays as it is until the switch is turned.
+  bool unread_ = false;
   bool told_ = false;
 };
 

@@ -86,6 +86,25 @@ class KeptSession(unittest.TestCase):
     def test_after_sigterm(self):
         self.check_restart(lambda program: self.assertEqual(terminate(program), 0))
 
+    def test_pipe_in_place(self):
+        # Nothing ever writes to it: opening it to read must not hold the start.
+        os.makedirs(os.path.dirname(SESSION), mode=0o700, exist_ok=True)
+        os.mkfifo(SESSION, 0o600)
+        d = self.desk
+        program = d.start()
+        window = d.main_window()
+        notice = d.dialog("Information")
+        d.activate(notice)
+        d.key("Return")
+        wait_for(lambda: not d.windows("^Information$", visible=True), what="the notice to close")
+        # The calculator goes on working.
+        d.activate(window)
+        d.clear_clipboard()
+        d.type("6*7")
+        d.key("Return", "ctrl+c")
+        self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the answer"), "42")
+        self.assertEqual(terminate(program), 0)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

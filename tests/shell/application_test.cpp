@@ -44,6 +44,7 @@ class ApplicationTest : public QObject {
   void exitWritesPlaceAndSwitches();
   void exitWritesOnlyWhatChanged();
   void extraHeightComesBackAfterARestart();
+  void tallWindowWithoutInputPanelComesBack();
   void degreesComeBackAfterARestart();
   void saveFolderComesBackAfterARestart();
   void storedDegrees_data();
@@ -246,6 +247,23 @@ void ApplicationTest::extraHeightComesBackAfterARestart() {
   QCOMPARE(third->Window().size(), QSize(own.width(), own.height() - toolkit::TwipsToPixels(1440)));
   third->Window().SetOption(0, true);
   QCOMPARE(third->Window().size(), own + QSize(0, 90));
+}
+
+void ApplicationTest::tallWindowWithoutInputPanelComesBack() {
+  auto app = Start();
+  app->Window().SetOption(3, false);
+  const QSize own = app->Window().size();
+  // Taller than the screen would leave room for with the input panel shown.
+  const int room = app->Window().screen()->availableGeometry().height();
+  const int tall = room - 10;
+  QVERIFY(tall > own.height());
+  app->Window().resize(own.width(), tall);
+  QTRY_COMPARE(app->Window().height(), tall);
+  QVERIFY(app->ExitTallymarker());
+
+  auto again = Start();
+  QVERIFY(!again->Window().Option(3));
+  QCOMPARE(again->Window().height(), tall);
 }
 
 void ApplicationTest::degreesComeBackAfterARestart() {

@@ -4,6 +4,7 @@
 // options window; a damaged file and a folder that cannot be written.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -54,6 +55,7 @@ class SessionKeeperTest : public QObject {
 
   void restartBringsEverythingBack_data();
   void restartBringsEverythingBack();
+  void restartShowsTheNewestRow();
   void clearCommandsSurviveRestart_data();
   void clearCommandsSurviveRestart();
   void switchOffDeletesAndSwitchOnWrites();
@@ -61,8 +63,10 @@ class SessionKeeperTest : public QObject {
   void cancelPutsTheSwitchBack();
   void damagedFileRestoresWhatCameBefore();
   void unwritableFolderSaysSoOnce();
+  void unreadableFileIsNotWrittenOver();
   void fullDiskWhileHiddenSaysSoWhenShown();
   void withoutLockNothingIsKept();
+  void switchOffInSecondInstanceDeletesAtNextStart();
 
  private:
   std::unique_ptr<shell::Application> Start(bool keep = true);
@@ -176,6 +180,23 @@ void SessionKeeperTest::restartBringsEverythingBack() {
   // Numbering goes on.
   QCOMPARE(w.ExpressionList()->List()->Text(7, 0), QStringLiteral("8"));
   QVERIFY(ResultMenu(*app).last().startsWith(QLatin1String("(8)\t")));
+}
+
+void SessionKeeperTest::restartShowsTheNewestRow() {
+  {
+    auto app = Start();
+    // More rows than the list shows at once.
+    for (int i = 1; i <= 12; ++i) Type(*app, QString::number(i));
+  }
+  auto app = Start();
+  QVERIFY(QTest::qWaitForWindowExposed(&app->Window()));
+  toolkit::ReportList* list = app->Window().ExpressionList()->List();
+  QCOMPARE(list->RowCount(), 12);
+  // As before the restart: the newest row is the one copy and insert act on, and in view.
+  QCOMPARE(list->SelectedRow(), 11);
+  QCOMPARE(list->currentIndex().row(), 11);
+  const QRect newest = list->visualRect(list->Model()->index(11, 0));
+  QVERIFY2(list->viewport()->rect().contains(newest), "the newest row is scrolled out of view");
 }
 
 void SessionKeeperTest::clearCommandsSurviveRestart_data() {
@@ -353,6 +374,22 @@ void SessionKeeperTest::unwritableFolderSaysSoOnce() {
   QCOMPARE(dialogs_->shown().back().kind, gui_testing::ScriptedDialogs::Kind::Question);
 }
 
+void SessionKeeperTest::unreadableFileIsNotWrittenOver() {
+  // Something that cannot be read as a session where the file should be, as a file another user
+  // owns would be: neither the journal nor Exit's compact copy replaces it.
+  QVERIFY(QDir().mkpath(QFileInfo(SessionPath()).path()));
+  const QByteArray path = QFile::encodeName(SessionPath());
+  QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+  dialogs_->ExpectNotice();
+  auto app = Start();
+  Type(*app, QStringLiteral("1+1"));
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY(app->ExitTallymarker());
+  struct stat info {};
+  QCOMPARE(::lstat(path.constData(), &info), 0);
+  QVERIFY2(S_ISFIFO(info.st_mode), "the unreadable file was replaced");
+}
+
 void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
@@ -399,6 +436,28 @@ void SessionKeeperTest::withoutLockNothingIsKept() {
   }
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|5*5|25"});
+}
+
+void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
+  {
+    auto first = Start();
+    Type(*first, QStringLiteral("5*5"));
+    // The second instance keeps no file of its own, but its switch is the same setting.
+    auto second = Start(false);
+    second->Online().OpenOptions();
+    shell::OptionsWindow* options = second->Online().Options();
+    dialogs_->AllowModal(options);
+    auto* keep = Find<QCheckBox>(options, QStringLiteral("chkKeepSession"));
+    QVERIFY(keep->isChecked());
+    gui_testing::Click(keep);
+    gui_testing::Click(Find<QWidget>(options, QStringLiteral("cmdOK")));
+    QVERIFY(second->ExitTallymarker());
+    QVERIFY(first->ExitTallymarker());
+  }
+  auto app = Start();
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  // Off: no stored session is left behind.
+  QVERIFY(!QFile::exists(SessionPath()));
 }
 
 QTEST_MAIN(SessionKeeperTest)

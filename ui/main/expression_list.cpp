@@ -176,7 +176,11 @@ void ExpressionListPanel::RestoreRows(const std::vector<KeptRow>& rows, int expr
   for (const KeptRow& row : rows) texts.push_back({QString::number(row.id), row.expression, row.result});
   list_->AddRows(std::move(texts));
   expressionCounter_ = expressionCounter;
-  if (list_->RowCount() > 0) list_->ScrollToRow(list_->RowCount() - 1);
+  // As after the last evaluation: the newest row is current, so the list shows it when it is
+  // first shown instead of scrolling back to the first row.
+  const int newest = list_->RowCount() - 1;
+  list_->SelectRow(newest);
+  list_->ScrollToRow(newest);
 }
 
 ResultListMenu::ResultListMenu(QWidget* parent)
