@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -23,18 +24,27 @@ bool IsControl(unsigned char c) {
   return c < 0x20 || c == 0x7F;
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// A record's fields; no record has more than four, so a fifth only marks a line with too many.
+struct Fields {
+  std::array<std::string_view, 5> at;
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  std::string_view operator[](std::size_t i) const { return at[i]; }
+};
+
+Fields SplitFields(std::string_view line) {
+  Fields fields;
   std::size_t start = 0;
-  for (;;) {
+  while (fields.count < fields.at.size()) {
     const std::size_t tab = line.find('\t', start);
     if (tab == std::string_view::npos) {
-      fields.push_back(line.substr(start));
+      fields.at[fields.count++] = line.substr(start);
       return fields;
     }
-    fields.push_back(line.substr(start, tab - start));
+    fields.at[fields.count++] = line.substr(start, tab - start);
     start = tab + 1;
   }
+  return fields;
 }
 
 std::optional<int> PositiveNumber(std::string_view text) {
@@ -138,8 +148,8 @@ class Replay {
   // The problem with a record, or nothing when it was applied.
   std::optional<std::string> Apply(std::string_view line) {
     if (!IsUtf8(line)) return "not UTF-8 text";
-    const std::vector<std::string_view> f = SplitFields(line);
-    const std::string_view kind = f.front();
+    const Fields f = SplitFields(line);
+    const std::string_view kind = f[0];
     auto text = [&](std::size_t i) { return Unescape(f[i]); };
     if (kind == "row" && f.size() == 4) {
       const auto id = PositiveNumber(f[1]);
@@ -246,12 +256,13 @@ std::optional<std::string> Unescape(std::string_view text) {
     return -1;
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    if (IsControl(static_cast<unsigned char>(ch))) return std::nullopt;
-    if (ch != '\\') {
-      out += ch;
-      continue;
-    }
+    // Plain characters are copied a run at a time.
+    std::size_t run = i;
+    while (run < text.size() && text[run] != '\\' && !IsControl(static_cast<unsigned char>(text[run]))) ++run;
+    out.append(text, i, run - i);
+    i = run;
+    if (i == text.size()) break;
+    if (text[i] != '\\') return std::nullopt;
     if (++i >= text.size()) return std::nullopt;
     switch (text[i]) {
       case '\\':
@@ -401,6 +412,9 @@ ReadResult SessionFile::Load(const Limits& limits) {
     ::close(fd);
     return {};
   }
+  // One allocation for the text: a session of 10,000 rows is most of a megabyte.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -19,6 +19,11 @@ void PackedTexts::Append(QStringView text) {
   spans_.push_back(span);
 }
 
+void PackedTexts::Reserve(std::size_t texts, std::size_t chars) {
+  spans_.reserve(spans_.size() + texts);
+  chars_.reserve(chars_.size() + chars);
+}
+
 void PackedTexts::Set(int index, QStringView text) {
   if (index < 0 || index >= Size()) return;
   spans_[static_cast<std::size_t>(index)] = Store(text);

@@ -14,6 +14,8 @@ class PackedTexts {
  public:
   int Size() const { return static_cast<int>(spans_.size()); }
   void Append(QStringView text);
+  // Room for `texts` more texts of `chars` characters in all, so a list filled at once grows once.
+  void Reserve(std::size_t texts, std::size_t chars);
   // The old characters stay unused until Clear.
   void Set(int index, QStringView text);
   void Remove(int index);

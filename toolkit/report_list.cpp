@@ -82,13 +82,57 @@ int ReportModel::AddRow(QStringList texts) {
   return row;
 }
 
+void ReportModel::Reserve(std::size_t rows, const std::vector<std::size_t>& packedChars) {
+  shared_.reserve(shared_.size() + rows * sharedPerRow_);
+  if (numbered_) numbers_.reserve(numbers_.size() + rows);
+  for (std::size_t i = 0; i < packed_.size(); ++i) packed_[i].Reserve(rows, packedChars[i]);
+}
+
 void ReportModel::AddRows(std::vector<QStringList> rows) {
   if (rows.empty()) return;
+  std::vector<std::size_t> packedChars(packed_.size());
+  for (const QStringList& texts : rows) {
+    for (std::size_t column = 0; column < places_.size() && column < static_cast<std::size_t>(texts.size());
+         ++column) {
+      if (places_[column].kind == Place::Packed)
+        packedChars[places_[column].index] +=
+            static_cast<std::size_t>(texts[static_cast<qsizetype>(column)].size());
+    }
+  }
+  Reserve(rows.size(), packedChars);
   const int first = rows_;
   beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
   for (QStringList& texts : rows) {
     Grow();
     Store(rows_, std::move(texts), true);
+    ++rows_;
+  }
+  endInsertRows();
+}
+
+void ReportModel::AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts) {
+  const std::size_t width = places_.size() - 1;
+  if (!numbered_ || numbers.empty() || texts.size() != numbers.size() * width) return;
+  std::vector<std::size_t> packedChars(packed_.size());
+  for (std::size_t at = 0; at < texts.size(); ++at) {
+    const Column place = places_[at % width + 1];
+    if (place.kind == Place::Packed) packedChars[place.index] += static_cast<std::size_t>(texts[at].size());
+  }
+  Reserve(numbers.size(), packedChars);
+  const int first = rows_;
+  beginInsertRows({}, first, first + static_cast<int>(numbers.size()) - 1);
+  for (std::size_t r = 0; r < numbers.size(); ++r) {
+    Grow();
+    const auto row = static_cast<std::size_t>(rows_);
+    numbers_[row] = numbers[r];
+    for (std::size_t column = 1; column < places_.size(); ++column) {
+      const QStringView text = texts[r * width + column - 1];
+      const Column place = places_[column];
+      if (place.kind == Place::Packed)
+        packed_[place.index].Append(text);
+      else
+        shared_[row * sharedPerRow_ + place.index] = text.toString();
+    }
     ++rows_;
   }
   endInsertRows();
@@ -182,6 +226,11 @@ int ReportList::AddRow(QStringList texts) {
 
 void ReportList::AddRows(std::vector<QStringList> rows) {
   model_->AddRows(std::move(rows));
+  if (!selectionModel()->hasSelection() && RowCount() > 0) SelectRow(0);
+}
+
+void ReportList::AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts) {
+  model_->AddNumberedRows(numbers, texts);
   if (!selectionModel()->hasSelection() && RowCount() > 0) SelectRow(0);
 }
 

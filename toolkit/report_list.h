@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <span>
 #include <vector>
 
 #include "toolkit/packed_texts.h"
@@ -38,6 +39,10 @@ class ReportModel : public QAbstractTableModel {
   int AddRow(QStringList texts);
   // Many rows in one insertion, so the view counts its rows once.
   void AddRows(std::vector<QStringList> rows);
+  // The same for a numbered list, each row given as its number and then the other columns' texts
+  // (row after row in `texts`), with no text made for a number nor a list for a row. Nothing is
+  // added when the counts do not match.
+  void AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
   void Clear();
@@ -51,6 +56,8 @@ class ReportModel : public QAbstractTableModel {
   };
   // Room for one more row at the end.
   void Grow();
+  // Room for `rows` more rows, with `packedChars` characters for each packed column.
+  void Reserve(std::size_t rows, const std::vector<std::size_t>& packedChars);
   void Store(int row, QStringList&& texts, bool added);
 
   QStringList headers_;
@@ -75,6 +82,7 @@ class ReportList : public QTableView {
 
   int AddRow(QStringList texts);
   void AddRows(std::vector<QStringList> rows);
+  void AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
   void Clear();

@@ -57,8 +57,9 @@ std::string Journal(int evaluations) {
 
 // Restore() alone: reading the file and filling the lists, the history and the variables, as
 // start-up does before the window shows. A journal of more than 40,000 records is compacted then,
-// and that is timed too.
-void RestoreSession(benchmark::State& state) {
+// and that is timed too. With `show`, the window's first show and paint follow, so what the kept
+// rows add to the lists' first layout is counted as well.
+void TimeRestore(benchmark::State& state, bool show) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("session"));
   const std::string journal = Journal(static_cast<int>(state.range(0)));
@@ -71,6 +72,10 @@ void RestoreSession(benchmark::State& state) {
     Make(p, path, true);
     state.ResumeTiming();
     p.keeper->Restore();
+    if (show) {
+      p.window->show();
+      QApplication::processEvents();
+    }
     state.PauseTiming();
     rows = p.window->Kept(0, 0).expressionCounter;
     p.Reset();
@@ -78,9 +83,16 @@ void RestoreSession(benchmark::State& state) {
   }
   state.counters["counter"] = rows;
 }
+void RestoreSession(benchmark::State& state) {
+  TimeRestore(state, false);
+}
+void RestoreAndShow(benchmark::State& state) {
+  TimeRestore(state, true);
+}
 // A fixed count: each round also makes and destroys a window, untimed, which would make the
 // automatic count take minutes for the short cases.
 BENCHMARK(RestoreSession)->Arg(0)->Arg(10000)->Arg(33000)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(RestoreAndShow)->Arg(0)->Arg(10000)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // One evaluation through the window, with its new row painted, journal on (1) or off (0).
 void EvaluateWithJournal(benchmark::State& state) {

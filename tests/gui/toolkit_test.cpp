@@ -285,6 +285,18 @@ void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
   list.AddRows(rows);
   shown = rows;
   check();
+  // Numbered rows given as numbers and views go after the rows there; a count that does not match
+  // the columns, or a list without numbers, adds nothing.
+  const std::vector<int> numbers = {7, 2147483647};
+  const std::vector<QStringView> texts = {rows[0][1], rows[0][2], rows[2][1], rows[2][2]};
+  list.AddNumberedRows(numbers, std::span(texts).first(3));
+  check();
+  list.AddNumberedRows(numbers, texts);
+  if (numbered) {
+    shown.push_back({QStringLiteral("7"), rows[0][1], rows[0][2]});
+    shown.push_back(rows[2]);
+  }
+  check();
 }
 
 void ToolkitTest::pastedLineFeedsCountAsLineBreaks_data() {

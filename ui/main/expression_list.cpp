@@ -171,10 +171,16 @@ std::vector<KeptRow> ExpressionListPanel::Rows(std::size_t limit) const {
 
 void ExpressionListPanel::RestoreRows(const std::vector<KeptRow>& rows, int expressionCounter) {
   list_->Clear();
-  std::vector<QStringList> texts;
-  texts.reserve(rows.size());
-  for (const KeptRow& row : rows) texts.push_back({QString::number(row.id), row.expression, row.result});
-  list_->AddRows(std::move(texts));
+  std::vector<int> ids;
+  std::vector<QStringView> texts;
+  ids.reserve(rows.size());
+  texts.reserve(rows.size() * 2);
+  for (const KeptRow& row : rows) {
+    ids.push_back(row.id);
+    texts.push_back(row.expression);
+    texts.push_back(row.result);
+  }
+  list_->AddNumberedRows(ids, texts);
   expressionCounter_ = expressionCounter;
   // As after the last evaluation: the newest row is current, so the list shows it when it is
   // first shown instead of scrolling back to the first row.

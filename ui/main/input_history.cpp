@@ -27,6 +27,9 @@ QString InputHistory::Line(int index) const {
 
 void InputHistory::Restore(const QStringList& evaluated) {
   evaluated_.Clear();
+  std::size_t chars = 0;
+  for (const QString& line : evaluated) chars += static_cast<std::size_t>(line.size());
+  evaluated_.Reserve(static_cast<std::size_t>(evaluated.size()), chars);
   for (const QString& line : evaluated) evaluated_.Append(line);
   pending_.clear();
   index_ = evaluated_.Size();
