@@ -2,6 +2,7 @@
 #include "shell/session_keeper.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -85,18 +86,36 @@ void SessionKeeper::Restore() {
     Failed();
     return;
   }
-  ui::KeptLists lists;
-  lists.rows.reserve(read.lists.rows.size());
-  for (const session::Row& row : read.lists.rows)
-    lists.rows.push_back(
-        {row.id, QString::fromStdString(row.expression), QString::fromStdString(row.result)});
+  // The rows' and the history's texts go to the window as views into one buffer, which it copies
+  // into its own storage: no string of their own on the way.
+  std::size_t bytes = 0;
+  for (const session::Row& row : read.lists.rows) bytes += row.expression.size() + row.result.size();
+  for (const std::string& line : read.lists.history) bytes += line.size();
+  // UTF-16 never takes more units than UTF-8 takes bytes, a replaced bad sequence included.
+  QString texts(static_cast<qsizetype>(bytes), Qt::Uninitialized);
+  QChar* end = texts.data();
+  // As QString::fromStdString reads each text: on its own, a leading byte order mark dropped.
+  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  auto view = [&](const std::string& text) {
+    QChar* const start = end;
+    end = decode.appendToBuffer(start, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return QStringView(start, end);
+  };
+  ui::RestoredLists lists;
+  lists.rowIds.reserve(read.lists.rows.size());
+  lists.rowTexts.reserve(read.lists.rows.size() * 2);
+  for (const session::Row& row : read.lists.rows) {
+    lists.rowIds.push_back(row.id);
+    lists.rowTexts.push_back(view(row.expression));
+    lists.rowTexts.push_back(view(row.result));
+  }
   lists.expressionCounter = read.lists.expressionCounter;
   lists.answers.reserve(read.lists.answers.size());
   for (const session::Answer& answer : read.lists.answers)
     lists.answers.push_back({answer.number, QString::fromStdString(answer.text)});
   lists.resultCount = read.lists.resultCount;
-  lists.history.reserve(static_cast<qsizetype>(read.lists.history.size()));
-  for (const std::string& line : read.lists.history) lists.history.append(QString::fromStdString(line));
+  lists.history.reserve(read.lists.history.size());
+  for (const std::string& line : read.lists.history) lists.history.push_back(view(line));
   window_.Restore(lists);
 
   // Names beyond what the engine holds are left out.

@@ -61,6 +61,7 @@ class SessionKeeperTest : public QObject {
   void switchOffDeletesAndSwitchOnWrites();
   void longRunCompactsAsItGoes();
   void cancelPutsTheSwitchBack();
+  void restoredTextsKeepEveryCharacter();
   void damagedFileRestoresWhatCameBefore();
   void unwritableFolderSaysSoOnce();
   void unreadableFileIsNotWrittenOver();
@@ -334,6 +335,38 @@ void SessionKeeperTest::cancelPutsTheSwitchBack() {
            QStringLiteral("1"));
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|4*4|16"});
+}
+
+void SessionKeeperTest::restoredTextsKeepEveryCharacter() {
+  // Texts of one, two, three and four bytes a character side by side, escapes, an empty text and
+  // a leading byte order mark (dropped, as when the line was read): each comes back whole, none
+  // running into the next.
+  QDir().mkpath(QFileInfo(SessionPath()).path());
+  QFile file(SessionPath());
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(
+      "Tallymarker session 1\n"
+      "history\t\xC3\xA9=2\n"
+      "history\ta\\\\b\n"
+      "history\t\n"
+      "history\t\xF0\x9D\x9C\x8B*2\n"
+      "row\t1\t\xC3\xA9=2\t2\n"
+      "row\t2\t\xE2\x82\xAC\\n\t\xF0\x9D\x9C\x8B\n"
+      "row\t3\t\t\xEF\xBB\xBF"
+      "1\n");
+  file.close();
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QCOMPARE(RowTexts(w.ExpressionList()->List()),
+           (QStringList{QStringLiteral("1|\u00e9=2|2"), QStringLiteral("2|\u20ac\n|\U0001D70B"),
+                        QStringLiteral("3||1")}));
+  ui::InputLine* input = w.Input();
+  input->setFocus();
+  for (const QString& line :
+       {QStringLiteral("\U0001D70B*2"), QString(), QStringLiteral("a\\b"), QStringLiteral("\u00e9=2")}) {
+    QTest::keyClick(input, Qt::Key_Up);
+    QCOMPARE(input->text(), line);
+  }
 }
 
 void SessionKeeperTest::damagedFileRestoresWhatCameBefore() {

@@ -169,17 +169,9 @@ std::vector<KeptRow> ExpressionListPanel::Rows(std::size_t limit) const {
   return rows;
 }
 
-void ExpressionListPanel::RestoreRows(const std::vector<KeptRow>& rows, int expressionCounter) {
+void ExpressionListPanel::RestoreRows(std::span<const int> ids, std::span<const QStringView> texts,
+                                      int expressionCounter) {
   list_->Clear();
-  std::vector<int> ids;
-  std::vector<QStringView> texts;
-  ids.reserve(rows.size());
-  texts.reserve(rows.size() * 2);
-  for (const KeptRow& row : rows) {
-    ids.push_back(row.id);
-    texts.push_back(row.expression);
-    texts.push_back(row.result);
-  }
   list_->AddNumberedRows(ids, texts);
   expressionCounter_ = expressionCounter;
   // As after the last evaluation: the newest row is current, so the list shows it when it is

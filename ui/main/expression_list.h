@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "ui/main/kept_lists.h"
@@ -44,7 +45,8 @@ class ExpressionListPanel : public QWidget {
   toolkit::ReportList* List() const { return list_; }
   // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
   std::vector<KeptRow> Rows(std::size_t limit) const;
-  void RestoreRows(const std::vector<KeptRow>& rows, int expressionCounter);
+  // `texts` holds each row's expression and result, row after row.
+  void RestoreRows(std::span<const int> ids, std::span<const QStringView> texts, int expressionCounter);
 
  signals:
   // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.

@@ -25,12 +25,12 @@ QString InputHistory::Line(int index) const {
   return index == evaluated_.Size() ? pending_ : evaluated_.At(index);
 }
 
-void InputHistory::Restore(const QStringList& evaluated) {
+void InputHistory::Restore(std::span<const QStringView> evaluated) {
   evaluated_.Clear();
   std::size_t chars = 0;
-  for (const QString& line : evaluated) chars += static_cast<std::size_t>(line.size());
-  evaluated_.Reserve(static_cast<std::size_t>(evaluated.size()), chars);
-  for (const QString& line : evaluated) evaluated_.Append(line);
+  for (QStringView line : evaluated) chars += static_cast<std::size_t>(line.size());
+  evaluated_.Reserve(evaluated.size(), chars);
+  for (QStringView line : evaluated) evaluated_.Append(line);
   pending_.clear();
   index_ = evaluated_.Size();
 }

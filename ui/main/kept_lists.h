@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <vector>
 
 namespace ui {
@@ -27,6 +28,19 @@ struct KeptLists {
   int resultCount = 0;
   // Evaluated lines, oldest first; the line being typed is not among them.
   QStringList history;
+};
+
+// A kept session's lists as the window takes them back. The texts are views into characters the
+// caller holds until Restore returns: the window copies them into its own storage.
+struct RestoredLists {
+  std::vector<int> rowIds;
+  // Row after row: the expression, then the result.
+  std::vector<QStringView> rowTexts;
+  int expressionCounter = 0;
+  std::vector<KeptAnswer> answers;
+  int resultCount = 0;
+  // Evaluated lines, oldest first.
+  std::vector<QStringView> history;
 };
 
 // What one evaluation added to the three lists.

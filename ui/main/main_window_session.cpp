@@ -16,8 +16,8 @@ KeptLists MainWindow::Kept(std::size_t rowLimit, std::size_t historyLimit) const
   return lists;
 }
 
-void MainWindow::Restore(const KeptLists& lists) {
-  expressionList_->RestoreRows(lists.rows, lists.expressionCounter);
+void MainWindow::Restore(const RestoredLists& lists) {
+  expressionList_->RestoreRows(lists.rowIds, lists.rowTexts, lists.expressionCounter);
   resultList_->RestoreEntries(lists.answers, lists.resultCount);
   history_.Restore(lists.history);
 }
