@@ -268,6 +268,14 @@ class Desktop:
     def clipboard(self):
         return self.run(["xclip", "-o", "-selection", "clipboard"], check=False).stdout
 
+    def answer(self, window, line):
+        """Types line into the window, evaluates it and returns the answer Ctrl+C copies."""
+        self.activate(window)
+        self.clear_clipboard()
+        self.type(line)
+        self.key("Return", "ctrl+c")
+        return wait_for(lambda: self.clipboard().strip() or None, what="the answer to " + line)
+
     def close_window(self, window):
         # A close request through the window manager, as the title bar's close box sends it.
         self.run(["wmctrl", "-i", "-c", hex(window)])

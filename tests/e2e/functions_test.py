@@ -25,12 +25,7 @@ class CustomFunctionTest(unittest.TestCase):
         self.desk.close()
 
     def evaluate(self, window, line):
-        d = self.desk
-        d.activate(window)
-        d.clear_clipboard()
-        d.type(line)
-        d.key("Return", "ctrl+c")
-        return wait_for(lambda: d.clipboard().strip() or None, what="the answer to " + line)
+        return self.desk.answer(window, line)
 
     def test_made_in_the_manager_used_at_once_and_kept(self):
         d = self.desk

@@ -8,7 +8,6 @@ import glob
 import os
 import re
 import shlex
-import shutil
 import subprocess
 import unittest
 import urllib.parse

@@ -51,11 +51,7 @@ class OpenerTest(unittest.TestCase):
 
     def answer_takes_input(self, window):
         d = self.desk
-        d.activate(window)
-        d.clear_clipboard()
-        d.type("6*7")
-        d.key("Return", "ctrl+c")
-        self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the answer"), "42")
+        self.assertEqual(d.answer(window, "6*7"), "42")
 
     def test_opener_that_stays_with_its_browser_is_no_failure(self):
         folder = stand_in("staying", "sleep 5\nexit 1")

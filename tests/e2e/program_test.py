@@ -4,7 +4,6 @@ end of the session."""
 
 import os
 import subprocess
-import sys
 import time
 import unittest
 

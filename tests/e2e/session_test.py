@@ -98,11 +98,7 @@ class KeptSession(unittest.TestCase):
         d.key("Return")
         wait_for(lambda: not d.windows("^Information$", visible=True), what="the notice to close")
         # The calculator goes on working.
-        d.activate(window)
-        d.clear_clipboard()
-        d.type("6*7")
-        d.key("Return", "ctrl+c")
-        self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the answer"), "42")
+        self.assertEqual(d.answer(window, "6*7"), "42")
         self.assertEqual(terminate(program), 0)
 
 
