@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
+
 namespace testing_support {
 
 struct RunResult {
@@ -29,13 +31,6 @@ inline std::string ShellQuote(const std::string& s) {
       q += c;
   }
   return q + "'";
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
 }
 
 // How the shell starts the program, for the runs that need a hostile environment.
@@ -66,8 +61,8 @@ inline RunResult RunEval(const std::vector<std::string>& args, const std::string
   const int raw = std::system(command.c_str());
   RunResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = ReadFile(out);
-  result.err = ReadFile(err);
+  result.out = ReadBytes(out);
+  result.err = ReadBytes(err);
   std::system(("rm -rf " + ShellQuote(tmp)).c_str());
   return result;
 }

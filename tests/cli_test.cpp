@@ -165,8 +165,8 @@ TEST(Cli, APipeClosedEarlyEndsTheRun) {
                               testing_support::ShellQuote(TALLYMARKER_EVAL) + " 2>" + tmp +
                               "/err; echo $? >" + tmp + "/status; } | head -n 1 >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(testing_support::ReadFile(tmp + "/status"), "3\n");
-  EXPECT_EQ(testing_support::ReadFile(tmp + "/err"),
+  EXPECT_EQ(testing_support::ReadBytes(tmp + "/status"), "3\n");
+  EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"),
             "tallymarker-eval: cannot write the output: Broken pipe\n");
   std::system(("rm -rf " + tmp).c_str());
 }

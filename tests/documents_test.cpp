@@ -17,6 +17,7 @@
 
 #include "engine/calculator.h"
 #include "engine/engine_state.h"
+#include "file_bytes.h"
 #include "test_support.h"
 #include "ui/names/function_documents.h"
 
@@ -24,23 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using names::FunctionRecord;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 using namespace std::string_literals;
 
 const std::string kHeader = "%%Tallymarker Custom Function Document - 1.0\r\n";
 
 std::string Fixture(const std::string& relative) {
   return std::string(TEST_FIXTURES) + "/functions/" + relative;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Every entry directly in a folder, hidden ones included, by name.

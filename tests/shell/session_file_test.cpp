@@ -18,26 +18,18 @@
 #include <sstream>
 #include <string>
 
+#include "../file_bytes.h"
 #include "shell/session_file.h"
 
 namespace fs = std::filesystem;
 using namespace shell::session;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 namespace {
 
 std::string Versioned(const std::string& records) {
   return std::string(kVersionLine) + "\n" + records;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
 }
 
 bool SameBits(double a, double b) {
@@ -76,7 +68,7 @@ std::string StandardError(F&& call) {
   ::dup2(saved, 2);
   ::close(saved);
   ::close(capture);
-  std::string text = ReadAll(name);
+  std::string text = ReadBytes(name);
   ::unlink(name);
   return text;
 }
@@ -305,7 +297,7 @@ TEST_F(SessionFileTest, AppendMakesPrivateFolderAndFile) {
     ASSERT_EQ(::stat((root_ / folder).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
   }
-  const std::string text = ReadAll(file.Path());
+  const std::string text = ReadBytes(file.Path());
   EXPECT_EQ(text.rfind(std::string(kVersionLine) + "\n", 0), 0u);
   const ReadResult read = SessionFile(file.Path()).Load();
   EXPECT_FALSE(read.damagedLine);
@@ -321,15 +313,15 @@ TEST_F(SessionFileTest, CompactCopyReplacesTheJournal) {
   lists.rows = {{9, "4*4", "16"}};
   lists.expressionCounter = 9;
   ASSERT_TRUE(file.WriteCompact(CompactText(lists)));
-  EXPECT_EQ(ReadAll(file.Path()), Versioned("row\t9\t4*4\t16\n"));
+  EXPECT_EQ(ReadBytes(file.Path()), Versioned("row\t9\t4*4\t16\n"));
   EXPECT_FALSE(fs::exists(file.Path() + ".new"));
   struct stat info {};
   ASSERT_EQ(::stat(file.Path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   // Later records go to the new file, not to the replaced one.
   ASSERT_TRUE(file.Append(ClearRecord(ListKind::Rows)));
-  EXPECT_EQ(ReadAll(file.Path()), Versioned("row\t9\t4*4\t16\nclear\trows\n"));
-  WriteAll(file.Path() + ".new", "Tallymarker session 1\nrow\t1\tleft\tover\n");
+  EXPECT_EQ(ReadBytes(file.Path()), Versioned("row\t9\t4*4\t16\nclear\trows\n"));
+  WriteBytes(file.Path() + ".new", "Tallymarker session 1\nrow\t1\tleft\tover\n");
   ASSERT_TRUE(file.Remove());
   EXPECT_FALSE(fs::exists(file.Path()));
   EXPECT_FALSE(fs::exists(file.Path() + ".new"));
@@ -340,7 +332,7 @@ TEST_F(SessionFileTest, DamagedFileMovedAsideWithOneLine) {
   fs::create_directories(root_ / "s");
   SessionFile file(SessionIn("s"));
   const std::string good = Versioned(EvaluationRecords({"7", {1, "7"}, {1, "7", "7"}, {}}));
-  WriteAll(file.Path(), good + "row\t2\t8");
+  WriteBytes(file.Path(), good + "row\t2\t8");
   ReadResult read;
   const std::string said = StandardError([&] { read = file.Load(); });
   ASSERT_TRUE(read.damagedLine);
@@ -348,10 +340,10 @@ TEST_F(SessionFileTest, DamagedFileMovedAsideWithOneLine) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find(file.DamagedPath()), std::string::npos) << said;
   EXPECT_FALSE(fs::exists(file.Path()));
-  EXPECT_EQ(ReadAll(file.DamagedPath()), good + "row\t2\t8");
+  EXPECT_EQ(ReadBytes(file.DamagedPath()), good + "row\t2\t8");
 
   // A whole file says nothing and stays where it is.
-  WriteAll(file.Path(), good);
+  WriteBytes(file.Path(), good);
   const std::string quiet = StandardError([&] { read = file.Load(); });
   EXPECT_TRUE(quiet.empty()) << quiet;
   EXPECT_FALSE(read.damagedLine);
@@ -372,7 +364,7 @@ TEST_F(SessionFileTest, FailuresAreReported) {
   EXPECT_NE(folderInPlace.LastError(), 0);
 
   // A file where the folder should be.
-  WriteAll(root_ / "b", "");
+  WriteBytes(root_ / "b", "");
   SessionFile fileInPlace(SessionIn("b"));
   EXPECT_FALSE(fileInPlace.Append(ClearRecord(ListKind::Rows)));
   EXPECT_EQ(fileInPlace.LastError(), ENOTDIR);
