@@ -130,7 +130,7 @@ void Application::StartSession() {
                                              *calculator_, *window_, *variables_);
   connect(session_.get(), &SessionKeeper::CannotKeep, this, &Application::SessionNotice);
   window_->installEventFilter(this);
-  session_->Restore();
+  session_->Restore(prefetch_);
 }
 
 void Application::SessionNotice(const QString& text) {

@@ -29,6 +29,7 @@ namespace shell {
 
 class OnlineServices;
 class SessionKeeper;
+class SessionPrefetch;
 class TrayIcon;
 
 class Application : public QObject {
@@ -40,8 +41,12 @@ class Application : public QObject {
   ~Application() override;
 
   // The instance that holds the single-instance lock keeps its session in this file; without a
-  // call (a second instance, the tests) nothing is kept. Before StartApplication.
-  void KeepSessionIn(const QString& path) { sessionPath_ = path; }
+  // call (a second instance, the tests) nothing is kept. Before StartApplication. What `prefetch`
+  // (which outlives the application) has read is used when it read this file as it is.
+  void KeepSessionIn(const QString& path, SessionPrefetch* prefetch = nullptr) {
+    sessionPath_ = path;
+    prefetch_ = prefetch;
+  }
 
   // StartApplication after the single-instance question: the settings, the main window placed and
   // switched as they say, the tool windows created hidden, the kept session restored, then the main
@@ -111,6 +116,7 @@ class Application : public QObject {
   // Uses the window and the variable window, so it goes first.
   std::unique_ptr<SessionKeeper> session_;
   QString sessionPath_;
+  SessionPrefetch* prefetch_ = nullptr;
   QString pendingNotice_;
   std::function<void()> quit_;
   bool ended_ = false;

@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 #include <thread>
 
 #include "shell/command_line.h"
+#include "shell/session_keeper.h"
+#include "shell/session_prefetch.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tallymarker/version.h"
@@ -25,8 +28,11 @@ int main(int argc, char** argv) {
   }
 
   // Every thread allocates from the one heap: the program's few threads (the display's reader, the
-  // bus, the font reader below) gain nothing from heaps of their own, and each would stay resident.
+  // bus, the session and font readers below) gain nothing from heaps of their own, and each would
+  // stay resident.
   mallopt(M_ARENA_MAX, 1);
+  // The kept session is read and decoded meanwhile too; the instance that keeps it takes it.
+  const std::unique_ptr<shell::SessionPrefetch> session = shell::PrefetchDefaultSession();
   // The font configuration is read while QApplication connects to the display; the first text the
   // window measures would wait for it otherwise. Fontconfig allows calls from any thread; Qt makes
   // its own after the join. Without a thread (a process limit) Qt reads it when it first needs it.
@@ -46,5 +52,5 @@ int main(int argc, char** argv) {
   // The program ends only through Exit or the end of the session, never because its last visible
   // window (About, a message box) closed while the main window is hidden.
   QApplication::setQuitOnLastWindowClosed(false);
-  return shell::RunEntryProcedure(app);
+  return shell::RunEntryProcedure(app, session.get());
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -117,12 +118,20 @@ bool WriteFully(int fd, std::string_view text, std::size_t& done) {
 
 // A pipe or a device in the file's place is no session: reading it could block or never end.
 // errno says why it is not.
-bool IsRegularFile(int fd) {
-  struct stat info {};
+bool IsRegularFile(int fd, struct stat& info) {
   if (::fstat(fd, &info) != 0) return false;
   if (S_ISREG(info.st_mode)) return true;
   errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
   return false;
+}
+
+FileStamp Stamp(const struct stat& info) {
+  return {true,
+          static_cast<unsigned long long>(info.st_dev),
+          static_cast<unsigned long long>(info.st_ino),
+          static_cast<long long>(info.st_size),
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+          static_cast<long long>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
 template <typename T>
@@ -382,6 +391,10 @@ std::string SessionPath(const char* xdgStateHome, const char* home) {
   return base + "/Tallymarker/session";
 }
 
+std::string SessionPathFromEnvironment() {
+  return SessionPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
 SessionFile::SessionFile(std::string path) : path_(std::move(path)) {}
 
 SessionFile::~SessionFile() {
@@ -399,22 +412,30 @@ bool SessionFile::Fail(const std::string& path) {
   return false;
 }
 
-ReadResult SessionFile::Load(const Limits& limits) {
-  std::string text;
-  // Without O_NONBLOCK a pipe in the file's place would hold the start until someone writes to it.
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) Fail(path_);
-    return {};
-  }
-  if (!IsRegularFile(fd)) {
-    Fail(path_);
-    ::close(fd);
-    return {};
-  }
-  // One allocation for the text: a session of 10,000 rows is most of a megabyte.
+FileStamp StampOf(const std::string& path) {
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return Stamp(info);
+}
+
+FileRead SessionFile::Read(const std::string& path, const Limits& limits) {
+  FileRead read;
+  // Without O_NONBLOCK a pipe in the file's place would hold the start until someone writes to it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) read.error = errno;
+    return read;
+  }
+  struct stat info {};
+  if (!IsRegularFile(fd, info)) {
+    read.error = errno;
+    ::close(fd);
+    return read;
+  }
+  read.stamp = Stamp(info);
+  std::string text;
+  // One allocation for the text: a session of 10,000 rows is most of a megabyte.
+  if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -423,22 +444,35 @@ ReadResult SessionFile::Load(const Limits& limits) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail(path_);
+    if (n < 0) read.error = errno;
     break;
   }
   ::close(fd);
-  ReadResult read = ReadSession(text, limits);
-  if (read.damagedLine) {
-    const std::string damaged = DamagedPath();
-    const bool moved = ::rename(path_.c_str(), damaged.c_str()) == 0;
-    std::fprintf(stderr,
-                 "Tallymarker: the session file %s is damaged at line %zu (%s); %zu records before it "
-                 "were restored%s%s\n",
-                 path_.c_str(), *read.damagedLine, read.problem.c_str(), read.records,
-                 moved ? " and the file was moved to " : ", but the file could not be moved aside: ",
-                 moved ? damaged.c_str() : std::strerror(errno));
-  }
+  read.result = ReadSession(text, limits);
   return read;
+}
+
+void SessionFile::Settle(const FileRead& read) {
+  if (read.error != 0) {
+    errno = read.error;
+    Fail(path_);
+  }
+  const ReadResult& result = read.result;
+  if (!result.damagedLine) return;
+  const std::string damaged = DamagedPath();
+  const bool moved = ::rename(path_.c_str(), damaged.c_str()) == 0;
+  std::fprintf(stderr,
+               "Tallymarker: the session file %s is damaged at line %zu (%s); %zu records before it "
+               "were restored%s%s\n",
+               path_.c_str(), *result.damagedLine, result.problem.c_str(), result.records,
+               moved ? " and the file was moved to " : ", but the file could not be moved aside: ",
+               moved ? damaged.c_str() : std::strerror(errno));
+}
+
+ReadResult SessionFile::Load(const Limits& limits) {
+  FileRead read = Read(path_, limits);
+  Settle(read);
+  return std::move(read.result);
 }
 
 bool SessionFile::MakeFolder() {

@@ -49,6 +49,7 @@ struct Limits {
   std::size_t rows = 10000;
   std::size_t answers = 10000;
   std::size_t history = 10000;
+  bool operator==(const Limits&) const = default;
 };
 
 // Everything a session holds. The counters go on from the last row and the last answer, and are 0
@@ -104,6 +105,31 @@ ReadResult ReadSession(std::string_view text, const Limits& limits = {});
 // $XDG_STATE_HOME/Tallymarker/session, or ~/.local/state/Tallymarker/session when the variable is
 // unset, empty or not an absolute path. Empty when neither is known.
 std::string SessionPath(const char* xdgStateHome, const char* home);
+// SessionPath for this process's environment.
+std::string SessionPathFromEnvironment();
+
+// Which file a path named when it was read: a later change (an append, a compact copy put in its
+// place, a deletion) gives another stamp.
+struct FileStamp {
+  bool exists = false;
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  long long modifiedNs = 0;
+  long long changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The file at `path` now; not there (or not to be looked at) is a stamp that does not exist.
+FileStamp StampOf(const std::string& path);
+
+// What reading a session file found, with nothing changed on disk and nothing said.
+struct FileRead {
+  ReadResult result;
+  // errno when the file is there but cannot be read; the lists are then empty.
+  int error = 0;
+  FileStamp stamp;
+};
 
 // The session file on disk. Writes go straight to the file descriptor (no buffer to lose); data
 // reaches the disk at Sync() or when a compact copy replaces the file.
@@ -120,6 +146,11 @@ class SessionFile {
   // Reads the file. A damaged one is moved to DamagedPath() (replacing an older one) with one
   // line on standard error; what came before the damage is returned. A missing file is empty.
   ReadResult Load(const Limits& limits = {});
+  // Load in two steps. Read touches nothing but the file's bytes, so any thread may call it;
+  // Settle, on the file's owner, then does what Load does after reading: an error becomes
+  // LastError(), a damaged file is moved aside and said.
+  static FileRead Read(const std::string& path, const Limits& limits = {});
+  void Settle(const FileRead& read);
 
   // Appends whole lines; the folder (0700), the file (0600) and its version line are made on
   // first use. A short write is cut back, so no half line stays. False with LastError() set.

@@ -2,12 +2,11 @@
 #include "shell/session_keeper.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/calculator.h"
+#include "shell/session_prefetch.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
 #include "ui/names/variable_list.h"
@@ -31,8 +30,20 @@ session::Answer ToRecord(const ui::KeptAnswer& answer) {
 }  // namespace
 
 QString DefaultSessionPath() {
-  return QFile::decodeName(
-      QByteArray::fromStdString(session::SessionPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))));
+  return QFile::decodeName(QByteArray::fromStdString(session::SessionPathFromEnvironment()));
+}
+
+std::unique_ptr<SessionPrefetch> PrefetchDefaultSession() {
+  std::string path = session::SessionPathFromEnvironment();
+  if (path.empty()) return nullptr;
+  return std::make_unique<SessionPrefetch>(std::move(path), SessionKeeper::KeptLimits());
+}
+
+session::Limits SessionKeeper::KeptLimits() {
+  session::Limits limits;
+  // The "Ans" menu keeps only its newest entries; the file keeps no more than it shows.
+  limits.answers = ui::ResultListMenu::MaxEntries;
+  return limits;
 }
 
 SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine,
@@ -42,9 +53,8 @@ SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculat
       enabled_(enabled && !path.isEmpty()),
       engine_(engine),
       window_(window),
-      variables_(variables) {
-  // The "Ans" menu keeps only its newest entries; the file keeps no more than it shows.
-  limits_.answers = ui::ResultListMenu::MaxEntries;
+      variables_(variables),
+      limits_(KeptLimits()) {
   syncTimer_.setSingleShot(true);
   syncTimer_.setInterval(SyncDelayMs);
   connect(&syncTimer_, &QTimer::timeout, this, &SessionKeeper::SyncNow);
@@ -72,51 +82,31 @@ SessionKeeper::~SessionKeeper() {
   if (enabled_ && !failed_) file_.Sync();
 }
 
-void SessionKeeper::Restore() {
+void SessionKeeper::Restore(SessionPrefetch* prefetch) {
   if (!enabled_) {
+    if (prefetch) prefetch->Discard();
     // Off leaves no stored session, also when a second instance turned it off while this file
     // was still written.
     if (!file_.Path().empty()) file_.Remove();
     return;
   }
-  session::ReadResult read = file_.Load(limits_);
+  std::optional<PreparedSession> taken;
+  if (prefetch) taken = prefetch->Take(file_.Path(), limits_);
+  PreparedSession prepared =
+      taken ? std::move(*taken) : PrepareSession(session::SessionFile::Read(file_.Path(), limits_));
+  taken.reset();
+  file_.Settle(prepared.file);
   if (file_.LastError() != 0) {
     // A file that is there but cannot be read is not written over, not even at Exit.
     unread_ = true;
     Failed();
     return;
   }
-  // The rows' and the history's texts go to the window as views into one buffer, which it copies
-  // into its own storage: no string of their own on the way.
-  std::size_t bytes = 0;
-  for (const session::Row& row : read.lists.rows) bytes += row.expression.size() + row.result.size();
-  for (const std::string& line : read.lists.history) bytes += line.size();
-  // UTF-16 never takes more units than UTF-8 takes bytes, a replaced bad sequence included.
-  QString texts(static_cast<qsizetype>(bytes), Qt::Uninitialized);
-  QChar* end = texts.data();
-  // As QString::fromStdString reads each text: on its own, a leading byte order mark dropped.
-  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  auto view = [&](const std::string& text) {
-    QChar* const start = end;
-    end = decode.appendToBuffer(start, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return QStringView(start, end);
-  };
-  ui::RestoredLists lists;
-  lists.rowIds.reserve(read.lists.rows.size());
-  lists.rowTexts.reserve(read.lists.rows.size() * 2);
-  for (const session::Row& row : read.lists.rows) {
-    lists.rowIds.push_back(row.id);
-    lists.rowTexts.push_back(view(row.expression));
-    lists.rowTexts.push_back(view(row.result));
-  }
-  lists.expressionCounter = read.lists.expressionCounter;
-  lists.answers.reserve(read.lists.answers.size());
-  for (const session::Answer& answer : read.lists.answers)
-    lists.answers.push_back({answer.number, QString::fromStdString(answer.text)});
-  lists.resultCount = read.lists.resultCount;
-  lists.history.reserve(read.lists.history.size());
-  for (const std::string& line : read.lists.history) lists.history.push_back(view(line));
-  window_.Restore(lists);
+  // The window copies the texts into its own storage; the buffer goes at once.
+  window_.Restore(prepared.lists);
+  prepared.lists = {};
+  prepared.texts = QString();
+  const session::ReadResult& read = prepared.file.result;
 
   // Names beyond what the engine holds are left out.
   for (const session::Variable& v : read.lists.variables) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,8 +31,14 @@ class MainWindow;
 
 namespace shell {
 
+class SessionPrefetch;
+
 // The kept session's file for this user: $XDG_STATE_HOME/Tallymarker/session.
 QString DefaultSessionPath();
+
+// Starts reading DefaultSessionPath() as the keeper reads it, on a thread: before QApplication,
+// so that the reading overlaps Qt's start. Nothing when there is no such path.
+std::unique_ptr<SessionPrefetch> PrefetchDefaultSession();
 
 class SessionKeeper : public QObject {
   Q_OBJECT
@@ -47,9 +54,13 @@ class SessionKeeper : public QObject {
                 names::VariableListWindow& variables, QObject* parent = nullptr);
   ~SessionKeeper() override;
 
+  // How much a kept session holds: the lists' own limits.
+  static session::Limits KeptLimits();
+
   // Before the main window is shown: the stored rows, entries, history and variables come back as
-  // they were stored; nothing is evaluated again. Switched off, a stored file is deleted.
-  void Restore();
+  // they were stored; nothing is evaluated again. Switched off, a stored file is deleted. What
+  // `prefetch` read is used when it read this file as it is now, and thrown away otherwise.
+  void Restore(SessionPrefetch* prefetch = nullptr);
   // Off deletes the file at once and stops writing; on writes the current lists.
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }

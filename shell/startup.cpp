@@ -14,6 +14,7 @@
 #include "shell/application.h"
 #include "shell/session_end.h"
 #include "shell/session_keeper.h"
+#include "shell/session_prefetch.h"
 #include "shell/settings.h"
 #include "shell/single_instance.h"
 #include "toolkit/dialogs.h"
@@ -48,7 +49,7 @@ int StartupErrorNumber(std::exception_ptr failure) {
   }
 }
 
-int RunEntryProcedure(QApplication& app) {
+int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
   IgnoreFileSizeSignal();
   std::unique_ptr<SingleInstance> instance;
   std::unique_ptr<QSettings> store;
@@ -57,6 +58,7 @@ int RunEntryProcedure(QApplication& app) {
   try {
     instance = std::make_unique<SingleInstance>();
     if (!instance->TryBecomePrimary()) {
+      if (prefetch) prefetch->Discard();
       if (!toolkit::Ask(
               nullptr,
               QStringLiteral("This application is running in the memory!Do you want to load another one?"),
@@ -73,7 +75,7 @@ int RunEntryProcedure(QApplication& app) {
     application =
         std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));
     // A second instance starts empty and keeps nothing.
-    if (instance->IsPrimary()) application->KeepSessionIn(DefaultSessionPath());
+    if (instance->IsPrimary()) application->KeepSessionIn(DefaultSessionPath(), prefetch);
     sessionEnd = std::make_unique<SessionEndWatcher>();
     QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, application.get(),
                      &Application::EndSession);

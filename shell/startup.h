@@ -9,6 +9,8 @@ class QApplication;
 
 namespace shell {
 
+class SessionPrefetch;
+
 // The number shown for a failure during start-up. C++ has no error numbers, so the classic runtime
 // numbers stand for the kinds of exception:
 //   7 out of memory (std::bad_alloc), 9 out of range (std::out_of_range), 6 overflow
@@ -17,7 +19,8 @@ namespace shell {
 //   std::ios_base::failure, std::system_error), 51 anything else.
 int StartupErrorNumber(std::exception_ptr failure);
 
-// Runs the program; returns the exit status.
-int RunEntryProcedure(QApplication& app);
+// Runs the program; returns the exit status. The instance that keeps the session takes what
+// `prefetch` read, any other throws it away.
+int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch = nullptr);
 
 }  // namespace shell

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept session read and decoded on a thread of its own while Qt starts, for the keeper to take
+// on the main thread. The thread only reads: moving a damaged file aside, deleting or writing the
+// file stays with the keeper.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "shell/session_file.h"
+#include "ui/main/kept_lists.h"
+
+namespace shell {
+
+// A session file's lists as the window takes them back.
+struct PreparedSession {
+  // What the read found, for SessionFile::Settle; of its lists only the variables are left.
+  session::FileRead file;
+  // The characters the rows' and the history's views in `lists` point into.
+  QString texts;
+  ui::RestoredLists lists;
+};
+
+// Decodes the texts of what was read (UTF-8 to UTF-16, the rows' and the history's into one
+// buffer), freeing the parsed lists as it goes. Needs no QCoreApplication; any thread may call it.
+PreparedSession PrepareSession(session::FileRead read);
+
+class SessionPrefetch {
+ public:
+  // Starts reading and preparing `path` on a thread. Without a thread (a process limit) there is
+  // nothing to take and the keeper reads the file itself.
+  SessionPrefetch(std::string path, session::Limits limits);
+  // Waits for the thread.
+  ~SessionPrefetch();
+  SessionPrefetch(const SessionPrefetch&) = delete;
+  SessionPrefetch& operator=(const SessionPrefetch&) = delete;
+
+  // Waits for the thread. The prepared session when it was read from `path` with `limits` and the
+  // file there is still the one read; otherwise nothing. Either way it is given once.
+  std::optional<PreparedSession> Take(const std::string& path, const session::Limits& limits);
+  // Waits for the thread and frees what it read, unused.
+  void Discard();
+
+ private:
+  void Join();
+
+  const std::string path_;
+  const session::Limits limits_;
+  // Written by the thread only; read after the join.
+  std::optional<PreparedSession> result_;
+  std::thread thread_;
+};
+
+}  // namespace shell
