@@ -72,25 +72,27 @@ SessionPrefetch::SessionPrefetch(std::string path, session::Limits limits)
 }
 
 SessionPrefetch::~SessionPrefetch() {
-  Join();
+  Wait();
 }
 
-void SessionPrefetch::Join() {
+void SessionPrefetch::Wait() {
   if (thread_.joinable()) thread_.join();
 }
 
 std::optional<PreparedSession> SessionPrefetch::Take(const std::string& path, const session::Limits& limits) {
-  Join();
+  Wait();
   std::optional<PreparedSession> taken = std::exchange(result_, std::nullopt);
   // The file may have changed since (another instance's last write before it let go of the lock).
   if (taken && (path != path_ || !(limits == limits_) || session::StampOf(path) != taken->file.stamp))
     taken.reset();
+  outcome_ = taken ? Outcome::Taken : Outcome::Refused;
   return taken;
 }
 
 void SessionPrefetch::Discard() {
-  Join();
+  Wait();
   result_.reset();
+  outcome_ = Outcome::Discarded;
 }
 
 }  // namespace shell

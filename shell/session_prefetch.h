@@ -29,6 +29,8 @@ PreparedSession PrepareSession(session::FileRead read);
 
 class SessionPrefetch {
  public:
+  enum class Outcome { Pending, Taken, Refused, Discarded };
+
   // Starts reading and preparing `path` on a thread. Without a thread (a process limit) there is
   // nothing to take and the keeper reads the file itself.
   SessionPrefetch(std::string path, session::Limits limits);
@@ -42,15 +44,18 @@ class SessionPrefetch {
   std::optional<PreparedSession> Take(const std::string& path, const session::Limits& limits);
   // Waits for the thread and frees what it read, unused.
   void Discard();
+  // Waits for the thread; what it read stays to be taken.
+  void Wait();
+  // Pending until Take or Discard; Refused when Take gave nothing.
+  Outcome Result() const { return outcome_; }
 
  private:
-  void Join();
-
   const std::string path_;
   const session::Limits limits_;
   // Written by the thread only; read after the join.
   std::optional<PreparedSession> result_;
   std::thread thread_;
+  Outcome outcome_ = Outcome::Pending;
 };
 
 }  // namespace shell

@@ -390,3 +390,63 @@ TEST_F(SessionFileTest, FullDiskLeavesWholeLines) {
   EXPECT_EQ(fs::file_size(file.Path()), size);
   EXPECT_FALSE(SessionFile(file.Path()).Load().damagedLine);
 }
+
+TEST_F(SessionFileTest, ReadChangesNothingUntilSettled) {
+  fs::create_directories(root_ / "s");
+  const std::string path = SessionIn("s");
+  const std::string good = Versioned(EvaluationRecords({"7", {1, "7"}, {1, "7", "7"}, {}}));
+  WriteBytes(path, good + "row\t2\t8");
+  FileRead read;
+  const std::string quiet = StandardError([&] { read = SessionFile::Read(path); });
+  EXPECT_TRUE(quiet.empty()) << quiet;
+  ASSERT_TRUE(read.result.damagedLine);
+  EXPECT_EQ(read.result.lists.rows.size(), 1u);
+  EXPECT_EQ(read.error, 0);
+  EXPECT_TRUE(read.stamp == StampOf(path));
+  EXPECT_EQ(ReadBytes(path), good + "row\t2\t8");
+  EXPECT_FALSE(fs::exists(path + ".damaged"));
+
+  // The owner settles it as Load would have: moved aside, with one line.
+  SessionFile file(path);
+  const std::string said = StandardError([&] { file.Settle(read); });
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(ReadBytes(file.DamagedPath()), good + "row\t2\t8");
+  EXPECT_EQ(file.LastError(), 0);
+
+  // A folder in the file's place: the error waits for Settle too.
+  fs::create_directories(root_ / "d" / "session");
+  const FileRead folder = SessionFile::Read(SessionIn("d"));
+  EXPECT_EQ(folder.error, EISDIR);
+  SessionFile folderFile(SessionIn("d"));
+  EXPECT_EQ(folderFile.LastError(), 0);
+  folderFile.Settle(folder);
+  EXPECT_EQ(folderFile.LastError(), EISDIR);
+  EXPECT_TRUE(fs::is_directory(SessionIn("d")));
+}
+
+TEST_F(SessionFileTest, StampTellsEveryChangeOfTheFile) {
+  struct Case {
+    const char* name;
+    bool startsWithFile;
+    void (*change)(SessionFile&);
+    bool same;
+  };
+  const Case cases[] = {
+      {"untouched", true, [](SessionFile&) {}, true},
+      {"still missing", false, [](SessionFile&) {}, true},
+      {"appended", true, [](SessionFile& f) { ASSERT_TRUE(f.Append(ClearRecord(ListKind::Rows))); }, false},
+      {"compact copy", true, [](SessionFile& f) { ASSERT_TRUE(f.WriteCompact(CompactText({}))); }, false},
+      {"removed", true, [](SessionFile& f) { ASSERT_TRUE(f.Remove()); }, false},
+      {"made", false, [](SessionFile& f) { ASSERT_TRUE(f.Append(ClearRecord(ListKind::Rows))); }, false},
+  };
+  for (const Case& c : cases) {
+    SessionFile file(SessionIn(c.name));
+    if (c.startsWithFile) ASSERT_TRUE(file.WriteCompact(CompactText({})));
+    const FileRead read = SessionFile::Read(file.Path());
+    EXPECT_EQ(read.stamp.exists, c.startsWithFile) << c.name;
+    SessionFile other(file.Path());
+    c.change(other);
+    EXPECT_EQ(read.stamp == StampOf(file.Path()), c.same) << c.name;
+  }
+}

@@ -20,6 +20,7 @@
 #include "shell/application.h"
 #include "shell/online_services.h"
 #include "shell/session_keeper.h"
+#include "shell/session_prefetch.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "ui/main/catalogue.h"
@@ -62,7 +63,10 @@ class SessionKeeperTest : public QObject {
   void longRunCompactsAsItGoes();
   void cancelPutsTheSwitchBack();
   void restoredTextsKeepEveryCharacter();
+  void damagedFileRestoresWhatCameBefore_data();
   void damagedFileRestoresWhatCameBefore();
+  void prefetchedSessionIsTakenWhileTheFileIsTheSame();
+  void prefetchedSessionIsThrownAwayWhenSwitchedOff();
   void unwritableFolderSaysSoOnce();
   void unreadableFileIsNotWrittenOver();
   void fullDiskWhileHiddenSaysSoWhenShown();
@@ -70,7 +74,12 @@ class SessionKeeperTest : public QObject {
   void switchOffInSecondInstanceDeletesAtNextStart();
 
  private:
-  std::unique_ptr<shell::Application> Start(bool keep = true);
+  std::unique_ptr<shell::Application> Start(bool keep = true, shell::SessionPrefetch* prefetch = nullptr);
+  // The session file read ahead, as main() starts it.
+  std::unique_ptr<shell::SessionPrefetch> Prefetch() const {
+    return std::make_unique<shell::SessionPrefetch>(QFile::encodeName(SessionPath()).toStdString(),
+                                                    shell::SessionKeeper::KeptLimits());
+  }
   void Type(shell::Application& app, const QString& line);
   QString SessionPath() const { return dir_->filePath(QStringLiteral("state/Tallymarker/session")); }
   QStringList ResultMenu(shell::Application& app) {
@@ -98,12 +107,12 @@ void SessionKeeperTest::cleanup() {
   dir_.reset();
 }
 
-std::unique_ptr<shell::Application> SessionKeeperTest::Start(bool keep) {
+std::unique_ptr<shell::Application> SessionKeeperTest::Start(bool keep, shell::SessionPrefetch* prefetch) {
   // Each start is a new program: the application's Calculator is a fresh engine.
   shell::ProgramPaths paths{dir_->path(), dir_->filePath(QStringLiteral("Custom Function"))};
   auto app = std::make_unique<shell::Application>(*store_, paths);
   app->SetQuit([] {});
-  if (keep) app->KeepSessionIn(SessionPath());
+  if (keep) app->KeepSessionIn(SessionPath(), prefetch);
   app->StartApplication();
   return app;
 }
@@ -369,19 +378,76 @@ void SessionKeeperTest::restoredTextsKeepEveryCharacter() {
   }
 }
 
+void SessionKeeperTest::damagedFileRestoresWhatCameBefore_data() {
+  QTest::addColumn<bool>("prefetched");
+  QTest::newRow("read at the restore") << false;
+  QTest::newRow("read ahead") << true;
+}
+
 void SessionKeeperTest::damagedFileRestoresWhatCameBefore() {
+  QFETCH(bool, prefetched);
   QDir().mkpath(QFileInfo(SessionPath()).path());
   QFile file(SessionPath());
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write("Tallymarker session 1\nrow\t1\t2+2\t4\nrow\t2\t3+");
   file.close();
-  auto app = Start();
+  std::unique_ptr<shell::SessionPrefetch> prefetch;
+  if (prefetched) {
+    prefetch = Prefetch();
+    // Read ahead, the file is only moved aside by the restore.
+    prefetch->Wait();
+    QVERIFY(QFile::exists(SessionPath()));
+    QVERIFY(!QFile::exists(SessionPath() + QStringLiteral(".damaged")));
+  }
+  auto app = Start(true, prefetch.get());
+  if (prefetch) QCOMPARE(prefetch->Result(), shell::SessionPrefetch::Outcome::Taken);
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|2+2|4"});
   QVERIFY(QFile::exists(SessionPath() + QStringLiteral(".damaged")));
   // A whole file again, with what came before the damage.
   QFile rewritten(SessionPath());
   QVERIFY(rewritten.open(QIODevice::ReadOnly));
   QCOMPARE(rewritten.readAll(), QByteArray("Tallymarker session 1\nrow\t1\t2+2\t4\n"));
+}
+
+void SessionKeeperTest::prefetchedSessionIsTakenWhileTheFileIsTheSame() {
+  {
+    auto app = Start();
+    Type(*app, QStringLiteral("1+1"));
+    Type(*app, QStringLiteral("2+2"));
+    QVERIFY(app->ExitTallymarker());
+  }
+  {
+    auto prefetch = Prefetch();
+    auto app = Start(true, prefetch.get());
+    QCOMPARE(prefetch->Result(), shell::SessionPrefetch::Outcome::Taken);
+    QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), (QStringList{"1|1+1|2", "2|2+2|4"}));
+    Type(*app, QStringLiteral("3+3"));
+    QVERIFY(app->ExitTallymarker());
+  }
+  // Changed after the read (another instance's last write): read again at the restore.
+  auto prefetch = Prefetch();
+  prefetch->Wait();
+  QFile file(SessionPath());
+  QVERIFY(file.open(QIODevice::Append));
+  file.write("clear\trows\nrow\t7\t3+4\t7\n");
+  file.close();
+  auto app = Start(true, prefetch.get());
+  QCOMPARE(prefetch->Result(), shell::SessionPrefetch::Outcome::Refused);
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"7|3+4|7"});
+}
+
+void SessionKeeperTest::prefetchedSessionIsThrownAwayWhenSwitchedOff() {
+  {
+    auto app = Start();
+    Type(*app, QStringLiteral("1+1"));
+    QVERIFY(app->ExitTallymarker());
+  }
+  store_->setValue(QStringLiteral("Option/KeepSession"), QStringLiteral("0"));
+  auto prefetch = Prefetch();
+  auto app = Start(true, prefetch.get());
+  QCOMPARE(prefetch->Result(), shell::SessionPrefetch::Outcome::Discarded);
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  QVERIFY(!QFile::exists(SessionPath()));
 }
 
 void SessionKeeperTest::unwritableFolderSaysSoOnce() {
