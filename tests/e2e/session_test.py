@@ -101,6 +101,27 @@ class KeptSession(unittest.TestCase):
         self.assertEqual(d.answer(window, "6*7"), "42")
         self.assertEqual(terminate(program), 0)
 
+    def test_second_instance_leaves_the_file_alone(self):
+        d = self.desk
+        first = d.start()
+        window = d.main_window()
+        # Damaged while the first one runs: only a start that keeps the session may move it aside.
+        damaged = "Tallymarker session 1\nrow\t1\t2+2\t4\nrow\t2\t3+"
+        with open(SESSION, "w", encoding="utf-8") as f:
+            f.write(damaged)
+        second = d.start()
+        question = d.dialog("Information")
+        d.activate(question)
+        d.key("Return")
+        other = d.other_main_window(window)
+        self.assertEqual(d.answer(other, "6*7"), "42")
+        self.assertEqual(terminate(second), 0)
+        with open(SESSION, encoding="utf-8") as f:
+            self.assertEqual(f.read(), damaged)
+        self.assertFalse(os.path.exists(SESSION + ".damaged"))
+        self.assertNotIn("damaged", d.output(second))
+        self.assertEqual(terminate(first), 0)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
