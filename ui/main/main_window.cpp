@@ -50,23 +50,23 @@ enum Option {
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      engine_(engine),
-      form_(new QWidget(this)),
-      expressionList_(new ExpressionListPanel(form_)),
-      calculator_(new QWidget(form_)),
-      inputPanel_(new InputPanel(form_)),
-      state_(new QWidget(this)),
-      input_(new InputLine(calculator_)),
-      evaluate_(new QToolButton(calculator_)),
-      display_(new ResultDisplay(calculator_)),
-      strip_(nullptr),
-      resultList_(new ResultListMenu(this)) {
+      engine_(engine) {
+  // Controls that set no font of their own (the list view, its header) take the window's font. Set
+  // before they exist, so none measures its text in the desktop's font first and again after.
+  setFont(toolkit::DefaultControlFont());
+  form_ = new QWidget(this);
+  expressionList_ = new ExpressionListPanel(form_);
+  calculator_ = new QWidget(form_);
+  inputPanel_ = new InputPanel(form_);
+  state_ = new QWidget(this);
+  input_ = new InputLine(calculator_);
+  evaluate_ = new QToolButton(calculator_);
+  display_ = new ResultDisplay(calculator_);
+  resultList_ = new ResultListMenu(this);
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
   // The sizes a desktop asks for (title bar, task switcher); each given size is decoded at start-up.
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
-  // Controls that set no font of their own (the list view, its header) take the window's font.
-  setFont(toolkit::DefaultControlFont());
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("Calculator panels"));
 
   BuildCalculatorPanel();

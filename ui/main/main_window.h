@@ -168,16 +168,16 @@ class MainWindow : public QWidget {
   bool exiting_ = false;
   std::function<bool()> trayAvailable_;
 
-  QWidget* form_;
-  ExpressionListPanel* expressionList_;
-  QWidget* calculator_;
-  InputPanel* inputPanel_;
-  QWidget* state_;
-  InputLine* input_;
-  QToolButton* evaluate_;
-  ResultDisplay* display_;
-  ControlStrip* strip_;
-  ResultListMenu* resultList_;
+  QWidget* form_ = nullptr;
+  ExpressionListPanel* expressionList_ = nullptr;
+  QWidget* calculator_ = nullptr;
+  InputPanel* inputPanel_ = nullptr;
+  QWidget* state_ = nullptr;
+  InputLine* input_ = nullptr;
+  QToolButton* evaluate_ = nullptr;
+  ResultDisplay* display_ = nullptr;
+  ControlStrip* strip_ = nullptr;
+  ResultListMenu* resultList_ = nullptr;
   toolkit::PopupMenu* functionsMenu_ = nullptr;
   toolkit::PopupMenu* constantsMenu_ = nullptr;
   toolkit::PopupMenu* clearOthersMenu_ = nullptr;
