@@ -25,7 +25,7 @@ namespace shell {
 
 namespace {
 
-// How long after start-up the tray icon, the tool windows and the online services come at the
+// How long after start-up the tool windows, the tray icon and the online services come at the
 // latest, painted or not.
 constexpr int kLatestServicesStartMs = 500;
 
@@ -56,13 +56,13 @@ void Application::StartApplication() {
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
   ApplyWindowSettings();
-  // Created hidden; the manager defines every stored function before the first evaluation, and
-  // before the kept session restores its variables and rows, which the first paint shows.
-  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
-  manager_ =
-      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
-  AttachToolWindows(*window_, *variables_, *manager_);
+  // Every stored function is defined before the first evaluation, and before the kept session
+  // restores its variables and rows, which the first paint shows; the windows that list them are
+  // not on the first screen and come later.
+  loadedFunctions_ = std::make_unique<names::LoadedFunctions>(
+      names::CustomFunctionManager::LoadFunctions(*calculator_, paths_.functionFolder));
   StartSession();
+  window_->SetToolWindowsMaker([this] { MakeToolWindows(); });
   // What the first screen does not show waits until it has been painted; the first input comes
   // after it, whenever it comes.
   qApp->installEventFilter(this);
@@ -77,6 +77,7 @@ void Application::StartServices() {
   if (servicesStarted_) return;
   servicesStarted_ = true;
   qApp->removeEventFilter(this);
+  MakeToolWindows();
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
@@ -85,6 +86,30 @@ void Application::StartServices() {
     settings_.WriteValue(store_, SettingKey::KeepSession);
   });
   online_->Start();
+}
+
+void Application::MakeToolWindows() {
+  if (variables_) return;
+  // Both fill themselves from the engine and the loaded folder as they stand now.
+  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
+  manager_ = std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder,
+                                                            std::move(*loadedFunctions_), window_.get());
+  loadedFunctions_.reset();
+  window_->SetToolWindowsMaker({});
+  AttachToolWindows(*window_, *variables_, *manager_);
+  connect(variables_.get(), &names::VariableListWindow::Cleared, this, [this] {
+    if (session_) session_->VariablesCleared();
+  });
+}
+
+names::VariableListWindow& Application::Variables() {
+  MakeToolWindows();
+  return *variables_;
+}
+
+names::CustomFunctionManager& Application::FunctionManager() {
+  MakeToolWindows();
+  return *manager_;
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
@@ -127,7 +152,7 @@ OnlineServices& Application::Online() {
 
 void Application::StartSession() {
   session_ = std::make_unique<SessionKeeper>(sessionPath_, SwitchOn(settings_.Value(SettingKey::KeepSession)),
-                                             *calculator_, *window_, *variables_);
+                                             *calculator_, *window_);
   connect(session_.get(), &SessionKeeper::CannotKeep, this, &Application::SessionNotice);
   window_->installEventFilter(this);
   session_->Restore();
