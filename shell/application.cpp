@@ -67,7 +67,7 @@ void Application::StartApplication() {
   // after it, whenever it comes.
   qApp->installEventFilter(this);
   // A window that is never painted (started minimised or on another desktop) still gets them.
-  QTimer::singleShot(kLatestServicesStartMs, this, &Application::StartServices);
+  QTimer::singleShot(kLatestServicesStartMs, this, &Application::StartDeferred);
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -77,7 +77,6 @@ void Application::StartServices() {
   if (servicesStarted_) return;
   servicesStarted_ = true;
   qApp->removeEventFilter(this);
-  MakeToolWindows();
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
@@ -86,6 +85,11 @@ void Application::StartServices() {
     settings_.WriteValue(store_, SettingKey::KeepSession);
   });
   online_->Start();
+}
+
+void Application::StartDeferred() {
+  MakeToolWindows();
+  StartServices();
 }
 
 void Application::MakeToolWindows() {
@@ -118,12 +122,14 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
       if (watched == window_.get() && !pendingNotice_.isEmpty()) SessionNotice(pendingNotice_);
       break;
     case QEvent::Paint:
-      if (watched == window_.get() && !servicesQueued_) {
-        servicesQueued_ = true;
-        QTimer::singleShot(0, this, &Application::StartServices);
+      // Also through the window's own filter once input has started the services.
+      if (watched == window_.get() && !deferredQueued_) {
+        deferredQueued_ = true;
+        QTimer::singleShot(0, this, &Application::StartDeferred);
       }
       break;
-    // Input may reach an online service or the tray's menu: they come first.
+    // Input may reach an online service or the tray's menu: they come first. What reaches a tool
+    // window makes it first through the main window's maker.
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:

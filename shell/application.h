@@ -47,9 +47,10 @@ class Application : public QObject {
   // StartApplication after the single-instance question: the settings, the main window placed and
   // switched as they say, the stored custom functions defined, the kept session restored, then the
   // main window shown. The tool windows (hidden), the tray icon and the online services follow once
-  // it has been painted, or before the first input or command that needs them.
+  // it has been painted; the services also before the first input that comes sooner, the tool
+  // windows before the first command that needs them.
   void StartApplication();
-  // Makes the tool windows, the tray icon and the online services, once; Tray() and Online() call it.
+  // Makes the tray icon and the online services, once; Tray() and Online() call it.
   void StartServices();
   bool ServicesStarted() const { return servicesStarted_; }
   // Makes the variable window and the custom function manager, once; Variables() and
@@ -95,6 +96,8 @@ class Application : public QObject {
   void SaveOrReport();
   void Quit();
   void StartSession();
+  // After the first paint, or at the latest start-up's fallback: the tool windows and the services.
+  void StartDeferred();
   // The session cannot be kept: said once, over the window when it is shown.
   void SessionNotice(const QString& text);
 
@@ -121,7 +124,7 @@ class Application : public QObject {
   QString pendingNotice_;
   std::function<void()> quit_;
   bool ended_ = false;
-  bool servicesQueued_ = false;
+  bool deferredQueued_ = false;
   bool servicesStarted_ = false;
 };
 
