@@ -10,7 +10,6 @@
 #include "engine/calculator.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
-#include "ui/names/variable_list.h"
 
 namespace shell {
 
@@ -36,13 +35,12 @@ QString DefaultSessionPath() {
 }
 
 SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine,
-                             ui::MainWindow& window, names::VariableListWindow& variables, QObject* parent)
+                             ui::MainWindow& window, QObject* parent)
     : QObject(parent),
       file_(QFile::encodeName(path).toStdString()),
       enabled_(enabled && !path.isEmpty()),
       engine_(engine),
-      window_(window),
-      variables_(variables) {
+      window_(window) {
   // The "Ans" menu keeps only its newest entries; the file keeps no more than it shows.
   limits_.answers = ui::ResultListMenu::MaxEntries;
   syncTimer_.setSingleShot(true);
@@ -62,10 +60,11 @@ SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculat
         break;
     }
   });
-  connect(&variables_, &names::VariableListWindow::Cleared, this, [this] {
-    recorded_.clear();
-    RecordClear(session::ListKind::Variables);
-  });
+}
+
+void SessionKeeper::VariablesCleared() {
+  recorded_.clear();
+  RecordClear(session::ListKind::Variables);
 }
 
 SessionKeeper::~SessionKeeper() {
@@ -122,10 +121,6 @@ void SessionKeeper::Restore() {
   for (const session::Variable& v : read.lists.variables) {
     if (!engine_.SetVariable(v.name, v.value)) break;
   }
-  names::VariableRows rows;
-  for (auto& [name, value] : engine_.Variables())
-    rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
-  if (!rows.empty()) variables_.SetVariables(rows);
   RememberVariables();
 
   recordsSinceCompact_ = read.records;

@@ -208,8 +208,10 @@ void MainWindow::ConnectParts() {
           [this] { functionsMenu_->PopupFor(inputPanel_->BuiltInFunctionsButton()); });
   connect(inputPanel_, &InputPanel::ConstantsClicked, this,
           [this] { constantsMenu_->PopupFor(inputPanel_->ConstantsButton()); });
-  connect(inputPanel_, &InputPanel::CustomFunctionsClicked, this,
-          [this] { emit CustomFunctionsMenuRequested(inputPanel_->CustomFunctionsButton()); });
+  connect(inputPanel_, &InputPanel::CustomFunctionsClicked, this, [this] {
+    NeedToolWindows();
+    emit CustomFunctionsMenuRequested(inputPanel_->CustomFunctionsButton());
+  });
   connect(inputPanel_, &InputPanel::LastAnswerClicked, this,
           [this] { resultList_->Menu()->PopupFor(inputPanel_->LastAnswerButton()); });
   connect(inputPanel_, &InputPanel::QuickReferenceToggled, this, &MainWindow::ToggleQuickReference);
@@ -325,6 +327,10 @@ void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManage
   functionManager_ = functionManager;
 }
 
+void MainWindow::NeedToolWindows() {
+  if (makeToolWindows_) std::exchange(makeToolWindows_, {})();
+}
+
 void MainWindow::PlaceAt(QPoint topLeft) {
   move(topLeft);
 }
@@ -401,6 +407,7 @@ void MainWindow::ApplyOption(int index, bool checked) {
       break;
     case OptVariableList:
     case OptFunctionManager: {
+      NeedToolWindows();
       QWidget* tool = index == OptVariableList ? variableWindow_ : functionManager_;
       const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
       if (checked) {
@@ -532,6 +539,7 @@ void MainWindow::RunClearOthers(int entry) {
       ClearExpressionListAction();
       break;
     case CoVariablesList:
+      NeedToolWindows();
       emit ClearVariablesRequested(clearAllFlag_);
       break;
     case CoHistoryList:
