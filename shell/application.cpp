@@ -25,7 +25,7 @@ namespace shell {
 
 namespace {
 
-// How long after start-up the tray icon, the tool windows and the online services come at the
+// How long after start-up the tool windows, the tray icon and the online services come at the
 // latest, painted or not.
 constexpr int kLatestServicesStartMs = 500;
 
@@ -56,18 +56,18 @@ void Application::StartApplication() {
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
   ApplyWindowSettings();
-  // Created hidden; the manager defines every stored function before the first evaluation, and
-  // before the kept session restores its variables and rows, which the first paint shows.
-  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
-  manager_ =
-      std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder, window_.get());
-  AttachToolWindows(*window_, *variables_, *manager_);
+  // Every stored function is defined before the first evaluation, and before the kept session
+  // restores its variables and rows, which the first paint shows; the windows that list them are
+  // not on the first screen and come later.
+  loadedFunctions_ = std::make_unique<names::LoadedFunctions>(
+      names::CustomFunctionManager::LoadFunctions(*calculator_, paths_.functionFolder));
   StartSession();
+  window_->SetToolWindowsMaker([this] { MakeToolWindows(); });
   // What the first screen does not show waits until it has been painted; the first input comes
   // after it, whenever it comes.
   qApp->installEventFilter(this);
   // A window that is never painted (started minimised or on another desktop) still gets them.
-  QTimer::singleShot(kLatestServicesStartMs, this, &Application::StartServices);
+  QTimer::singleShot(kLatestServicesStartMs, this, &Application::StartDeferred);
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -87,18 +87,49 @@ void Application::StartServices() {
   online_->Start();
 }
 
+void Application::StartDeferred() {
+  MakeToolWindows();
+  StartServices();
+}
+
+void Application::MakeToolWindows() {
+  if (variables_) return;
+  // Both fill themselves from the engine and the loaded folder as they stand now.
+  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
+  manager_ = std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder,
+                                                            std::move(*loadedFunctions_), window_.get());
+  loadedFunctions_.reset();
+  window_->SetToolWindowsMaker({});
+  AttachToolWindows(*window_, *variables_, *manager_);
+  connect(variables_.get(), &names::VariableListWindow::Cleared, this, [this] {
+    if (session_) session_->VariablesCleared();
+  });
+}
+
+names::VariableListWindow& Application::Variables() {
+  MakeToolWindows();
+  return *variables_;
+}
+
+names::CustomFunctionManager& Application::FunctionManager() {
+  MakeToolWindows();
+  return *manager_;
+}
+
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
       if (watched == window_.get() && !pendingNotice_.isEmpty()) SessionNotice(pendingNotice_);
       break;
     case QEvent::Paint:
-      if (watched == window_.get() && !servicesQueued_) {
-        servicesQueued_ = true;
-        QTimer::singleShot(0, this, &Application::StartServices);
+      // Also through the window's own filter once input has started the services.
+      if (watched == window_.get() && !deferredQueued_) {
+        deferredQueued_ = true;
+        QTimer::singleShot(0, this, &Application::StartDeferred);
       }
       break;
-    // Input may reach an online service or the tray's menu: they come first.
+    // Input may reach an online service or the tray's menu: they come first. What reaches a tool
+    // window makes it first through the main window's maker.
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
@@ -127,7 +158,7 @@ OnlineServices& Application::Online() {
 
 void Application::StartSession() {
   session_ = std::make_unique<SessionKeeper>(sessionPath_, SwitchOn(settings_.Value(SettingKey::KeepSession)),
-                                             *calculator_, *window_, *variables_);
+                                             *calculator_, *window_);
   connect(session_.get(), &SessionKeeper::CannotKeep, this, &Application::SessionNotice);
   window_->installEventFilter(this);
   session_->Restore(prefetch_);

@@ -18,6 +18,7 @@ class Calculator;
 
 namespace names {
 class CustomFunctionManager;
+struct LoadedFunctions;
 class VariableListWindow;
 }  // namespace names
 
@@ -49,13 +50,18 @@ class Application : public QObject {
   }
 
   // StartApplication after the single-instance question: the settings, the main window placed and
-  // switched as they say, the tool windows created hidden, the kept session restored, then the main
-  // window shown. The tray icon and the online services follow once it has been painted, or before
-  // the first input that comes sooner.
+  // switched as they say, the stored custom functions defined, the kept session restored, then the
+  // main window shown. The tool windows (hidden), the tray icon and the online services follow once
+  // it has been painted; the services also before the first input that comes sooner, the tool
+  // windows before the first command that needs them.
   void StartApplication();
   // Makes the tray icon and the online services, once; Tray() and Online() call it.
   void StartServices();
   bool ServicesStarted() const { return servicesStarted_; }
+  // Makes the variable window and the custom function manager, once; Variables() and
+  // FunctionManager() call it.
+  void MakeToolWindows();
+  bool ToolWindowsMade() const { return variables_ != nullptr; }
 
   // The Exit command: the tray icon goes, the settings are written, the tool windows close, the
   // program ends. False when the user chose to stay (the manager was editing and the answer was
@@ -73,8 +79,8 @@ class Application : public QObject {
   engine::Calculator& Engine() { return *calculator_; }
   ui::MainWindow& Window() { return *window_; }
   TrayIcon& Tray();
-  names::VariableListWindow& Variables() { return *variables_; }
-  names::CustomFunctionManager& FunctionManager() { return *manager_; }
+  names::VariableListWindow& Variables();
+  names::CustomFunctionManager& FunctionManager();
   OnlineServices& Online();
   SessionKeeper& Session() { return *session_; }
   AppSettings& Settings() { return settings_; }
@@ -95,6 +101,8 @@ class Application : public QObject {
   void SaveOrReport();
   void Quit();
   void StartSession();
+  // After the first paint, or at the latest start-up's fallback: the tool windows and the services.
+  void StartDeferred();
   // The session cannot be kept: said once, over the window when it is shown.
   void SessionNotice(const QString& text);
 
@@ -111,16 +119,18 @@ class Application : public QObject {
   std::unique_ptr<TrayIcon> tray_;
   std::unique_ptr<names::VariableListWindow> variables_;
   std::unique_ptr<names::CustomFunctionManager> manager_;
+  // What the function folder held at start, until the manager lists it.
+  std::unique_ptr<names::LoadedFunctions> loadedFunctions_;
   // The information menu, help, Options and About; goes before the main window it serves.
   std::unique_ptr<OnlineServices> online_;
-  // Uses the window and the variable window, so it goes first.
+  // Uses the window, so it goes first.
   std::unique_ptr<SessionKeeper> session_;
   QString sessionPath_;
   SessionPrefetch* prefetch_ = nullptr;
   QString pendingNotice_;
   std::function<void()> quit_;
   bool ended_ = false;
-  bool servicesQueued_ = false;
+  bool deferredQueued_ = false;
   bool servicesStarted_ = false;
 };
 

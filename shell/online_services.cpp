@@ -94,9 +94,16 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
       store_(store),
       paths_(std::move(paths)),
       opener_(DesktopOpener()),
-      fetch_(network_) {
-  UseSystemProxy(network_);
-  connect(&fetch_, &VersionFetch::Finished, this, &OnlineServices::VersionFetched);
+      backendSource_([] { return LoadOnlineBackend(); }),
+      passwords_([this]() -> PasswordAccess* {
+        OnlineBackend* backend = Backend();
+        return backend ? &backend->Passwords() : nullptr;
+      }) {
+  checkFailed_.setSingleShot(true);
+  checkFailed_.setInterval(0);
+  connect(&checkFailed_, &QTimer::timeout, this, [this] {
+    VersionFetched({false, {}, {}, QStringLiteral("the online module is missing")});
+  });
   connect(&window_, &ui::MainWindow::OptionsRequested, this, &OnlineServices::OpenOptions);
   connect(&window_, &ui::MainWindow::InformationPicked, this, &OnlineServices::RunInformation);
   connect(&window_, &ui::MainWindow::HelpRequested, this, &OnlineServices::ShowHelp);
@@ -118,10 +125,23 @@ ProxyOptions OnlineServices::CurrentOptions() const {
           settings_.Value(SettingKey::Password)};
 }
 
+OnlineBackend* OnlineServices::Backend() {
+  if (!backendTried_) {
+    backendTried_ = true;
+    if (backendSource_) backend_ = backendSource_();
+    if (backend_ && proxySet_) backend_->UseProxy(applied_);
+  }
+  return backend_.get();
+}
+
+bool OnlineServices::CheckRunning() const {
+  return checkFailed_.isActive() || (backend_ && backend_->FetchRunning());
+}
+
 void OnlineServices::Start() {
   // A proxy set once is used from the start; the store is written only by OK and Default.
   applied_ = CurrentOptions();
-  ApplyProxySettings(network_, applied_);
+  ApplyProxy();
   // A plain value read from the settings is the password even when the keyring cannot take it.
   const bool plain = !settings_.Value(SettingKey::Password).isEmpty();
   LoadPassword(store_, passwords_, [this, plain](const QString& password) {
@@ -139,19 +159,22 @@ void OnlineServices::Start() {
 }
 
 void OnlineServices::ApplyProxy() {
-  // Changing the proxy drops the manager's connections, and a reply in flight on one of them
+  proxySet_ = true;
+  // Changing the proxy drops the network's connections, and a reply in flight on one of them
   // would never finish; the change waits for the check to end.
-  if (fetch_.IsRunning()) {
+  if (backend_ && backend_->FetchRunning()) {
     proxyPending_ = true;
     return;
   }
   proxyPending_ = false;
-  ApplyProxySettings(network_, applied_);
+  // A backend made later starts with applied_.
+  if (backend_) backend_->UseProxy(applied_);
 }
 
 void OnlineServices::PrepareForExit(int keyringWaitMs) {
   exiting_ = true;
-  fetch_.Abort();
+  checkFailed_.stop();
+  if (backend_) backend_->AbortFetch();
   SetCheckEnabled(true);
   if (options_) options_->close();
   if (about_) about_->close();
@@ -267,7 +290,7 @@ void OnlineServices::OpenHomePage() {
 }
 
 void OnlineServices::CheckNew() {
-  if (exiting_ || fetch_.IsRunning()) return;
+  if (exiting_ || CheckRunning()) return;
   const QString base = settings_.Value(SettingKey::VersionURL);
   if (!WebAddress(base + QLatin1String(VersionDocumentPath))) {
     Notice(QStringLiteral("The address ") + base + QStringLiteral(" is not a web address!"),
@@ -281,7 +304,13 @@ void OnlineServices::CheckNew() {
     return;
   }
   SetCheckEnabled(false);
-  fetch_.GetLatestVersion(base);
+  OnlineBackend* backend = Backend();
+  if (!backend) {
+    checkFailed_.start();
+    return;
+  }
+  backend->StartVersionFetch(base, DefaultFetchDeadlineMs,
+                             [this](const FetchResult& result) { VersionFetched(result); });
 }
 
 void OnlineServices::VersionFetched(const FetchResult& result) {

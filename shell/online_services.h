@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window reaches outside itself: the information menu, help, the banner, the
-// options window and About. Owns the network manager with its proxy, the version check, the
-// password in the keyring and the desktop's opener for files, web addresses and mail links.
+// options window and About. Owns the online backend (the network with its proxy, the version check
+// and the keyring, made the first time one of them is needed), the password in the keyring and the
+// desktop's opener for files, web addresses and mail links.
 #pragma once
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "shell/about_window.h"
 #include "shell/app_paths.h"
+#include "shell/online_backend.h"
+#include "shell/online_loader.h"
 #include "shell/options_window.h"
-#include "shell/password_store.h"
-#include "shell/web_client.h"
+#include "shell/password_settings.h"
+#include "shell/version_check.h"
 
 class QSettings;
 
@@ -60,8 +64,13 @@ class OnlineServices : public QObject {
                  QObject* parent = nullptr);
   ~OnlineServices() override;
 
-  // Start-up: the stored proxy values go to the network manager (nothing is written), then the
-  // password is read, from the keyring where the settings say it lies.
+  // Where the backend comes from the first time it is needed: by default the online module of
+  // this program. Before Start.
+  using BackendSource = std::function<std::unique_ptr<OnlineBackend>()>;
+  void SetBackendSource(BackendSource source) { backendSource_ = std::move(source); }
+
+  // Start-up: the stored proxy values are the ones the network will use (nothing is written), then
+  // the password is read, from the keyring where the settings say it lies.
   void Start();
   // Exit and the end of the session: a running check stops without a word, open windows close,
   // a password the keyring has not confirmed is offered to it once more, and the keyring gets at
@@ -78,9 +87,10 @@ class OnlineServices : public QObject {
 
   // Tests open nothing on the desktop.
   void SetOpener(Opener opener) { opener_ = std::move(opener); }
-  VersionFetch& Fetch() { return fetch_; }
-  QNetworkAccessManager& Network() { return network_; }
-  bool CheckRunning() const { return fetch_.IsRunning(); }
+  // The backend, made now if it was not yet, with the proxy in use; null when it cannot be had.
+  OnlineBackend* Backend();
+  bool BackendMade() const { return backendTried_; }
+  bool CheckRunning() const;
   OptionsWindow* Options() const { return options_.data(); }
   AboutWindow* About() const { return about_.data(); }
   // False until the stored password has been read, and when the keyring that holds it could not
@@ -97,7 +107,7 @@ class OnlineServices : public QObject {
 
  private:
   void ApplyOptions(bool withPassword);
-  // Hands applied_ to the network manager, once no check is running.
+  // Hands applied_ to the backend, once no check is running.
   void ApplyProxy();
   void SavePassword();
   ProxyOptions CurrentOptions() const;
@@ -113,11 +123,17 @@ class OnlineServices : public QObject {
   QSettings& store_;
   ProgramPaths paths_;
   Opener opener_;
-  QNetworkAccessManager network_;
-  // What the network manager was last given.
+  BackendSource backendSource_;
+  std::unique_ptr<OnlineBackend> backend_;
+  bool backendTried_ = false;
+  // A check that cannot run without the backend fails from the event loop, as a fetch does.
+  QTimer checkFailed_;
+  // The proxy options in use, once Start or the options window has set them; until then the
+  // system's configuration.
   ProxyOptions applied_;
-  VersionFetch fetch_;
-  PasswordStore passwords_;
+  bool proxySet_ = false;
+  // The keyring of the backend, reached only when a password needs it.
+  KeyringOnDemand passwords_;
   QPointer<OptionsWindow> options_;
   QPointer<AboutWindow> about_;
 

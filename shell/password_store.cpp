@@ -8,14 +8,11 @@
 #include <QDBusPendingReply>
 #include <QEventLoop>
 #include <QPointer>
-#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
 #include <memory>
 #include <utility>
-
-#include "shell/settings.h"
 
 namespace shell {
 
@@ -30,18 +27,6 @@ JobType* NewJob() {
   job->setInsecureFallback(false);
   job->setKey(QString::fromLatin1(PasswordStore::Key));
   return job;
-}
-
-// A hand-edited file may hold a password with a comma, which QSettings reads as a list.
-QString PlainPassword(const QSettings& settings) {
-  const QVariant value = settings.value(QString::fromLatin1(PlainPasswordKey));
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
-  return value.toString();
-}
-
-bool MarkedInKeyring(const QSettings& settings) {
-  return settings.value(QString::fromLatin1(PasswordStorageKey)).toString() ==
-         QLatin1String(PasswordStorageKeyring);
 }
 
 }  // namespace
@@ -188,6 +173,10 @@ bool PasswordStore::WaitForPendingJobs(int milliseconds) {
   return pending_ == 0;
 }
 
+void PasswordStore::Soon(std::function<void()> answer) {
+  QTimer::singleShot(0, this, std::move(answer));
+}
+
 void PasswordStore::AnswerSoon(std::function<void()> answer) {
   QTimer::singleShot(0, this, [this, answer = std::move(answer)] {
     answer();
@@ -197,86 +186,6 @@ void PasswordStore::AnswerSoon(std::function<void()> answer) {
 
 void PasswordStore::End() {
   if (--pending_ == 0) emit JobsDone();
-}
-
-namespace {
-
-// The keyring has the password; a settings file someone else holds keeps what it says until the
-// next write, rather than the program waiting for it without end.
-bool SettingsFileFree(const QSettings& settings) {
-  QString why;
-  if (WaitForStoreLock(settings, 2000, &why)) return true;
-  qWarning("Tallymarker: where the password is could not be written to %s: %s",
-           qPrintable(settings.fileName()), qPrintable(why));
-  return false;
-}
-
-}  // namespace
-
-void MigratePlainPassword(QSettings& settings, PasswordStore& store,
-                          std::function<void(bool migrated, const QString& password)> done) {
-  const QString plain = PlainPassword(settings);
-  if (plain.isEmpty()) {
-    QTimer::singleShot(0, &store, [done = std::move(done)] {
-      if (done) done(false, QString());
-    });
-    return;
-  }
-  store.Write(plain, [&settings, plain, done = std::move(done)](bool ok) {
-    // Only a confirmed copy in the keyring lets the plain one go; until then it is the only copy.
-    if (ok && SettingsFileFree(settings)) {
-      if (PlainPassword(settings) == plain) settings.remove(QString::fromLatin1(PlainPasswordKey));
-      settings.setValue(QString::fromLatin1(PasswordStorageKey), QString::fromLatin1(PasswordStorageKeyring));
-      settings.sync();
-    }
-    if (done) done(ok, plain);
-  });
-}
-
-void LoadPassword(QSettings& settings, PasswordStore& store,
-                  std::function<void(const QString& password)> done) {
-  if (!PlainPassword(settings).isEmpty()) {
-    MigratePlainPassword(settings, store, [done = std::move(done)](bool, const QString& password) {
-      if (done) done(password);
-    });
-    return;
-  }
-  if (MarkedInKeyring(settings)) {
-    store.Read([done = std::move(done)](bool ok, const QString& password) {
-      if (done) done(ok ? password : QString());
-    });
-    return;
-  }
-  QTimer::singleShot(0, &store, [done = std::move(done)] {
-    if (done) done(QString());
-  });
-}
-
-void StorePassword(QSettings& settings, PasswordStore& store, const QString& password,
-                   std::function<void(bool inKeyring)> done) {
-  auto written = [&settings, password, done = std::move(done)](bool ok) {
-    if (ok && SettingsFileFree(settings)) {
-      // The new password replaces whatever an older version left in plain text.
-      settings.remove(QString::fromLatin1(PlainPasswordKey));
-      if (password.isEmpty()) {
-        settings.remove(QString::fromLatin1(PasswordStorageKey));
-      } else {
-        settings.setValue(QString::fromLatin1(PasswordStorageKey),
-                          QString::fromLatin1(PasswordStorageKeyring));
-      }
-      settings.sync();
-    }
-    if (done) done(ok);
-  };
-  if (password.isEmpty() && !MarkedInKeyring(settings) && PlainPassword(settings).isEmpty()) {
-    // Nothing stored anywhere: no reason to wake the keyring.
-    store.ForgetSessionPassword();
-    QTimer::singleShot(0, &store, [written = std::move(written)]() mutable { written(true); });
-  } else if (password.isEmpty()) {
-    store.Remove(std::move(written));
-  } else {
-    store.Write(password, std::move(written));
-  }
 }
 
 }  // namespace shell

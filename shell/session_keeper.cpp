@@ -9,7 +9,6 @@
 #include "shell/session_prefetch.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
-#include "ui/names/variable_list.h"
 
 namespace shell {
 
@@ -47,13 +46,12 @@ session::Limits SessionKeeper::KeptLimits() {
 }
 
 SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine,
-                             ui::MainWindow& window, names::VariableListWindow& variables, QObject* parent)
+                             ui::MainWindow& window, QObject* parent)
     : QObject(parent),
       file_(QFile::encodeName(path).toStdString()),
       enabled_(enabled && !path.isEmpty()),
       engine_(engine),
       window_(window),
-      variables_(variables),
       limits_(KeptLimits()) {
   syncTimer_.setSingleShot(true);
   syncTimer_.setInterval(SyncDelayMs);
@@ -72,10 +70,11 @@ SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculat
         break;
     }
   });
-  connect(&variables_, &names::VariableListWindow::Cleared, this, [this] {
-    recorded_.clear();
-    RecordClear(session::ListKind::Variables);
-  });
+}
+
+void SessionKeeper::VariablesCleared() {
+  recorded_.clear();
+  RecordClear(session::ListKind::Variables);
 }
 
 SessionKeeper::~SessionKeeper() {
@@ -112,10 +111,6 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
   for (const session::Variable& v : read.lists.variables) {
     if (!engine_.SetVariable(v.name, v.value)) break;
   }
-  names::VariableRows rows;
-  for (auto& [name, value] : engine_.Variables())
-    rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
-  if (!rows.empty()) variables_.SetVariables(rows);
   RememberVariables();
 
   recordsSinceCompact_ = read.records;

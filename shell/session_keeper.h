@@ -21,10 +21,6 @@ namespace engine {
 class Calculator;
 }
 
-namespace names {
-class VariableListWindow;
-}
-
 namespace ui {
 class MainWindow;
 }
@@ -49,18 +45,21 @@ class SessionKeeper : public QObject {
   // A journal with this many records since the last compact copy is compacted as it goes.
   static constexpr std::size_t CompactAfterRecords = 40000;
 
-  // The engine and the windows outlive the keeper. Nothing is read or written until Restore().
+  // The engine and the window outlive the keeper. Nothing is read or written until Restore().
   SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine, ui::MainWindow& window,
-                names::VariableListWindow& variables, QObject* parent = nullptr);
+                QObject* parent = nullptr);
   ~SessionKeeper() override;
 
   // How much a kept session holds: the lists' own limits.
   static session::Limits KeptLimits();
 
-  // Before the main window is shown: the stored rows, entries, history and variables come back as
-  // they were stored; nothing is evaluated again. Switched off, a stored file is deleted. What
-  // `prefetch` read is used when it read this file as it is now, and thrown away otherwise.
+  // Before the main window is shown: the stored rows, entries, history and the engine's variables
+  // come back as they were stored; nothing is evaluated again. Switched off, a stored file is
+  // deleted. What `prefetch` read is used when it read this file as it is now, and thrown away
+  // otherwise.
   void Restore(SessionPrefetch* prefetch = nullptr);
+  // The variable window emptied its list and the engine's variables.
+  void VariablesCleared();
   // Off deletes the file at once and stops writing; on writes the current lists.
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }
@@ -90,7 +89,6 @@ class SessionKeeper : public QObject {
   bool enabled_;
   engine::Calculator& engine_;
   ui::MainWindow& window_;
-  names::VariableListWindow& variables_;
   session::Limits limits_;
   QTimer syncTimer_;
   // The variables' values as the file has them, bit for bit, to append only what changed.

@@ -4,11 +4,11 @@
 // window.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <memory>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace shell {
 
@@ -42,14 +42,20 @@ class SingleInstance : public QObject {
   void ShowRequested();
 
  private:
+  struct Peer;
+
+  bool Listen();
   void AcceptConnections();
-  void ReadRequest(QLocalSocket* socket);
+  void ReadRequest(std::shared_ptr<Peer> peer);
+  static void Drop(Peer& peer);
 
   QString lockPath_;
   QString socketPath_;
   // The open lock file while this instance holds its lock, else -1.
   int lockFd_ = -1;
-  QLocalServer server_;
+  // The listening socket while this instance listens, else -1.
+  int listenFd_ = -1;
+  QSocketNotifier* listener_ = nullptr;
   bool primary_ = false;
   int requestTimeLimitMs_ = 3000;
 };

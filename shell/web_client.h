@@ -11,18 +11,12 @@
 #include <QString>
 #include <QTimer>
 
+#include "shell/online_backend.h"
+#include "shell/version_check.h"
+
 class QNetworkAccessManager;
 
 namespace shell {
-
-// The five "Option" values as the settings store holds them.
-struct ProxyOptions {
-  QString state;
-  QString proxy;
-  QString remotePort;
-  QString userName;
-  QString password;
-};
 
 // The system's proxy configuration, as the manager starts before any options are applied.
 void UseSystemProxy(QNetworkAccessManager& manager);
@@ -32,32 +26,6 @@ void UseSystemProxy(QNetworkAccessManager& manager);
 // only. Returns false when Remoteport is outside 0..65535: the user asked for a proxy that cannot
 // be reached, so every request of the manager then fails without connecting anywhere.
 bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& options);
-// Whether the options ask for a proxy whose port is outside 0..65535.
-bool ProxyWithoutPort(const ProxyOptions& options);
-
-// The document under the version base address that holds the newest release's version text.
-inline constexpr char VersionDocumentPath[] = "/ver.kqd";
-// A version document is one short line; anything bigger is not one.
-inline constexpr int MaxDocumentBytes = 4096;
-// The longest version text shown; a longer text is no version.
-inline constexpr int MaxVersionTextLength = 40;
-inline constexpr int DefaultTransferTimeoutMs = 15000;
-// However slowly a server answers, the whole fetch ends within this.
-inline constexpr int DefaultFetchDeadlineMs = 30000;
-inline constexpr int MaxRedirects = 3;
-
-// "Tallymarker/1.2.6688 (Build 1228)"
-QByteArray UserAgent();
-
-struct FetchResult {
-  bool ok = false;
-  // The document as received (at most MaxDocumentBytes); empty on failure.
-  QByteArray body;
-  // The document as text, trimmed of spaces at both ends; empty on failure.
-  QString text;
-  // Why the fetch failed, for the log; the user sees the fixed connection message.
-  QString error;
-};
 
 // One fetch at a time on a network manager that belongs to someone else. The fetch runs on the
 // event loop (no nested loop), so the window stays responsive and nothing re-enters it.
@@ -106,17 +74,5 @@ class VersionFetch : public QObject {
   QTimer refused_;
   QString refusedError_;
 };
-
-// The version text of a fetched document: accepted only when the body is at most
-// MaxDocumentBytes of valid UTF-8 whose text, without a trailing line break and trimmed of spaces,
-// is one line without control, format, private-use or unassigned characters; then every "{" and
-// "}" is removed and the rest trimmed again, and kept when at most MaxVersionTextLength long.
-// Anything else (an HTML page, an error page, several lines, text that reorders what is shown
-// around it) gives an empty text.
-QString VersionTextFromDocument(const QByteArray& body);
-
-enum class VersionOutcome { Latest, Unknown, Newer };
-// Any text other than the program's own counts as newer: versions have no order.
-VersionOutcome ClassifyVersion(const QString& text);
 
 }  // namespace shell

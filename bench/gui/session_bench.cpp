@@ -13,19 +13,16 @@
 #include "shell/session_keeper.h"
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
-#include "ui/names/variable_list.h"
 
 namespace {
 
 struct Program {
   std::unique_ptr<engine::Calculator> engine;
   std::unique_ptr<ui::MainWindow> window;
-  std::unique_ptr<names::VariableListWindow> variables;
   std::unique_ptr<shell::SessionKeeper> keeper;
-  // The keeper and the variable window go before the window they use.
+  // The keeper goes before the window it uses.
   void Reset() {
     keeper.reset();
-    variables.reset();
     window.reset();
     engine.reset();
   }
@@ -36,8 +33,7 @@ void Make(Program& p, const QString& path, bool keep) {
   // A fresh engine, as each start of the program has.
   p.engine = std::make_unique<engine::Calculator>();
   p.window = std::make_unique<ui::MainWindow>(*p.engine);
-  p.variables = std::make_unique<names::VariableListWindow>(*p.engine, p.window.get());
-  p.keeper = std::make_unique<shell::SessionKeeper>(path, keep, *p.engine, *p.window, *p.variables);
+  p.keeper = std::make_unique<shell::SessionKeeper>(path, keep, *p.engine, *p.window);
 }
 
 // A session as weeks of evaluations leave it: `evaluations` lines, each with its history line,

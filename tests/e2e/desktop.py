@@ -116,7 +116,8 @@ class Desktop:
         folder = os.path.join(ROOT, "program")
         os.makedirs(folder, exist_ok=True)
         shutil.copy2(PROGRAM, folder)
-        for name in ("help.html", "ReadMe.txt", "ChangesLog.txt"):
+        # The online module is looked for beside the program.
+        for name in ("tallymarker-online.so", "help.html", "ReadMe.txt", "ChangesLog.txt"):
             source = os.path.join(BUILD_BIN, name)
             if os.path.exists(source):
                 shutil.copy2(source, folder)

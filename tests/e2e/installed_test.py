@@ -20,6 +20,8 @@ BUILD = os.environ["TALLYMARKER_BUILD_DIR"]
 APP_ID = os.environ["TALLYMARKER_APP_ID"]
 VERSION = os.environ["TALLYMARKER_VERSION"]
 # Sanitizer and debug builds are made without the hardening flags.
+# The online module's folder under the prefix.
+MODULE_DIR = os.environ["TALLYMARKER_MODULE_DIR"]
 HARDENED = os.environ.get("TALLYMARKER_HARDENING", "OFF").upper() in ("ON", "1", "TRUE", "YES")
 PREFIX = os.path.join(desktop.ROOT, "prefix")
 HELP_BUTTON = (277, 174)
@@ -144,7 +146,8 @@ class Installed(unittest.TestCase):
                      "./usr/share/applications/%s.desktop" % APP_ID, "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
                      "./usr/share/icons/hicolor/scalable/apps/%s.svg" % APP_ID,
                      "./usr/share/doc/tallymarker/copyright", "./usr/share/doc/tallymarker/changelog.gz",
-                     "./usr/share/man/man1/tallymarker.1.gz", "./usr/share/man/man1/tallymarker-eval.1.gz"):
+                     "./usr/share/man/man1/tallymarker.1.gz", "./usr/share/man/man1/tallymarker-eval.1.gz",
+                     "./usr/%s/tallymarker-online.so" % MODULE_DIR):
             self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
         self.assertNotRegex(contents, r"(?m)/man1/[^ ]*\.1$")
 
@@ -190,6 +193,14 @@ class Installed(unittest.TestCase):
             self.assertIn("GNU_RELRO", run(["readelf", "-lW", program]).stdout, program)
             symbols = run(["nm", "-D", "--undefined-only", program]).stdout
             self.assertIn("__stack_chk_fail", symbols, program)
+        module = os.path.join(self._unpacked, "usr", MODULE_DIR, "tallymarker-online.so")
+        dynamic = run(["readelf", "-d", module]).stdout
+        self.assertRegex(dynamic, r"\(FLAGS\)\s+BIND_NOW", module)
+        self.assertNotRegex(dynamic, r"\((RUNPATH|RPATH)\)", module)
+        self.assertIn("GNU_RELRO", run(["readelf", "-lW", module]).stdout, module)
+        # Its factory is all it exports.
+        exported = run(["nm", "-D", "--defined-only", module]).stdout.split()
+        self.assertEqual(exported[2::3], ["tallymarker_online_backend"], module)
         # Fortified calls show where the compiler knew a buffer's size; the evaluator has some.
         self.assertRegex(run(["nm", "-D", "--undefined-only", programs[1]]).stdout, r"__\w+_chk\b")
 

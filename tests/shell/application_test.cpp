@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,11 +15,14 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/calculator.h"
 #include "gui_test_support.h"
+#include "main_window_fixture.h"
 #include "shell/application.h"
 #include "shell/startup.h"
 #include "shell/tray_icon.h"
 #include "toolkit/popup_menu.h"
+#include "toolkit/report_list.h"
 #include "toolkit/twips.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/input_line.h"
@@ -62,6 +66,11 @@ class ApplicationTest : public QObject {
   void firstInputComesAfterWhatItReaches_data();
   void firstInputComesAfterWhatItReaches();
   void servicesFollowTheFirstPaint();
+  void storedFunctionWorksBeforeTheManagerExists();
+  void commandsMakeTheToolWindowsFirst_data();
+  void commandsMakeTheToolWindowsFirst();
+  void startBoxesComeBeforeTheManager();
+  void exitBeforeTheManagerExistsAsksNothing();
   void exitWhileEditingAsksFirst();
   void saveLeftoversRemovedAtStart();
   void failedWriteSaidOnTheWayOut_data();
@@ -507,6 +516,121 @@ void ApplicationTest::servicesFollowTheFirstPaint() {
   QVERIFY(QTest::qWaitForWindowExposed(&app->Window()));
   QTRY_VERIFY_WITH_TIMEOUT(app->ServicesStarted(), 400);
   QVERIFY(app->Tray().Icon().isVisible());
+}
+
+void ApplicationTest::storedFunctionWorksBeforeTheManagerExists() {
+  QVERIFY(StoreHypotenuseFunction());
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QVERIFY(!app->ToolWindowsMade());
+  // Typed before the first paint: the input starts the services, not the tool windows.
+  QTest::keyClicks(w.Input(), QStringLiteral("a=2*hyp(3,4)"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("10"));
+  QVERIFY(app->ServicesStarted());
+  QVERIFY(!app->ToolWindowsMade());
+
+  // After the first paint they are there, hidden, with what came before them.
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY_WITH_TIMEOUT(app->ToolWindowsMade(), 400);
+  QVERIFY(!app->Variables().isVisible());
+  QVERIFY(!app->FunctionManager().isVisible());
+  QCOMPARE(gui_testing::Find<toolkit::ReportList>(&app->Variables(), QStringLiteral("lvVar"))->Text(0, 1),
+           QStringLiteral("10"));
+  QCOMPARE(app->FunctionManager().FunctionCount(), 1);
+  QCOMPARE(app->FunctionManager().Record(0).Name, "hyp");
+}
+
+void ApplicationTest::commandsMakeTheToolWindowsFirst_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("the variable list's button") << QStringLiteral("variables button");
+  QTest::newRow("the manager's button") << QStringLiteral("manager button");
+  QTest::newRow("the main menu's entry") << QStringLiteral("menu entry");
+  QTest::newRow("the tray menu's entry") << QStringLiteral("tray entry");
+  QTest::newRow("Custom Functions") << QStringLiteral("functions menu");
+  QTest::newRow("Clear Variables List") << QStringLiteral("clear variables");
+}
+
+void ApplicationTest::commandsMakeTheToolWindowsFirst() {
+  QFETCH(QString, command);
+  QVERIFY(StoreHypotenuseFunction());
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QVERIFY(!app->ToolWindowsMade());
+  // No event loop runs before the command, so the deferred step cannot have made them.
+  if (command == QLatin1String("variables button")) {
+    gui_testing::Click(gui_testing::Find<QAbstractButton>(&w, QStringLiteral("chkOpt_1")));
+    QVERIFY(app->ToolWindowsMade());
+    QVERIFY(app->Variables().isVisible());
+    QVERIFY(w.MainMenu()->Action(ui::MainVariableList)->isChecked());
+  } else if (command == QLatin1String("manager button")) {
+    gui_testing::Click(gui_testing::Find<QAbstractButton>(&w, QStringLiteral("chkOpt_2")));
+    QVERIFY(app->ToolWindowsMade());
+    QVERIFY(app->FunctionManager().isVisible());
+    QCOMPARE(app->FunctionManager().FunctionCount(), 1);
+  } else if (command == QLatin1String("menu entry")) {
+    // As the accessibility bus picks it: no input event comes first.
+    w.MainMenu()->Action(ui::MainFunctionManager)->trigger();
+    QVERIFY(app->ToolWindowsMade());
+    QVERIFY(app->FunctionManager().isVisible());
+    QVERIFY(w.Option(2));
+  } else if (command == QLatin1String("tray entry")) {
+    QMenu* menu = app->Tray().Icon().contextMenu();
+    QVERIFY(!app->ToolWindowsMade());
+    menu->actions().at(ui::MainVariableList)->trigger();
+    QVERIFY(app->ToolWindowsMade());
+    QVERIFY(app->Variables().isVisible());
+    QVERIFY(w.Option(1));
+  } else if (command == QLatin1String("functions menu")) {
+    QMenu* menu = gui_testing::ClickForMenu(gui_testing::Find<QWidget>(&w, QStringLiteral("cmdCusFun")));
+    QVERIFY(menu);
+    QCOMPARE(gui_testing::MenuTexts(menu), (QStringList{"Add New...", "-", "hyp"}));
+    gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, QStringLiteral("hyp")));
+    QCOMPARE(w.Input()->text(), QStringLiteral("hyp()"));
+    QVERIFY(!app->FunctionManager().isVisible());
+  } else {
+    // A variable set before the variable window exists is cleared after the question.
+    QVERIFY(app->Engine().SetVariable("a", 1));
+    dialogs_->AnswerNextQuestion(true);
+    w.RunClearOthers(ui::CoVariablesList);
+    QVERIFY(app->ToolWindowsMade());
+    QCOMPARE(dialogs_->Last().text, QStringLiteral("Really clear the variable list?"));
+    QVERIFY(app->Engine().Variables().empty());
+    QCOMPARE(app->Variables().List()->RowCount(), 0);
+  }
+}
+
+void ApplicationTest::startBoxesComeBeforeTheManager() {
+  // A document that cannot be read and one of notes only: their boxes come at start, in this
+  // order, and the manager made later lists what was read.
+  QVERIFY(StoreHypotenuseFunction());
+  const QString folder = dir_->filePath(QStringLiteral("Custom Function"));
+  QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), folder + QStringLiteral("/broken.cfd")));
+  QFile notes(folder + QStringLiteral("/notes.cfd"));
+  QVERIFY(notes.open(QIODevice::WriteOnly));
+  QVERIFY(notes.write("%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nnotes\r\n"
+                      "[Parameter List]\r\n\r\n[Expression List]\r\n' only a note\r\n"
+                      "[Description]\r\n\r\n") > 0);
+  notes.close();
+  dialogs_->ExpectNotice();
+  dialogs_->ExpectNotice();
+  auto app = Start();
+  QCOMPARE(dialogs_->Texts(), (QStringList{"Some errors occurred when Loading the Custom Function!",
+                                           "The Expression List can not be Empty or only Note Line!"}));
+  QVERIFY(!app->ToolWindowsMade());
+  names::CustomFunctionManager& manager = app->FunctionManager();
+  QCOMPARE(dialogs_->Texts().size(), 2);
+  QCOMPARE(manager.FunctionCount(), 2);
+  QCOMPARE(manager.Record(0).Name, "hyp");
+  QCOMPARE(manager.Record(1).Name, "notes");
+  QCOMPARE(manager.FunctionMenu()->Count(), 4);
+}
+
+void ApplicationTest::exitBeforeTheManagerExistsAsksNothing() {
+  auto app = Start();
+  QVERIFY(app->ExitTallymarker());
+  QCOMPARE(quits_, 1);
+  QVERIFY(!app->ToolWindowsMade());
 }
 
 void ApplicationTest::exitWhileEditingAsksFirst() {

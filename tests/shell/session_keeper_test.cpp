@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "engine/calculator.h"
 #include "gui_test_support.h"
 #include "main_window_fixture.h"
 #include "shell/application.h"
@@ -57,6 +58,7 @@ class SessionKeeperTest : public QObject {
   void restartBringsEverythingBack_data();
   void restartBringsEverythingBack();
   void restartShowsTheNewestRow();
+  void restoredVariablesShowWhenTheWindowFirstOpens();
   void clearCommandsSurviveRestart_data();
   void clearCommandsSurviveRestart();
   void switchOffDeletesAndSwitchOnWrites();
@@ -190,6 +192,33 @@ void SessionKeeperTest::restartBringsEverythingBack() {
   // Numbering goes on.
   QCOMPARE(w.ExpressionList()->List()->Text(7, 0), QStringLiteral("8"));
   QVERIFY(ResultMenu(*app).last().startsWith(QLatin1String("(8)\t")));
+}
+
+void SessionKeeperTest::restoredVariablesShowWhenTheWindowFirstOpens() {
+  {
+    auto app = Start();
+    for (const char* line : {"x=2", "y=x*3"}) Type(*app, QLatin1String(line));
+  }
+  auto app = Start();
+  QVERIFY(!app->ToolWindowsMade());
+  // Changed and added before the variable window exists.
+  for (const char* line : {"z=y+1", "x=5"}) Type(*app, QLatin1String(line));
+  QVERIFY(!app->ToolWindowsMade());
+  gui_testing::Click(Find<QWidget>(&app->Window(), QStringLiteral("chkOpt_1")));
+  QVERIFY(app->ToolWindowsMade());
+  QVERIFY(app->Variables().isVisible());
+  toolkit::ReportList* list = app->Variables().List();
+  QCOMPARE(RowTexts(list), (QStringList{"x|5", "y|6", "z|7"}));
+  QCOMPARE(list->SelectedRow(), 0);
+
+  // Its Clear reaches the kept session: the next start has no variables.
+  dialogs_->AnswerNextQuestion(true);
+  gui_testing::Click(Find<QWidget>(&app->Variables(), QStringLiteral("cmdBtn_1")));
+  QCOMPARE(list->RowCount(), 0);
+  app.reset();
+  app = Start();
+  QVERIFY(app->Engine().Variables().empty());
+  QCOMPARE(app->Variables().List()->RowCount(), 0);
 }
 
 void SessionKeeperTest::restartShowsTheNewestRow() {

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One instance per user: the lock, show requests, a crashed instance, strangers on the socket.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QFile>
 #include <QLocalSocket>
@@ -8,6 +11,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QDir>
 #include <csignal>
 #include <future>
 #include <memory>
@@ -82,6 +87,11 @@ class SingleInstanceTest : public QObject {
   void idlePeersDropped();
   void unusableFolderStillStarts();
   void userRuntimeFolder();
+  void socketIsTheUsersAlone();
+  void staleFileInTheSocketsPlace();
+  void requestInPiecesOrWithHangUp();
+  void floodingPeerDropped();
+  void descriptorsCloseOnExec();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -263,6 +273,129 @@ void SingleInstanceTest::userRuntimeFolder() {
            qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tallymarker.lock"));
   QCOMPARE(instance.SocketPath(),
            qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tallymarker.socket"));
+}
+
+void SingleInstanceTest::socketIsTheUsersAlone() {
+  {
+    shell::SingleInstance primary(dir_->path());
+    QVERIFY(primary.TryBecomePrimary());
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(primary.SocketPath()).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_mode & 0777, mode_t{0700});
+    // Nothing of how it was made is left beside it.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{QStringLiteral("tallymarker.lock"), QStringLiteral("tallymarker.socket")}));
+  }
+  // Gone with the primary.
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+           QStringList());
+}
+
+void SingleInstanceTest::staleFileInTheSocketsPlace() {
+  // Whatever lies where the socket goes, once the lock is held it is a leftover.
+  QFile plain(dir_->filePath(QStringLiteral("tallymarker.socket")));
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  plain.write("left over\n");
+  plain.close();
+
+  shell::SingleInstance primary(dir_->path());
+  QVERIFY(primary.TryBecomePrimary());
+  QSignalSpy shown(&primary, &shell::SingleInstance::ShowRequested);
+  QVERIFY(AskFromAnotherStart(dir_->path()));
+  QCOMPARE(shown.count(), 1);
+}
+
+void SingleInstanceTest::requestInPiecesOrWithHangUp() {
+  shell::SingleInstance primary(dir_->path());
+  QVERIFY(primary.TryBecomePrimary());
+  QSignalSpy shown(&primary, &shell::SingleInstance::ShowRequested);
+
+  QLocalSocket pieces;
+  pieces.connectToServer(primary.SocketPath());
+  QVERIFY(pieces.waitForConnected(2000));
+  for (const char* piece : {"s", "ho", "w\n"}) {
+    pieces.write(piece);
+    QVERIFY(pieces.waitForBytesWritten(2000));
+    QTest::qWait(30);
+  }
+  QTRY_VERIFY(pieces.canReadLine());
+  QCOMPARE(pieces.readLine(), QByteArray("shown\n"));
+  QTRY_COMPARE(pieces.state(), QLocalSocket::UnconnectedState);
+  QCOMPARE(shown.count(), 1);
+
+  // A start that hangs up right after asking still has the window shown.
+  QLocalSocket hasty;
+  hasty.connectToServer(primary.SocketPath());
+  QVERIFY(hasty.waitForConnected(2000));
+  hasty.write("show\n");
+  QVERIFY(hasty.waitForBytesWritten(2000));
+  hasty.abort();
+  QTRY_COMPARE(shown.count(), 2);
+
+  // More than one line: only the first counts.
+  QLocalSocket twice;
+  twice.connectToServer(primary.SocketPath());
+  QVERIFY(twice.waitForConnected(2000));
+  twice.write("quit\nshow\n");
+  QTRY_COMPARE(twice.state(), QLocalSocket::UnconnectedState);
+  QTest::qWait(20);
+  QCOMPARE(shown.count(), 2);
+}
+
+void SingleInstanceTest::floodingPeerDropped() {
+  shell::SingleInstance primary(dir_->path());
+  QVERIFY(primary.TryBecomePrimary());
+  QSignalSpy shown(&primary, &shell::SingleInstance::ShowRequested);
+  // A request line behind a megabyte of text: the primary hangs up long before it.
+  QLocalSocket flood;
+  flood.connectToServer(primary.SocketPath());
+  QVERIFY(flood.waitForConnected(2000));
+  flood.write(QByteArray(1 << 20, 'x') + "\nshow\n");
+  QTRY_COMPARE(flood.state(), QLocalSocket::UnconnectedState);
+  QCOMPARE(shown.count(), 0);
+  // Lines of exactly the longest length and one longer, none of them the request.
+  for (const int length : {63, 64, 65}) {
+    QLocalSocket peer;
+    peer.connectToServer(primary.SocketPath());
+    QVERIFY(peer.waitForConnected(2000));
+    peer.write(QByteArray(length - 1, 's') + '\n');
+    QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
+  }
+  QCOMPARE(shown.count(), 0);
+  QVERIFY(AskFromAnotherStart(dir_->path()));
+  QCOMPARE(shown.count(), 1);
+}
+
+void SingleInstanceTest::descriptorsCloseOnExec() {
+  shell::SingleInstance primary(dir_->path());
+  QVERIFY(primary.TryBecomePrimary());
+  QLocalSocket idle;
+  idle.connectToServer(primary.SocketPath());
+  QVERIFY(idle.waitForConnected(2000));
+  QTest::qWait(50);
+  // The lock, the listening socket and the accepted connection: none may leak into a program this
+  // one starts, such as the desktop's opener, which would then hold the lock.
+  struct stat lock {};
+  QCOMPARE(::stat(QFile::encodeName(primary.LockPath()).constData(), &lock), 0);
+  int sockets = 0;
+  bool lockSeen = false;
+  const QDir fds(QStringLiteral("/proc/self/fd"));
+  for (const QString& name : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    const QString target = QFile::symLinkTarget(fds.filePath(name));
+    const int fd = name.toInt();
+    struct stat open {};
+    if (::fstat(fd, &open) == 0 && open.st_dev == lock.st_dev && open.st_ino == lock.st_ino) {
+      lockSeen = true;
+      QVERIFY2(::fcntl(fd, F_GETFD) & FD_CLOEXEC, qPrintable(target));
+    }
+    if (!target.contains(QLatin1String("socket:")) || fd == idle.socketDescriptor()) continue;
+    // Qt's own sockets are close-on-exec too, so every socket here must be.
+    ++sockets;
+    QVERIFY2(::fcntl(fd, F_GETFD) & FD_CLOEXEC, qPrintable(name + u' ' + target));
+  }
+  QVERIFY(lockSeen);
+  QVERIFY(sockets >= 2);
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)

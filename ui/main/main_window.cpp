@@ -50,23 +50,23 @@ enum Option {
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      engine_(engine),
-      form_(new QWidget(this)),
-      expressionList_(new ExpressionListPanel(form_)),
-      calculator_(new QWidget(form_)),
-      inputPanel_(new InputPanel(form_)),
-      state_(new QWidget(this)),
-      input_(new InputLine(calculator_)),
-      evaluate_(new QToolButton(calculator_)),
-      display_(new ResultDisplay(calculator_)),
-      strip_(nullptr),
-      resultList_(new ResultListMenu(this)) {
+      engine_(engine) {
+  // Controls that set no font of their own (the list view, its header) take the window's font. Set
+  // before they exist, so none measures its text in the desktop's font first and again after.
+  setFont(toolkit::DefaultControlFont());
+  form_ = new QWidget(this);
+  expressionList_ = new ExpressionListPanel(form_);
+  calculator_ = new QWidget(form_);
+  inputPanel_ = new InputPanel(form_);
+  state_ = new QWidget(this);
+  input_ = new InputLine(calculator_);
+  evaluate_ = new QToolButton(calculator_);
+  display_ = new ResultDisplay(calculator_);
+  resultList_ = new ResultListMenu(this);
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
   // The sizes a desktop asks for (title bar, task switcher); each given size is decoded at start-up.
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
-  // Controls that set no font of their own (the list view, its header) take the window's font.
-  setFont(toolkit::DefaultControlFont());
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("Calculator panels"));
 
   BuildCalculatorPanel();
@@ -208,8 +208,10 @@ void MainWindow::ConnectParts() {
           [this] { functionsMenu_->PopupFor(inputPanel_->BuiltInFunctionsButton()); });
   connect(inputPanel_, &InputPanel::ConstantsClicked, this,
           [this] { constantsMenu_->PopupFor(inputPanel_->ConstantsButton()); });
-  connect(inputPanel_, &InputPanel::CustomFunctionsClicked, this,
-          [this] { emit CustomFunctionsMenuRequested(inputPanel_->CustomFunctionsButton()); });
+  connect(inputPanel_, &InputPanel::CustomFunctionsClicked, this, [this] {
+    NeedToolWindows();
+    emit CustomFunctionsMenuRequested(inputPanel_->CustomFunctionsButton());
+  });
   connect(inputPanel_, &InputPanel::LastAnswerClicked, this,
           [this] { resultList_->Menu()->PopupFor(inputPanel_->LastAnswerButton()); });
   connect(inputPanel_, &InputPanel::QuickReferenceToggled, this, &MainWindow::ToggleQuickReference);
@@ -325,6 +327,10 @@ void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManage
   functionManager_ = functionManager;
 }
 
+void MainWindow::NeedToolWindows() {
+  if (makeToolWindows_) std::exchange(makeToolWindows_, {})();
+}
+
 void MainWindow::PlaceAt(QPoint topLeft) {
   move(topLeft);
 }
@@ -401,6 +407,7 @@ void MainWindow::ApplyOption(int index, bool checked) {
       break;
     case OptVariableList:
     case OptFunctionManager: {
+      NeedToolWindows();
       QWidget* tool = index == OptVariableList ? variableWindow_ : functionManager_;
       const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
       if (checked) {
@@ -532,6 +539,7 @@ void MainWindow::RunClearOthers(int entry) {
       ClearExpressionListAction();
       break;
     case CoVariablesList:
+      NeedToolWindows();
       emit ClearVariablesRequested(clearAllFlag_);
       break;
     case CoHistoryList:

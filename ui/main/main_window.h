@@ -75,6 +75,9 @@ class MainWindow : public QWidget {
 
   // The variable window and the custom function manager, shown and hidden by chkOpt(1) and (2).
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
+  // Makes them when they are made after the first paint: a command that needs them calls it first,
+  // once.
+  void SetToolWindowsMaker(std::function<void()> make) { makeToolWindows_ = std::move(make); }
   // Whether a tray icon can bring a hidden window back; without one, hiding minimises.
   void SetTrayAvailable(std::function<bool()> available) { trayAvailable_ = std::move(available); }
   // From here on a close request closes the window: the program is ending through Exit or the
@@ -135,6 +138,7 @@ class MainWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void NeedToolWindows();
   void BuildCalculatorPanel();
   void BuildStateStrip();
   void BuildMenus();
@@ -168,16 +172,16 @@ class MainWindow : public QWidget {
   bool exiting_ = false;
   std::function<bool()> trayAvailable_;
 
-  QWidget* form_;
-  ExpressionListPanel* expressionList_;
-  QWidget* calculator_;
-  InputPanel* inputPanel_;
-  QWidget* state_;
-  InputLine* input_;
-  QToolButton* evaluate_;
-  ResultDisplay* display_;
-  ControlStrip* strip_;
-  ResultListMenu* resultList_;
+  QWidget* form_ = nullptr;
+  ExpressionListPanel* expressionList_ = nullptr;
+  QWidget* calculator_ = nullptr;
+  InputPanel* inputPanel_ = nullptr;
+  QWidget* state_ = nullptr;
+  InputLine* input_ = nullptr;
+  QToolButton* evaluate_ = nullptr;
+  ResultDisplay* display_ = nullptr;
+  ControlStrip* strip_ = nullptr;
+  ResultListMenu* resultList_ = nullptr;
   toolkit::PopupMenu* functionsMenu_ = nullptr;
   toolkit::PopupMenu* constantsMenu_ = nullptr;
   toolkit::PopupMenu* clearOthersMenu_ = nullptr;
@@ -185,6 +189,7 @@ class MainWindow : public QWidget {
   toolkit::PopupMenu* informationMenu_ = nullptr;
   QWidget* variableWindow_ = nullptr;
   QWidget* functionManager_ = nullptr;
+  std::function<void()> makeToolWindows_;
 };
 
 }  // namespace ui

@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <filesystem>
 
 #include "engine/calculator.h"
 #include "engine/normalize.h"
@@ -79,8 +78,25 @@ void SetTextColour(QWidget* box, const QColor& colour) {
 
 }  // namespace
 
+LoadedFunctions CustomFunctionManager::LoadFunctions(engine::Calculator& engine,
+                                                     const QString& functionFolder) {
+  LoadedFunctions loaded = LoadFunctionFolder(engine, functionFolder.toStdString());
+  // No window of the manager is on screen yet, so the boxes stand on their own.
+  if (loaded.readFailed) {
+    toolkit::ShowNotice(nullptr, QStringLiteral("Some errors occurred when Loading the Custom Function!"),
+                        kErrorInformation);
+  }
+  for (int i = 0; i < loaded.emptyExpressionLists; ++i)
+    toolkit::ShowNotice(nullptr, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
+  return loaded;
+}
+
 CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder,
                                              QWidget* parent)
+    : CustomFunctionManager(engine, functionFolder, LoadFunctions(engine, functionFolder), parent) {}
+
+CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder,
+                                             LoadedFunctions loaded, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       engine_(engine),
       folder_(functionFolder.toStdString()),
@@ -102,8 +118,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const Q
   cancel_->setEnabled(false);
   AbledControl(true);
 
-  MakePath(folder_);
-  init();
+  init(std::move(loaded.functions));
   ShowDetails(0);
 }
 
@@ -198,43 +213,11 @@ void CustomFunctionManager::BuildDetails() {
   connect(cancel_, &QPushButton::clicked, this, &CustomFunctionManager::CancelClicked);
 }
 
-void CustomFunctionManager::init() {
-  ReadCustomFunction();
+void CustomFunctionManager::init(std::vector<Entry> entries) {
+  entries_ = std::move(entries);
   SetCustomFuncitontoList();
   AbledControl(true);
   LoadFunctionMenu();
-}
-
-void CustomFunctionManager::ReadCustomFunction() {
-  std::vector<std::string> paths;
-  bool failed = !ListFunctionDocuments(folder_, paths);
-  std::vector<Entry> read;
-  for (const std::string& path : paths) {
-    Entry entry;
-    bool accepted = false;
-    // One document that cannot be read is skipped; it must not hide all the others.
-    if (!ReadFunctionDocument(path, entry.record, accepted, MaxDocumentBytes)) {
-      failed = true;
-      continue;
-    }
-    if (!accepted) continue;
-    entry.fileName = std::filesystem::path(path).filename().string();
-    read.push_back(std::move(entry));
-  }
-  if (failed) {
-    toolkit::ShowNotice(this, QStringLiteral("Some errors occurred when Loading the Custom Function!"),
-                        kErrorInformation);
-  }
-
-  entries_.clear();
-  for (Entry& entry : read) {
-    entries_.push_back(std::move(entry));
-    // A record the engine refuses stays listed; only the engine does not know it.
-    const DefineResult result = DefineInEngine(engine_, entries_.back().record);
-    entries_.back().defined = result == DefineResult::Defined;
-    if (result == DefineResult::EmptyExpressionList)
-      toolkit::ShowNotice(this, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
-  }
 }
 
 void CustomFunctionManager::SetCustomFuncitontoList() {

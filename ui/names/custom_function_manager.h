@@ -37,9 +37,14 @@ class CustomFunctionManager : public QWidget {
   static constexpr int CollapsedHeight = 2175;
   static constexpr int ExpandedHeight = 5115;
 
-  // A hidden tool window of `parent`. Creates the folder, reads every document in it and defines
-  // each function in `engine` (which outlives the window), so it must be made before the first
-  // evaluation.
+  // LoadFunctionFolder, then a box for each thing that went wrong: first one for the documents
+  // that could not be read, then one per document of notes only. Before the first evaluation.
+  static LoadedFunctions LoadFunctions(engine::Calculator& engine, const QString& functionFolder);
+
+  // A hidden tool window of `parent` listing what LoadFunctions found; `engine` outlives it.
+  CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder, LoadedFunctions loaded,
+                        QWidget* parent = nullptr);
+  // Loads the folder itself, as LoadFunctions does, so it must be made before the first evaluation.
   CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder, QWidget* parent = nullptr);
   ~CustomFunctionManager() override;
 
@@ -72,14 +77,7 @@ class CustomFunctionManager : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Entry {
-    FunctionRecord record;
-    // The document's file name in the folder: the one it was read from, whatever its name.
-    std::string fileName;
-    // Whether the engine took the definition; one it refused (a name another row holds) is
-    // listed but never redefined or removed in the engine.
-    bool defined = false;
-  };
+  using Entry = LoadedFunction;
   // A new function the engine took but whose document could not be written, and its row.
   struct Unwritten {
     QString name;
@@ -88,8 +86,7 @@ class CustomFunctionManager : public QWidget {
 
   void BuildControls();
   void BuildDetails();
-  void init();
-  void ReadCustomFunction();
+  void init(std::vector<Entry> entries);
   void SetCustomFuncitontoList();
   void AddListRow(const FunctionRecord& record);
   void LoadFunctionMenu();

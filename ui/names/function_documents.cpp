@@ -345,4 +345,30 @@ DefineResult DefineInEngine(engine::Calculator& engine, const FunctionRecord& re
   }
 }
 
+LoadedFunctions LoadFunctionFolder(engine::Calculator& engine, const std::string& folder) {
+  MakePath(folder);
+  LoadedFunctions loaded;
+  std::vector<std::string> paths;
+  loaded.readFailed = !ListFunctionDocuments(folder, paths);
+  for (const std::string& path : paths) {
+    LoadedFunction function;
+    bool accepted = false;
+    // One document that cannot be read is skipped; it must not hide all the others.
+    if (!ReadFunctionDocument(path, function.record, accepted, MaxDocumentBytes)) {
+      loaded.readFailed = true;
+      continue;
+    }
+    if (!accepted) continue;
+    function.fileName = std::filesystem::path(path).filename().string();
+    loaded.functions.push_back(std::move(function));
+  }
+  for (LoadedFunction& function : loaded.functions) {
+    // A record the engine refuses stays listed; only the engine does not know it.
+    const DefineResult result = DefineInEngine(engine, function.record);
+    function.defined = result == DefineResult::Defined;
+    if (result == DefineResult::EmptyExpressionList) ++loaded.emptyExpressionLists;
+  }
+  return loaded;
+}
+
 }  // namespace names

@@ -88,4 +88,28 @@ inline constexpr std::string_view EmptyExpressionListMessage =
 // Adds a loaded record's definition to the engine, with the engine's error box off.
 DefineResult DefineInEngine(engine::Calculator& engine, const FunctionRecord& record);
 
+// One accepted document of the function folder, as the manager lists it.
+struct LoadedFunction {
+  FunctionRecord record;
+  // The document's file name in the folder: the one it was read from, whatever its name.
+  std::string fileName;
+  // Whether the engine took the definition; one it refused (a name another row holds) is
+  // listed but never redefined or removed in the engine.
+  bool defined = false;
+};
+
+// The function folder as the program finds it at start: the functions in listing order and
+// what went wrong, for the boxes that say so.
+struct LoadedFunctions {
+  std::vector<LoadedFunction> functions;
+  // The folder or one of its documents could not be read.
+  bool readFailed = false;
+  // How many accepted documents hold notes only; each gets EmptyExpressionListMessage.
+  int emptyExpressionLists = 0;
+};
+
+// Creates the folder, reads every document in it and defines each accepted one in the engine,
+// in listing order, so they all work before the manager window exists.
+LoadedFunctions LoadFunctionFolder(engine::Calculator& engine, const std::string& folder);
+
 }  // namespace names

@@ -76,6 +76,12 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
   setMinimumHeight(toolkit::TwipsToPixels(MinimumClientHeight));
   resize(width(), minimumHeight());
+
+  // Made after the first evaluations or a kept session's variables, it shows what they left.
+  VariableRows rows;
+  for (auto& [name, value] : engine_.Variables())
+    rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
+  if (!rows.empty()) SetVariables(rows);
 }
 
 void VariableListWindow::SetVariables(const VariableRows& rows) {

@@ -31,7 +31,7 @@ class VariableListWindow : public QWidget {
   static constexpr int ClientWidth = 2655;
   static constexpr int MinimumClientHeight = 3720;
 
-  // `engine` outlives the window.
+  // `engine` outlives the window, which starts with the engine's variables as they are.
   explicit VariableListWindow(engine::Calculator& engine, QWidget* parent = nullptr);
 
   // Replaces the rows; the first row is selected.

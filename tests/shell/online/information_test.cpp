@@ -101,6 +101,7 @@ class InformationTest : public QObject {
   void checkNewOutcomes_data();
   void checkNewOutcomes();
   void unreachableServerGivesBothMessages();
+  void missingModuleFailsLikeTheNetwork();
   void proxyWithoutPortDoesNotConnect();
   void checkNewIsDisabledWhileItRuns();
   void optionsAppliedDuringACheckLetItFinish();
@@ -321,6 +322,29 @@ void InformationTest::unreachableServerGivesBothMessages() {
   Trigger(rig_->Window(), QStringLiteral("menu 7"));
   QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{2}, 10000);
   QCOMPARE(Described(*dialogs_), (QStringList{Connection, NoVersion}));
+}
+
+// Without the online module the check ends as one that cannot connect, and can be run again.
+void InformationTest::missingModuleFailsLikeTheNetwork() {
+  web_testing::Server server;
+  QVERIFY(server.Listen(Response::Ok("1.2.6688 Build 1228\r\n")));
+  rig_->WriteSettings(Addresses + "VersionURL=" + server.Address() + "\n");
+  rig_->BreakBackend();
+  rig_->Start();
+  QVERIFY(!rig_->Services().BackendMade());
+  for (int round = 0; round < 2; ++round) {
+    dialogs_->ExpectNotice();
+    dialogs_->ExpectNotice();
+    Trigger(rig_->Window(), QStringLiteral("menu 7"));
+    // From the event loop, as a fetch answers.
+    QVERIFY(rig_->Services().CheckRunning());
+    QVERIFY(!CheckNewEntry(rig_->Window())->isEnabled());
+    QTRY_COMPARE(dialogs_->shown().size(), std::size_t(2 * (round + 1)));
+    QVERIFY(CheckNewEntry(rig_->Window())->isEnabled());
+    QVERIFY(!rig_->Services().CheckRunning());
+  }
+  QCOMPARE(Described(*dialogs_), (QStringList{Connection, NoVersion, Connection, NoVersion}));
+  QVERIFY(server.Requests().empty());
 }
 
 // A hand-edited port with the proxy on: the check neither goes through the proxy nor around it.

@@ -17,6 +17,7 @@
 #include "shell/app_paths.h"
 #include "shell/online_services.h"
 #include "shell/settings.h"
+#include "shell/web_backend.h"
 #include "ui/main/main_window.h"
 
 namespace online_testing {
@@ -52,6 +53,10 @@ class Rig {
     services_ = std::make_unique<shell::OnlineServices>(
         *window_, settings_, *store_,
         shell::ProgramPaths{Documents(), dir_.filePath(QStringLiteral("functions"))});
+    services_->SetBackendSource([this]() -> std::unique_ptr<shell::OnlineBackend> {
+      if (!backendWorks_) return nullptr;
+      return std::make_unique<shell::WebBackend>();
+    });
     services_->SetOpener([this](const QUrl& url, std::function<void(bool)> done) {
       opened_ << url;
       done(openerWorks_);
@@ -82,6 +87,11 @@ class Rig {
     file.write("text\n");
   }
 
+  // The online module cannot be had, as when it is missing.
+  void BreakBackend() { backendWorks_ = false; }
+  // The backend as linked in, made now if it was not yet.
+  shell::WebBackend& Backend() { return *static_cast<shell::WebBackend*>(services_->Backend()); }
+
   // The opener answers that it failed.
   void BreakOpener() { openerWorks_ = false; }
   QStringList Opened() const {
@@ -105,6 +115,7 @@ class Rig {
   std::unique_ptr<shell::OnlineServices> services_;
   QList<QUrl> opened_;
   bool openerWorks_ = true;
+  bool backendWorks_ = true;
 };
 
 }  // namespace online_testing

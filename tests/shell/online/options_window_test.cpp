@@ -414,7 +414,7 @@ void OptionsWindowTest::acceptedPortIsThePortUsed() {
   Click(Control<QPushButton>("cmdOK"));
 
   QVERIFY(!rig_->Services().Options() || !rig_->Services().Options()->isVisible());
-  const QNetworkProxy used = rig_->Services().Network().proxy();
+  const QNetworkProxy used = rig_->Backend().Network().proxy();
   QCOMPARE(used.type(), QNetworkProxy::HttpProxy);
   QCOMPARE(used.hostName(), QStringLiteral("proxy.example"));
   QCOMPARE(int(used.port()), port);
