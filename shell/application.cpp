@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application.h"
 
+#include <malloc.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -90,6 +91,11 @@ void Application::StartServices() {
 void Application::StartDeferred() {
   MakeToolWindows();
   StartServices();
+  if (startTrimmed_) return;
+  startTrimmed_ = true;
+  // What the start freed in its heaps (the kept session's parse, the font configuration's scratch
+  // on the reader threads) goes back to the system rather than staying resident all day.
+  malloc_trim(0);
 }
 
 void Application::MakeToolWindows() {

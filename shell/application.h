@@ -132,6 +132,8 @@ class Application : public QObject {
   bool ended_ = false;
   bool deferredQueued_ = false;
   bool servicesStarted_ = false;
+  // The heaps are trimmed once, after the first deferred start.
+  bool startTrimmed_ = false;
 };
 
 }  // namespace shell

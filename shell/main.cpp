@@ -27,10 +27,12 @@ int main(int argc, char** argv) {
     return answer.ExitStatus;
   }
 
-  // Every thread allocates from the one heap: the program's few threads (the display's reader, the
-  // bus, the session and font readers below) gain nothing from heaps of their own, and each would
-  // stay resident.
-  mallopt(M_ARENA_MAX, 1);
+  // The session and font readers below allocate while QApplication does: sharing one heap with it
+  // made both wait on its lock and slowed the start by some 5 ms with a kept session. Each thread
+  // keeps its own heap; what they free is given back after the first paint. Blocks of 128 KiB and
+  // more are always mapped on their own (no threshold rising with each one freed), so a freed file
+  // buffer goes back to the system at once instead of staying in a heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // The kept session is read and decoded meanwhile too; the instance that keeps it takes it.
   const std::unique_ptr<shell::SessionPrefetch> session = shell::PrefetchDefaultSession();
   // The font configuration is read while QApplication connects to the display; the first text the
