@@ -101,10 +101,8 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
     Failed();
     return;
   }
-  // The window copies the texts into its own storage; the buffer goes at once.
-  window_.Restore(prepared.lists);
-  prepared.lists = {};
-  prepared.texts = QString();
+  // The window takes the storage as it is.
+  window_.Restore(std::move(prepared.lists));
   const session::ReadResult& read = prepared.file.result;
 
   // Names beyond what the engine holds are left out.

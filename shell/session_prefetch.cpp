@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/session_prefetch.h"
 
-#include <QStringDecoder>
 #include <system_error>
 
 namespace shell {
@@ -20,26 +19,23 @@ PreparedSession PrepareSession(session::FileRead read) {
   PreparedSession prepared;
   session::Lists& from = read.result.lists;
   ui::RestoredLists& to = prepared.lists;
-  std::size_t bytes = 0;
-  for (const session::Row& row : from.rows) bytes += row.expression.size() + row.result.size();
-  for (const std::string& line : from.history) bytes += line.size();
-  // UTF-16 never takes more units than UTF-8 takes bytes, a replaced bad sequence included.
-  prepared.texts = QString(static_cast<qsizetype>(bytes), Qt::Uninitialized);
-  QChar* end = prepared.texts.data();
-  // As QString::fromStdString reads each text: on its own, a leading byte order mark dropped.
-  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  auto view = [&](const std::string& text) {
-    QChar* const start = end;
-    end = decode.appendToBuffer(start, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return QStringView(start, end);
-  };
+  // Room for the UTF-8 bytes: UTF-16 never takes more units.
+  std::size_t expressionBytes = 0;
+  std::size_t resultBytes = 0;
+  std::size_t historyBytes = 0;
+  for (const session::Row& row : from.rows) {
+    expressionBytes += row.expression.size();
+    resultBytes += row.result.size();
+  }
+  for (const std::string& line : from.history) historyBytes += line.size();
   to.rowIds.reserve(from.rows.size());
-  to.rowTexts.reserve(from.rows.size() * 2);
+  to.expressions.Reserve(from.rows.size(), expressionBytes);
+  to.results.Reserve(from.rows.size(), resultBytes);
   for (; !from.rows.empty(); from.rows.pop_front()) {
     const session::Row& row = from.rows.front();
     to.rowIds.push_back(row.id);
-    to.rowTexts.push_back(view(row.expression));
-    to.rowTexts.push_back(view(row.result));
+    to.expressions.AppendUtf8(row.expression);
+    to.results.AppendUtf8(row.result);
   }
   Free(from.rows);
   to.expressionCounter = from.expressionCounter;
@@ -48,8 +44,8 @@ PreparedSession PrepareSession(session::FileRead read) {
     to.answers.push_back({answer.number, QString::fromStdString(answer.text)});
   Free(from.answers);
   to.resultCount = from.resultCount;
-  to.history.reserve(from.history.size());
-  for (; !from.history.empty(); from.history.pop_front()) to.history.push_back(view(from.history.front()));
+  to.history.Reserve(from.history.size(), historyBytes);
+  for (; !from.history.empty(); from.history.pop_front()) to.history.AppendUtf8(from.history.front());
   Free(from.history);
   prepared.file = std::move(read);
   return prepared;

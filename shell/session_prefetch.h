@@ -4,7 +4,6 @@
 // file stays with the keeper.
 #pragma once
 
-#include <QString>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,13 +17,11 @@ namespace shell {
 struct PreparedSession {
   // What the read found, for SessionFile::Settle; of its lists only the variables are left.
   session::FileRead file;
-  // The characters the rows' and the history's views in `lists` point into.
-  QString texts;
   ui::RestoredLists lists;
 };
 
-// Decodes the texts of what was read (UTF-8 to UTF-16, the rows' and the history's into one
-// buffer), freeing the parsed lists as it goes. Needs no QCoreApplication; any thread may call it.
+// Builds the window's storage from what was read, the texts decoded from UTF-8 straight into it,
+// freeing the parsed lists as it goes. Needs no QCoreApplication; any thread may call it.
 PreparedSession PrepareSession(session::FileRead read);
 
 class SessionPrefetch {

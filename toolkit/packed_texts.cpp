@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/packed_texts.h"
 
+#include <QStringDecoder>
 #include <limits>
 #include <stdexcept>
 
@@ -17,6 +18,19 @@ PackedTexts::Span PackedTexts::Store(QStringView text) {
 void PackedTexts::Append(QStringView text) {
   const Span span = Store(text);
   spans_.push_back(span);
+}
+
+void PackedTexts::AppendUtf8(QByteArrayView text) {
+  const std::size_t start = chars_.size();
+  // UTF-16 never takes more units than UTF-8 takes bytes, a replaced bad sequence included.
+  const auto most = static_cast<std::size_t>(text.size());
+  if (most > std::numeric_limits<std::uint32_t>::max() - start) throw std::length_error("PackedTexts");
+  chars_.resize(start + most);
+  QChar* const begin = reinterpret_cast<QChar*>(chars_.data() + start);
+  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const auto length = static_cast<std::size_t>(decode.appendToBuffer(begin, text) - begin);
+  chars_.resize(start + length);
+  spans_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
 }
 
 void PackedTexts::Reserve(std::size_t texts, std::size_t chars) {

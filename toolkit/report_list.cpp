@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <climits>
 
 #include "toolkit/text.h"
 
@@ -138,6 +139,39 @@ void ReportModel::AddNumberedRows(std::span<const int> numbers, std::span<const 
   endInsertRows();
 }
 
+bool ReportModel::Adopt(ReportRows&& rows) {
+  if (rows.packed.size() != packed_.size() || (!numbered_ && !rows.numbers.empty())) return false;
+  std::size_t count = 0;
+  if (numbered_)
+    count = rows.numbers.size();
+  else if (!rows.packed.empty())
+    count = static_cast<std::size_t>(rows.packed.front().Size());
+  else if (sharedPerRow_ > 0)
+    count = rows.shared.size() / sharedPerRow_;
+  if (rows.shared.size() != count * sharedPerRow_ || count > static_cast<std::size_t>(INT_MAX)) return false;
+  for (const PackedTexts& column : rows.packed) {
+    if (static_cast<std::size_t>(column.Size()) != count) return false;
+  }
+  const auto take = [&] {
+    shared_ = std::move(rows.shared);
+    packed_ = std::move(rows.packed);
+    numbers_ = std::move(rows.numbers);
+    rows_ = static_cast<int>(count);
+  };
+  if (rows_ > 0) {
+    beginResetModel();
+    take();
+    endResetModel();
+  } else if (count > 0) {
+    beginInsertRows({}, 0, static_cast<int>(count) - 1);
+    take();
+    endInsertRows();
+  } else {
+    take();
+  }
+  return true;
+}
+
 void ReportModel::SetRow(int row, QStringList texts) {
   if (row < 0 || row >= rowCount()) return;
   Store(row, std::move(texts), false);
@@ -232,6 +266,12 @@ void ReportList::AddRows(std::vector<QStringList> rows) {
 void ReportList::AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts) {
   model_->AddNumberedRows(numbers, texts);
   if (!selectionModel()->hasSelection() && RowCount() > 0) SelectRow(0);
+}
+
+bool ReportList::Adopt(ReportRows&& rows) {
+  if (!model_->Adopt(std::move(rows))) return false;
+  if (!selectionModel()->hasSelection() && RowCount() > 0) SelectRow(0);
+  return true;
 }
 
 void ReportList::SetRow(int row, QStringList texts) {

@@ -22,6 +22,15 @@ struct ReportLayout {
   std::vector<int> packed;
 };
 
+// A model's rows as it keeps them, made apart from it (on any thread: plain data only) and moved
+// in whole: the first column's numbers when the list is numbered, each packed column's texts in
+// column order, and the other columns' texts row after row.
+struct ReportRows {
+  std::vector<int> numbers;
+  std::vector<PackedTexts> packed;
+  std::vector<QString> shared;
+};
+
 // Rows are kept as plain texts, so adding one costs the same with 100,000 rows as with ten; the
 // rows lie in a few arrays, so a row costs little more than its texts.
 class ReportModel : public QAbstractTableModel {
@@ -43,6 +52,9 @@ class ReportModel : public QAbstractTableModel {
   // (row after row in `texts`), with no text made for a number nor a list for a row. Nothing is
   // added when the counts do not match.
   void AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts);
+  // The rows in place of all, moved in as they are: one insertion, with no work per row. False,
+  // with nothing changed, when they do not have this model's columns or their counts differ.
+  bool Adopt(ReportRows&& rows);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
   void Clear();
@@ -83,6 +95,8 @@ class ReportList : public QTableView {
   int AddRow(QStringList texts);
   void AddRows(std::vector<QStringList> rows);
   void AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts);
+  // See ReportModel::Adopt; the first row is selected, as after the first row added.
+  bool Adopt(ReportRows&& rows);
   void SetRow(int row, QStringList texts);
   void RemoveRow(int row);
   void Clear();

@@ -24,9 +24,9 @@ namespace session = shell::session;
 
 namespace {
 
-std::vector<std::string> Texts(const std::vector<QStringView>& views) {
+std::vector<std::string> Texts(const toolkit::PackedTexts& packed) {
   std::vector<std::string> texts;
-  for (QStringView view : views) texts.push_back(view.toString().toStdString());
+  for (int i = 0; i < packed.Size(); ++i) texts.push_back(packed.At(i).toStdString());
   return texts;
 }
 
@@ -44,7 +44,8 @@ std::string SampleSession() {
 
 void ExpectSame(const PreparedSession& a, const PreparedSession& b) {
   EXPECT_EQ(a.lists.rowIds, b.lists.rowIds);
-  EXPECT_EQ(Texts(a.lists.rowTexts), Texts(b.lists.rowTexts));
+  EXPECT_EQ(Texts(a.lists.expressions), Texts(b.lists.expressions));
+  EXPECT_EQ(Texts(a.lists.results), Texts(b.lists.results));
   EXPECT_EQ(Texts(a.lists.history), Texts(b.lists.history));
   EXPECT_EQ(a.lists.expressionCounter, b.lists.expressionCounter);
   EXPECT_EQ(a.lists.resultCount, b.lists.resultCount);
@@ -102,9 +103,9 @@ TEST_F(SessionPrefetchTest, GivesWhatTheKeeperWouldReadOnce) {
   SessionPrefetch prefetch(path_, limits_);
   const std::optional<PreparedSession> taken = prefetch.Take(path_, limits_);
   ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->lists.rowTexts[2].toString(), QString::fromUtf8("\u00e9\u20ac\U0001F600"));
-  EXPECT_EQ(taken->lists.rowTexts[3].toString(), QStringLiteral("tab\there"));
-  EXPECT_EQ(taken->lists.history[1].toString(), QStringLiteral("line\nbreak"));
+  EXPECT_EQ(taken->lists.expressions.At(1), QString::fromUtf8("\u00e9\u20ac\U0001F600"));
+  EXPECT_EQ(taken->lists.results.At(1), QStringLiteral("tab\there"));
+  EXPECT_EQ(taken->lists.history.At(1), QStringLiteral("line\nbreak"));
   EXPECT_TRUE(taken->lists.answers.empty());
   EXPECT_EQ(taken->file.result.lists.variables.size(), 2u);
 }

@@ -169,10 +169,15 @@ std::vector<KeptRow> ExpressionListPanel::Rows(std::size_t limit) const {
   return rows;
 }
 
-void ExpressionListPanel::RestoreRows(std::span<const int> ids, std::span<const QStringView> texts,
-                                      int expressionCounter) {
-  list_->Clear();
-  list_->AddNumberedRows(ids, texts);
+void ExpressionListPanel::RestoreRows(std::vector<int>&& ids, toolkit::PackedTexts&& expressions,
+                                      toolkit::PackedTexts&& results, int expressionCounter) {
+  // In the columns' order of the list's layout: the ids, then the packed expressions and results.
+  toolkit::ReportRows rows;
+  rows.numbers = std::move(ids);
+  rows.packed.reserve(2);
+  rows.packed.push_back(std::move(expressions));
+  rows.packed.push_back(std::move(results));
+  if (!list_->Adopt(std::move(rows))) list_->Clear();
   expressionCounter_ = expressionCounter;
   // As after the last evaluation: the newest row is current, so the list shows it when it is
   // first shown instead of scrolling back to the first row.

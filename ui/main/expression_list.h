@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "ui/main/kept_lists.h"
@@ -14,6 +13,7 @@
 class QToolButton;
 
 namespace toolkit {
+class PackedTexts;
 class PopupMenu;
 class ReportList;
 }  // namespace toolkit
@@ -45,8 +45,9 @@ class ExpressionListPanel : public QWidget {
   toolkit::ReportList* List() const { return list_; }
   // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
   std::vector<KeptRow> Rows(std::size_t limit) const;
-  // `texts` holds each row's expression and result, row after row.
-  void RestoreRows(std::span<const int> ids, std::span<const QStringView> texts, int expressionCounter);
+  // Moved in, not copied; the counts must match (else the list is left empty).
+  void RestoreRows(std::vector<int>&& ids, toolkit::PackedTexts&& expressions, toolkit::PackedTexts&& results,
+                   int expressionCounter);
 
  signals:
   // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.

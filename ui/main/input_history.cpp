@@ -25,12 +25,8 @@ QString InputHistory::Line(int index) const {
   return index == evaluated_.Size() ? pending_ : evaluated_.At(index);
 }
 
-void InputHistory::Restore(std::span<const QStringView> evaluated) {
-  evaluated_.Clear();
-  std::size_t chars = 0;
-  for (QStringView line : evaluated) chars += static_cast<std::size_t>(line.size());
-  evaluated_.Reserve(evaluated.size(), chars);
-  for (QStringView line : evaluated) evaluated_.Append(line);
+void InputHistory::Restore(toolkit::PackedTexts&& evaluated) {
+  evaluated_ = std::move(evaluated);
   pending_.clear();
   index_ = evaluated_.Size();
 }

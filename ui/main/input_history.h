@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <cstddef>
 #include <optional>
-#include <span>
 
 #include "toolkit/packed_texts.h"
 
@@ -23,7 +22,7 @@ class InputHistory {
   // An evaluated line takes the pending line's place; a new empty pending line follows and is shown.
   void Commit(const QString& line);
   // Evaluated lines of a kept session in place of all, with an empty pending line shown.
-  void Restore(std::span<const QStringView> evaluated);
+  void Restore(toolkit::PackedTexts&& evaluated);
   // The older or newer line to show, or nothing at either end.
   std::optional<QString> Older();
   std::optional<QString> Newer();

@@ -8,6 +8,8 @@
 #include <QStringView>
 #include <vector>
 
+#include "toolkit/packed_texts.h"
+
 namespace ui {
 
 struct KeptRow {
@@ -30,17 +32,18 @@ struct KeptLists {
   QStringList history;
 };
 
-// A kept session's lists as the window takes them back. The texts are views into characters the
-// caller holds until Restore returns: the window copies them into its own storage.
+// A kept session's lists as the window takes them back, already in the form its lists keep them,
+// so the window moves them in rather than copying (plain data: they may be made on any thread).
 struct RestoredLists {
+  // The expression list's rows: the ids, the expressions and the results, one of each a row.
   std::vector<int> rowIds;
-  // Row after row: the expression, then the result.
-  std::vector<QStringView> rowTexts;
+  toolkit::PackedTexts expressions;
+  toolkit::PackedTexts results;
   int expressionCounter = 0;
   std::vector<KeptAnswer> answers;
   int resultCount = 0;
   // Evaluated lines, oldest first.
-  std::vector<QStringView> history;
+  toolkit::PackedTexts history;
 };
 
 // What one evaluation added to the three lists.

@@ -71,7 +71,7 @@ class MainWindow : public QWidget {
   // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
   // and a kept session's lists in place of the current ones, numbering included.
   KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
-  void Restore(const RestoredLists& lists);
+  void Restore(RestoredLists&& lists);
 
   // The variable window and the custom function manager, shown and hidden by chkOpt(1) and (2).
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);

@@ -16,10 +16,11 @@ KeptLists MainWindow::Kept(std::size_t rowLimit, std::size_t historyLimit) const
   return lists;
 }
 
-void MainWindow::Restore(const RestoredLists& lists) {
-  expressionList_->RestoreRows(lists.rowIds, lists.rowTexts, lists.expressionCounter);
+void MainWindow::Restore(RestoredLists&& lists) {
+  expressionList_->RestoreRows(std::move(lists.rowIds), std::move(lists.expressions),
+                               std::move(lists.results), lists.expressionCounter);
   resultList_->RestoreEntries(lists.answers, lists.resultCount);
-  history_.Restore(lists.history);
+  history_.Restore(std::move(lists.history));
 }
 
 EvaluationRecord MainWindow::LastEvaluation(const QString& input) const {
