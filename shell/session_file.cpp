@@ -149,7 +149,63 @@ void AppendRecord(std::string& out, std::initializer_list<std::string_view> fiel
   out += '\n';
 }
 
-// Applies records to the lists one at a time.
+// Undoes Escape into `out`, or only checks the text when there is none.
+bool UnescapeInto(std::string_view text, std::string* out) {
+  if (out) out->reserve(out->size() + text.size());
+  auto hexDigit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Plain characters are copied a run at a time.
+    std::size_t run = i;
+    while (run < text.size() && text[run] != '\\' && !IsControl(static_cast<unsigned char>(text[run]))) ++run;
+    if (out) out->append(text, i, run - i);
+    i = run;
+    if (i == text.size()) break;
+    if (text[i] != '\\') return false;
+    if (++i >= text.size()) return false;
+    switch (text[i]) {
+      case '\\':
+        if (out) *out += '\\';
+        break;
+      case 't':
+        if (out) *out += '\t';
+        break;
+      case 'n':
+        if (out) *out += '\n';
+        break;
+      case 'r':
+        if (out) *out += '\r';
+        break;
+      case 'x': {
+        if (i + 2 >= text.size()) return false;
+        const int high = hexDigit(text[i + 1]);
+        const int low = hexDigit(text[i + 2]);
+        if (high < 0 || low < 0) return false;
+        const auto c = static_cast<unsigned char>(high * 16 + low);
+        // Only what Escape writes so: one text has one spelling.
+        if (!IsControl(c) || c == '\t' || c == '\n' || c == '\r') return false;
+        if (out) *out += static_cast<char>(c);
+        i += 2;
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+std::string Unescaped(std::string_view text) {
+  std::string out;
+  UnescapeInto(text, &out);
+  return out;
+}
+
+// Applies records to the lists one at a time. Every text is checked as it comes, but only those
+// still kept at the end are unescaped: a journal of weeks drops most of its answers.
 class Replay {
  public:
   Replay(Lists& lists, const Limits& limits) : lists_(lists), limits_(limits) {}
@@ -159,31 +215,27 @@ class Replay {
     if (!IsUtf8(line)) return "not UTF-8 text";
     const Fields f = SplitFields(line);
     const std::string_view kind = f[0];
-    auto text = [&](std::size_t i) { return Unescape(f[i]); };
+    auto valid = [&](std::size_t i) { return UnescapeInto(f[i], nullptr); };
     if (kind == "row" && f.size() == 4) {
       const auto id = PositiveNumber(f[1]);
-      auto expression = text(2);
-      auto result = text(3);
-      if (!id || !expression || !result) return "a bad row";
-      lists_.rows.push_back({*id, std::move(*expression), std::move(*result)});
-      KeepNewest(lists_.rows, limits_.rows);
+      if (!id || !valid(2) || !valid(3)) return "a bad row";
+      rows_.push_back({*id, f[2], f[3]});
+      KeepNewest(rows_, limits_.rows);
       lists_.expressionCounter = *id;
       return std::nullopt;
     }
     if (kind == "answer" && f.size() == 3) {
       const auto number = PositiveNumber(f[1]);
-      auto entry = text(2);
-      if (!number || !entry) return "a bad answer";
-      lists_.answers.push_back({*number, std::move(*entry)});
-      KeepNewest(lists_.answers, limits_.answers);
+      if (!number || !valid(2)) return "a bad answer";
+      answers_.push_back({*number, f[2]});
+      KeepNewest(answers_, limits_.answers);
       lists_.resultCount = *number;
       return std::nullopt;
     }
     if (kind == "history" && f.size() == 2) {
-      auto entry = text(1);
-      if (!entry) return "a bad history line";
-      lists_.history.push_back(std::move(*entry));
-      KeepNewest(lists_.history, limits_.history);
+      if (!valid(1)) return "a bad history line";
+      history_.push_back(f[1]);
+      KeepNewest(history_, limits_.history);
       return std::nullopt;
     }
     if (kind == "var" && f.size() == 3) {
@@ -199,13 +251,13 @@ class Replay {
     }
     if (kind == "clear" && f.size() == 2) {
       if (f[1] == kListNames[0]) {
-        lists_.rows.clear();
+        rows_.clear();
         lists_.expressionCounter = 0;
       } else if (f[1] == kListNames[1]) {
-        lists_.answers.clear();
+        answers_.clear();
         lists_.resultCount = 0;
       } else if (f[1] == kListNames[2]) {
-        lists_.history.clear();
+        history_.clear();
       } else if (f[1] == kListNames[3]) {
         lists_.variables.clear();
         variableIndex_.clear();
@@ -217,9 +269,31 @@ class Replay {
     return "an unknown record";
   }
 
+  // The kept texts, unescaped into the lists; the views point into the text read.
+  void Finish() {
+    for (const PendingRow& row : rows_)
+      lists_.rows.push_back({row.id, Unescaped(row.expression), Unescaped(row.result)});
+    for (const PendingAnswer& answer : answers_)
+      lists_.answers.push_back({answer.number, Unescaped(answer.text)});
+    for (std::string_view line : history_) lists_.history.push_back(Unescaped(line));
+  }
+
  private:
+  struct PendingRow {
+    int id;
+    std::string_view expression;
+    std::string_view result;
+  };
+  struct PendingAnswer {
+    int number;
+    std::string_view text;
+  };
+
   Lists& lists_;
   const Limits& limits_;
+  std::deque<PendingRow> rows_;
+  std::deque<PendingAnswer> answers_;
+  std::deque<std::string_view> history_;
   std::unordered_map<std::string, std::size_t> variableIndex_;
 };
 
@@ -258,50 +332,7 @@ std::string Escape(std::string_view text) {
 
 std::optional<std::string> Unescape(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  auto hexDigit = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // Plain characters are copied a run at a time.
-    std::size_t run = i;
-    while (run < text.size() && text[run] != '\\' && !IsControl(static_cast<unsigned char>(text[run]))) ++run;
-    out.append(text, i, run - i);
-    i = run;
-    if (i == text.size()) break;
-    if (text[i] != '\\') return std::nullopt;
-    if (++i >= text.size()) return std::nullopt;
-    switch (text[i]) {
-      case '\\':
-        out += '\\';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 'x': {
-        if (i + 2 >= text.size()) return std::nullopt;
-        const int high = hexDigit(text[i + 1]);
-        const int low = hexDigit(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        const auto c = static_cast<unsigned char>(high * 16 + low);
-        // Only what Escape writes so: one text has one spelling.
-        if (!IsControl(c) || c == '\t' || c == '\n' || c == '\r') return std::nullopt;
-        out += static_cast<char>(c);
-        i += 2;
-        break;
-      }
-      default:
-        return std::nullopt;
-    }
-  }
+  if (!UnescapeInto(text, &out)) return std::nullopt;
   return out;
 }
 
@@ -343,10 +374,10 @@ std::string CompactText(const Lists& lists, const Limits& limits) {
   return out;
 }
 
-ReadResult ReadSession(std::string_view text, const Limits& limits) {
-  ReadResult read;
-  if (text.empty()) return read;
-  Replay replay(read.lists, limits);
+namespace {
+
+// Up to the first bad line, which `read` then names.
+void ReplayLines(std::string_view text, Replay& replay, ReadResult& read) {
   std::size_t lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -355,7 +386,7 @@ ReadResult ReadSession(std::string_view text, const Limits& limits) {
     if (end == std::string_view::npos) {
       read.damagedLine = lineNumber;
       read.problem = "a cut last line";
-      return read;
+      return;
     }
     const std::string_view line = text.substr(start, end - start);
     start = end + 1;
@@ -363,17 +394,27 @@ ReadResult ReadSession(std::string_view text, const Limits& limits) {
       if (line != kVersionLine) {
         read.damagedLine = 1;
         read.problem = "an unknown version line";
-        return read;
+        return;
       }
       continue;
     }
     if (auto problem = replay.Apply(line)) {
       read.damagedLine = lineNumber;
       read.problem = std::move(*problem);
-      return read;
+      return;
     }
     ++read.records;
   }
+}
+
+}  // namespace
+
+ReadResult ReadSession(std::string_view text, const Limits& limits) {
+  ReadResult read;
+  if (text.empty()) return read;
+  Replay replay(read.lists, limits);
+  ReplayLines(text, replay, read);
+  replay.Finish();
   return read;
 }
 

@@ -2,6 +2,7 @@
 #include "toolkit/packed_texts.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -25,11 +26,18 @@ void PackedTexts::AppendUtf8(QByteArrayView text) {
   // UTF-16 never takes more units than UTF-8 takes bytes, a replaced bad sequence included.
   const auto most = static_cast<std::size_t>(text.size());
   if (most > std::numeric_limits<std::uint32_t>::max() - start) throw std::length_error("PackedTexts");
-  chars_.resize(start + most);
-  QChar* const begin = reinterpret_cast<QChar*>(chars_.data() + start);
-  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const auto length = static_cast<std::size_t>(decode.appendToBuffer(begin, text) - begin);
-  chars_.resize(start + length);
+  std::size_t length = most;
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    // Plain ASCII, most of what a calculator keeps, is only widened: the decoder goes a
+    // character at a time.
+    chars_.insert(chars_.end(), text.begin(), text.end());
+  } else {
+    chars_.resize(start + most);
+    QChar* const begin = reinterpret_cast<QChar*>(chars_.data() + start);
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    length = static_cast<std::size_t>(decode.appendToBuffer(begin, text) - begin);
+    chars_.resize(start + length);
+  }
   spans_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
 }
 
