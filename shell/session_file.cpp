@@ -198,7 +198,20 @@ bool UnescapeInto(std::string_view text, std::string* out) {
   return true;
 }
 
+// Printable ASCII and TABs: UTF-8 whose fields hold no escape. No early exit, so the loop is
+// done many bytes at a time.
+bool IsPlain(std::string_view line) {
+  bool plain = true;
+  for (char ch : line) {
+    const auto c = static_cast<unsigned char>(ch);
+    plain &= (c >= 0x20 && c < 0x7F && c != '\\') || c == '\t';
+  }
+  return plain;
+}
+
+// A text already checked.
 std::string Unescaped(std::string_view text) {
+  if (text.find('\\') == std::string_view::npos) return std::string(text);
   std::string out;
   UnescapeInto(text, &out);
   return out;
@@ -212,10 +225,11 @@ class Replay {
 
   // The problem with a record, or nothing when it was applied.
   std::optional<std::string> Apply(std::string_view line) {
-    if (!IsUtf8(line)) return "not UTF-8 text";
+    const bool plain = IsPlain(line);
+    if (!plain && !IsUtf8(line)) return "not UTF-8 text";
     const Fields f = SplitFields(line);
     const std::string_view kind = f[0];
-    auto valid = [&](std::size_t i) { return UnescapeInto(f[i], nullptr); };
+    auto valid = [&](std::size_t i) { return plain || UnescapeInto(f[i], nullptr); };
     if (kind == "row" && f.size() == 4) {
       const auto id = PositiveNumber(f[1]);
       if (!id || !valid(2) || !valid(3)) return "a bad row";

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "engine/calculator.h"
@@ -36,6 +37,10 @@ class ToolkitTest : public QObject {
   void reportListSelectsFirstRowUntilPicked();
   void reportListKeepsEveryTextInEveryLayout_data();
   void reportListKeepsEveryTextInEveryLayout();
+  void adoptedRowsActAsRowsAddedOneByOne_data();
+  void adoptedRowsActAsRowsAddedOneByOne();
+  void adoptionOfTheWrongShapeChangesNothing();
+  void packedUtf8ReadsAsQStringDoes();
   void pastedLineFeedsCountAsLineBreaks_data();
   void pastedLineFeedsCountAsLineBreaks();
   void pasteFitsTheRoomLeft_data();
@@ -297,6 +302,135 @@ void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
     shown.push_back(rows[2]);
   }
   check();
+}
+
+void ToolkitTest::adoptedRowsActAsRowsAddedOneByOne_data() {
+  reportListKeepsEveryTextInEveryLayout_data();
+}
+
+void ToolkitTest::adoptedRowsActAsRowsAddedOneByOne() {
+  QFETCH(bool, numbered);
+  QFETCH(std::vector<int>, packed);
+  const QStringList headers = {QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")};
+  const toolkit::ReportLayout layout{numbered, packed};
+  // Texts of one, two (a surrogate pair) and no UTF-16 units a character, from every UTF-8 length.
+  const std::vector<QStringList> rows = {
+      {QStringLiteral("1"), QStringLiteral("1+2"), QStringLiteral("3")},
+      {QStringLiteral("2"), QString::fromUtf8("\u00e9\u20ac"), QString::fromUtf8("\U0001F600x")},
+      {QStringLiteral("30"), QString(), QStringLiteral("Error: 1/0")},
+  };
+  for (const bool emptyAtFirst : {true, false}) {
+    toolkit::ReportList byRow(headers, layout);
+    toolkit::ReportList adopted(headers, layout);
+    if (!emptyAtFirst) adopted.AddRow({QStringLiteral("9"), QStringLiteral("gone"), QStringLiteral("soon")});
+    for (const QStringList& row : rows) byRow.AddRow(row);
+    toolkit::ReportRows storage;
+    storage.packed.resize(packed.size());
+    for (const QStringList& row : rows) {
+      for (int column = 0; column < 3; ++column) {
+        const QString& text = row[column];
+        const auto at = std::find(packed.begin(), packed.end(), column);
+        if (column == 0 && numbered)
+          storage.numbers.push_back(text.toInt());
+        else if (at != packed.end())
+          storage.packed[static_cast<std::size_t>(at - packed.begin())].AppendUtf8(text.toUtf8());
+        else
+          storage.shared.push_back(text);
+      }
+    }
+    QSignalSpy inserted(adopted.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(adopted.model(), &QAbstractItemModel::modelReset);
+    QVERIFY(adopted.Adopt(std::move(storage)));
+    // One insertion into an empty list, one reset of a list that had rows.
+    QCOMPARE(inserted.size(), emptyAtFirst ? 1 : 0);
+    QCOMPARE(reset.size(), emptyAtFirst ? 0 : 1);
+    auto same = [&] {
+      QCOMPARE(adopted.RowCount(), byRow.RowCount());
+      QCOMPARE(adopted.SelectedRow(), byRow.SelectedRow());
+      for (int row = 0; row <= byRow.RowCount(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+          QCOMPARE(adopted.Text(row, column), byRow.Text(row, column));
+          QCOMPARE(adopted.model()->index(row, column).data(), byRow.model()->index(row, column).data());
+        }
+      }
+    };
+    same();
+    for (toolkit::ReportList* list : {&byRow, &adopted}) {
+      list->AddRow({QStringLiteral("31"), QStringLiteral("after"), QStringLiteral("4")});
+      list->SelectRow(1);
+      list->SetRow(1, {QStringLiteral("2"), QStringLiteral("longer than it was"), QStringLiteral("5")});
+      list->RemoveRow(0);
+    }
+    same();
+    // An empty adoption empties the list.
+    QVERIFY(adopted.Adopt(toolkit::ReportRows{{}, std::vector<toolkit::PackedTexts>(packed.size()), {}}));
+    QCOMPARE(adopted.RowCount(), 0);
+    QCOMPARE(adopted.SelectedRow(), -1);
+    adopted.AddRow({QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("y")});
+    QCOMPARE(adopted.Text(0, 1), QStringLiteral("x"));
+    QCOMPARE(adopted.SelectedRow(), 0);
+  }
+}
+
+void ToolkitTest::adoptionOfTheWrongShapeChangesNothing() {
+  toolkit::ReportList list({QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")},
+                           toolkit::ReportLayout{true, {1, 2}});
+  list.AddRow({QStringLiteral("1"), QStringLiteral("kept"), QStringLiteral("2")});
+  struct Case {
+    const char* name;
+    std::vector<int> numbers;
+    std::vector<std::vector<const char*>> packed;
+    std::vector<QString> shared;
+  };
+  const std::vector<Case> cases = {
+      {"one packed column missing", {1}, {{"a"}}, {}},
+      {"a packed column too short", {1, 2}, {{"a", "b"}, {"c"}}, {}},
+      {"a number missing", {1}, {{"a", "b"}, {"c", "d"}}, {}},
+      {"texts for no such column", {1}, {{"a"}, {"b"}}, {QStringLiteral("x")}},
+  };
+  for (const Case& c : cases) {
+    toolkit::ReportRows rows;
+    rows.numbers = c.numbers;
+    for (const auto& column : c.packed) {
+      rows.packed.emplace_back();
+      for (const char* text : column) rows.packed.back().AppendUtf8(text);
+    }
+    rows.shared = c.shared;
+    QVERIFY2(!list.Adopt(std::move(rows)), c.name);
+    QCOMPARE(list.RowCount(), 1);
+    QCOMPARE(list.Text(0, 1), QStringLiteral("kept"));
+  }
+  // A list without numbers takes none.
+  toolkit::ReportList plain({QStringLiteral("A")});
+  QVERIFY(!plain.Adopt(toolkit::ReportRows{{1}, {}, {QStringLiteral("a")}}));
+  QVERIFY(plain.Adopt(toolkit::ReportRows{{}, {}, {QStringLiteral("a"), QStringLiteral("b")}}));
+  QCOMPARE(plain.Text(1, 0), QStringLiteral("b"));
+}
+
+void ToolkitTest::packedUtf8ReadsAsQStringDoes() {
+  // Every UTF-8 length, bad and cut sequences, a byte order mark at the start and inside.
+  const std::vector<QByteArray> texts = {
+      "",
+      "1+2",
+      "\xC3\xA9",
+      "\xE2\x82\xAC",
+      "\xF0\x9F\x98\x80",
+      "a\xF0\x9F\x98\x80"
+      "b\xC3\xA9",
+      "\xFF",
+      "\xE2\x82",
+      "x\xC3",
+      "\xEF\xBB\xBF"
+      "1+2",
+      "1\xEF\xBB\xBF"
+      "2",
+      "\xED\xA0\x80",
+  };
+  toolkit::PackedTexts packed;
+  for (const QByteArray& text : texts) packed.AppendUtf8(text);
+  QCOMPARE(packed.Size(), static_cast<int>(texts.size()));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    QCOMPARE(packed.At(static_cast<int>(i)), QString::fromStdString(texts[i].toStdString()));
 }
 
 void ToolkitTest::pastedLineFeedsCountAsLineBreaks_data() {
