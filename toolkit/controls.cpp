@@ -101,20 +101,29 @@ namespace {
 // The share of a picture's covered pixels that stand out (3:1) from the face it is drawn on.
 double StandingOut(const QImage& picture, const QColor& face) {
   const double faceLuminance = Luminance(face.rgb());
+  // A contrast of (lighter + 0.05) / (darker + 0.05) >= 3 means a luminance at or above the first
+  // bound or at or below the second: two comparisons a pixel rather than a division.
+  const double brightEnough = 3.0 * (faceLuminance + 0.05) - 0.05;
+  const double darkEnough = (faceLuminance + 0.05) / 3.0 - 0.05;
+  const int faceRed = face.red();
+  const int faceGreen = face.green();
+  const int faceBlue = face.blue();
+  const int width = picture.width();
   int covered = 0;
   int standing = 0;
   for (int y = 0; y < picture.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = 0; x < picture.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const int alpha = qAlpha(line[x]);
       if (alpha < 128) continue;
       ++covered;
-      // Premultiplied: composed over the face.
-      const QRgb c = qRgb(qRed(line[x]) + face.red() * (255 - alpha) / 255,
-                          qGreen(line[x]) + face.green() * (255 - alpha) / 255,
-                          qBlue(line[x]) + face.blue() * (255 - alpha) / 255);
+      // Premultiplied: composed over the face (an opaque pixel hides it).
+      const QRgb c = alpha == 255 ? line[x]
+                                  : qRgb(qRed(line[x]) + faceRed * (255 - alpha) / 255,
+                                         qGreen(line[x]) + faceGreen * (255 - alpha) / 255,
+                                         qBlue(line[x]) + faceBlue * (255 - alpha) / 255);
       const double l = Luminance(c);
-      if ((std::max(l, faceLuminance) + 0.05) / (std::min(l, faceLuminance) + 0.05) >= 3.0) ++standing;
+      if (l >= brightEnough || l <= darkEnough) ++standing;
     }
   }
   return covered == 0 ? 1.0 : double(standing) / covered;
