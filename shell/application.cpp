@@ -89,6 +89,7 @@ void Application::StartServices() {
 }
 
 void Application::StartDeferred() {
+  window_->FinishStart();
   MakeToolWindows();
   StartServices();
   if (startTrimmed_) return;

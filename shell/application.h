@@ -101,7 +101,8 @@ class Application : public QObject {
   void SaveOrReport();
   void Quit();
   void StartSession();
-  // After the first paint, or at the latest start-up's fallback: the tool windows and the services.
+  // After the first paint, or at the latest start-up's fallback: the rest of the main window (its
+  // menus' entries, tool tips and icon), the tool windows and the services.
   void StartDeferred();
   // The session cannot be kept: said once, over the window when it is shown.
   void SessionNotice(const QString& text);

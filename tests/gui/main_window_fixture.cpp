@@ -14,7 +14,7 @@
 
 namespace gui_testing {
 
-WindowFixture::WindowFixture() {
+WindowFixture::WindowFixture(Start start) {
   dialogs_ = std::make_unique<ScriptedDialogs>();
   engine_ = std::make_unique<engine::Calculator>(shell::EngineErrorBox());
   window_ = std::make_unique<ui::MainWindow>(*engine_);
@@ -25,6 +25,7 @@ WindowFixture::WindowFixture() {
   window_->show();
   window_->activateWindow();
   if (!QTest::qWaitForWindowActive(window_.get())) qWarning("the window did not become active");
+  if (start == Start::Finished) window_->FinishStart();
 }
 
 WindowFixture::~WindowFixture() {
@@ -38,7 +39,7 @@ WindowFixture::~WindowFixture() {
 void WindowTestCase::init() {
   // A fixture left over by a failed cleanup must not outlive the new one's dialog script.
   fixture_.reset();
-  fixture_ = std::make_unique<WindowFixture>();
+  fixture_ = std::make_unique<WindowFixture>(start_);
 }
 
 void WindowTestCase::cleanup() {

@@ -18,8 +18,12 @@ namespace gui_testing {
 
 class WindowFixture {
  public:
+  // How far the window's start has come: as after its first paint (the program's deferred step
+  // has given it the rest), or only shown.
+  enum class Start { Finished, BeforeDeferredStep };
+
   // A fresh engine with the program's error box, the window shown and active.
-  WindowFixture();
+  explicit WindowFixture(Start start = Start::Finished);
   ~WindowFixture();
 
   ui::MainWindow& Window() { return *window_; }
@@ -55,6 +59,9 @@ class WindowFixture {
 class WindowTestCase : public QObject {
   Q_OBJECT
 
+ public:
+  explicit WindowTestCase(WindowFixture::Start start = WindowFixture::Start::Finished) : start_(start) {}
+
  protected:
   WindowFixture& Fixture() { return *fixture_; }
   ui::MainWindow& W() { return fixture_->Window(); }
@@ -65,6 +72,7 @@ class WindowTestCase : public QObject {
 
  private:
   std::unique_ptr<WindowFixture> fixture_;
+  WindowFixture::Start start_;
 };
 
 // The pop-up menu that is open now, or nullptr.

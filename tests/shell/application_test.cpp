@@ -66,6 +66,7 @@ class ApplicationTest : public QObject {
   void firstInputComesAfterWhatItReaches_data();
   void firstInputComesAfterWhatItReaches();
   void servicesFollowTheFirstPaint();
+  void windowIsFinishedAfterTheFirstPaint();
   void storedFunctionWorksBeforeTheManagerExists();
   void commandsMakeTheToolWindowsFirst_data();
   void commandsMakeTheToolWindowsFirst();
@@ -516,6 +517,23 @@ void ApplicationTest::servicesFollowTheFirstPaint() {
   QVERIFY(QTest::qWaitForWindowExposed(&app->Window()));
   QTRY_VERIFY_WITH_TIMEOUT(app->ServicesStarted(), 400);
   QVERIFY(app->Tray().Icon().isVisible());
+}
+
+void ApplicationTest::windowIsFinishedAfterTheFirstPaint() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  auto* functions = w.findChild<QMenu*>(QStringLiteral("mnuBIFunctions"));
+  QVERIFY(functions);
+  QVERIFY(functions->actions().isEmpty());
+  QVERIFY(!w.testAttribute(Qt::WA_SetWindowIcon));
+  // Nobody looks: the menus' entries, the keys' tool tips (which assistive tools read as the keys'
+  // descriptions) and the icon come once the window has been painted.
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY_WITH_TIMEOUT(app->ToolWindowsMade(), 400);
+  QCOMPARE(functions->actions().size(), 4);
+  QCOMPARE(gui_testing::Find<QWidget>(&w, QStringLiteral("cmdFunction_0"))->toolTip(),
+           QStringLiteral("sin(N): Returns the sine of the given angle."));
+  QCOMPARE(w.windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 void ApplicationTest::storedFunctionWorksBeforeTheManagerExists() {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogues of built-in functions and named constants, and the captions of the main window's
-// other pop-up menus, as MainWindow::InitAll builds them.
+// other pop-up menus, as the main window fills them.
 #pragma once
 
 #include <QString>

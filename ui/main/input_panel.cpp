@@ -3,12 +3,14 @@
 
 #include <qdrawutil.h>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
@@ -100,8 +102,10 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
       button->setFont(KeyFontFor(FontOf(*array, key)));
       button->setFocusPolicy(Qt::NoFocus);
       button->setAutoDefault(false);
-      if (key.insertion == Insertion::Function)
-        button->setToolTip(FunctionKeyToolTip(QString::fromLatin1(key.caption)));
+      if (key.insertion == Insertion::Function) {
+        untipped_.push_back(button);
+        button->installEventFilter(this);
+      }
       toolkit::PlaceTwips(button, key.left, key.top, key.width, key.height);
       group->addButton(button, key.index);
       if (array == &ConstantKeys() && key.index == InfConstantIndex) inf_ = button;
@@ -180,6 +184,25 @@ void InputPanel::SetQuickReference(const QString& text) {
 
 QString InputPanel::QuickReference() const {
   return quickReference_->toPlainText();
+}
+
+void InputPanel::FillToolTips() {
+  while (!untipped_.empty()) GiveToolTip(untipped_.back());
+}
+
+void InputPanel::GiveToolTip(QPushButton* key) {
+  const auto at = std::find(untipped_.begin(), untipped_.end(), key);
+  if (at == untipped_.end()) return;
+  untipped_.erase(at);
+  key->removeEventFilter(this);
+  // The key shows its caption, which names the function.
+  key->setToolTip(FunctionKeyToolTip(key->text()));
+}
+
+bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
+  // Given before the key itself handles the event, which shows the tip.
+  if (event->type() == QEvent::ToolTip) GiveToolTip(qobject_cast<QPushButton*>(watched));
+  return QWidget::eventFilter(watched, event);
 }
 
 void InputPanel::ShowQuickReference(bool shown) {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QFrame;
@@ -28,6 +29,9 @@ class InputPanel : public QWidget {
   // Shows or hides the quick reference box with its frame; only the toggle of the other state
   // stays visible.
   void ShowQuickReference(bool shown);
+  // Gives every function key the tool tip it has not had yet; without a call a key gets its own
+  // at its first tool tip event.
+  void FillToolTips();
 
   QPushButton* BuiltInFunctionsButton() const;
   QPushButton* CustomFunctionsButton() const;
@@ -46,7 +50,12 @@ class InputPanel : public QWidget {
   // cmdLedBtn: 0 hides the quick reference, 1 shows it.
   void QuickReferenceToggled(int index);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void GiveToolTip(QPushButton* key);
+
   QFrame* quickReferenceFrame_;
   QPlainTextEdit* quickReference_;
   std::array<QToolButton*, 2> quickReferenceToggles_{};
@@ -55,6 +64,9 @@ class InputPanel : public QWidget {
   QPushButton* constants_;
   QPushButton* lastAnswer_;
   QPushButton* inf_ = nullptr;
+  // Function keys without their tool tip: looking each up in the catalogue waits for the first
+  // paint or the key's first tool tip.
+  std::vector<QPushButton*> untipped_;
 };
 
 }  // namespace ui

@@ -65,8 +65,6 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   resultList_ = new ResultListMenu(this);
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
-  // The sizes a desktop asks for (title bar, task switcher); each given size is decoded at start-up.
-  setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("Calculator panels"));
 
   BuildCalculatorPanel();
@@ -129,6 +127,8 @@ void MainWindow::BuildMenus() {
   auto menuNamed = [this](const QString& title, const QString& name) {
     auto* menu = new toolkit::PopupMenu(title, this);
     menu->Menu()->setObjectName(name);
+    // Before the menu measures itself.
+    connect(menu->Menu(), &QMenu::aboutToShow, this, &MainWindow::NeedMenus);
     return menu;
   };
   functionsMenu_ = menuNamed(QStringLiteral("BIFunctions"), QStringLiteral("mnuBIFunctions"));
@@ -284,34 +284,71 @@ void MainWindow::RunShortcut(Command command) {
   }
 }
 
-void MainWindow::InitAll() {
-  // The menus are built once; a second call finds the items there and leaves them.
-  if (functionsMenu_->Count() == 0) {
-    const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
-    for (const CatalogueCategory& category : functions) {
-      toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
-      for (const CatalogueItem& item : category.items) sub->AddItem(item.caption, item.tag);
-      connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub](int index) {
-        if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
-      });
-    }
-    for (const QString& caption : ClearOthersCaptions()) clearOthersMenu_->AddItem(caption, caption);
-    const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
-    for (std::size_t c = 0; c < constants.size(); ++c) {
-      toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
-      for (const CatalogueItem& item : constants[c].items) sub->AddItem(item.caption, item.tag);
-      connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub, c](int index) {
-        const CatalogueCategory& category = ConstantCatalogue()[c];
-        if (InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' ')))
-          SetQuickReference(
-              ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
-      });
-    }
-    for (const QString& caption : MainMenuCaptions()) mainMenu_->AddItem(caption, caption);
-    mainMenu_->SetCheckable(MainVariableList, true);
-    mainMenu_->SetCheckable(MainFunctionManager, true);
-    for (const QString& caption : InformationMenuCaptions()) informationMenu_->AddItem(caption, caption);
+void MainWindow::NeedMenus() {
+  if (std::exchange(menusFilled_, true)) return;
+  const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
+  for (const CatalogueCategory& category : functions) {
+    toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
+    for (const CatalogueItem& item : category.items) sub->AddItem(item.caption, item.tag);
+    connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub](int index) {
+      if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
+    });
   }
+  for (const QString& caption : ClearOthersCaptions()) clearOthersMenu_->AddItem(caption, caption);
+  const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
+  for (std::size_t c = 0; c < constants.size(); ++c) {
+    toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
+    for (const CatalogueItem& item : constants[c].items) sub->AddItem(item.caption, item.tag);
+    connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub, c](int index) {
+      const CatalogueCategory& category = ConstantCatalogue()[c];
+      if (InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' ')))
+        SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
+    });
+  }
+  for (const QString& caption : MainMenuCaptions()) mainMenu_->AddItem(caption, caption);
+  mainMenu_->SetCheckable(MainVariableList, true);
+  mainMenu_->SetCheckable(MainFunctionManager, true);
+  for (const QString& caption : InformationMenuCaptions()) informationMenu_->AddItem(caption, caption);
+}
+
+toolkit::PopupMenu* MainWindow::MainMenu() {
+  NeedMenus();
+  return mainMenu_;
+}
+
+toolkit::PopupMenu* MainWindow::ClearOthersMenu() {
+  NeedMenus();
+  return clearOthersMenu_;
+}
+
+toolkit::PopupMenu* MainWindow::FunctionsMenu() {
+  NeedMenus();
+  return functionsMenu_;
+}
+
+toolkit::PopupMenu* MainWindow::ConstantsMenu() {
+  NeedMenus();
+  return constantsMenu_;
+}
+
+toolkit::PopupMenu* MainWindow::InformationMenu() {
+  NeedMenus();
+  return informationMenu_;
+}
+
+void MainWindow::NeedWindowIcon() {
+  if (testAttribute(Qt::WA_SetWindowIcon)) return;
+  // The sizes a desktop asks for (title bar, task switcher); each given size is decoded here.
+  setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
+}
+
+void MainWindow::FinishStart() {
+  NeedMenus();
+  inputPanel_->FillToolTips();
+  NeedWindowIcon();
+}
+
+void MainWindow::InitAll() {
   // The rounding choice starts at "Off".
   strip_->FillRounding();
   engine_.SetRounding(-1);
@@ -412,6 +449,7 @@ void MainWindow::ApplyOption(int index, bool checked) {
       const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
       if (checked) {
         if (tool) {
+          NeedWindowIcon();
           if (!tool->property(kPlacedProperty).toBool())
             PlaceToolWindow(tool, index == OptVariableList ? 0 : 1);
           tool->show();
@@ -420,7 +458,7 @@ void MainWindow::ApplyOption(int index, bool checked) {
       } else if (tool) {
         tool->hide();
       }
-      mainMenu_->SetChecked(entry, checked);
+      MainMenu()->SetChecked(entry, checked);
       break;
     }
     case OptInputPanel:

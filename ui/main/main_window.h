@@ -44,8 +44,11 @@ class MainWindow : public QWidget {
   explicit MainWindow(engine::Calculator& engine, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Fills the menus once, then empties the rounding choice, the lists and the histories.
+  // Empties the rounding choice, the lists and the histories.
   void InitAll();
+  // What the first screen does not show, given after its first paint: the menus' entries, the
+  // function keys' tool tips and the window icon. Each also comes by itself when first needed.
+  void FinishStart();
 
   // Both false when the text did not fit and nothing was inserted; the caller's description then
   // waits too.
@@ -111,11 +114,12 @@ class MainWindow : public QWidget {
   ResultListMenu* ResultList() const { return resultList_; }
   InputPanel* Panel() const { return inputPanel_; }
   ControlStrip* Strip() const { return strip_; }
-  toolkit::PopupMenu* MainMenu() const { return mainMenu_; }
-  toolkit::PopupMenu* ClearOthersMenu() const { return clearOthersMenu_; }
-  toolkit::PopupMenu* FunctionsMenu() const { return functionsMenu_; }
-  toolkit::PopupMenu* ConstantsMenu() const { return constantsMenu_; }
-  toolkit::PopupMenu* InformationMenu() const { return informationMenu_; }
+  // The menus with their entries, which are made first when they are not there yet.
+  toolkit::PopupMenu* MainMenu();
+  toolkit::PopupMenu* ClearOthersMenu();
+  toolkit::PopupMenu* FunctionsMenu();
+  toolkit::PopupMenu* ConstantsMenu();
+  toolkit::PopupMenu* InformationMenu();
 
  signals:
   // After an evaluation that left variables in the engine: the rows for the variable window.
@@ -142,6 +146,12 @@ class MainWindow : public QWidget {
   void BuildCalculatorPanel();
   void BuildStateStrip();
   void BuildMenus();
+  // Fills every menu, once: on the first menu that opens, the first command that needs an entry,
+  // or FinishStart, whichever comes first.
+  void NeedMenus();
+  // Converting the icon for the window system is left until the first paint or the first tool
+  // window shown, which takes this window's icon.
+  void NeedWindowIcon();
   void ConnectParts();
   void Relayout();
   void PlacePanels(const PanelLayout& layout);
@@ -170,6 +180,7 @@ class MainWindow : public QWidget {
   int windowShown_ = 1;
   int listExtra_ = 0;
   bool exiting_ = false;
+  bool menusFilled_ = false;
   std::function<bool()> trayAvailable_;
 
   QWidget* form_ = nullptr;
