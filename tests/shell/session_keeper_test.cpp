@@ -58,6 +58,7 @@ class SessionKeeperTest : public QObject {
   void restartBringsEverythingBack_data();
   void restartBringsEverythingBack();
   void restartShowsTheNewestRow();
+  void restoredAnswersNumberOnBeforeTheMenuOpens();
   void restoredVariablesShowWhenTheWindowFirstOpens();
   void clearCommandsSurviveRestart_data();
   void clearCommandsSurviveRestart();
@@ -192,6 +193,27 @@ void SessionKeeperTest::restartBringsEverythingBack() {
   // Numbering goes on.
   QCOMPARE(w.ExpressionList()->List()->Text(7, 0), QStringLiteral("8"));
   QVERIFY(ResultMenu(*app).last().startsWith(QLatin1String("(8)\t")));
+}
+
+void SessionKeeperTest::restoredAnswersNumberOnBeforeTheMenuOpens() {
+  {
+    auto app = Start();
+    for (const char* line : {"1+1", "2+2"}) Type(*app, QLatin1String(line));
+    QVERIFY(app->ExitTallymarker());
+  }
+  {
+    // Kept again by a start whose answer menu was never opened.
+    auto app = Start();
+    QVERIFY(app->ExitTallymarker());
+  }
+  auto app = Start();
+  Type(*app, QStringLiteral("3+3"));
+  QMenu* menu = gui_testing::ClickForMenu(Find<QWidget>(&app->Window(), QStringLiteral("cmdLastAns")));
+  QVERIFY(menu);
+  QCOMPARE(gui_testing::MenuTexts(menu),
+           (QStringList{"Clear Result List", "-", "(1)\t2", "(2)\t4", "(3)\t6"}));
+  gui_testing::ClickMenuItem(menu, menu->actions().at(2));
+  QCOMPARE(app->Window().Input()->text(), QStringLiteral(" 2 "));
 }
 
 void SessionKeeperTest::restoredVariablesShowWhenTheWindowFirstOpens() {

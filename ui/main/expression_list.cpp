@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
@@ -191,6 +192,7 @@ ResultListMenu::ResultListMenu(QWidget* parent)
   menu_->Menu()->setObjectName(QStringLiteral("mnuResultList"));
   menu_->AddItem(QStringLiteral("Clear Result List"));
   menu_->AddItem(QString::fromLatin1(toolkit::SeparatorCaption));
+  connect(menu_->Menu(), &QMenu::aboutToShow, this, &ResultListMenu::MakePendingEntries);
   connect(menu_, &toolkit::PopupMenu::Picked, this, [this](int index) {
     if (index == 0) {
       ClearResultMenu();
@@ -203,8 +205,20 @@ ResultListMenu::ResultListMenu(QWidget* parent)
 }
 
 void ResultListMenu::AddResultMenuItem(const QString& text) {
+  MakePendingEntries();
   ++resultCount_;
   AddEntry(resultCount_, text);
+}
+
+toolkit::PopupMenu* ResultListMenu::Menu() {
+  MakePendingEntries();
+  return menu_;
+}
+
+void ResultListMenu::MakePendingEntries() {
+  if (pending_.empty()) return;
+  const std::vector<KeptAnswer> entries = std::exchange(pending_, {});
+  for (const KeptAnswer& entry : entries) AddEntry(entry.number, entry.text);
 }
 
 void ResultListMenu::AddEntry(int number, const QString& text) {
@@ -213,6 +227,7 @@ void ResultListMenu::AddEntry(int number, const QString& text) {
 }
 
 std::vector<KeptAnswer> ResultListMenu::Entries() const {
+  if (!pending_.empty()) return pending_;
   // The entries are numbered on without gaps; only the oldest drop out.
   const int count = menu_->Count() - 2;
   std::vector<KeptAnswer> entries;
@@ -224,11 +239,12 @@ std::vector<KeptAnswer> ResultListMenu::Entries() const {
 void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, int resultCount) {
   menu_->RemoveItemsFrom(2);
   const std::size_t first = entries.size() - std::min<std::size_t>(entries.size(), MaxEntries);
-  for (std::size_t i = first; i < entries.size(); ++i) AddEntry(entries[i].number, entries[i].text);
+  pending_.assign(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
   resultCount_ = resultCount;
 }
 
 void ResultListMenu::ClearResultMenu() {
+  pending_.clear();
   menu_->RemoveItemsFrom(2);
   resultCount_ = 0;
 }

@@ -86,7 +86,8 @@ class ResultListMenu : public QObject {
   // the newest MaxEntries of them stay.
   std::vector<KeptAnswer> Entries() const;
   void RestoreEntries(const std::vector<KeptAnswer>& entries, int resultCount);
-  toolkit::PopupMenu* Menu() const { return menu_; }
+  // With a kept session's entries in it: they are made into menu entries when it is first wanted.
+  toolkit::PopupMenu* Menu();
 
  signals:
   // An answer was picked: its text for InsertToken.
@@ -97,9 +98,13 @@ class ResultListMenu : public QObject {
 
  private:
   void AddEntry(int number, const QString& text);
+  void MakePendingEntries();
 
   toolkit::PopupMenu* menu_;
   int resultCount_ = 0;
+  // A kept session's entries, oldest first, not yet in the menu: the start does not pay for a
+  // hundred menu entries nobody has opened.
+  std::vector<KeptAnswer> pending_;
 };
 
 }  // namespace ui
