@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 namespace shell::session {
@@ -46,14 +48,6 @@ Fields SplitFields(std::string_view line) {
     start = tab + 1;
   }
   return fields;
-}
-
-std::optional<int> PositiveNumber(std::string_view text) {
-  int value = 0;
-  if (text.empty() || text.front() == '0') return std::nullopt;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
-  return value;
 }
 
 std::optional<double> Value(std::string_view text) {
@@ -134,11 +128,6 @@ FileStamp Stamp(const struct stat& info) {
           static_cast<long long>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
-template <typename T>
-void KeepNewest(std::deque<T>& list, std::size_t limit) {
-  while (list.size() > limit) list.pop_front();
-}
-
 void AppendRecord(std::string& out, std::initializer_list<std::string_view> fields) {
   bool first = true;
   for (std::string_view field : fields) {
@@ -198,34 +187,118 @@ bool UnescapeInto(std::string_view text, std::string* out) {
   return true;
 }
 
-// Printable ASCII and TABs: UTF-8 whose fields hold no escape. No early exit, so the loop is
-// done many bytes at a time.
-bool IsPlain(std::string_view line) {
-  bool plain = true;
-  for (char ch : line) {
-    const auto c = static_cast<unsigned char>(ch);
-    plain &= (c >= 0x20 && c < 0x7F && c != '\\') || c == '\t';
+// Printable ASCII, TABs and LFs: whole lines of UTF-8 whose fields hold no escape.
+bool IsPlainByte(unsigned char c) {
+  return (c >= 0x20 && c < 0x7F && c != '\\') || c == '\t' || c == '\n';
+}
+
+// Finds how far the text is plain, so that the lines before the first other byte need no check of
+// their own: in a journal without escapes or other scripts that is the whole file. The scan runs
+// a block at a time, without an early exit inside a block, which the compiler does many bytes at
+// once.
+class PlainScan {
+ public:
+  explicit PlainScan(std::string_view text) : text_(text) {}
+
+  // Whether text[from, to) is plain; calls go forward through the text.
+  bool Plain(std::size_t from, std::size_t to) {
+    if (!scanned_ || from > notPlain_) {
+      notPlain_ = FirstNotPlain(from);
+      scanned_ = true;
+    }
+    return to <= notPlain_;
   }
-  return plain;
+
+ private:
+  static constexpr std::size_t kBlock = 32;
+
+  // IsPlainByte for a block, spelt so that it is done as one.
+  static bool BlockPlain(const char* block) {
+    unsigned char other = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+      const auto c = static_cast<unsigned char>(block[i]);
+      const bool outside = static_cast<unsigned char>(c - 0x20) > 0x7E - 0x20;
+      other |= static_cast<unsigned char>((outside & (c != '\t') & (c != '\n')) | (c == '\\'));
+    }
+    return other == 0;
+  }
+
+  std::size_t FirstNotPlain(std::size_t at) const {
+    while (at + kBlock <= text_.size() && BlockPlain(text_.data() + at)) at += kBlock;
+    while (at < text_.size() && IsPlainByte(static_cast<unsigned char>(text_[at]))) ++at;
+    return at;
+  }
+
+  std::string_view text_;
+  bool scanned_ = false;
+  // The first byte from the last scan on that is not plain, or the text's size.
+  std::size_t notPlain_ = 0;
+};
+
+// The newest `limit` of what is pushed, in a ring, so memory stays bounded however many come.
+template <typename T>
+class Newest {
+ public:
+  // Room for `expected` at once, as many as the text has room for: growing by steps would copy
+  // and free the large blocks on the way.
+  Newest(std::size_t limit, std::size_t expected) : limit_(limit) {
+    items_.reserve(std::min(limit, expected));
+  }
+
+  void Push(const T& item) {
+    if (limit_ == 0) return;
+    if (items_.size() < limit_) {
+      items_.push_back(item);
+      return;
+    }
+    items_[next_] = item;
+    if (++next_ == limit_) next_ = 0;
+  }
+  void Clear() {
+    items_.clear();
+    next_ = 0;
+  }
+  // Oldest first.
+  std::vector<T> Take() {
+    std::rotate(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(next_), items_.end());
+    next_ = 0;
+    return std::move(items_);
+  }
+
+ private:
+  std::size_t limit_;
+  std::vector<T> items_;
+  // Where the next item goes once the ring is full: the oldest.
+  std::size_t next_ = 0;
+};
+
+// Digits without a leading zero, within int.
+std::optional<int> PositiveNumber(std::string_view text) {
+  if (text.empty() || text.size() > 10 || text.front() == '0') return std::nullopt;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
 }
 
-// A text already checked.
-std::string Unescaped(std::string_view text) {
-  if (text.find('\\') == std::string_view::npos) return std::string(text);
-  std::string out;
-  UnescapeInto(text, &out);
-  return out;
-}
-
-// Applies records to the lists one at a time. Every text is checked as it comes, but only those
-// still kept at the end are unescaped: a journal of weeks drops most of its answers.
+// Applies records one at a time. Every text is checked as it comes, but the kept ones stay views
+// into the text read: a journal of weeks drops most of its answers, and a reader that keeps the
+// texts elsewhere decodes them straight into place.
 class Replay {
  public:
-  Replay(Lists& lists, const Limits& limits) : lists_(lists), limits_(limits) {}
+  // No record line is shorter than eight bytes.
+  Replay(RecordViews& views, const Limits& limits, std::size_t textSize)
+      : views_(views),
+        rows_(limits.rows, textSize / 8),
+        answers_(limits.answers, textSize / 8),
+        history_(limits.history, textSize / 8) {}
 
-  // The problem with a record, or nothing when it was applied.
-  std::optional<std::string> Apply(std::string_view line) {
-    const bool plain = IsPlain(line);
+  // The problem with a record, or nothing when it was applied. A plain line (see PlainScan)
+  // needs no check of its bytes.
+  std::optional<std::string> Apply(std::string_view line, bool plain) {
     if (!plain && !IsUtf8(line)) return "not UTF-8 text";
     const Fields f = SplitFields(line);
     const std::string_view kind = f[0];
@@ -233,47 +306,44 @@ class Replay {
     if (kind == "row" && f.size() == 4) {
       const auto id = PositiveNumber(f[1]);
       if (!id || !valid(2) || !valid(3)) return "a bad row";
-      rows_.push_back({*id, f[2], f[3]});
-      KeepNewest(rows_, limits_.rows);
-      lists_.expressionCounter = *id;
+      rows_.Push({*id, f[2], f[3]});
+      views_.expressionCounter = *id;
       return std::nullopt;
     }
     if (kind == "answer" && f.size() == 3) {
       const auto number = PositiveNumber(f[1]);
       if (!number || !valid(2)) return "a bad answer";
-      answers_.push_back({*number, f[2]});
-      KeepNewest(answers_, limits_.answers);
-      lists_.resultCount = *number;
+      answers_.Push({*number, f[2]});
+      views_.resultCount = *number;
       return std::nullopt;
     }
     if (kind == "history" && f.size() == 2) {
       if (!valid(1)) return "a bad history line";
-      history_.push_back(f[1]);
-      KeepNewest(history_, limits_.history);
+      history_.Push(f[1]);
       return std::nullopt;
     }
     if (kind == "var" && f.size() == 3) {
       const auto value = Value(f[2]);
       if (!IsVariableName(f[1]) || !value) return "a bad variable";
       const std::string name(f[1]);
-      const auto [at, added] = variableIndex_.try_emplace(name, lists_.variables.size());
+      const auto [at, added] = variableIndex_.try_emplace(name, views_.variables.size());
       if (added)
-        lists_.variables.push_back({name, *value});
+        views_.variables.push_back({name, *value});
       else
-        lists_.variables[at->second].value = *value;
+        views_.variables[at->second].value = *value;
       return std::nullopt;
     }
     if (kind == "clear" && f.size() == 2) {
       if (f[1] == kListNames[0]) {
-        rows_.clear();
-        lists_.expressionCounter = 0;
+        rows_.Clear();
+        views_.expressionCounter = 0;
       } else if (f[1] == kListNames[1]) {
-        answers_.clear();
-        lists_.resultCount = 0;
+        answers_.Clear();
+        views_.resultCount = 0;
       } else if (f[1] == kListNames[2]) {
-        history_.clear();
+        history_.Clear();
       } else if (f[1] == kListNames[3]) {
-        lists_.variables.clear();
+        views_.variables.clear();
         variableIndex_.clear();
       } else {
         return "an unknown list to clear";
@@ -283,31 +353,17 @@ class Replay {
     return "an unknown record";
   }
 
-  // The kept texts, unescaped into the lists; the views point into the text read.
   void Finish() {
-    for (const PendingRow& row : rows_)
-      lists_.rows.push_back({row.id, Unescaped(row.expression), Unescaped(row.result)});
-    for (const PendingAnswer& answer : answers_)
-      lists_.answers.push_back({answer.number, Unescaped(answer.text)});
-    for (std::string_view line : history_) lists_.history.push_back(Unescaped(line));
+    views_.rows = rows_.Take();
+    views_.answers = answers_.Take();
+    views_.history = history_.Take();
   }
 
  private:
-  struct PendingRow {
-    int id;
-    std::string_view expression;
-    std::string_view result;
-  };
-  struct PendingAnswer {
-    int number;
-    std::string_view text;
-  };
-
-  Lists& lists_;
-  const Limits& limits_;
-  std::deque<PendingRow> rows_;
-  std::deque<PendingAnswer> answers_;
-  std::deque<std::string_view> history_;
+  RecordViews& views_;
+  Newest<RecordViews::Row> rows_;
+  Newest<RecordViews::Answer> answers_;
+  Newest<std::string_view> history_;
   std::unordered_map<std::string, std::size_t> variableIndex_;
 };
 
@@ -391,7 +447,8 @@ std::string CompactText(const Lists& lists, const Limits& limits) {
 namespace {
 
 // Up to the first bad line, which `read` then names.
-void ReplayLines(std::string_view text, Replay& replay, ReadResult& read) {
+void ReplayLines(std::string_view text, Replay& replay, RecordViews& read) {
+  PlainScan scan(text);
   std::size_t lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -403,6 +460,7 @@ void ReplayLines(std::string_view text, Replay& replay, ReadResult& read) {
       return;
     }
     const std::string_view line = text.substr(start, end - start);
+    const bool plain = scan.Plain(start, end);
     start = end + 1;
     if (lineNumber == 1) {
       if (line != kVersionLine) {
@@ -412,7 +470,7 @@ void ReplayLines(std::string_view text, Replay& replay, ReadResult& read) {
       }
       continue;
     }
-    if (auto problem = replay.Apply(line)) {
+    if (auto problem = replay.Apply(line, plain)) {
       read.damagedLine = lineNumber;
       read.problem = std::move(*problem);
       return;
@@ -423,12 +481,38 @@ void ReplayLines(std::string_view text, Replay& replay, ReadResult& read) {
 
 }  // namespace
 
-ReadResult ReadSession(std::string_view text, const Limits& limits) {
-  ReadResult read;
-  if (text.empty()) return read;
-  Replay replay(read.lists, limits);
-  ReplayLines(text, replay, read);
+RecordViews ReadRecordViews(std::string_view text, const Limits& limits) {
+  RecordViews views;
+  if (text.empty()) return views;
+  Replay replay(views, limits, text.size());
+  ReplayLines(text, replay, views);
   replay.Finish();
+  return views;
+}
+
+std::string_view UnescapedField(std::string_view field, std::string& buffer) {
+  if (field.find('\\') == std::string_view::npos) return field;
+  buffer.clear();
+  UnescapeInto(field, &buffer);
+  return buffer;
+}
+
+ReadResult ReadSession(std::string_view text, const Limits& limits) {
+  RecordViews views = ReadRecordViews(text, limits);
+  ReadResult read;
+  std::string buffer;
+  auto copy = [&buffer](std::string_view field) { return std::string(UnescapedField(field, buffer)); };
+  for (const RecordViews::Row& row : views.rows)
+    read.lists.rows.push_back({row.id, copy(row.expression), copy(row.result)});
+  read.lists.expressionCounter = views.expressionCounter;
+  for (const RecordViews::Answer& answer : views.answers)
+    read.lists.answers.push_back({answer.number, copy(answer.text)});
+  read.lists.resultCount = views.resultCount;
+  for (std::string_view line : views.history) read.lists.history.push_back(copy(line));
+  read.lists.variables = std::move(views.variables);
+  read.records = views.records;
+  read.damagedLine = views.damagedLine;
+  read.problem = std::move(views.problem);
   return read;
 }
 
@@ -473,8 +557,8 @@ FileStamp StampOf(const std::string& path) {
   return Stamp(info);
 }
 
-FileRead SessionFile::Read(const std::string& path, const Limits& limits) {
-  FileRead read;
+FileText SessionFile::ReadText(const std::string& path) {
+  FileText read;
   // Without O_NONBLOCK a pipe in the file's place would hold the start until someone writes to it.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -488,14 +572,17 @@ FileRead SessionFile::Read(const std::string& path, const Limits& limits) {
     return read;
   }
   read.stamp = Stamp(info);
-  std::string text;
-  // One allocation for the text: a session of 10,000 rows is most of a megabyte.
-  if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[65536];
+  std::string& text = read.text;
+  // Read straight into one allocation of the file's size and a byte, where the read that finds the
+  // end goes (a session of 10,000 rows is most of a megabyte); a file that grew meanwhile is read
+  // on in steps.
+  std::size_t size = 0;
+  text.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (size == text.size()) text.resize(text.size() * 2);
+    const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
     if (n > 0) {
-      text.append(buffer, static_cast<std::size_t>(n));
+      size += static_cast<std::size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -503,7 +590,16 @@ FileRead SessionFile::Read(const std::string& path, const Limits& limits) {
     break;
   }
   ::close(fd);
-  read.result = ReadSession(text, limits);
+  text.resize(size);
+  return read;
+}
+
+FileRead SessionFile::Read(const std::string& path, const Limits& limits) {
+  FileText file = ReadText(path);
+  FileRead read;
+  read.error = file.error;
+  read.stamp = file.stamp;
+  read.result = ReadSession(file.text, limits);
   return read;
 }
 

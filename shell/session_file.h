@@ -98,8 +98,37 @@ struct ReadResult {
   std::string problem;
 };
 
+// What a session keeps before any text is copied out: views into the text read, each field still
+// escaped as the file holds it (UnescapedField gives its text), oldest first.
+struct RecordViews {
+  struct Row {
+    int id = 0;
+    std::string_view expression;
+    std::string_view result;
+  };
+  struct Answer {
+    int number = 0;
+    std::string_view text;
+  };
+  std::vector<Row> rows;
+  int expressionCounter = 0;
+  std::vector<Answer> answers;
+  int resultCount = 0;
+  std::vector<std::string_view> history;
+  std::vector<Variable> variables;
+  // As in ReadResult.
+  std::size_t records = 0;
+  std::optional<std::size_t> damagedLine;
+  std::string problem;
+};
+
 // Replays the records in order, keeping within the limits as it goes, so memory stays bounded
-// whatever the file's length. An empty text is an empty session.
+// whatever the file's length. An empty text is an empty session. The views point into `text`.
+RecordViews ReadRecordViews(std::string_view text, const Limits& limits = {});
+// The text of a field ReadRecordViews kept: the field itself when it holds no escape, otherwise
+// decoded into `buffer`.
+std::string_view UnescapedField(std::string_view field, std::string& buffer);
+// ReadRecordViews with the texts copied out and decoded.
 ReadResult ReadSession(std::string_view text, const Limits& limits = {});
 
 // $XDG_STATE_HOME/Tallymarker/session, or ~/.local/state/Tallymarker/session when the variable is
@@ -122,6 +151,14 @@ struct FileStamp {
 
 // The file at `path` now; not there (or not to be looked at) is a stamp that does not exist.
 FileStamp StampOf(const std::string& path);
+
+// A session file's bytes, with nothing changed on disk and nothing said.
+struct FileText {
+  std::string text;
+  // errno when the file is there but cannot be read; the text holds what was read before.
+  int error = 0;
+  FileStamp stamp;
+};
 
 // What reading a session file found, with nothing changed on disk and nothing said.
 struct FileRead {
@@ -150,6 +187,8 @@ class SessionFile {
   // Settle, on the file's owner, then does what Load does after reading: an error becomes
   // LastError(), a damaged file is moved aside and said.
   static FileRead Read(const std::string& path, const Limits& limits = {});
+  // Read's first step, the bytes alone, for a reader that decodes the records itself.
+  static FileText ReadText(const std::string& path);
   void Settle(const FileRead& read);
 
   // Appends whole lines; the folder (0700), the file (0600) and its version line are made on

@@ -91,8 +91,7 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
   }
   std::optional<PreparedSession> taken;
   if (prefetch) taken = prefetch->Take(file_.Path(), limits_);
-  PreparedSession prepared =
-      taken ? std::move(*taken) : PrepareSession(session::SessionFile::Read(file_.Path(), limits_));
+  PreparedSession prepared = taken ? std::move(*taken) : PrepareSession(file_.Path(), limits_);
   taken.reset();
   file_.Settle(prepared.file);
   if (file_.LastError() != 0) {

@@ -5,49 +5,51 @@
 
 namespace shell {
 
-namespace {
-
-// Empties a list and gives its memory back at once.
-template <typename List>
-void Free(List& list) {
-  List().swap(list);
-}
-
-}  // namespace
-
-PreparedSession PrepareSession(session::FileRead read) {
+PreparedSession PrepareSession(const std::string& path, const session::Limits& limits) {
   PreparedSession prepared;
-  session::Lists& from = read.result.lists;
+  session::FileText file = session::SessionFile::ReadText(path);
+  session::RecordViews views = session::ReadRecordViews(file.text, limits);
   ui::RestoredLists& to = prepared.lists;
-  // Room for the UTF-8 bytes: UTF-16 never takes more units.
+  // Room for the fields as the file holds them: an escape is longer than what it stands for, and
+  // UTF-16 never takes more units than UTF-8 takes bytes.
   std::size_t expressionBytes = 0;
   std::size_t resultBytes = 0;
   std::size_t historyBytes = 0;
-  for (const session::Row& row : from.rows) {
+  for (const session::RecordViews::Row& row : views.rows) {
     expressionBytes += row.expression.size();
     resultBytes += row.result.size();
   }
-  for (const std::string& line : from.history) historyBytes += line.size();
-  to.rowIds.reserve(from.rows.size());
-  to.expressions.Reserve(from.rows.size(), expressionBytes);
-  to.results.Reserve(from.rows.size(), resultBytes);
-  for (; !from.rows.empty(); from.rows.pop_front()) {
-    const session::Row& row = from.rows.front();
+  for (std::string_view line : views.history) historyBytes += line.size();
+  std::string buffer;
+  auto text = [&buffer](std::string_view field) {
+    const std::string_view unescaped = session::UnescapedField(field, buffer);
+    return QByteArrayView(unescaped.data(), static_cast<qsizetype>(unescaped.size()));
+  };
+  to.rowIds.reserve(views.rows.size());
+  to.expressions.Reserve(views.rows.size(), expressionBytes);
+  to.results.Reserve(views.rows.size(), resultBytes);
+  for (const session::RecordViews::Row& row : views.rows) {
     to.rowIds.push_back(row.id);
-    to.expressions.AppendUtf8(row.expression);
-    to.results.AppendUtf8(row.result);
+    to.expressions.AppendUtf8(text(row.expression));
+    to.results.AppendUtf8(text(row.result));
   }
-  Free(from.rows);
-  to.expressionCounter = from.expressionCounter;
-  to.answers.reserve(from.answers.size());
-  for (const session::Answer& answer : from.answers)
-    to.answers.push_back({answer.number, QString::fromStdString(answer.text)});
-  Free(from.answers);
-  to.resultCount = from.resultCount;
-  to.history.Reserve(from.history.size(), historyBytes);
-  for (; !from.history.empty(); from.history.pop_front()) to.history.AppendUtf8(from.history.front());
-  Free(from.history);
-  prepared.file = std::move(read);
+  to.expressionCounter = views.expressionCounter;
+  to.answers.reserve(views.answers.size());
+  for (const session::RecordViews::Answer& answer : views.answers)
+    to.answers.push_back({answer.number, QString::fromUtf8(text(answer.text))});
+  to.resultCount = views.resultCount;
+  to.history.Reserve(views.history.size(), historyBytes);
+  for (std::string_view line : views.history) to.history.AppendUtf8(text(line));
+
+  session::FileRead& read = prepared.file;
+  read.error = file.error;
+  read.stamp = file.stamp;
+  read.result.lists.expressionCounter = views.expressionCounter;
+  read.result.lists.resultCount = views.resultCount;
+  read.result.lists.variables = std::move(views.variables);
+  read.result.records = views.records;
+  read.result.damagedLine = views.damagedLine;
+  read.result.problem = std::move(views.problem);
   return prepared;
 }
 
@@ -58,7 +60,7 @@ SessionPrefetch::SessionPrefetch(std::string path, session::Limits limits)
       // Anything that goes wrong here (no memory) happens again, and is reported, on the main
       // thread's own read.
       try {
-        result_ = PrepareSession(session::SessionFile::Read(path_, limits_));
+        result_ = PrepareSession(path_, limits_);
       } catch (...) {
         result_.reset();
       }

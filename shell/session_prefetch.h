@@ -15,14 +15,16 @@ namespace shell {
 
 // A session file's lists as the window takes them back.
 struct PreparedSession {
-  // What the read found, for SessionFile::Settle; of its lists only the variables are left.
+  // What the read found, for SessionFile::Settle; of its lists only the variables and the
+  // counters are filled.
   session::FileRead file;
   ui::RestoredLists lists;
 };
 
-// Builds the window's storage from what was read, the texts decoded from UTF-8 straight into it,
-// freeing the parsed lists as it goes. Needs no QCoreApplication; any thread may call it.
-PreparedSession PrepareSession(session::FileRead read);
+// Reads the session file at `path` and builds the window's storage from it, the kept texts
+// decoded from the file's bytes straight into place. Needs no QCoreApplication; any thread may
+// call it.
+PreparedSession PrepareSession(const std::string& path, const session::Limits& limits);
 
 class SessionPrefetch {
  public:

@@ -215,6 +215,34 @@ TEST(SessionFormat, DamageKeepsEveryRecordBeforeIt) {
   }
 }
 
+// Lines of plain ASCII are passed over a block of bytes at a time; a bad byte is found in whichever
+// line it falls, also after a line of other scripts, whose bytes are checked one by one.
+TEST(SessionFormat, DamageIsFoundWhereverItFallsInTheText) {
+  std::string lines;
+  for (int i = 1; i <= 4; ++i)
+    lines += "history\t" + std::string(static_cast<std::size_t>(i * 7), 'a') + "\n";
+  for (const std::string& before : {std::string(), std::string("history\t\xC3\xA9t\xC3\xA9\n")}) {
+    const std::string good = lines + before + lines;
+    const std::size_t goodLines = static_cast<std::size_t>(std::count(good.begin(), good.end(), '\n'));
+    const std::string last = "history\t" + std::string(40, 'b') + "\n";
+    for (const char* bad : {"\x01", "\x7F", "\\q", "\r", "\xFF"}) {
+      for (std::size_t at = 8; at < last.size() - 1; ++at) {
+        SCOPED_TRACE(testing::Message() << "byte " << testing::PrintToString(std::string(bad)) << " at " << at
+                                        << (before.empty() ? "" : " after UTF-8"));
+        std::string damaged = last;
+        damaged.replace(at, 1, bad);
+        const ReadResult read = ReadSession(Versioned(good + damaged + last));
+        ASSERT_TRUE(read.damagedLine);
+        EXPECT_EQ(*read.damagedLine, goodLines + 2);
+        EXPECT_EQ(read.records, goodLines);
+      }
+    }
+    const ReadResult whole = ReadSession(Versioned(good + last));
+    EXPECT_FALSE(whole.damagedLine) << whole.problem;
+    EXPECT_EQ(whole.lists.history.size(), goodLines + 1);
+  }
+}
+
 TEST(SessionFormat, UnknownVersionRestoresNothing) {
   const std::string records = EvaluationRecords({"1", {1, "1"}, {1, "1", "1"}, {}});
   for (const char* version : {"Tallymarker session 2", "Tallymarker session", "tallymarker session 1", ""}) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,24 +43,42 @@ std::string SampleSession() {
   return session::CompactText(lists) + session::ClearRecord(session::ListKind::Answers);
 }
 
-void ExpectSame(const PreparedSession& a, const PreparedSession& b) {
-  EXPECT_EQ(a.lists.rowIds, b.lists.rowIds);
-  EXPECT_EQ(Texts(a.lists.expressions), Texts(b.lists.expressions));
-  EXPECT_EQ(Texts(a.lists.results), Texts(b.lists.results));
-  EXPECT_EQ(Texts(a.lists.history), Texts(b.lists.history));
-  EXPECT_EQ(a.lists.expressionCounter, b.lists.expressionCounter);
-  EXPECT_EQ(a.lists.resultCount, b.lists.resultCount);
-  ASSERT_EQ(a.lists.answers.size(), b.lists.answers.size());
-  for (std::size_t i = 0; i < a.lists.answers.size(); ++i) {
-    EXPECT_EQ(a.lists.answers[i].number, b.lists.answers[i].number);
-    EXPECT_EQ(a.lists.answers[i].text, b.lists.answers[i].text);
+std::vector<std::string> Texts(const std::deque<std::string>& list) {
+  return {list.begin(), list.end()};
+}
+
+// The prepared storage holds what the plain reader, which copies every text out, finds.
+void ExpectAsRead(const PreparedSession& prepared, const session::FileRead& read) {
+  const session::Lists& lists = read.result.lists;
+  std::vector<int> ids;
+  std::deque<std::string> expressions, results;
+  for (const session::Row& row : lists.rows) {
+    ids.push_back(row.id);
+    expressions.push_back(row.expression);
+    results.push_back(row.result);
   }
-  ASSERT_EQ(a.file.result.lists.variables.size(), b.file.result.lists.variables.size());
-  for (std::size_t i = 0; i < a.file.result.lists.variables.size(); ++i)
-    EXPECT_EQ(a.file.result.lists.variables[i].name, b.file.result.lists.variables[i].name);
-  EXPECT_EQ(a.file.result.records, b.file.result.records);
-  EXPECT_EQ(a.file.result.damagedLine, b.file.result.damagedLine);
-  EXPECT_EQ(a.file.error, b.file.error);
+  EXPECT_EQ(prepared.lists.rowIds, ids);
+  EXPECT_EQ(Texts(prepared.lists.expressions), Texts(expressions));
+  EXPECT_EQ(Texts(prepared.lists.results), Texts(results));
+  EXPECT_EQ(Texts(prepared.lists.history), Texts(lists.history));
+  EXPECT_EQ(prepared.lists.expressionCounter, lists.expressionCounter);
+  EXPECT_EQ(prepared.lists.resultCount, lists.resultCount);
+  ASSERT_EQ(prepared.lists.answers.size(), lists.answers.size());
+  for (std::size_t i = 0; i < lists.answers.size(); ++i) {
+    EXPECT_EQ(prepared.lists.answers[i].number, lists.answers[i].number);
+    EXPECT_EQ(prepared.lists.answers[i].text.toStdString(), lists.answers[i].text);
+  }
+  const std::vector<session::Variable>& variables = prepared.file.result.lists.variables;
+  ASSERT_EQ(variables.size(), lists.variables.size());
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    EXPECT_EQ(variables[i].name, lists.variables[i].name);
+    EXPECT_EQ(variables[i].value, lists.variables[i].value);
+  }
+  EXPECT_EQ(prepared.file.result.records, read.result.records);
+  EXPECT_EQ(prepared.file.result.damagedLine, read.result.damagedLine);
+  EXPECT_EQ(prepared.file.result.problem, read.result.problem);
+  EXPECT_EQ(prepared.file.error, read.error);
+  EXPECT_EQ(prepared.file.stamp, read.stamp);
 }
 
 class SessionPrefetchTest : public ::testing::Test {
@@ -94,7 +113,7 @@ TEST_F(SessionPrefetchTest, GivesWhatTheKeeperWouldReadOnce) {
     std::optional<PreparedSession> taken = prefetch.Take(path_, limits_);
     ASSERT_TRUE(taken);
     EXPECT_EQ(prefetch.Result(), SessionPrefetch::Outcome::Taken);
-    ExpectSame(*taken, shell::PrepareSession(session::SessionFile::Read(path_, limits_)));
+    ExpectAsRead(*taken, session::SessionFile::Read(path_, limits_));
     EXPECT_EQ(taken->lists.rowIds.empty(), text.empty());
     EXPECT_FALSE(prefetch.Take(path_, limits_));
   }
