@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace toolkit {
 
@@ -11,6 +12,10 @@ enum class Face {
   SansSerif,  // "MS Sans Serif"
   Serif,      // "Times New Roman"
 };
+
+// The installed family that stands in for the face: the first of Liberation, the classic face
+// itself and DejaVu that is there (all three when none is).
+QStringList ClassicFamilies(Face face);
 
 // The font of `points` at 96 dots per inch.
 QFont ClassicFont(Face face, double points, bool bold = false);

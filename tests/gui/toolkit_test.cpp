@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "shell/engine_error_box.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/text.h"
@@ -57,6 +59,7 @@ class ToolkitTest : public QObject {
   void questionBoxesGoOnOnlyOnYes_data();
   void questionBoxesGoOnOnlyOnYes();
   void engineErrorBoxIsModalAndPlain();
+  void classicFontsShowTheFaceTheirCandidatesGive();
 };
 
 namespace {
@@ -614,6 +617,29 @@ void ToolkitTest::unexpectedDialogFailsVerify() {
   QVERIFY(!fresh.Verify());
   toolkit::ShowNotice(nullptr, QStringLiteral("Done"), QStringLiteral("Information"));
   QVERIFY(fresh.Verify());
+}
+
+// One family is given, and the face drawn is the one the whole list of candidates gave Qt.
+void ToolkitTest::classicFontsShowTheFaceTheirCandidatesGive() {
+  struct Case {
+    toolkit::Face face;
+    QStringList candidates;
+  };
+  const Case cases[] = {
+      {toolkit::Face::SansSerif, {"Liberation Sans", "Arial", "DejaVu Sans"}},
+      {toolkit::Face::Serif, {"Liberation Serif", "Times New Roman", "DejaVu Serif"}},
+  };
+  for (const Case& c : cases) {
+    QCOMPARE(toolkit::ClassicFamilies(c.face).size(), 1);
+    for (const bool bold : {false, true}) {
+      const QFont font = toolkit::ClassicFont(c.face, 9.75, bold);
+      QFont listed = font;
+      listed.setFamilies(c.candidates);
+      QCOMPARE(QFontInfo(font).family(), QFontInfo(listed).family());
+      QCOMPARE(QFontInfo(font).bold(), bold);
+      QCOMPARE(QFontInfo(font).pixelSize(), 13);
+    }
+  }
 }
 
 QTEST_MAIN(ToolkitTest)
