@@ -170,11 +170,12 @@ int ParseArguments(int argc, char** argv, Options& options) {
       options.degrees = true;
     } else if (arg == "--round") {
       if (!takeValue()) return UsageError("--round needs N (0 to 22) or off");
+      // Digits only: "-0" reads as 0 but names no number of places.
       int n = -1;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (value == "off") {
         options.round = -1;
-      } else if (ec == std::errc() && ptr == value.data() + value.size() && n >= 0 && n <= 22) {
+      } else if (ec == std::errc() && ptr == value.data() + value.size() && value[0] != '-' && n <= 22) {
         options.round = n;
       } else {
         return UsageError("--round takes a number from 0 to 22, or off");

@@ -58,6 +58,7 @@ TEST(Cli, RoundingBaseViewsAndTwosComplement) {
   } rows[] = {
       {{"--round", "2", "1/3"}, "0.33\n"},
       {{"--round=0", "7/2", "5/2"}, "4\n2\n"},
+      {{"--round=01", "1/3"}, "0.3\n"},
       {{"--round", "off", "1/3"}, "0.333333333333333\n"},
       {{"--base", "h", "255"}, "$HFF\n"},
       {{"--base", "o", "255"}, "$O377\n"},
@@ -86,10 +87,15 @@ TEST(Cli, UsageErrors) {
                                                                                     {"--round"},
                                                                                     {"--round", "23"},
                                                                                     {"--round", "-1"},
+                                                                                    {"--round", "-0"},
+                                                                                    {"--round=-0"},
+                                                                                    {"--round=+1"},
+                                                                                    {"--round= 1"},
+                                                                                    {"--round="},
                                                                                     {"--base", "x"},
                                                                                     {"--functions"},
                                                                                     {"--codes=1"}}) {
-    SCOPED_TRACE(args[0]);
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
     const auto r = RunEval(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
