@@ -296,6 +296,38 @@ TEST(Cli, StandardInputThatCannotBeRead) {
   EXPECT_EQ(RunEval({"1+1"}, "", {"", "", "<&-"}).status, 0);
 }
 
+// Starts tallymarker-eval reading `input`, its output and errors going to the files `out` and
+// `err`; `testEnd`, the test's own end of the input, is closed in it.
+pid_t StartEval(int input, int testEnd, const std::string& out, const std::string& err) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(input, STDIN_FILENO);
+    ::dup2(o, STDOUT_FILENO);
+    ::dup2(e, STDERR_FILENO);
+    ::close(testEnd);
+    ::execl(TALLYMARKER_EVAL, TALLYMARKER_EVAL, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return child;
+}
+
+// The exit status of `child`, or -1 when it ends otherwise or not within 20 s (then it is killed).
+int ExitStatus(pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int raw = 0;
+  pid_t ended = 0;
+  while ((ended = ::waitpid(child, &raw, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &raw, 0);
+    return -1;
+  }
+  return ended == child && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
 TEST(Cli, ANonBlockingInputIsWaitedFor) {
   // Whoever opened the pipe left it non-blocking: a read before anything is written finds
   // nothing yet, which is not the end of the input.
@@ -303,17 +335,8 @@ TEST(Cli, ANonBlockingInputIsWaitedFor) {
   ASSERT_EQ(::pipe2(pipe, O_NONBLOCK), 0);
   char pattern[] = "/tmp/tallymarker-cli-nonblocking-XXXXXX";
   const std::string tmp = ::mkdtemp(pattern);
-  const std::string out = tmp + "/out";
-  const pid_t child = ::fork();
+  const pid_t child = StartEval(pipe[0], pipe[1], tmp + "/out", tmp + "/err");
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(pipe[0], STDIN_FILENO);
-    ::dup2(o, STDOUT_FILENO);
-    ::close(pipe[1]);
-    ::execl(TALLYMARKER_EVAL, TALLYMARKER_EVAL, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
   ::close(pipe[0]);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the program reads first
   // A program that took the empty pipe for the end has gone: the write then fails, not the test.
@@ -321,10 +344,9 @@ TEST(Cli, ANonBlockingInputIsWaitedFor) {
   EXPECT_EQ(::write(pipe[1], "1+1\n", 4), 4);
   std::signal(SIGPIPE, oldHandler);
   ::close(pipe[1]);
-  int raw_status = 0;
-  ASSERT_EQ(::waitpid(child, &raw_status, 0), child);
-  EXPECT_EQ(testing_support::ReadBytes(out), "2\n");
-  EXPECT_TRUE(WIFEXITED(raw_status) && WEXITSTATUS(raw_status) == 0);
+  EXPECT_EQ(ExitStatus(child), 0);
+  EXPECT_EQ(testing_support::ReadBytes(tmp + "/out"), "2\n");
+  EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"), "");
   std::filesystem::remove_all(tmp);
 }
 
@@ -340,19 +362,9 @@ TEST(Cli, AReadErrorAfterSomeLines) {
   ASSERT_EQ(::tcsetattr(side, TCSANOW, &raw), 0);
   char pattern[] = "/tmp/tallymarker-cli-terminal-XXXXXX";
   const std::string tmp = ::mkdtemp(pattern);
-  const std::string out = tmp + "/out", err = tmp + "/err";
-  const pid_t child = ::fork();
+  const std::string out = tmp + "/out";
+  const pid_t child = StartEval(side, terminal, out, tmp + "/err");
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(side, STDIN_FILENO);
-    ::dup2(o, STDOUT_FILENO);
-    ::dup2(e, STDERR_FILENO);
-    ::close(terminal);
-    ::execl(TALLYMARKER_EVAL, TALLYMARKER_EVAL, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
   ::close(side);
   // A line, and part of the next one, which the hang-up then cuts.
   ASSERT_EQ(::write(terminal, "1+1\n2*", 6), 6);
@@ -360,12 +372,10 @@ TEST(Cli, AReadErrorAfterSomeLines) {
   while (testing_support::ReadBytes(out) != "2\n" && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ::close(terminal);
-  int raw_status = 0;
-  ASSERT_EQ(::waitpid(child, &raw_status, 0), child);
+  EXPECT_EQ(ExitStatus(child), 3);
   EXPECT_EQ(testing_support::ReadBytes(out), "2\n");
-  EXPECT_EQ(testing_support::ReadBytes(err), "tallymarker-eval: cannot read the input: Input/output error\n");
-  EXPECT_TRUE(WIFEXITED(raw_status));
-  EXPECT_EQ(WEXITSTATUS(raw_status), 3);
+  EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"),
+            "tallymarker-eval: cannot read the input: Input/output error\n");
   std::filesystem::remove_all(tmp);
 }
 
