@@ -96,6 +96,13 @@ class Installed(unittest.TestCase):
             startup_class = [line.split("=", 1)[1].strip() for line in open(entry)
                              if line.startswith("StartupWMClass=")][0]
             self.assertIn('"%s"' % startup_class, wm_class)
+            # What the running instance keeps in the runtime folder is named in its man page.
+            page = run(["sh", "-c", 'gzip -dc "$1"', "gzip",
+                        os.path.join(PREFIX, "share", "man", "man1", "tallymarker.1.gz")]).stdout
+            kept = sorted(os.listdir(desk.env["XDG_RUNTIME_DIR"]))
+            self.assertIn("tallymarker.socket", kept)
+            for name in kept:
+                self.assertIn("$XDG_RUNTIME_DIR/" + name, page)
             desk.activate(window)
             desk.type("hyp(5,12)")
             desk.key("Return", "ctrl+c")
@@ -158,6 +165,15 @@ class Installed(unittest.TestCase):
         problems = re.findall(r"(?m)^[EW]: .*$", report.stdout)
         self.assertEqual(problems, [], report.stdout)
         self.assertEqual(report.returncode, 0, report.stdout + report.stderr)
+
+    def test_lintian_informational_and_pedantic_tags_are_all_overridden(self):
+        # Each one that stays has its reason in the overrides file, and no override is left unused.
+        if not HARDENED:
+            self.skipTest("built without the hardening flags, which lintian then reports")
+        deb = self.package()
+        report = subprocess.run(["lintian", "--tag-display-limit", "0", "--display-info", "--pedantic", deb],
+                                capture_output=True, text=True, timeout=300)
+        self.assertEqual(re.findall(r"(?m)^[EWIP]: .*$", report.stdout), [], report.stdout)
 
     def test_packaged_documents(self):
         self.package()
