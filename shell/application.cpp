@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,6 +50,7 @@ void Application::LoadSettings() {
 }
 
 void Application::StartApplication() {
+  starting_ = true;
   LoadSettings();
   // What a save cut short left in the function folder goes before anything reads the folder.
   names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
@@ -69,6 +71,12 @@ void Application::StartApplication() {
   qApp->installEventFilter(this);
   // A window that is never painted (started minimised or on another desktop) still gets them.
   QTimer::singleShot(kLatestServicesStartMs, this, &Application::StartDeferred);
+  starting_ = false;
+  if (endedDuringStart_) {
+    // A quit before the event loop runs is lost; the end comes as soon as it runs.
+    QTimer::singleShot(0, this, &Application::EndSession);
+    return;
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -126,6 +134,8 @@ names::CustomFunctionManager& Application::FunctionManager() {
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
+      if (auto* box = qobject_cast<QDialog*>(watched); box && endedDuringStart_ && box->isModal())
+        QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
       if (watched == window_.get() && !pendingNotice_.isEmpty()) SessionNotice(pendingNotice_);
       break;
     case QEvent::Paint:
@@ -278,6 +288,14 @@ bool Application::ExitTallymarker() {
 
 void Application::EndSession() {
   if (ended_) return;
+  if (starting_) {
+    // A box of the start is open (the functions' folder): it goes now, and any later one of the
+    // same start as it comes.
+    endedDuringStart_ = true;
+    qApp->installEventFilter(this);
+    toolkit::DismissOpenBox();
+    return;
+  }
   if (online_) online_->PrepareForExit();
   SaveOrReport();
   Quit();

@@ -68,6 +68,7 @@ class Application : public QObject {
   // not Yes).
   bool ExitTallymarker();
   // The desktop session ends: the settings are written as at Exit, nothing asks, the program ends.
+  // During StartApplication the boxes of the start are dismissed and the end follows it.
   void EndSession();
   // Another start asked for the window.
   void ShowWindow();
@@ -131,6 +132,9 @@ class Application : public QObject {
   QString pendingNotice_;
   std::function<void()> quit_;
   bool ended_ = false;
+  // Within StartApplication, where a box may run its own event loop before the program's runs.
+  bool starting_ = false;
+  bool endedDuringStart_ = false;
   bool deferredQueued_ = false;
   bool servicesStarted_ = false;
   // The heaps are trimmed once, after the first deferred start.

@@ -83,9 +83,19 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
                      &Application::ShowWindow);
     application->StartApplication();
   } catch (...) {
-    toolkit::ShowNotice(nullptr,
-                        QStringLiteral("Unknown Error! ErrorNumber:") +
-                            QString::number(StartupErrorNumber(std::current_exception())),
+    const int number = StartupErrorNumber(std::current_exception());
+    // What failed may be half made: a signal now only dismisses the box, and the program ends.
+    if (sessionEnd) QObject::disconnect(sessionEnd.get(), nullptr, application.get(), nullptr);
+    if (!sessionEnd || !sessionEnd->IsInstalled()) {
+      sessionEnd.reset();
+      try {
+        sessionEnd = std::make_unique<SessionEndWatcher>();
+      } catch (...) {
+      }
+    }
+    if (sessionEnd)
+      QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, &toolkit::DismissOpenBox);
+    toolkit::ShowNotice(nullptr, QStringLiteral("Unknown Error! ErrorNumber:") + QString::number(number),
                         QStringLiteral("Information"));
     return 1;
   }
