@@ -181,10 +181,16 @@ void Application::StartSession() {
   session_->Restore(prefetch_);
 }
 
+void Application::Notice(const QString& text) {
+  SessionNotice(text);
+}
+
 void Application::SessionNotice(const QString& text) {
   if (ended_) return;
-  pendingNotice_ = text;
-  if (!window_->IsShownOnScreen()) return;
+  // One box says all that is pending.
+  if (!pendingNotice_.contains(text))
+    pendingNotice_ += (pendingNotice_.isEmpty() ? QString() : QStringLiteral("\n\n")) + text;
+  if (!window_ || !window_->IsShownOnScreen()) return;
   // Never from inside the evaluation or the start-up that met the failure.
   QTimer::singleShot(0, this, [this] {
     if (ended_ || pendingNotice_.isEmpty() || !window_->IsShownOnScreen()) return;

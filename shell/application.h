@@ -73,6 +73,9 @@ class Application : public QObject {
   // Another start asked for the window.
   void ShowWindow();
 
+  // A notice for the user, over the main window once it is shown.
+  void Notice(const QString& text);
+
   // SaveSettings: the window's place and switches into the settings, then every changed value into
   // the store. False when the store could not be written.
   bool SaveSettings();

@@ -151,6 +151,12 @@ class AppSettings {
 // store, which would write it later (even from its destructor) and wait there.
 bool WaitForStoreLock(const QSettings& store, int waitMs = 2000, QString* why = nullptr);
 
+// The user's settings file, as QSettings(kOrganisationName, kApplicationName) names it.
+QString UserSettingsPath();
+// Why the settings file at `path` cannot be used, for the user, or an empty text: something there
+// that is not a regular file (a FIFO would hold the start in its read for ever). Never blocks.
+QString UnusableSettingsFile(const QString& path);
+
 // Spaces at both ends removed; tabs and line breaks stay.
 QString TrimSpaces(QStringView text);
 

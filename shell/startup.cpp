@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <ios>
 #include <memory>
@@ -52,6 +53,7 @@ int StartupErrorNumber(std::exception_ptr failure) {
 int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
   IgnoreFileSizeSignal();
   std::unique_ptr<SingleInstance> instance;
+  std::unique_ptr<QTemporaryDir> standInStore;
   std::unique_ptr<QSettings> store;
   std::unique_ptr<Application> application;
   std::unique_ptr<SessionEndWatcher> sessionEnd;
@@ -70,10 +72,20 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
                  qPrintable(instance->LockPath()));
       }
     }
-    store = std::make_unique<QSettings>(QString::fromLatin1(kOrganisationName),
-                                        QString::fromLatin1(kApplicationName));
+    const QString settingsProblem = UnusableSettingsFile(UserSettingsPath());
+    if (settingsProblem.isEmpty()) {
+      store = std::make_unique<QSettings>(QString::fromLatin1(kOrganisationName),
+                                          QString::fromLatin1(kApplicationName));
+    } else {
+      // A store of the run's own: the defaults, and nothing written to what is there.
+      qWarning("Tallymarker: %s", qPrintable(settingsProblem));
+      standInStore = std::make_unique<QTemporaryDir>();
+      store = std::make_unique<QSettings>(standInStore->filePath(QStringLiteral("Tallymarker.conf")),
+                                          QSettings::IniFormat);
+    }
     application =
         std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));
+    if (!settingsProblem.isEmpty()) application->Notice(settingsProblem);
     // A second instance starts empty and keeps nothing.
     if (instance->IsPrimary()) application->KeepSessionIn(DefaultSessionPath(), prefetch);
     sessionEnd = std::make_unique<SessionEndWatcher>();

@@ -6,6 +6,7 @@ while a box of the start is open."""
 import os
 import shutil
 import signal
+import stat
 import unittest
 
 from desktop import CONFIG, Desktop, settings, wait_exit
@@ -19,6 +20,11 @@ SAVE_BUTTON = (48, 322)
 LOCK = CONFIG + ".lock"
 # The program must end within this, whatever the store does.
 END_WITHIN = 10
+
+
+def wait_exit_after(program, sent):
+    program.send_signal(sent)
+    return wait_exit(program, END_WITHIN)
 
 
 def remove(path):
@@ -138,6 +144,19 @@ class Lifecycle(unittest.TestCase):
                         program.wait()
                 # Saved as at Exit.
                 self.assertIn("FormInfo/x", settings())
+
+    def test_settings_file_that_is_a_fifo(self):
+        d = self.desk
+        os.mkfifo(CONFIG)
+        program = d.start()
+        d.main_window()
+        notice = d.dialog("Information")
+        d.activate(notice)
+        d.key("Return")
+        self.assertEqual(wait_exit_after(program, signal.SIGTERM), 0)
+        self.assertIn("not a regular file", d.output(program))
+        # Never written through, nor replaced.
+        self.assertTrue(stat.S_ISFIFO(os.lstat(CONFIG).st_mode))
 
     def test_second_start_without_answer_starts_after_all(self):
         d = self.desk
