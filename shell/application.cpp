@@ -30,6 +30,9 @@ namespace {
 // How long after start-up the tool windows, the tray icon and the online services come at the
 // latest, painted or not.
 constexpr int kLatestServicesStartMs = 500;
+// A change of the window's settings is written this long after the last one, so that a window
+// dragged about is written once.
+constexpr int kSettingsWriteDelayMs = 1000;
 
 enum OptionIndex { OptExpressionList = 0, OptInputPanel = 3, OptOnTop = 4 };
 
@@ -41,7 +44,11 @@ bool PositionsReported() {
 }  // namespace
 
 Application::Application(QSettings& store, ProgramPaths paths, QObject* parent)
-    : QObject(parent), store_(store), paths_(std::move(paths)), quit_([] { QCoreApplication::quit(); }) {}
+    : QObject(parent), store_(store), paths_(std::move(paths)), quit_([] { QCoreApplication::quit(); }) {
+  settingsWrite_.setSingleShot(true);
+  settingsWrite_.setInterval(kSettingsWriteDelayMs);
+  connect(&settingsWrite_, &QTimer::timeout, this, &Application::WriteChangedSettings);
+}
 
 Application::~Application() = default;
 
@@ -102,6 +109,9 @@ void Application::StartDeferred() {
   StartServices();
   if (startTrimmed_) return;
   startTrimmed_ = true;
+  // What the start itself set and placed is written at Exit as before; what changes from now on
+  // is written as it changes.
+  connect(window_.get(), &ui::MainWindow::SettingsChanged, &settingsWrite_, qOverload<>(&QTimer::start));
   // What the start freed in its heaps (the kept session's parse, the font configuration's scratch
   // on the reader threads) goes back to the system rather than staying resident all day.
   malloc_trim(0);
@@ -259,7 +269,7 @@ void Application::ApplyWindowSettings() {
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
 }
 
-bool Application::SaveSettings() {
+void Application::GatherWindowSettings() {
   if (PositionsReported()) {
     settings_.SetValue(SettingKey::X, FormatPosition(toolkit::PixelsToTwips(window_->x())));
     settings_.SetValue(SettingKey::Y, FormatPosition(toolkit::PixelsToTwips(window_->y())));
@@ -271,7 +281,17 @@ bool Application::SaveSettings() {
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
+}
+
+bool Application::SaveSettings() {
+  GatherWindowSettings();
   return settings_.WriteChanged(store_);
+}
+
+void Application::WriteChangedSettings() {
+  if (ended_) return;
+  GatherWindowSettings();
+  if (settings_.HasChanges()) SaveOrReport();
 }
 
 void Application::SaveOrReport() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSettings>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -101,8 +102,13 @@ class Application : public QObject {
   void LoadSettings();
   void ApplyWindowSettings();
   void ConnectWindow();
-  // SaveSettings on the way out; a failed write is said on standard error.
+  // The window's place and switches into the settings.
+  void GatherWindowSettings();
+  // SaveSettings; a failed write is said on standard error.
   void SaveOrReport();
+  // Soon after a change, so that a run that ends without Exit (the display went away, taking the
+  // program with it) keeps it.
+  void WriteChangedSettings();
   void Quit();
   void StartSession();
   // After the first paint, or at the latest start-up's fallback: the rest of the main window (its
@@ -134,6 +140,7 @@ class Application : public QObject {
   SessionPrefetch* prefetch_ = nullptr;
   QString pendingNotice_;
   std::function<void()> quit_;
+  QTimer settingsWrite_;
   bool ended_ = false;
   // Within StartApplication, where a box may run its own event loop before the program's runs.
   bool starting_ = false;

@@ -69,6 +69,14 @@ void AppSettings::SetValue(SettingKey key, const QString& text) {
   values_[Index(key)] = text;
 }
 
+bool AppSettings::HasChanges() const {
+  for (const SettingSpec& entry : kSettingTable) {
+    if (entry.key != SettingKey::Password && values_[Index(entry.key)] != stored_[Index(entry.key)])
+      return true;
+  }
+  return false;
+}
+
 bool AppSettings::WriteChanged(QSettings& store) {
   if (!LockFree(store)) return false;
   std::vector<SettingKey> written;
