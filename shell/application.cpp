@@ -213,6 +213,13 @@ void Application::SessionNotice(const QString& text) {
 void Application::ConnectWindow() {
   ui::MainWindow* window = window_.get();
   connect(window, &ui::MainWindow::ExitRequested, this, [this] { ExitTallymarker(); });
+  // Once per user: a window that went away from its close box may look like a program that ended.
+  connect(window, &ui::MainWindow::ClosedToTray, this, [this] {
+    if (SwitchOn(settings_.Value(SettingKey::TrayMessageShown))) return;
+    Tray().SayStillRunning();
+    settings_.SetValue(SettingKey::TrayMessageShown, SwitchText(true));
+    settings_.WriteValue(store_, SettingKey::TrayMessageShown);
+  });
   // A command for the online services that comes before they are there (not as input, which starts
   // them: from the accessibility bus) starts them and is handed on; later they take it themselves.
   auto handOn = [this, window](auto signal, auto command) {

@@ -554,6 +554,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (IsShownOnScreen()) {
     windowShown_ = 0;
     ShowHideForm();
+    if (isHidden()) emit ClosedToTray();
   }
 }
 

@@ -133,6 +133,8 @@ class MainWindow : public QWidget {
   void AboutRequested();
   void HomePageRequested();
   void ExitRequested();
+  // A close hid the window to the tray.
+  void ClosedToTray();
   // What the settings keep of the window changed: its place or height, a panel switch, the quick
   // reference, the angle unit or the save folder.
   void SettingsChanged();
