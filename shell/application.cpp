@@ -61,6 +61,7 @@ void Application::StartApplication() {
   LoadSettings();
   // What a save cut short left in the function folder goes before anything reads the folder.
   names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
+  if (!paths_.oldFunctionFolder.isEmpty()) MoveOldFunctionFolder();
   calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
   window_ = std::make_unique<ui::MainWindow>(*calculator_);
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
@@ -87,6 +88,23 @@ void Application::StartApplication() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void Application::MoveOldFunctionFolder() {
+  names::RemoveSaveLeftovers(QFile::encodeName(paths_.oldFunctionFolder).toStdString());
+  const FunctionFolderMove move = MoveFunctionDocuments(paths_.oldFunctionFolder, paths_.functionFolder);
+  if (!move.left.isEmpty()) {
+    qWarning("Tallymarker: not moved from %s to %s: %s", qPrintable(paths_.oldFunctionFolder),
+             qPrintable(paths_.functionFolder), qPrintable(move.left.join(QStringLiteral(", "))));
+  }
+  if (move.renamed.isEmpty()) return;
+  QStringList names;
+  for (const auto& [was, now] : move.renamed) names << was + QStringLiteral(" \u2192 ") + now;
+  Notice(QCoreApplication::translate("Application",
+                                     "The custom functions are now kept in %1. The old folder %2 held "
+                                     "documents whose names were taken there already; both were kept, "
+                                     "the moved ones renamed:\n%3")
+             .arg(paths_.functionFolder, paths_.oldFunctionFolder, names.join(u'\n')));
 }
 
 void Application::StartServices() {

@@ -111,6 +111,8 @@ class Application : public QObject {
   void WriteChangedSettings();
   void Quit();
   void StartSession();
+  // The documents of the folder earlier versions used go to the one used now, at the first start.
+  void MoveOldFunctionFolder();
   // After the first paint, or at the latest start-up's fallback: the rest of the main window (its
   // menus' entries, tool tips and icon), the tool windows and the services.
   void StartDeferred();

@@ -16,8 +16,8 @@ class QSettings;
 
 namespace shell {
 
-// QSettings(kOrganisationName, kApplicationName) is ~/.config/Tallymarker/Tallymarker.conf; the same
-// names on QCoreApplication give the per-user data folder ~/.local/share/Tallymarker/Tallymarker.
+// QSettings(kOrganisationName, kApplicationName) is ~/.config/Tallymarker/Tallymarker.conf; the
+// organisation's name alone names the per-user data folder ~/.local/share/Tallymarker.
 inline constexpr char kOrganisationName[] = "Tallymarker";
 inline constexpr char kApplicationName[] = "Tallymarker";
 
