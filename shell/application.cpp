@@ -52,6 +52,10 @@ Application::Application(QSettings& store, ProgramPaths paths, QObject* parent)
 
 Application::~Application() = default;
 
+void Application::KeepSessionIn(const QString& path, SessionPrefetch* prefetch) {
+  KeepSessionIn(QFile::encodeName(path).toStdString(), prefetch);
+}
+
 void Application::LoadSettings() {
   settings_.Load(store_);
 }

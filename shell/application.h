@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "shell/app_paths.h"
 #include "shell/settings.h"
@@ -45,8 +46,10 @@ class Application : public QObject {
   // The instance that holds the single-instance lock keeps its session in this file; without a
   // call (a second instance, the tests) nothing is kept. Before StartApplication. What `prefetch`
   // (which outlives the application) has read is used when it read this file as it is.
-  void KeepSessionIn(const QString& path, SessionPrefetch* prefetch = nullptr) {
-    sessionPath_ = path;
+  void KeepSessionIn(const QString& path, SessionPrefetch* prefetch = nullptr);
+  // `path` in the file system's bytes.
+  void KeepSessionIn(std::string path, SessionPrefetch* prefetch = nullptr) {
+    sessionPath_ = std::move(path);
     prefetch_ = prefetch;
   }
 
@@ -138,7 +141,7 @@ class Application : public QObject {
   std::unique_ptr<OnlineServices> online_;
   // Uses the window, so it goes first.
   std::unique_ptr<SessionKeeper> session_;
-  QString sessionPath_;
+  std::string sessionPath_;
   SessionPrefetch* prefetch_ = nullptr;
   QString pendingNotice_;
   std::function<void()> quit_;

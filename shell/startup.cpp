@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <filesystem>
 #include <ios>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "shell/app_paths.h"
@@ -50,6 +54,20 @@ int StartupErrorNumber(std::exception_ptr failure) {
   }
 }
 
+namespace {
+
+// Each missing level made for this user alone, as the session's writer makes them.
+bool MakePrivateFolders(const std::string& folder) {
+  std::size_t end = 0;
+  do {
+    end = folder.find('/', end + 1);
+    if (::mkdir(folder.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return false;
+  } while (end != std::string::npos);
+  return true;
+}
+
+}  // namespace
+
 int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
   IgnoreFileSizeSignal();
   std::unique_ptr<SingleInstance> instance;
@@ -59,7 +77,18 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
   std::unique_ptr<SessionEndWatcher> sessionEnd;
   try {
     instance = std::make_unique<SingleInstance>();
-    if (!instance->TryBecomePrimary()) {
+    bool first = instance->TryBecomePrimary();
+    const std::string sessionPath = DefaultSessionPath();
+    if (instance->Unchecked() && !sessionPath.empty()) {
+      // No lock in the runtime folder: the state folder, which holds the kept session, holds it
+      // instead, so that one instance still keeps the session.
+      const std::string stateFolder = sessionPath.substr(0, sessionPath.rfind('/'));
+      if (MakePrivateFolders(stateFolder)) {
+        instance = std::make_unique<SingleInstance>(QByteArray::fromStdString(stateFolder));
+        first = instance->TryBecomePrimary();
+      }
+    }
+    if (!first) {
       if (prefetch) prefetch->Discard();
       if (!toolkit::Ask(
               nullptr,
@@ -87,7 +116,15 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
         std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));
     if (!settingsProblem.isEmpty()) application->Notice(settingsProblem);
     // A second instance starts empty and keeps nothing.
-    if (instance->IsPrimary()) application->KeepSessionIn(DefaultSessionPath(), prefetch);
+    if (instance->IsPrimary()) {
+      application->KeepSessionIn(sessionPath, prefetch);
+    } else if (instance->Unchecked()) {
+      if (prefetch) prefetch->Discard();
+      application->Notice(QCoreApplication::translate(
+          "Application",
+          "Neither the runtime folder nor the state folder can hold the lock that keeps "
+          "a second Tallymarker from writing the same session: this session is not kept."));
+    }
     sessionEnd = std::make_unique<SessionEndWatcher>();
     QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, application.get(),
                      &Application::EndSession);
