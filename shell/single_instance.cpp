@@ -144,7 +144,7 @@ bool SingleInstance::TryBecomePrimary() {
   }
   // A lock on the file rather than the file itself: what a crashed instance leaves is a file nobody
   // holds, and taking the lock writes nothing to the disk.
-  const QByteArray path = lockPath_;
+  const QByteArray& path = lockPath_;
   for (int attempt = 0; lockFd_ < 0; ++attempt) {
     // Another start keeps making the file anew: it runs.
     if (attempt == 3) return false;
@@ -179,7 +179,7 @@ bool SingleInstance::TryBecomePrimary() {
 }
 
 bool SingleInstance::Listen() {
-  const QByteArray path = socketPath_;
+  const QByteArray& path = socketPath_;
   const auto fail = [this](const char* why) {
     qWarning("Tallymarker: cannot listen on %s: %s", socketPath_.constData(), why);
     return false;

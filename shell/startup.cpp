@@ -86,6 +86,7 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
       if (MakePrivateFolders(stateFolder)) {
         instance = std::make_unique<SingleInstance>(QByteArray::fromStdString(stateFolder));
         first = instance->TryBecomePrimary();
+        if (!instance->Unchecked()) qWarning("Tallymarker: checking with %s instead", stateFolder.c_str());
       }
     }
     if (!first) {
