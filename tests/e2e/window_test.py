@@ -30,14 +30,21 @@ class GrowingWindow(unittest.TestCase):
             time.sleep(0.1)
             self.assertEqual(d.geometry(window)["height"], height)
 
-    def test_taller_window_keys_and_restart(self):
+    def start_taller(self, extra):
+        """The program started and its window made this much taller; the program, the window and
+        the window's own place and size."""
         d = self.desk
         program = d.start()
         window = d.main_window()
         own = d.geometry(window)
         # A drag of the bottom edge reaches the program as the window manager's resize.
-        d.run(["xdotool", "windowsize", str(window), str(own["width"]), str(own["height"] + 120)])
-        self.stable_height(window, own["height"] + 120)
+        d.run(["xdotool", "windowsize", str(window), str(own["width"]), str(own["height"] + extra)])
+        self.stable_height(window, own["height"] + extra)
+        return program, window, own
+
+    def test_taller_window_keys_and_restart(self):
+        d = self.desk
+        program, window, own = self.start_taller(120)
         self.assertEqual(d.geometry(window)["width"], own["width"])
 
         # F5 shows the answer in hexadecimal; Ctrl+C with nothing selected copies it.
@@ -60,11 +67,7 @@ class GrowingWindow(unittest.TestCase):
 
     def test_height_kept_when_the_display_goes(self):
         d = self.desk
-        program = d.start()
-        window = d.main_window()
-        own = d.geometry(window)
-        d.run(["xdotool", "windowsize", str(window), str(own["width"]), str(own["height"] + 60)])
-        self.stable_height(window, own["height"] + 60)
+        program, _, _ = self.start_taller(60)
         # Longer than the program waits before writing a change.
         time.sleep(3)
         # The X server dies; Qt's connection to it ends the program there and then.

@@ -114,6 +114,8 @@ void SettingsTest::userStoreIsTallymarkerConf() {
                   QString::fromLatin1(shell::kApplicationName));
   QCOMPARE(store.fileName(),
            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tallymarker/Tallymarker.conf"));
+  // The file checked before the store is made is the one it reads.
+  QCOMPARE(shell::UserSettingsPath(), store.fileName());
 }
 
 void SettingsTest::unusableSettingsFile_data() {
