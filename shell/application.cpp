@@ -211,6 +211,12 @@ void Application::StartSession() {
   connect(session_.get(), &SessionKeeper::CannotKeep, this, &Application::SessionNotice);
   window_->installEventFilter(this);
   session_->Restore(prefetch_);
+  if (sessionUnlocked_ && SwitchOn(settings_.Value(SettingKey::KeepSession))) {
+    SessionNotice(QCoreApplication::translate(
+        "Application",
+        "Neither the runtime folder nor the state folder can hold the lock that keeps a "
+        "second Tallymarker from writing the same session: this session is not kept."));
+  }
 }
 
 void Application::Notice(const QString& text) {

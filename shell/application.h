@@ -52,6 +52,9 @@ class Application : public QObject {
     sessionPath_ = std::move(path);
     prefetch_ = prefetch;
   }
+  // No lock could be made to keep a second instance from writing the same session, so none is
+  // kept; the user is told when the settings ask for one.
+  void KeepNoSessionUnlocked() { sessionUnlocked_ = true; }
 
   // StartApplication after the single-instance question: the settings, the main window placed and
   // switched as they say, the stored custom functions defined, the kept session restored, then the
@@ -150,6 +153,7 @@ class Application : public QObject {
   // Within StartApplication, where a box may run its own event loop before the program's runs.
   bool starting_ = false;
   bool endedDuringStart_ = false;
+  bool sessionUnlocked_ = false;
   bool deferredQueued_ = false;
   bool servicesStarted_ = false;
   // The heaps are trimmed once, after the first deferred start.

@@ -121,10 +121,7 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
       application->KeepSessionIn(sessionPath, prefetch);
     } else if (instance->Unchecked()) {
       if (prefetch) prefetch->Discard();
-      application->Notice(QCoreApplication::translate(
-          "Application",
-          "Neither the runtime folder nor the state folder can hold the lock that keeps "
-          "a second Tallymarker from writing the same session: this session is not kept."));
+      application->KeepNoSessionUnlocked();
     }
     sessionEnd = std::make_unique<SessionEndWatcher>();
     QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, application.get(),

@@ -125,6 +125,8 @@ class KeptSession(unittest.TestCase):
 
 class SessionWhereFoldersAreOdd(unittest.TestCase):
     def setUp(self):
+        if os.path.exists(SESSION):
+            os.remove(SESSION)
         self.desk = Desktop(window_manager=True, tray=True)
 
     def tearDown(self):
@@ -136,8 +138,6 @@ class SessionWhereFoldersAreOdd(unittest.TestCase):
 
     def test_kept_without_the_runtime_folder(self):
         d = self.desk
-        if os.path.exists(SESSION):
-            os.remove(SESSION)
         # A folder where the lock would go: no lock can be made there.
         lock = os.path.join(os.environ["XDG_RUNTIME_DIR"], "tallymarker.lock")
         os.mkdir(lock)
@@ -154,6 +154,20 @@ class SessionWhereFoldersAreOdd(unittest.TestCase):
         d.key("Escape")
         self.assertEqual(wait_exit(second), 0)
         self.assertEqual(terminate(program), 0)
+
+    def test_no_lock_anywhere_says_the_session_is_not_kept(self):
+        d = self.desk
+        for folder in (os.environ["XDG_RUNTIME_DIR"], os.path.dirname(SESSION)):
+            os.makedirs(os.path.join(folder, "tallymarker.lock"))
+            self.addCleanup(os.rmdir, os.path.join(folder, "tallymarker.lock"))
+        program = d.start()
+        d.main_window()
+        # The notice that the session is not kept, the one box of this start.
+        notice = d.dialog("Information")
+        d.activate(notice)
+        d.key("Return")
+        self.assertEqual(terminate(program), 0)
+        self.assertFalse(os.path.exists(SESSION))
 
     def test_kept_under_a_home_named_in_latin_1(self):
         d = self.desk
