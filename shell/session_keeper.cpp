@@ -28,8 +28,8 @@ session::Answer ToRecord(const ui::KeptAnswer& answer) {
 
 }  // namespace
 
-QString DefaultSessionPath() {
-  return QFile::decodeName(QByteArray::fromStdString(session::SessionPathFromEnvironment()));
+std::string DefaultSessionPath() {
+  return session::SessionPathFromEnvironment();
 }
 
 std::unique_ptr<SessionPrefetch> PrefetchDefaultSession() {
@@ -47,9 +47,13 @@ session::Limits SessionKeeper::KeptLimits() {
 
 SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine,
                              ui::MainWindow& window, QObject* parent)
+    : SessionKeeper(QFile::encodeName(path).toStdString(), enabled, engine, window, parent) {}
+
+SessionKeeper::SessionKeeper(const std::string& path, bool enabled, engine::Calculator& engine,
+                             ui::MainWindow& window, QObject* parent)
     : QObject(parent),
-      file_(QFile::encodeName(path).toStdString()),
-      enabled_(enabled && !path.isEmpty()),
+      file_(path),
+      enabled_(enabled && !path.empty()),
       engine_(engine),
       window_(window),
       limits_(KeptLimits()) {

@@ -29,8 +29,9 @@ namespace shell {
 
 class SessionPrefetch;
 
-// The kept session's file for this user: $XDG_STATE_HOME/Tallymarker/session.
-QString DefaultSessionPath();
+// The kept session's file for this user: $XDG_STATE_HOME/Tallymarker/session, in the bytes the
+// environment gives (a name need not be UTF-8).
+std::string DefaultSessionPath();
 
 // Starts reading DefaultSessionPath() as the keeper reads it, on a thread: before QApplication,
 // so that the reading overlaps Qt's start. Nothing when there is no such path.
@@ -47,6 +48,9 @@ class SessionKeeper : public QObject {
 
   // The engine and the window outlive the keeper. Nothing is read or written until Restore().
   SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine, ui::MainWindow& window,
+                QObject* parent = nullptr);
+  // `path` in the file system's bytes.
+  SessionKeeper(const std::string& path, bool enabled, engine::Calculator& engine, ui::MainWindow& window,
                 QObject* parent = nullptr);
   ~SessionKeeper() override;
 

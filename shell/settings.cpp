@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/settings.h"
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -62,6 +67,14 @@ const QString& AppSettings::Value(SettingKey key) const {
 
 void AppSettings::SetValue(SettingKey key, const QString& text) {
   values_[Index(key)] = text;
+}
+
+bool AppSettings::HasChanges() const {
+  for (const SettingSpec& entry : kSettingTable) {
+    if (entry.key != SettingKey::Password && values_[Index(entry.key)] != stored_[Index(entry.key)])
+      return true;
+  }
+  return false;
 }
 
 bool AppSettings::WriteChanged(QSettings& store) {
@@ -129,6 +142,22 @@ bool WaitForStoreLock(const QSettings& store, int waitMs, QString* why) {
     *why = QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
   }
   return false;
+}
+
+QString UserSettingsPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+         QString::fromLatin1(kOrganisationName) + u'/' + QString::fromLatin1(kApplicationName) +
+         QStringLiteral(".conf");
+}
+
+QString UnusableSettingsFile(const QString& path) {
+  struct stat info {};
+  // Nothing there yet is the usual first start; a failing stat QSettings meets and reports itself.
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+  return QCoreApplication::translate("Settings",
+                                     "The settings file %1 is not a regular file. Tallymarker starts with "
+                                     "the default settings and keeps no change to them.")
+      .arg(path);
 }
 
 QString TrimSpaces(QStringView text) {

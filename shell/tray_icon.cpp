@@ -30,6 +30,13 @@ void TrayIcon::RemoveTrayIcon() {
   icon_.hide();
 }
 
+void TrayIcon::SayStillRunning() {
+  icon_.showMessage(
+      QStringLiteral("Tallymarker"),
+      QCoreApplication::translate("TrayIcon", "Tallymarker is still running in the tray; use Exit to quit"),
+      QSystemTrayIcon::Information);
+}
+
 bool TrayIcon::Available() {
   return QSystemTrayIcon::isSystemTrayAvailable();
 }

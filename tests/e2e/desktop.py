@@ -125,9 +125,12 @@ class Desktop:
 
     def start(self, **environment):
         """The program, with these variables changed in its environment only."""
+        return self.start_program(os.path.join(self.folder, "tallymarker"), **environment)
+
+    def start_program(self, path, **environment):
+        """The program at this path (an installed one), as start() starts it."""
         log = open(os.path.join(ROOT, "program-%d.log" % len(self.programs)), "w")
-        program = subprocess.Popen([os.path.join(self.folder, "tallymarker")], env=dict(self.env, **environment),
-                                   stdout=log, stderr=subprocess.STDOUT)
+        program = subprocess.Popen([path], env=dict(self.env, **environment), stdout=log, stderr=subprocess.STDOUT)
         self.programs.append(program)
         return program
 

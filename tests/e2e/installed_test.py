@@ -8,7 +8,9 @@ import glob
 import os
 import re
 import shlex
+import shutil
 import subprocess
+import time
 import unittest
 import urllib.parse
 import xml.etree.ElementTree as ElementTree
@@ -121,6 +123,41 @@ class Installed(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(PREFIX, "bin", "Custom Function")))
         finally:
             desk.close()
+
+    def test_functions_move_out_of_the_doubled_folder(self):
+        data = os.environ["XDG_DATA_HOME"]
+        old = os.path.join(data, "Tallymarker", "Tallymarker", "Custom Function")
+        new = os.path.join(data, "Tallymarker", "Custom Function")
+        for folder in (old, new):
+            os.makedirs(folder, exist_ok=True)
+        documents = {(old, "hyp.cfd"): DOCUMENT, (old, "twice.cfd"): DOCUMENT.replace("hyp", "twice"),
+                     (new, "hyp.cfd"): DOCUMENT.replace("hyp", "leg").replace("a^2+b^2", "a^2-b^2")}
+        for (folder, name), text in documents.items():
+            with open(os.path.join(folder, name), "w", newline="") as f:
+                f.write(text)
+        desk = Desktop(window_manager=True, tray=True)
+        try:
+            for run in range(2):
+                program = desk.start_program(os.path.join(PREFIX, "bin", "tallymarker"))
+                window = desk.main_window()
+                if run == 0:
+                    # The clash is said once, and both documents are kept.
+                    notice = desk.dialog("Information")
+                    desk.activate(notice)
+                    desk.key("Return")
+                    self.assertEqual(sorted(os.listdir(new)), ["hyp (moved).cfd", "hyp.cfd", "twice.cfd"])
+                    self.assertFalse(os.path.exists(os.path.dirname(old)))
+                else:
+                    time.sleep(1)
+                    self.assertEqual(desk.windows("^Information$", visible=True), [])
+                for line, answer in (("twice(3,4)", "5"), ("leg(5,4)", "3")):
+                    desk.activate(window)
+                    self.assertEqual(desk.answer(window, line), answer)
+                desk.click(window, *EXIT_BUTTON)
+                self.assertEqual(wait_exit(program), 0)
+        finally:
+            desk.close()
+            shutil.rmtree(os.path.join(data, "Tallymarker"))
 
     @classmethod
     def package(cls):

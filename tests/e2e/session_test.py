@@ -123,5 +123,73 @@ class KeptSession(unittest.TestCase):
         self.assertEqual(terminate(first), 0)
 
 
+class SessionWhereFoldersAreOdd(unittest.TestCase):
+    def setUp(self):
+        if os.path.exists(SESSION):
+            os.remove(SESSION)
+        self.desk = Desktop(window_manager=True, tray=True)
+
+    def tearDown(self):
+        self.desk.close()
+
+    def kept_rows(self, path):
+        with open(path, "rb") as f:
+            return [line.split(b"\t")[2] for line in f if line.startswith(b"row\t")]
+
+    def test_kept_without_the_runtime_folder(self):
+        d = self.desk
+        # A folder where the lock would go: no lock can be made there.
+        lock = os.path.join(os.environ["XDG_RUNTIME_DIR"], "tallymarker.lock")
+        os.mkdir(lock)
+        self.addCleanup(os.rmdir, lock)
+        program = d.start()
+        d.activate(d.main_window())
+        d.type("6*7")
+        d.key("Return")
+        wait_for(lambda: os.path.exists(SESSION) and self.kept_rows(SESSION) == [b"6*7"], what="the row kept")
+        # One instance still keeps the session: a second start asks, as beside a running one.
+        second = d.start()
+        question = d.dialog("Information")
+        d.activate(question)
+        d.key("Escape")
+        self.assertEqual(wait_exit(second), 0)
+        self.assertEqual(terminate(program), 0)
+
+    def test_no_lock_anywhere_says_the_session_is_not_kept(self):
+        d = self.desk
+        for folder in (os.environ["XDG_RUNTIME_DIR"], os.path.dirname(SESSION)):
+            os.makedirs(os.path.join(folder, "tallymarker.lock"))
+            self.addCleanup(os.rmdir, os.path.join(folder, "tallymarker.lock"))
+        program = d.start()
+        d.main_window()
+        # The notice that the session is not kept, the one box of this start.
+        notice = d.dialog("Information")
+        d.activate(notice)
+        d.key("Return")
+        self.assertEqual(terminate(program), 0)
+        self.assertFalse(os.path.exists(SESSION))
+
+    def test_kept_under_a_home_named_in_latin_1(self):
+        d = self.desk
+        root = os.fsencode(os.environ["TALLYMARKER_TEST_ROOT"])
+        home = root + b"/h\xe9"
+        os.makedirs(home)
+        state = home + b"/.local/state"
+        environment = {"HOME": os.fsdecode(home), "XDG_STATE_HOME": os.fsdecode(state), "LANG": "C.UTF-8"}
+        session = state + b"/Tallymarker/session"
+        for line, run in (("6*7", 0), ("1+1", 1)):
+            program = d.start(**environment)
+            d.activate(d.main_window())
+            d.type(line)
+            d.key("Return")
+            expected = [b"6*7", b"1+1"][:run + 1]
+            wait_for(lambda: os.path.exists(session) and self.kept_rows(session) == expected,
+                     what="the rows kept in the folder named")
+            self.assertEqual(terminate(program), 0)
+            # The compact copy written at the end holds only what the window held: the restored row too.
+            self.assertEqual(self.kept_rows(session), expected)
+        self.assertFalse(os.path.exists(root + b"/h\xef\xbf\xbd"))
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

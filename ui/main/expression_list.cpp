@@ -147,7 +147,10 @@ void ExpressionListPanel::Save() {
   const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter),
                                                 folder + QLatin1Char('/'), QStringLiteral("txt"));
   if (name.isEmpty()) return;
-  saveFolder_ = QFileInfo(name).absolutePath();
+  if (const QString chosen = QFileInfo(name).absolutePath(); chosen != saveFolder_) {
+    saveFolder_ = chosen;
+    emit SaveFolderChanged();
+  }
   // Written beside the old file and renamed over it, so a failed save leaves the old bytes. A
   // short write is no error to QFile, and commit() does not check its own flush: both are checked
   // here before the old file is replaced.

@@ -57,6 +57,8 @@ class ExpressionListPanel : public QWidget {
   // Button 1; the window decides about the question (ClearAllFlag) and the display.
   void ClearRequested();
   void FocusReturned();
+  // A save chose another folder.
+  void SaveFolderChanged();
 
  private:
   void Copy();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -184,6 +185,7 @@ void MainWindow::ConnectParts() {
   connect(display_, &ResultDisplay::AnswerDoubleClicked, this, &MainWindow::InsertAnswer);
   connect(display_, &ResultDisplay::FocusReturned, this, focusInput);
 
+  connect(expressionList_, &ExpressionListPanel::SaveFolderChanged, this, &MainWindow::SettingsChanged);
   connect(expressionList_, &ExpressionListPanel::InsertRequested, this,
           [this](const QString& token, const QString& quickReference) {
             if (InsertToken(token)) SetQuickReference(quickReference);
@@ -409,11 +411,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
           ListExtraForClientHeight(listShown, Option(OptInputPanel), InputPanelHeight(), height()))
     listExtra_ = *extra;
   PlacePanels(StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_));
+  emit SettingsChanged();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  emit SettingsChanged();
 }
 
 void MainWindow::SetDegrees(bool degrees) {
   engine_.SetDegrees(degrees);
   display_->ShowDegrees(degrees);
+  emit SettingsChanged();
 }
 
 bool MainWindow::Degrees() const {
@@ -471,6 +480,7 @@ void MainWindow::ApplyOption(int index, bool checked) {
     default:
       break;
   }
+  emit SettingsChanged();
   input_->setFocus();
 }
 
@@ -503,6 +513,7 @@ void MainWindow::ToggleQuickReference(int index) {
   quickRefShow_ = index == 1;
   inputPanel_->ShowQuickReference(quickRefShow_);
   Relayout();
+  emit SettingsChanged();
   input_->setFocus();
 }
 
@@ -543,6 +554,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (IsShownOnScreen()) {
     windowShown_ = 0;
     ShowHideForm();
+    if (isHidden()) emit ClosedToTray();
   }
 }
 

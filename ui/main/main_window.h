@@ -133,6 +133,11 @@ class MainWindow : public QWidget {
   void AboutRequested();
   void HomePageRequested();
   void ExitRequested();
+  // A close hid the window to the tray.
+  void ClosedToTray();
+  // What the settings keep of the window changed: its place or height, a panel switch, the quick
+  // reference, the angle unit or the save folder.
+  void SettingsChanged();
   // After every evaluation and every clear command, for the kept session.
   void Evaluated(const ui::EvaluationRecord& record);
   void ListCleared(ui::ClearedList list);
@@ -140,6 +145,7 @@ class MainWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void NeedToolWindows();
