@@ -30,8 +30,6 @@ namespace {
 // latest, painted or not.
 constexpr int kLatestServicesStartMs = 500;
 
-enum OptionIndex { OptExpressionList = 0, OptInputPanel = 3, OptOnTop = 4 };
-
 // Wayland lets no program learn or set its window's place.
 bool PositionsReported() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -235,9 +233,9 @@ void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
-  window_->SetOption(OptExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
-  window_->SetOption(OptInputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
-  window_->SetOption(OptOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
+  window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
+  window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
+  window_->SetOption(ui::PanelOption::StayOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
   window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? 1 : 0);
   // After the panels: the screen's room for the extra height depends on which are shown.
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
@@ -248,9 +246,9 @@ bool Application::SaveSettings() {
     settings_.SetValue(SettingKey::X, FormatPosition(toolkit::PixelsToTwips(window_->x())));
     settings_.SetValue(SettingKey::Y, FormatPosition(toolkit::PixelsToTwips(window_->y())));
   }
-  settings_.SetValue(SettingKey::EL, SwitchText(window_->Option(OptExpressionList)));
-  settings_.SetValue(SettingKey::IP, SwitchText(window_->Option(OptInputPanel)));
-  settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(OptOnTop)));
+  settings_.SetValue(SettingKey::EL, SwitchText(window_->Option(ui::PanelOption::ExpressionList)));
+  settings_.SetValue(SettingKey::IP, SwitchText(window_->Option(ui::PanelOption::InputPanel)));
+  settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(ui::PanelOption::StayOnTop)));
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));

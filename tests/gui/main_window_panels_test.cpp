@@ -498,7 +498,7 @@ void MainWindowPanelsTest::mainMenuToolWindows() {
   QVERIFY(!menu->IsChecked(3));
   QVERIFY(!Button(QStringLiteral("chkOpt_2"))->isChecked());
   // A tool window that closes itself unchecks its box.
-  W().SetOption(1, false);
+  W().SetOption(ui::PanelOption::VariableList, false);
   QVERIFY(!variables.isVisible());
   QVERIFY(!menu->IsChecked(2));
   // The main window stays as it was.
@@ -573,7 +573,7 @@ void MainWindowPanelsTest::stayOnTopKeepsThePlace() {
   QCOMPARE(W().pos(), QPoint(123, 134));
   // A hidden window stays hidden.
   W().hide();
-  W().SetOption(4, true);
+  W().SetOption(ui::PanelOption::StayOnTop, true);
   QVERIFY(W().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QVERIFY(!W().isVisible());
   W().show();
@@ -581,7 +581,7 @@ void MainWindowPanelsTest::stayOnTopKeepsThePlace() {
 
   // The settings switch it on before the window was ever shown.
   ui::MainWindow loading(Fixture().Engine());
-  loading.SetOption(4, true);
+  loading.SetOption(ui::PanelOption::StayOnTop, true);
   QVERIFY(!loading.isVisible());
   loading.show();
   QVERIFY(loading.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));

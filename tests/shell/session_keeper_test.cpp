@@ -295,7 +295,7 @@ void SessionKeeperTest::clearCommandsSurviveRestart() {
     } else if (command == u"cmdlvOutput_1") {
       gui_testing::Click(Find<QWidget>(&app->Window(), command));
     } else if (command == u"cmdBtn_1") {
-      app->Window().SetOption(1, true);
+      app->Window().SetOption(ui::PanelOption::VariableList, true);
       gui_testing::Click(Find<QWidget>(&app->Variables(), command));
     } else {
       ClearOthers(*app, command);

@@ -37,14 +37,6 @@ namespace {
 // Set on a tool window once it has been placed beside the main window.
 constexpr char kPlacedProperty[] = "tallymarkerPlaced";
 
-enum Option {
-  OptExpressionList = 0,
-  OptVariableList = 1,
-  OptFunctionManager = 2,
-  OptInputPanel = 3,
-  OptOnTop = 4
-};
-
 }  // namespace
 
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
@@ -76,8 +68,8 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   windowShown_ = 1;
   formOptionState_ = false;
   InitAll();
-  strip_->Option(OptExpressionList)->setChecked(true);
-  strip_->Option(OptInputPanel)->setChecked(true);
+  strip_->Option(PanelOption::ExpressionList)->setChecked(true);
+  strip_->Option(PanelOption::InputPanel)->setChecked(true);
   ToggleQuickReference(1);
   input_->setFocus();
 }
@@ -254,16 +246,16 @@ void MainWindow::RunShortcut(Command command) {
   // Each key does what a click on its control does; a disabled control does nothing.
   switch (command) {
     case Command::Binary:
-      display_->ClickBase(0);
+      display_->ClickBase(engine::BaseView::Binary);
       break;
     case Command::Decimal:
-      display_->ClickBase(1);
+      display_->ClickBase(engine::BaseView::Decimal);
       break;
     case Command::Octal:
-      display_->ClickBase(2);
+      display_->ClickBase(engine::BaseView::Octal);
       break;
     case Command::Hexadecimal:
-      display_->ClickBase(3);
+      display_->ClickBase(engine::BaseView::Hexadecimal);
       break;
     case Command::FormatNegative:
       display_->ClickFormatNegative();
@@ -377,8 +369,9 @@ int MainWindow::InputPanelHeight() const {
 }
 
 void MainWindow::Relayout() {
-  const bool listShown = Option(OptExpressionList);
-  const PanelLayout l = StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_);
+  const bool listShown = Option(PanelOption::ExpressionList);
+  const PanelLayout l =
+      StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_);
   PlacePanels(l);
   const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0));
   // The size changes here, from a toggle or the settings, and never in resizeEvent, so no window
@@ -404,11 +397,11 @@ void MainWindow::PlacePanels(const PanelLayout& l) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The user (or a tiling window manager) chose this height: the list takes what the panels leave.
-  const bool listShown = Option(OptExpressionList);
+  const bool listShown = Option(PanelOption::ExpressionList);
   if (const std::optional<int> extra =
-          ListExtraForClientHeight(listShown, Option(OptInputPanel), InputPanelHeight(), height()))
+          ListExtraForClientHeight(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), height()))
     listExtra_ = *extra;
-  PlacePanels(StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_));
+  PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_));
 }
 
 void MainWindow::SetDegrees(bool degrees) {
@@ -423,35 +416,35 @@ bool MainWindow::Degrees() const {
 void MainWindow::SetListExtra(double storedTwips) {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() : 0;
-  listExtra_ = BoundListExtra(storedTwips, Option(OptInputPanel), InputPanelHeight(), room);
+  listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room);
   Relayout();
 }
 
-bool MainWindow::Option(int index) const {
-  return strip_->Option(index)->isChecked();
+bool MainWindow::Option(PanelOption option) const {
+  return strip_->Option(option)->isChecked();
 }
 
-void MainWindow::SetOption(int index, bool checked) {
+void MainWindow::SetOption(PanelOption option, bool checked) {
   // A change runs ApplyOption through the toggle's signal.
-  strip_->Option(index)->setChecked(checked);
+  strip_->Option(option)->setChecked(checked);
 }
 
-void MainWindow::ApplyOption(int index, bool checked) {
-  switch (index) {
-    case OptExpressionList:
+void MainWindow::ApplyOption(PanelOption option, bool checked) {
+  switch (option) {
+    case PanelOption::ExpressionList:
       expressionList_->setVisible(checked);
       Relayout();
       break;
-    case OptVariableList:
-    case OptFunctionManager: {
+    case PanelOption::VariableList:
+    case PanelOption::FunctionManager: {
       NeedToolWindows();
-      QWidget* tool = index == OptVariableList ? variableWindow_ : functionManager_;
-      const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
+      const bool variables = option == PanelOption::VariableList;
+      QWidget* tool = variables ? variableWindow_ : functionManager_;
+      const int entry = variables ? MainVariableList : MainFunctionManager;
       if (checked) {
         if (tool) {
           NeedWindowIcon();
-          if (!tool->property(kPlacedProperty).toBool())
-            PlaceToolWindow(tool, index == OptVariableList ? 0 : 1);
+          if (!tool->property(kPlacedProperty).toBool()) PlaceToolWindow(tool, variables ? 0 : 1);
           tool->show();
           tool->raise();
         }
@@ -461,14 +454,12 @@ void MainWindow::ApplyOption(int index, bool checked) {
       MainMenu()->SetChecked(entry, checked);
       break;
     }
-    case OptInputPanel:
+    case PanelOption::InputPanel:
       inputPanel_->setVisible(checked);
       Relayout();
       break;
-    case OptOnTop:
+    case PanelOption::StayOnTop:
       SetStayOnTop(checked);
-      break;
-    default:
       break;
   }
   input_->setFocus();
@@ -552,10 +543,10 @@ void MainWindow::RunMainMenu(int entry) {
       ToggleShown();
       break;
     case MainVariableList:
-      SetOption(OptVariableList, !Option(OptVariableList));
+      SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
       break;
     case MainFunctionManager:
-      SetOption(OptFunctionManager, !Option(OptFunctionManager));
+      SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
       break;
     case MainOptions:
       emit OptionsRequested();

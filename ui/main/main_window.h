@@ -12,6 +12,7 @@
 #include "ui/main/input_history.h"
 #include "ui/main/kept_lists.h"
 #include "ui/main/layout.h"
+#include "ui/main/panel_option.h"
 #include "ui/main/shortcuts.h"
 
 class QLabel;
@@ -19,6 +20,7 @@ class QToolButton;
 
 namespace engine {
 class Calculator;
+enum class BaseView;
 }
 
 namespace toolkit {
@@ -67,16 +69,16 @@ class MainWindow : public QWidget {
   void RunClearOthers(int entry);
   // cmdLedBtn: 0 hides the quick reference, 1 shows it.
   void ToggleQuickReference(int index);
-  // chkOpt by code: a value that differs from the toggle's runs its handler.
-  void SetOption(int index, bool checked);
-  bool Option(int index) const;
+  // A panel toggle by code: a value that differs from the toggle's runs its handler.
+  void SetOption(PanelOption option, bool checked);
+  bool Option(PanelOption option) const;
   void ClearHistory();
   // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
   // and a kept session's lists in place of the current ones, numbering included.
   KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
   void Restore(RestoredLists&& lists);
 
-  // The variable window and the custom function manager, shown and hidden by chkOpt(1) and (2).
+  // The variable window and the custom function manager, shown and hidden by their panel toggles.
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
   // Makes them when they are made after the first paint: a command that needs them calls it first,
   // once.
@@ -157,11 +159,11 @@ class MainWindow : public QWidget {
   void PlacePanels(const PanelLayout& layout);
   int InputPanelHeight() const;
   void RunShortcut(Command command);
-  void ApplyOption(int index, bool checked);
+  void ApplyOption(PanelOption option, bool checked);
   void SetStayOnTop(bool onTop);
   void PlaceToolWindow(QWidget* tool, int slot);
-  void ShowBase(int baseIndex);
-  void ShowAnswerInBase(int baseIndex);
+  void ShowBase(engine::BaseView base);
+  void ShowAnswerInBase(engine::BaseView base);
   void InsertAnswer();
   void ClearExpressionListAction();
   void ClearAll();

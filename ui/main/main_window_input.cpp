@@ -54,8 +54,7 @@ void MainWindow::Evaluate() {
   history_.Commit(input);
 
   const engine::Evaluation evaluation =
-      engine_.Evaluate(input.toStdString(), static_cast<engine::BaseView>(display_->SelectedBase()),
-                       display_->FormatNegative());
+      engine_.Evaluate(input.toStdString(), display_->SelectedBase(), display_->FormatNegative());
   const engine::ResultTexts& texts = evaluation.Texts;
   lastResultText_ = QString::fromStdString(evaluation.ResultText);
   lastValue_ = evaluation.Value;
@@ -91,19 +90,18 @@ void MainWindow::Evaluate() {
   emit Evaluated(LastEvaluation(input));
 }
 
-void MainWindow::ShowAnswerInBase(int baseIndex) {
+void MainWindow::ShowAnswerInBase(engine::BaseView base) {
   const engine::BaseText view =
-      engine_.InBase(lastValue_, lastResultText_.toStdString(), static_cast<engine::BaseView>(baseIndex),
-                     display_->FormatNegative());
+      engine_.InBase(lastValue_, lastResultText_.toStdString(), base, display_->FormatNegative());
   // A view that fails is this window's last failure, as a failed line is.
   lastFailed_ = view.Failed;
   if (view.Failed) lastErrorText_ = QString::fromStdString(view.ErrorText);
   display_->SetFailed(lastFailed_, lastErrorText_);
-  display_->ShowResultInBase(baseIndex, QString::fromStdString(view.Text));
+  display_->ShowResultInBase(base, QString::fromStdString(view.Text));
 }
 
-void MainWindow::ShowBase(int baseIndex) {
-  if (!lastFailed_) ShowAnswerInBase(baseIndex);
+void MainWindow::ShowBase(engine::BaseView base) {
+  if (!lastFailed_) ShowAnswerInBase(base);
   input_->setFocus();
 }
 

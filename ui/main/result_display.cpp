@@ -24,6 +24,7 @@ namespace ui {
 namespace {
 
 struct BaseButtonSpec {
+  engine::BaseView base;
   const char* caption;
   const char* toolTip;
   Command key;
@@ -31,12 +32,25 @@ struct BaseButtonSpec {
   int top;
 };
 
+// OptBaseNum_0 to _3, each at the index of its view.
 constexpr BaseButtonSpec kBaseButtons[4] = {
-    {"B", "Binary", Command::Binary, 0, 10},
-    {"D", "Decimal", Command::Decimal, 0, 250},
-    {"O", "Octal", Command::Octal, 220, 10},
-    {"H", "HEXadecimal", Command::Hexadecimal, 220, 250},
+    {engine::BaseView::Binary, "B", "Binary", Command::Binary, 0, 10},
+    {engine::BaseView::Decimal, "D", "Decimal", Command::Decimal, 0, 250},
+    {engine::BaseView::Octal, "O", "Octal", Command::Octal, 220, 10},
+    {engine::BaseView::Hexadecimal, "H", "HEXadecimal", Command::Hexadecimal, 220, 250},
 };
+
+constexpr bool BasesInOrder() {
+  for (std::size_t i = 0; i < std::size(kBaseButtons); ++i) {
+    if (static_cast<std::size_t>(kBaseButtons[i].base) != i) return false;
+  }
+  return true;
+}
+static_assert(BasesInOrder(), "kBaseButtons lists the bases in the order of engine::BaseView");
+
+std::size_t IndexOf(engine::BaseView base) {
+  return static_cast<std::size_t>(base);
+}
 
 constexpr char kFormatNegativeTip[] =
     "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus";
@@ -120,16 +134,16 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     bases_->addButton(button, i);
     baseButtons_[static_cast<std::size_t>(i)] = button;
   }
-  baseButtons_[1]->setChecked(true);
+  baseButtons_[IndexOf(engine::BaseView::Decimal)]->setChecked(true);
   // A new selection shows its view however it was made; a click on the button already selected
   // shows its view again, as the display may have been cleared since.
   connect(bases_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) emit BaseChosen(id);
+    if (checked) emit BaseChosen(static_cast<engine::BaseView>(id));
   });
   connect(bases_, &QButtonGroup::idPressed, this,
           [this](int id) { pressedSelected_ = baseButtons_[static_cast<std::size_t>(id)]->isChecked(); });
   connect(bases_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (std::exchange(pressedSelected_, false)) emit BaseChosen(id);
+    if (std::exchange(pressedSelected_, false)) emit BaseChosen(static_cast<engine::BaseView>(id));
   });
 
   toolkit::SetControlName(result_, QStringLiteral("txtLEDResult"), QStringLiteral("Last answer"));
@@ -210,8 +224,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
            QStringLiteral("Paste from Clipboard"), 3600, 7, &ResultDisplay::PasteClicked);
 }
 
-void ResultDisplay::ShowResultInBase(int baseIndex, const QString& viewText) {
-  SetFormatNegativeEnabled(static_cast<engine::BaseView>(baseIndex) != engine::BaseView::Decimal);
+void ResultDisplay::ShowResultInBase(engine::BaseView base, const QString& viewText) {
+  SetFormatNegativeEnabled(base != engine::BaseView::Decimal);
   SetText(viewText);
 }
 
@@ -224,19 +238,19 @@ void ResultDisplay::ShowDegrees(bool degrees) {
   degrees_->setVisible(degrees);
 }
 
-void ResultDisplay::ClickBase(int baseIndex) {
-  baseButtons_.at(static_cast<std::size_t>(baseIndex))->click();
+void ResultDisplay::ClickBase(engine::BaseView base) {
+  baseButtons_.at(IndexOf(base))->click();
 }
 
 void ResultDisplay::ClickFormatNegative() {
   formatNegative_->click();
 }
 
-int ResultDisplay::SelectedBase() const {
-  for (int i = 0; i < 4; ++i) {
-    if (baseButtons_[static_cast<std::size_t>(i)]->isChecked()) return i;
+engine::BaseView ResultDisplay::SelectedBase() const {
+  for (const BaseButtonSpec& entry : kBaseButtons) {
+    if (baseButtons_[IndexOf(entry.base)]->isChecked()) return entry.base;
   }
-  return 1;
+  return engine::BaseView::Decimal;
 }
 
 void ResultDisplay::SetText(const QString& text) {
