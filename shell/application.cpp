@@ -195,7 +195,8 @@ void Application::ConnectWindow() {
     });
   };
   handOn(&ui::MainWindow::OptionsRequested, [this] { online_->OpenOptions(); });
-  handOn(&ui::MainWindow::InformationPicked, [this](int entry) { online_->RunInformation(entry); });
+  handOn(&ui::MainWindow::InformationPicked,
+         [this](ui::InformationEntry entry) { online_->RunInformation(entry); });
   handOn(&ui::MainWindow::HelpRequested, [this] { online_->ShowHelp(); });
   handOn(&ui::MainWindow::AboutRequested, [this] { online_->ShowAbout(); });
   handOn(&ui::MainWindow::HomePageRequested, [this] { online_->OpenHomePage(); });

@@ -256,31 +256,33 @@ void OnlineServices::ShowHelp() {
   OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "));
 }
 
-void OnlineServices::RunInformation(int entry) {
+void OnlineServices::RunInformation(ui::InformationEntry entry) {
   switch (entry) {
-    case ui::InfoReadme:
+    case ui::InformationEntry::Readme:
       OpenDocument(QStringLiteral("ReadMe.txt"), QStringLiteral("Can not find the Readme file "));
       break;
-    case ui::InfoChanges:
+    case ui::InformationEntry::Changes:
       OpenDocument(QStringLiteral("ChangesLog.txt"), QStringLiteral("Can not find the file "));
       break;
-    case ui::InfoBugReport:
+    case ui::InformationEntry::BugReport:
       Open(MailLink(settings_.Value(SettingKey::BugMail), QStringLiteral("Tallymarker Bug Report")));
       break;
-    case ui::InfoSuggest:
+    case ui::InformationEntry::Suggest:
       Open(MailLink(settings_.Value(SettingKey::SuggestMail),
                     QStringLiteral("Suggest a feature for Tallymarker")));
       break;
-    case ui::InfoHomePage:
+    case ui::InformationEntry::HomePage:
       OpenHomePage();
       break;
-    case ui::InfoCheckNew:
+    case ui::InformationEntry::CheckNew:
       CheckNew();
       break;
-    case ui::InfoAbout:
+    case ui::InformationEntry::About:
       ShowAbout();
       break;
-    default:
+    case ui::InformationEntry::Separator1:
+    case ui::InformationEntry::Separator2:
+    case ui::InformationEntry::Separator3:
       break;
   }
 }
@@ -343,7 +345,8 @@ void OnlineServices::VersionFetched(const FetchResult& result) {
 }
 
 void OnlineServices::SetCheckEnabled(bool enabled) {
-  if (QAction* action = window_.InformationMenu()->Action(ui::InfoCheckNew)) action->setEnabled(enabled);
+  if (QAction* action = window_.InformationMenu()->Action(ui::MenuIndex(ui::InformationEntry::CheckNew)))
+    action->setEnabled(enabled);
 }
 
 void OnlineServices::OpenDocument(const QString& name, const QString& missingText) {

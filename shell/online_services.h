@@ -26,7 +26,8 @@ class QSettings;
 
 namespace ui {
 class MainWindow;
-}
+enum class InformationEntry;
+}  // namespace ui
 
 namespace shell {
 
@@ -81,7 +82,7 @@ class OnlineServices : public QObject {
   void OpenOptions();
   void ShowAbout();
   void ShowHelp();
-  void RunInformation(int entry);
+  void RunInformation(ui::InformationEntry entry);
   void CheckNew();
   void OpenHomePage();
 

@@ -867,7 +867,7 @@ void CustomFunctionManagerTest::customFunctionsMenu() {
   QVERIFY(w.manager.FunctionMenu()->Action(0)->isVisible());
   pick(0);
   QVERIFY(w.Option(2)->isChecked());
-  QVERIFY(w.main.MainMenu()->IsChecked(3));
+  QVERIFY(w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
   QTRY_VERIFY(w.manager.isVisible());
   // Also when the box is already ticked.
   w.manager.hide();
@@ -892,7 +892,7 @@ void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   QVERIFY(!w.manager.isVisible());
   w.ShowManager();
   QVERIFY(w.manager.isVisible());
-  QVERIFY(w.main.MainMenu()->IsChecked(3));
+  QVERIFY(w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
 
   // Close hides and unticks; the state lives on.
   gui_testing::Click(w.Button("cmdNew"));
@@ -900,9 +900,9 @@ void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   gui_testing::Click(w.Button("cmdClose"));
   QVERIFY(!w.manager.isVisible());
   QVERIFY(!w.Option(2)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(3));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
 
-  w.main.RunMainMenu(3);
+  w.main.RunMainMenu(ui::MainMenuEntry::FunctionManager);
   QVERIFY(w.manager.isVisible());
   QVERIFY(w.Option(2)->isChecked());
   QVERIFY(w.manager.IsEditing());
@@ -912,7 +912,7 @@ void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   QVERIFY(w.manager.close());
   QVERIFY(!w.manager.isVisible());
   QVERIFY(!w.Option(2)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(3));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
   QVERIFY(w.manager.IsEditing());
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }

@@ -551,7 +551,7 @@ void MainWindowPanelsTest::stripButtonsHandOver() {
   QCOMPARE(menu->objectName(), QStringLiteral("mnuInformation"));
   ClickMenuItem(menu, MenuItem(menu, QStringLiteral("Check New")));
   QCOMPARE(information.count(), 1);
-  QCOMPARE(information.at(0).at(0).toInt(), 7);
+  QCOMPARE(information.at(0).at(0).value<ui::InformationEntry>(), ui::InformationEntry::CheckNew);
 }
 
 void MainWindowPanelsTest::stayOnTopKeepsThePlace() {

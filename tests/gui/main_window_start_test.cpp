@@ -167,7 +167,7 @@ void MainWindowStartTest::toggledToolWindowMarksTheEntryMadeLater() {
   // And the entry, picked, hides it again.
   ClickMenuItem(menu, variables);
   QVERIFY(!W().Option(ui::PanelOption::VariableList));
-  QVERIFY(!W().MainMenu()->IsChecked(ui::MainVariableList));
+  QVERIFY(!W().MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList)));
 }
 
 void MainWindowStartTest::functionKeyToolTipFirstShown_data() {

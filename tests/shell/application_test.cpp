@@ -398,7 +398,7 @@ void ApplicationTest::closeHidesWithTrayAndMinimisesWithout() {
   // A close request never shows a hidden window.
   QVERIFY(!w.close());
   QVERIFY(!w.IsShownOnScreen());
-  w.RunMainMenu(ui::MainShowHide);
+  w.RunMainMenu(ui::MainMenuEntry::ShowHide);
   QVERIFY(w.IsShownOnScreen());
 
   w.SetTrayAvailable([] { return true; });
@@ -450,7 +450,7 @@ void ApplicationTest::showRequestBringsHiddenWindowBack() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
-  w.RunMainMenu(ui::MainShowHide);
+  w.RunMainMenu(ui::MainMenuEntry::ShowHide);
   QVERIFY(!w.isVisible());
   app->ShowWindow();
   QVERIFY(w.IsShownOnScreen());
@@ -504,7 +504,7 @@ void ApplicationTest::firstInputComesAfterWhatItReaches() {
     QVERIFY(app->Variables().isVisible());
   } else {
     // As the accessibility bus picks an entry: no input event comes first.
-    w.RunMainMenu(ui::MainFunctionManager);
+    w.RunMainMenu(ui::MainMenuEntry::FunctionManager);
     QVERIFY(app->FunctionManager().isVisible());
     QCOMPARE(app->FunctionManager().FunctionCount(), 1);
   }
@@ -580,7 +580,7 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     gui_testing::Click(gui_testing::Find<QAbstractButton>(&w, QStringLiteral("chkOpt_1")));
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->Variables().isVisible());
-    QVERIFY(w.MainMenu()->Action(ui::MainVariableList)->isChecked());
+    QVERIFY(w.MainMenu()->Action(ui::MenuIndex(ui::MainMenuEntry::VariableList))->isChecked());
   } else if (command == QLatin1String("manager button")) {
     gui_testing::Click(gui_testing::Find<QAbstractButton>(&w, QStringLiteral("chkOpt_2")));
     QVERIFY(app->ToolWindowsMade());
@@ -588,14 +588,14 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     QCOMPARE(app->FunctionManager().FunctionCount(), 1);
   } else if (command == QLatin1String("menu entry")) {
     // As the accessibility bus picks it: no input event comes first.
-    w.MainMenu()->Action(ui::MainFunctionManager)->trigger();
+    w.MainMenu()->Action(ui::MenuIndex(ui::MainMenuEntry::FunctionManager))->trigger();
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->FunctionManager().isVisible());
     QVERIFY(w.Option(ui::PanelOption::FunctionManager));
   } else if (command == QLatin1String("tray entry")) {
     QMenu* menu = app->Tray().Icon().contextMenu();
     QVERIFY(!app->ToolWindowsMade());
-    menu->actions().at(ui::MainVariableList)->trigger();
+    menu->actions().at(ui::MenuIndex(ui::MainMenuEntry::VariableList))->trigger();
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->Variables().isVisible());
     QVERIFY(w.Option(ui::PanelOption::VariableList));
@@ -610,7 +610,7 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     // A variable set before the variable window exists is cleared after the question.
     QVERIFY(app->Engine().SetVariable("a", 1));
     dialogs_->AnswerNextQuestion(true);
-    w.RunClearOthers(ui::CoVariablesList);
+    w.RunClearOthers(ui::ClearOthersEntry::VariablesList);
     QVERIFY(app->ToolWindowsMade());
     QCOMPARE(dialogs_->Last().text, QStringLiteral("Really clear the variable list?"));
     QVERIFY(app->Engine().Variables().empty());

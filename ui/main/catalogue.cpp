@@ -165,38 +165,4 @@ QString ConstantQuickReference(const CatalogueCategory& category, const Catalogu
   return category.heading + QLatin1String(CrLf) + item.caption + QLatin1Char('=') + item.tag;
 }
 
-const QStringList& ClearOthersCaptions() {
-  static const QStringList captions = {
-      QStringLiteral("Clear Expression List"), QStringLiteral("Clear Variables List"),
-      QStringLiteral("Clear History List"), QStringLiteral("-"), QStringLiteral("Clear All")};
-  return captions;
-}
-
-const QStringList& MainMenuCaptions() {
-  static const QStringList captions = {QStringLiteral("Show/Hide Tallymarker"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Variable List"),
-                                       QStringLiteral("Custom Function Manager"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Options..."),
-                                       QStringLiteral("About"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Exit")};
-  return captions;
-}
-
-const QStringList& InformationMenuCaptions() {
-  static const QStringList captions = {QStringLiteral("Readme"),
-                                       QStringLiteral("Changes"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Bug report"),
-                                       QStringLiteral("Suggest a feature"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Tallymarker Home Page"),
-                                       QStringLiteral("Check New"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("About")};
-  return captions;
-}
-
 }  // namespace ui

@@ -37,6 +37,15 @@ namespace {
 // Set on a tool window once it has been placed beside the main window.
 constexpr char kPlacedProperty[] = "tallymarkerPlaced";
 
+template <typename Id, std::size_t N>
+void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Id, N>& table) {
+  for (const MenuEntry<Id>& entry : table.entries) {
+    const QString caption = QString::fromLatin1(entry.caption);
+    menu->AddItem(caption, caption);
+    if (entry.checkable) menu->SetCheckable(MenuIndex(entry.id), true);
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
@@ -123,11 +132,14 @@ void MainWindow::BuildMenus() {
     connect(menu->Menu(), &QMenu::aboutToShow, this, &MainWindow::NeedMenus);
     return menu;
   };
+  auto menuFor = [&menuNamed](const auto& table) {
+    return menuNamed(QString::fromLatin1(table.title), QString::fromLatin1(table.objectName));
+  };
   functionsMenu_ = menuNamed(QStringLiteral("BIFunctions"), QStringLiteral("mnuBIFunctions"));
   constantsMenu_ = menuNamed(QStringLiteral("Constants"), QStringLiteral("mnuConstants"));
-  clearOthersMenu_ = menuNamed(QStringLiteral("Clear others"), QStringLiteral("mnuCO"));
-  mainMenu_ = menuNamed(QStringLiteral("Main"), QStringLiteral("mnuMainSub"));
-  informationMenu_ = menuNamed(QStringLiteral("Information"), QStringLiteral("mnuInformation"));
+  clearOthersMenu_ = menuFor(kClearOthersMenu);
+  mainMenu_ = menuFor(kMainMenu);
+  informationMenu_ = menuFor(kInformationMenu);
 }
 
 void MainWindow::ConnectParts() {
@@ -226,9 +238,12 @@ void MainWindow::ConnectParts() {
   connect(strip_, &ControlStrip::HelpClicked, this, &MainWindow::HelpRequested);
   connect(strip_, &ControlStrip::ExitClicked, this, &MainWindow::ExitRequested);
 
-  connect(mainMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::RunMainMenu);
-  connect(clearOthersMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::RunClearOthers);
-  connect(informationMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::InformationPicked);
+  connect(mainMenu_, &toolkit::PopupMenu::Picked, this,
+          [this](int index) { RunMainMenu(static_cast<MainMenuEntry>(index)); });
+  connect(clearOthersMenu_, &toolkit::PopupMenu::Picked, this,
+          [this](int index) { RunClearOthers(static_cast<ClearOthersEntry>(index)); });
+  connect(informationMenu_, &toolkit::PopupMenu::Picked, this,
+          [this](int index) { emit InformationPicked(static_cast<InformationEntry>(index)); });
 
   // The "Inf" constant button is the window's cancel button.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -286,7 +301,7 @@ void MainWindow::NeedMenus() {
       if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
     });
   }
-  for (const QString& caption : ClearOthersCaptions()) clearOthersMenu_->AddItem(caption, caption);
+  AddEntries(clearOthersMenu_, kClearOthersMenu);
   const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
   for (std::size_t c = 0; c < constants.size(); ++c) {
     toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
@@ -297,10 +312,8 @@ void MainWindow::NeedMenus() {
         SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
     });
   }
-  for (const QString& caption : MainMenuCaptions()) mainMenu_->AddItem(caption, caption);
-  mainMenu_->SetCheckable(MainVariableList, true);
-  mainMenu_->SetCheckable(MainFunctionManager, true);
-  for (const QString& caption : InformationMenuCaptions()) informationMenu_->AddItem(caption, caption);
+  AddEntries(mainMenu_, kMainMenu);
+  AddEntries(informationMenu_, kInformationMenu);
 }
 
 toolkit::PopupMenu* MainWindow::MainMenu() {
@@ -440,7 +453,7 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       NeedToolWindows();
       const bool variables = option == PanelOption::VariableList;
       QWidget* tool = variables ? variableWindow_ : functionManager_;
-      const int entry = variables ? MainVariableList : MainFunctionManager;
+      const MainMenuEntry entry = variables ? MainMenuEntry::VariableList : MainMenuEntry::FunctionManager;
       if (checked) {
         if (tool) {
           NeedWindowIcon();
@@ -451,7 +464,7 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       } else if (tool) {
         tool->hide();
       }
-      MainMenu()->SetChecked(entry, checked);
+      MainMenu()->SetChecked(MenuIndex(entry), checked);
       break;
     }
     case PanelOption::InputPanel:
@@ -537,48 +550,50 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-void MainWindow::RunMainMenu(int entry) {
+void MainWindow::RunMainMenu(MainMenuEntry entry) {
   switch (entry) {
-    case MainShowHide:
+    case MainMenuEntry::ShowHide:
       ToggleShown();
       break;
-    case MainVariableList:
+    case MainMenuEntry::VariableList:
       SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
       break;
-    case MainFunctionManager:
+    case MainMenuEntry::FunctionManager:
       SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
       break;
-    case MainOptions:
+    case MainMenuEntry::Options:
       emit OptionsRequested();
       break;
-    case MainAbout:
+    case MainMenuEntry::About:
       emit AboutRequested();
       break;
-    case MainExit:
+    case MainMenuEntry::Exit:
       emit ExitRequested();
       break;
-    default:
+    case MainMenuEntry::Separator1:
+    case MainMenuEntry::Separator2:
+    case MainMenuEntry::Separator3:
       break;
   }
 }
 
-void MainWindow::RunClearOthers(int entry) {
+void MainWindow::RunClearOthers(ClearOthersEntry entry) {
   switch (entry) {
-    case CoExpressionList:
+    case ClearOthersEntry::ExpressionList:
       ClearExpressionListAction();
       break;
-    case CoVariablesList:
+    case ClearOthersEntry::VariablesList:
       NeedToolWindows();
       emit ClearVariablesRequested(clearAllFlag_);
       break;
-    case CoHistoryList:
+    case ClearOthersEntry::HistoryList:
       ClearHistory();
       emit ListCleared(ClearedList::History);
       break;
-    case CoClearAll:
+    case ClearOthersEntry::ClearAll:
       this->ClearAll();
       break;
-    default:
+    case ClearOthersEntry::Separator:
       break;
   }
 }
@@ -603,9 +618,9 @@ void MainWindow::ClearAll() {
                    QStringLiteral("Clear All"))) {
     input_->clear();
     input_->setFocus();
-    RunClearOthers(CoExpressionList);
-    RunClearOthers(CoHistoryList);
-    RunClearOthers(CoVariablesList);
+    RunClearOthers(ClearOthersEntry::ExpressionList);
+    RunClearOthers(ClearOthersEntry::HistoryList);
+    RunClearOthers(ClearOthersEntry::VariablesList);
     display_->SetBaseButtonsEnabled(true);
     display_->RestoreNormalLook();
   }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/main/catalogue.h"
 #include "ui/main/input_history.h"
 #include "ui/main/kept_lists.h"
 #include "ui/main/layout.h"
@@ -64,9 +65,9 @@ class MainWindow : public QWidget {
   void ShowHideForm();
   void ToggleShown();
   bool IsShownOnScreen() const;
-  // mnuMainSub and mnuCO picks by index.
-  void RunMainMenu(int entry);
-  void RunClearOthers(int entry);
+  // What a pick in mnuMainSub or mnuCO does.
+  void RunMainMenu(MainMenuEntry entry);
+  void RunClearOthers(ClearOthersEntry entry);
   // cmdLedBtn: 0 hides the quick reference, 1 shows it.
   void ToggleQuickReference(int index);
   // A panel toggle by code: a value that differs from the toggle's runs its handler.
@@ -130,7 +131,7 @@ class MainWindow : public QWidget {
   void ClearVariablesRequested(bool withoutQuestion);
   void CustomFunctionsMenuRequested(QWidget* button);
   void OptionsRequested();
-  void InformationPicked(int entry);
+  void InformationPicked(ui::InformationEntry entry);
   void HelpRequested();
   void AboutRequested();
   void HomePageRequested();

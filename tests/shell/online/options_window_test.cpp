@@ -318,7 +318,7 @@ void OptionsWindowTest::formOptionStateFollowsTheWindow() {
   shell::TrayIcon tray(rig_->Window());
   QVERIFY(!rig_->Window().FormOptionState());
   // The main menu's "Options..." opens the same window.
-  rig_->Window().RunMainMenu(ui::MainOptions);
+  rig_->Window().RunMainMenu(ui::MainMenuEntry::Options);
   QPointer<shell::OptionsWindow> window = rig_->Services().Options();
   QVERIFY(window);
   QVERIFY(rig_->Window().FormOptionState());
