@@ -237,7 +237,8 @@ void Application::ApplyWindowSettings() {
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
   window_->SetOption(ui::PanelOption::StayOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
-  window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? 1 : 0);
+  window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? ui::Visibility::Shown
+                                                                          : ui::Visibility::Hidden);
   // After the panels: the screen's room for the extra height depends on which are shown.
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
 }

@@ -594,10 +594,10 @@ void MainWindowPanelsTest::closeHidesWithATray() {
   QTest::keyClicks(W().Input(), QStringLiteral("2+"));
   W().close();
   QVERIFY(!W().isVisible());
-  QCOMPARE(W().WindowShown(), 0);
+  QCOMPARE(W().WindowShown(), ui::Visibility::Hidden);
   MainMenu(QStringLiteral("Show/Hide Tallymarker"));
   QVERIFY(W().isVisible());
-  QCOMPARE(W().WindowShown(), 1);
+  QCOMPARE(W().WindowShown(), ui::Visibility::Shown);
   QCOMPARE(W().pos(), QPoint(150, 160));
   QCOMPARE(Fixture().InputText(), QStringLiteral("2+"));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("25"));
@@ -612,10 +612,10 @@ void MainWindowPanelsTest::closeMinimisesWithoutATray() {
   // Hidden without a tray icon it could never come back.
   QVERIFY(W().isVisible());
   QVERIFY(W().isMinimized());
-  QCOMPARE(W().WindowShown(), 0);
+  QCOMPARE(W().WindowShown(), ui::Visibility::Hidden);
   MainMenu(QStringLiteral("Show/Hide Tallymarker"));
   QVERIFY(!W().isMinimized());
-  QCOMPARE(W().WindowShown(), 1);
+  QCOMPARE(W().WindowShown(), ui::Visibility::Shown);
 }
 
 void MainWindowPanelsTest::closeDuringExitCloses() {

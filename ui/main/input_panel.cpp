@@ -165,7 +165,8 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
     toggle->setToolTip(QString::fromLatin1(toggleTips[i]));
     toggle->setIcon(toolkit::Picture(QString::fromLatin1(togglePictures[i])));
     toolkit::PlaceTwips(toggle, 4440, 2220, 255, 270);
-    connect(toggle, &QToolButton::clicked, this, [this, i] { emit QuickReferenceToggled(i); });
+    connect(toggle, &QToolButton::clicked, this,
+            [this, i] { emit QuickReferenceToggled(i == 0 ? Visibility::Hidden : Visibility::Shown); });
     quickReferenceToggles_[static_cast<std::size_t>(i)] = toggle;
   }
 

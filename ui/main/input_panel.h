@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "ui/main/panel_option.h"
+
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
@@ -47,8 +49,7 @@ class InputPanel : public QWidget {
   void CustomFunctionsClicked();
   void ConstantsClicked();
   void LastAnswerClicked();
-  // cmdLedBtn: 0 hides the quick reference, 1 shows it.
-  void QuickReferenceToggled(int index);
+  void QuickReferenceToggled(ui::Visibility wanted);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -74,12 +74,12 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   ConnectParts();
 
   // At start the window is meant to be shown and the options window is closed.
-  windowShown_ = 1;
+  windowShown_ = Visibility::Shown;
   formOptionState_ = false;
   InitAll();
   strip_->Option(PanelOption::ExpressionList)->setChecked(true);
   strip_->Option(PanelOption::InputPanel)->setChecked(true);
-  ToggleQuickReference(1);
+  ToggleQuickReference(Visibility::Shown);
   input_->setFocus();
 }
 
@@ -503,8 +503,8 @@ void MainWindow::SetStayOnTop(bool onTop) {
   }
 }
 
-void MainWindow::ToggleQuickReference(int index) {
-  quickRefShow_ = index == 1;
+void MainWindow::ToggleQuickReference(Visibility wanted) {
+  quickRefShow_ = wanted == Visibility::Shown;
   inputPanel_->ShowQuickReference(quickRefShow_);
   Relayout();
   input_->setFocus();
@@ -516,12 +516,12 @@ bool MainWindow::IsShownOnScreen() const {
 
 void MainWindow::ToggleShown() {
   // A minimised window counts as hidden, so the entry always brings it back.
-  windowShown_ = IsShownOnScreen() ? 0 : 1;
+  windowShown_ = IsShownOnScreen() ? Visibility::Hidden : Visibility::Shown;
   ShowHideForm();
 }
 
 void MainWindow::ShowHideForm() {
-  if (windowShown_ != 0) {
+  if (windowShown_ == Visibility::Shown) {
     if (isMinimized())
       showNormal();
     else
@@ -545,7 +545,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing only ever hides the window; the program ends through Exit.
   event->ignore();
   if (IsShownOnScreen()) {
-    windowShown_ = 0;
+    windowShown_ = Visibility::Hidden;
     ShowHideForm();
   }
 }

@@ -68,8 +68,7 @@ class MainWindow : public QWidget {
   // What a pick in mnuMainSub or mnuCO does.
   void RunMainMenu(MainMenuEntry entry);
   void RunClearOthers(ClearOthersEntry entry);
-  // cmdLedBtn: 0 hides the quick reference, 1 shows it.
-  void ToggleQuickReference(int index);
+  void ToggleQuickReference(Visibility wanted);
   // A panel toggle by code: a value that differs from the toggle's runs its handler.
   void SetOption(PanelOption option, bool checked);
   bool Option(PanelOption option) const;
@@ -104,7 +103,7 @@ class MainWindow : public QWidget {
   bool FormOptionState() const { return formOptionState_; }
   void SetFormOptionState(bool open) { formOptionState_ = open; }
   bool QuickRefShow() const { return quickRefShow_; }
-  int WindowShown() const { return windowShown_; }
+  Visibility WindowShown() const { return windowShown_; }
   QString LastResultText() const { return lastResultText_; }
   // Whether the last evaluation (or its latest base view) failed.
   bool LastFailed() const { return lastFailed_; }
@@ -180,7 +179,7 @@ class MainWindow : public QWidget {
   bool clearAllFlag_ = false;
   bool formOptionState_ = false;
   bool quickRefShow_ = true;
-  int windowShown_ = 1;
+  Visibility windowShown_ = Visibility::Shown;
   int listExtra_ = 0;
   bool exiting_ = false;
   bool menusFilled_ = false;

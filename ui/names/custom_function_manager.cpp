@@ -399,7 +399,7 @@ void CustomFunctionManager::InsertClicked() {
 }
 
 void CustomFunctionManager::NewClicked() {
-  editMode_ = 0;
+  editMode_ = EditMode::New;
   unwritten_.reset();
   LockBoxes(false, false);
   ClearBoxes();
@@ -414,7 +414,7 @@ void CustomFunctionManager::NewClicked() {
 void CustomFunctionManager::EditClicked() {
   if (!IsSelected()) return;
   ListClick();
-  editMode_ = 1;
+  editMode_ = EditMode::Edit;
   editRow_ = SelectedRow();
   unwritten_.reset();
   // The name is the function's key: it cannot change.
@@ -429,7 +429,7 @@ void CustomFunctionManager::EditClicked() {
 
 void CustomFunctionManager::SaveClicked() {
   bool saved = false;
-  if (editMode_ == 1) {
+  if (editMode_ == EditMode::Edit) {
     saved = SaveEditedFunction(editRow_);
   } else if (unwritten_ && Folded(unwritten_->name.toStdString()) == Folded(name_->text().toStdString())) {
     // The engine already took this new function: define it again and retry its document.
