@@ -100,13 +100,13 @@ void Application::StartDeferred() {
 void Application::MakeToolWindows() {
   if (variables_) return;
   // Both fill themselves from the engine and the loaded folder as they stand now.
-  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
-  manager_ = std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder,
-                                                            std::move(*loadedFunctions_), window_.get());
+  variables_ = new names::VariableListWindow(*calculator_, window_.get());
+  manager_ = new names::CustomFunctionManager(*calculator_, paths_.functionFolder,
+                                              std::move(*loadedFunctions_), window_.get());
   loadedFunctions_.reset();
   window_->SetToolWindowsMaker({});
   AttachToolWindows(*window_, *variables_, *manager_);
-  connect(variables_.get(), &names::VariableListWindow::Cleared, this, [this] {
+  connect(variables_, &names::VariableListWindow::Cleared, this, [this] {
     if (session_) session_->VariablesCleared();
   });
 }

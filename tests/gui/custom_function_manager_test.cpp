@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -242,6 +243,7 @@ class CustomFunctionManagerTest : public QObject {
   void unwritableDocumentThenRetry();
   void insertGoesToTheMainWindow();
   void customFunctionsMenu();
+  void theFunctionMenuGoesWithItsManager();
   void showAndCloseFollowTheOption();
   void detailsButtons();
   void resizingSnapsToTheTwoHeights_data();
@@ -884,6 +886,28 @@ void CustomFunctionManagerTest::customFunctionsMenu() {
   QCOMPARE(w.main.Input()->cursorPosition(), 4);
   QCOMPARE(gui_testing::Lines(w.main.QuickReference()), gui_testing::Lines(w.manager.FunctionMenu()->Tag(3)));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+void CustomFunctionManagerTest::theFunctionMenuGoesWithItsManager() {
+  // The menu's QMenu sits on the main window, but it lists the manager's functions: one owner, the
+  // manager, so that nothing of it is left on a main window that outlives it, and nothing is
+  // deleted twice when the main window goes first.
+  engine::Calculator engine{shell::EngineErrorBox()};
+  ui::MainWindow main{engine};
+  auto* manager = new names::CustomFunctionManager(engine, folder_, &main);
+  QPointer<toolkit::PopupMenu> menu = manager->FunctionMenu();
+  QPointer<QMenu> shown = menu->Menu();
+  QCOMPARE(shown->parent(), &main);
+  delete manager;
+  QVERIFY(menu.isNull());
+  QVERIFY(shown.isNull());
+
+  auto* second = new ui::MainWindow(engine);
+  QPointer<names::CustomFunctionManager> owned = new names::CustomFunctionManager(engine, folder_, second);
+  menu = owned->FunctionMenu();
+  delete second;
+  QVERIFY(owned.isNull());
+  QVERIFY(menu.isNull());
 }
 
 void CustomFunctionManagerTest::showAndCloseFollowTheOption() {

@@ -100,9 +100,10 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const Q
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       engine_(engine),
       folder_(functionFolder.toStdString()),
-      // The menu pops up over the main window, mostly while this window is hidden, so it belongs
-      // to the main window.
+      // The menu pops up over the main window, mostly while this window is hidden, so its QMenu
+      // sits on the main window; it lists this window's functions and goes with this window.
       menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {
+  menu_->setParent(this);
   toolkit::SetControlName(this, QStringLiteral("frmCustomFunction"),
                           QStringLiteral("Custom Function Manager"));
   setWindowTitle(QStringLiteral("Custom Function Manager"));
@@ -122,9 +123,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const Q
   ShowDetails(0);
 }
 
-CustomFunctionManager::~CustomFunctionManager() {
-  delete menu_;
-}
+CustomFunctionManager::~CustomFunctionManager() = default;
 
 void CustomFunctionManager::BuildControls() {
   list_ = new toolkit::ReportList({QStringLiteral("Function Name"), QStringLiteral("Description")}, this);
