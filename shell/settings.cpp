@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/settings.h"
+#include "toolkit/spaces.h"
 
 #include <QLockFile>
 #include <QSettings>
@@ -50,7 +51,7 @@ AppSettings::AppSettings() {
 void AppSettings::Load(QSettings& store) {
   for (const SettingSpec& entry : kSettingTable) {
     QString text = ReadText(store, entry);
-    if (entry.trimmed) text = TrimSpaces(text);
+    if (entry.trimmed) text = toolkit::TrimSpaces(text);
     values_[Index(entry.key)] = text;
     stored_[Index(entry.key)] = text;
   }
@@ -129,14 +130,6 @@ bool WaitForStoreLock(const QSettings& store, int waitMs, QString* why) {
     *why = QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
   }
   return false;
-}
-
-QString TrimSpaces(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.mid(begin, end - begin).toString();
 }
 
 double LeadingNumber(QStringView text) {

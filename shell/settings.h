@@ -151,9 +151,6 @@ class AppSettings {
 // store, which would write it later (even from its destructor) and wait there.
 bool WaitForStoreLock(const QSettings& store, int waitMs = 2000, QString* why = nullptr);
 
-// Spaces at both ends removed; tabs and line breaks stay.
-QString TrimSpaces(QStringView text);
-
 // The leading number of a text after any spaces: sign, digits, "." and digits, exponent; "." whatever
 // the locale; 0 when there is none. Too large a number gives an infinity, too small a one 0.
 double LeadingNumber(QStringView text);

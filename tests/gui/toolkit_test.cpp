@@ -24,6 +24,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
+#include "toolkit/spaces.h"
 #include "toolkit/text.h"
 #include "toolkit/twips.h"
 
@@ -33,6 +34,8 @@ class ToolkitTest : public QObject {
  private slots:
   void twipsRoundEachEdge_data();
   void twipsRoundEachEdge();
+  void trimmingTakesSpacesOnly_data();
+  void trimmingTakesSpacesOnly();
   void menuSeparatorsAndRuntimeItems();
   void menuCaptionsShowAmpersands();
   void menusWithSubmenusDieWithTheirOwner();
@@ -158,6 +161,23 @@ void ToolkitTest::twipsRoundEachEdge() {
   QFETCH(QList<int>, twips);
   QFETCH(QRect, pixels);
   QCOMPARE(toolkit::TwipsRect(twips[0], twips[1], twips[2], twips[3]), pixels);
+}
+
+void ToolkitTest::trimmingTakesSpacesOnly_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("trimmed");
+  QTest::newRow("empty") << QString() << QString();
+  QTest::newRow("spaces only") << QStringLiteral("   ") << QString();
+  QTest::newRow("both ends") << QStringLiteral("  a b  ") << QStringLiteral("a b");
+  // A stored text keeps its tabs and line breaks; only the spaces around them go.
+  QTest::newRow("tab and line break stay") << QStringLiteral(" \ta\r\n ") << QStringLiteral("\ta\r\n");
+  QTest::newRow("no-break space stays") << QStringLiteral("\u00a0x\u00a0") << QStringLiteral("\u00a0x\u00a0");
+}
+
+void ToolkitTest::trimmingTakesSpacesOnly() {
+  QFETCH(QString, text);
+  QFETCH(QString, trimmed);
+  QCOMPARE(toolkit::TrimSpaces(text), trimmed);
 }
 
 void ToolkitTest::menuSeparatorsAndRuntimeItems() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/catalogue.h"
 
+#include "toolkit/spaces.h"
 #include "ui/main/quick_reference.h"
 
 namespace ui {
@@ -91,10 +92,10 @@ const char kSystemValues[] = "Inf,Eps";
 }  // namespace
 
 QString FunctionTag(const QString& entry) {
-  if (TrimSpaces(entry) == QLatin1String("-")) return QStringLiteral("-");
+  if (toolkit::TrimSpaces(entry) == QLatin1String("-")) return QStringLiteral("-");
   const QStringList parts = entry.split(QLatin1String("{|}"));
-  const QString signature = TrimSpaces(parts.value(0));
-  const QString description = TrimSpaces(parts.value(1));
+  const QString signature = toolkit::TrimSpaces(parts.value(0));
+  const QString description = toolkit::TrimSpaces(parts.value(1));
   return QLatin1String("Function:") + signature + QLatin1String(CrLf) + QLatin1String("Description:") +
          description;
 }

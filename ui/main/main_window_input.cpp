@@ -4,6 +4,7 @@
 
 #include "engine/calculator.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/spaces.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
@@ -48,7 +49,7 @@ QString MainWindow::QuickReference() const {
 
 void MainWindow::Evaluate() {
   const QString input = input_->text();
-  const QString expression = TrimSpaces(input);
+  const QString expression = toolkit::TrimSpaces(input);
   if (expression.isEmpty()) return;
   // Lines that fail stay in the history too.
   history_.Commit(input);
@@ -81,7 +82,7 @@ void MainWindow::Evaluate() {
     VariableRows rows;
     rows.reserve(pairs.size());
     for (const auto& [name, value] : pairs) {
-      const QString trimmed = TrimSpaces(QString::fromStdString(name));
+      const QString trimmed = toolkit::TrimSpaces(QString::fromStdString(name));
       if (trimmed.isEmpty() || trimmed == QLatin1String(CrLf)) continue;
       rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
     }
@@ -107,7 +108,7 @@ void MainWindow::ShowBase(engine::BaseView base) {
 
 void MainWindow::InsertAnswer() {
   if (lastFailed_) return;
-  const QString answer = QLatin1Char('(') + TrimSpaces(display_->Text()) + QLatin1Char(')');
+  const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(display_->Text()) + QLatin1Char(')');
   const bool inserted = InsertToken(answer);
   toolkit::SetClipboardText(display_->Text());
   if (inserted) SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));

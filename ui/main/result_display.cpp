@@ -13,6 +13,7 @@
 #include "engine/base_view.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/spaces.h"
 #include "toolkit/text.h"
 #include "toolkit/twips.h"
 #include "ui/main/colours.h"
@@ -297,9 +298,9 @@ void ResultDisplay::ApplyLook(bool failed) {
 }
 
 void ResultDisplay::UpdateToolTip() {
-  const QString tip =
-      failed_ ? QLatin1String("Error occurred! - [") + errorText_ + QLatin1Char(']')
-              : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) + QLatin1Char(']');
+  const QString tip = failed_ ? QLatin1String("Error occurred! - [") + errorText_ + QLatin1Char(']')
+                              : QLatin1String("The last answer - [") + toolkit::TrimSpaces(result_->text()) +
+                                    QLatin1Char(']');
   // The whole text, which the box itself may show shrunk or cut.
   result_->setToolTip(toolkit::WholeToolTip(tip));
 }
