@@ -15,6 +15,7 @@
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/platform.h"
 #include "toolkit/twips.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
@@ -30,9 +31,8 @@ namespace {
 // latest, painted or not.
 constexpr int kLatestServicesStartMs = 500;
 
-// Wayland lets no program learn or set its window's place.
 bool PositionsReported() {
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return !toolkit::WaylandPlatform(QGuiApplication::platformName());
 }
 
 }  // namespace

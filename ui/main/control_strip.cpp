@@ -8,6 +8,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/platform.h"
 #include "ui/main/shortcuts.h"
 
 namespace ui {
@@ -116,8 +117,7 @@ void ControlStrip::FillRounding() {
 
 QString ControlStrip::StayOnTopToolTip(const QString& platformName) {
   QString tip = QString::fromLatin1(kOptions[IndexOf(PanelOption::StayOnTop)].toolTip);
-  // Wayland lets no program keep its window above the others.
-  if (platformName.startsWith(QLatin1String("wayland")))
+  if (toolkit::WaylandPlatform(platformName))
     tip += QStringLiteral(" (this window system keeps no window on top)");
   return tip;
 }
