@@ -30,6 +30,15 @@ void SetControlName(QWidget* control, const QString& objectName, const QString& 
   control->setAccessibleName(accessibleName.isEmpty() ? objectName : accessibleName);
 }
 
+void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour,
+               const std::optional<QColor>& disabled) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::Active, role, colour);
+  palette.setColor(QPalette::Inactive, role, colour);
+  palette.setColor(QPalette::Disabled, role, disabled.value_or(colour));
+  control->setPalette(palette);
+}
+
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(TwipsRect(left, top, width, height));
 }

@@ -2,10 +2,13 @@
 // Naming the controls (object and accessible names) and placing them in twips.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 #include <QToolButton>
 #include <initializer_list>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -16,6 +19,11 @@ namespace toolkit {
 // Gives a control its table name (tests and the accessibility bus find it by that) and a readable
 // accessible name: its caption or its tooltip.
 void SetControlName(QWidget* control, const QString& objectName, const QString& accessibleName);
+
+// Gives a control's colour `role` one colour whether the window is active or not; a disabled
+// control shows `disabled` where one is given, else the same colour.
+void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour,
+               const std::optional<QColor>& disabled = std::nullopt);
 
 // Places a control at a rectangle given in twips.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);

@@ -20,6 +20,7 @@
 #include "gui_test_support.h"
 #include "shell/engine_error_box.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
 #include "toolkit/popup_menu.h"
@@ -36,6 +37,7 @@ class ToolkitTest : public QObject {
   void twipsRoundEachEdge();
   void trimmingTakesSpacesOnly_data();
   void trimmingTakesSpacesOnly();
+  void colourHoldsInEveryStateButDisabled();
   void menuSeparatorsAndRuntimeItems();
   void menuCaptionsShowAmpersands();
   void menusWithSubmenusDieWithTheirOwner();
@@ -178,6 +180,20 @@ void ToolkitTest::trimmingTakesSpacesOnly() {
   QFETCH(QString, text);
   QFETCH(QString, trimmed);
   QCOMPARE(toolkit::TrimSpaces(text), trimmed);
+}
+
+void ToolkitTest::colourHoldsInEveryStateButDisabled() {
+  QWidget box;
+  const QColor navy(0, 0, 128);
+  toolkit::SetColour(&box, QPalette::Text, navy);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    QCOMPARE(box.palette().color(group, QPalette::Text), navy);
+  // A second role leaves the first as it was; a disabled colour of its own is kept apart.
+  toolkit::SetColour(&box, QPalette::WindowText, Qt::yellow, QColor(Qt::darkYellow));
+  QCOMPARE(box.palette().color(QPalette::Inactive, QPalette::Text), navy);
+  QCOMPARE(box.palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::yellow));
+  QCOMPARE(box.palette().color(QPalette::Inactive, QPalette::WindowText), QColor(Qt::yellow));
+  QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::darkYellow));
 }
 
 void ToolkitTest::menuSeparatorsAndRuntimeItems() {

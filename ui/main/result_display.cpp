@@ -57,12 +57,8 @@ constexpr char kFormatNegativeTip[] =
     "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus";
 
 // Text in a colour of its own on the black panel; a disabled text is dimmed.
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::Active, QPalette::WindowText, colour);
-  p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-  p.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(250));
-  widget->setPalette(p);
+void SetLabelColour(QWidget* label, const QColor& colour) {
+  toolkit::SetColour(label, QPalette::WindowText, colour, colour.darker(250));
 }
 
 }  // namespace
@@ -157,12 +153,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   result_->setContextMenuPolicy(Qt::NoContextMenu);
   result_->setMouseTracking(true);
   result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, InitialResultPoints, true));
-  QPalette answer = result_->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    answer.setColor(group, QPalette::Base, DisplayBackground);
-    answer.setColor(group, QPalette::Text, ResultColour);
-  }
-  result_->setPalette(answer);
+  toolkit::SetColour(result_, QPalette::Base, DisplayBackground);
+  toolkit::SetColour(result_, QPalette::Text, ResultColour);
   toolkit::PlaceTwips(result_, 480, 240, 4095, 250);
   connect(result_, &QLineEdit::textChanged, this, &ResultDisplay::UpdateLook);
   connect(result_, &ResultBox::MouseMoved, this, &ResultDisplay::UpdateToolTip);
@@ -179,7 +171,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
                           QStringLiteral("Format Negative"));
   formatNegativeLabel_->setToolTip(formatNegative_->toolTip());
   formatNegativeLabel_->setFont(toolkit::DefaultControlFont());
-  SetTextColour(formatNegativeLabel_, FormatNegativeColour);
+  SetLabelColour(formatNegativeLabel_, FormatNegativeColour);
   formatNegativeLabel_->setEnabled(false);
   formatNegativeLabel_->move(toolkit::TwipsRect(720, 30, 0, 0).topLeft());
   formatNegativeLabel_->adjustSize();
@@ -192,7 +184,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   toolkit::SetControlName(lastAnswer, QStringLiteral("Label1"), QStringLiteral("Last Ans"));
   lastAnswer->setToolTip(QStringLiteral("The last answer"));
   lastAnswer->setFont(toolkit::DefaultControlFont());
-  SetTextColour(lastAnswer, LastAnswerColour);
+  SetLabelColour(lastAnswer, LastAnswerColour);
   lastAnswer->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lastAnswer->adjustSize();
   lastAnswer->move(toolkit::TwipsRect(3960, 15, 0, 0).topLeft());
@@ -202,7 +194,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   toolkit::SetControlName(degrees_, QStringLiteral("lblDegrees"), QStringLiteral("Angles in degrees"));
   degrees_->setToolTip(QStringLiteral("Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses"));
   degrees_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));
-  SetTextColour(degrees_, FormatNegativeColour);
+  SetLabelColour(degrees_, FormatNegativeColour);
   degrees_->adjustSize();
   degrees_->move(toolkit::TwipsRect(2700, 30, 0, 0).topLeft());
   degrees_->hide();
@@ -291,10 +283,7 @@ void ResultDisplay::UpdateLook() {
 void ResultDisplay::ApplyLook(bool failed) {
   result_->SetMessage(failed);
   result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, failed ? ErrorPoints : ResultPoints, true));
-  QPalette p = result_->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    p.setColor(group, QPalette::Text, failed ? ErrorColour : ResultColour);
-  result_->setPalette(p);
+  toolkit::SetColour(result_, QPalette::Text, failed ? ErrorColour : ResultColour);
 }
 
 void ResultDisplay::UpdateToolTip() {

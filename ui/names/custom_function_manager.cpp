@@ -70,12 +70,6 @@ QLabel* Label(QWidget* parent, const QString& caption, QWidget* buddy, int left,
   return label;
 }
 
-void SetTextColour(QWidget* box, const QColor& colour) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Text, colour);
-  box->setPalette(palette);
-}
-
 }  // namespace
 
 LoadedFunctions CustomFunctionManager::LoadFunctions(engine::Calculator& engine,
@@ -182,7 +176,7 @@ void CustomFunctionManager::BuildDetails() {
   parameters_ = new QLineEdit(details_);
   toolkit::SetControlName(parameters_, QStringLiteral("txtPara"), QStringLiteral("Parameter List"));
   toolkit::PlaceTwips(parameters_, 3240, 300, 2895, 285);
-  SetTextColour(parameters_, QColor(0, 0, 128));
+  toolkit::SetColour(parameters_, QPalette::Text, QColor(0, 0, 128));
   Label(details_, QStringLiteral("Parameter List (Splited by comma):"), parameters_, 3240, 60, 2895);
 
   expressions_ = new QPlainTextEdit(details_);
@@ -195,7 +189,7 @@ void CustomFunctionManager::BuildDetails() {
   description_ = new QPlainTextEdit(details_);
   toolkit::SetControlName(description_, QStringLiteral("txtDes"), QStringLiteral("Description"));
   toolkit::PlaceTwips(description_, 120, 1860, 6015, 555);
-  SetTextColour(description_, QColor(0, 128, 0));
+  toolkit::SetColour(description_, QPalette::Text, QColor(0, 128, 0));
   Label(details_, QStringLiteral("Description:"), description_, 120, 1620, 6015);
 
   for (QPlainTextEdit* box : {expressions_, description_}) {
