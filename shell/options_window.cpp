@@ -49,10 +49,7 @@ QLineEdit* AddField(QGroupBox* frame, int top, const QString& labelName, const Q
 }
 
 QPushButton* AddButton(QWidget* window, int left, const QString& name, const QString& caption) {
-  auto* button = new QPushButton(caption, window);
-  toolkit::SetControlName(button, name, caption);
-  toolkit::PlaceTwips(button, left, ButtonTop, ButtonWidth, ButtonHeight);
-  return button;
+  return toolkit::CaptionButton(window, name, caption, {}, left, ButtonTop, ButtonWidth, ButtonHeight);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -28,6 +29,15 @@ namespace toolkit {
 void SetControlName(QWidget* control, const QString& objectName, const QString& accessibleName) {
   control->setObjectName(objectName);
   control->setAccessibleName(accessibleName.isEmpty() ? objectName : accessibleName);
+}
+
+QPushButton* CaptionButton(QWidget* parent, const QString& objectName, const QString& caption,
+                           const QString& toolTip, int left, int top, int width, int height) {
+  auto* button = new QPushButton(caption, parent);
+  SetControlName(button, objectName, caption);
+  if (!toolTip.isEmpty()) button->setToolTip(toolTip);
+  PlaceTwips(button, left, top, width, height);
+  return button;
 }
 
 void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour,

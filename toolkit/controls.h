@@ -12,6 +12,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace toolkit {
@@ -19,6 +20,10 @@ namespace toolkit {
 // Gives a control its table name (tests and the accessibility bus find it by that) and a readable
 // accessible name: its caption or its tooltip.
 void SetControlName(QWidget* control, const QString& objectName, const QString& accessibleName);
+
+// A push button named after its caption, with the tooltip when one is given, placed in twips.
+QPushButton* CaptionButton(QWidget* parent, const QString& objectName, const QString& caption,
+                           const QString& toolTip, int left, int top, int width, int height);
 
 // Gives a control's colour `role` one colour whether the window is active or not; a disabled
 // control shows `disabled` where one is given, else the same colour.

@@ -54,15 +54,6 @@ QString FromRecord(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip,
-                    int left, int top, int width, int height) {
-  auto* button = new QPushButton(caption, parent);
-  toolkit::SetControlName(button, name, caption);
-  if (!toolTip.isEmpty()) button->setToolTip(toolTip);
-  toolkit::PlaceTwips(button, left, top, width, height);
-  return button;
-}
-
 QLabel* Label(QWidget* parent, const QString& caption, QWidget* buddy, int left, int top, int width) {
   auto* label = new QLabel(caption, parent);
   label->setBuddy(buddy);
@@ -138,15 +129,18 @@ void CustomFunctionManager::BuildControls() {
     detailsButtons_[static_cast<std::size_t>(i)] = button;
   }
 
-  insert_ = Button(this, QStringLiteral("cmdInsert"), QStringLiteral("Insert to Input Area"),
-                   QStringLiteral("Insert the selected custom function to Input Area"), 480, 1800, 1815, 315);
-  new_ = Button(this, QStringLiteral("cmdNew"), QStringLiteral("New"),
-                QStringLiteral("Create new custom function"), 2640, 1800, 735, 315);
-  edit_ = Button(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"),
-                 QStringLiteral("Edit the selected custom function"), 3480, 1800, 735, 315);
-  delete_ = Button(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"),
-                   QStringLiteral("Delete the selected custom function"), 4320, 1800, 735, 315);
-  close_ = Button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), {}, 5400, 1800, 735, 315);
+  insert_ = toolkit::CaptionButton(this, QStringLiteral("cmdInsert"), QStringLiteral("Insert to Input Area"),
+                                   QStringLiteral("Insert the selected custom function to Input Area"), 480,
+                                   1800, 1815, 315);
+  new_ = toolkit::CaptionButton(this, QStringLiteral("cmdNew"), QStringLiteral("New"),
+                                QStringLiteral("Create new custom function"), 2640, 1800, 735, 315);
+  edit_ = toolkit::CaptionButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"),
+                                 QStringLiteral("Edit the selected custom function"), 3480, 1800, 735, 315);
+  delete_ =
+      toolkit::CaptionButton(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"),
+                             QStringLiteral("Delete the selected custom function"), 4320, 1800, 735, 315);
+  close_ = toolkit::CaptionButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), {}, 5400, 1800,
+                                  735, 315);
   connect(insert_, &QPushButton::clicked, this, &CustomFunctionManager::InsertClicked);
   connect(new_, &QPushButton::clicked, this, &CustomFunctionManager::NewClicked);
   connect(edit_, &QPushButton::clicked, this, &CustomFunctionManager::EditClicked);
@@ -199,9 +193,10 @@ void CustomFunctionManager::BuildDetails() {
     box->setTabChangesFocus(true);
   }
 
-  save_ = Button(details_, QStringLiteral("cmdOK"), QStringLiteral("Save"), {}, 120, 2460, 1215, 315);
-  cancel_ =
-      Button(details_, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), {}, 4920, 2460, 1215, 315);
+  save_ = toolkit::CaptionButton(details_, QStringLiteral("cmdOK"), QStringLiteral("Save"), {}, 120, 2460,
+                                 1215, 315);
+  cancel_ = toolkit::CaptionButton(details_, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), {}, 4920,
+                                   2460, 1215, 315);
   connect(save_, &QPushButton::clicked, this, &CustomFunctionManager::SaveClicked);
   connect(cancel_, &QPushButton::clicked, this, &CustomFunctionManager::CancelClicked);
 }

@@ -58,10 +58,9 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     const ButtonSpec& entry = kButtons[i];
-    auto* button = new QPushButton(QString::fromLatin1(entry.caption), buttons_);
-    toolkit::SetControlName(button, QStringLiteral("cmdBtn_%1").arg(i), QString::fromLatin1(entry.caption));
-    button->setToolTip(QString::fromLatin1(entry.toolTip));
-    toolkit::PlaceTwips(button, entry.left, 0, 615, kButtonHeight);
+    QPushButton* button = toolkit::CaptionButton(
+        buttons_, QStringLiteral("cmdBtn_%1").arg(i), QString::fromLatin1(entry.caption),
+        QString::fromLatin1(entry.toolTip), entry.left, 0, 615, kButtonHeight);
     group->addButton(button, i);
   }
   connect(group, &QButtonGroup::idClicked, this, &VariableListWindow::ButtonClicked);
