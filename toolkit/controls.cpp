@@ -40,6 +40,28 @@ QPushButton* CaptionButton(QWidget* parent, const QString& objectName, const QSt
   return button;
 }
 
+ShowHideButtons ShowHidePair(QWidget* parent, const QString& name, ButtonFace hide, ButtonFace show, int left,
+                             int top, int width, int height) {
+  ShowHideButtons buttons{};
+  const ButtonFace faces[2] = {hide, show};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    auto* button = new QToolButton(parent);
+    const QString tip = QString::fromLatin1(faces[i].toolTip);
+    SetControlName(button, name + QLatin1Char('_') + QString::number(i), tip);
+    button->setToolTip(tip);
+    button->setIcon(Picture(QString::fromLatin1(faces[i].picture)));
+    PlaceTwips(button, left, top, width, height);
+    buttons[i] = button;
+  }
+  return buttons;
+}
+
+void ShowHideState(const ShowHideButtons& buttons, bool shown) {
+  // The one going first, so that a focus it held never rests on the other for a moment.
+  buttons[shown ? 1 : 0]->hide();
+  buttons[shown ? 0 : 1]->show();
+}
+
 void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour,
                const std::optional<QColor>& disabled) {
   QPalette palette = control->palette();

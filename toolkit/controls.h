@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QString>
 #include <QToolButton>
+#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -24,6 +25,18 @@ void SetControlName(QWidget* control, const QString& objectName, const QString& 
 // A push button named after its caption, with the tooltip when one is given, placed in twips.
 QPushButton* CaptionButton(QWidget* parent, const QString& objectName, const QString& caption,
                            const QString& toolTip, int left, int top, int width, int height);
+
+// Two tool buttons in one place, NAME_0 hiding a part and NAME_1 showing it; only the one that
+// changes the part is shown (ShowHideState). The caller connects their clicks.
+struct ButtonFace {
+  const char* toolTip;
+  const char* picture;
+};
+using ShowHideButtons = std::array<QToolButton*, 2>;
+ShowHideButtons ShowHidePair(QWidget* parent, const QString& name, ButtonFace hide, ButtonFace show, int left,
+                             int top, int width, int height);
+// The part is shown: the hiding button is offered, else the showing one.
+void ShowHideState(const ShowHideButtons& buttons, bool shown);
 
 // Gives a control's colour `role` one colour whether the window is active or not; a disabled
 // control shows `disabled` where one is given, else the same colour.

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "toolkit/controls.h"
 #include "ui/main/panel_option.h"
 
 class QButtonGroup;
@@ -59,7 +60,7 @@ class InputPanel : public QWidget {
 
   QFrame* quickReferenceFrame_;
   QPlainTextEdit* quickReference_;
-  std::array<QToolButton*, 2> quickReferenceToggles_{};
+  toolkit::ShowHideButtons quickReferenceToggles_{};
   WrapButton* builtInFunctions_;
   WrapButton* customFunctions_;
   QPushButton* constants_;

@@ -117,17 +117,10 @@ void CustomFunctionManager::BuildControls() {
   list_->SetColumnWidths({toolkit::TwipsToPixels(1800)});
   list_->viewport()->installEventFilter(this);
 
-  const char* tips[2] = {"Hide Details", "Show Details"};
-  const char* pictures[2] = {"details-hide", "details-show"};
-  for (int i = 0; i < 2; ++i) {
-    auto* button = new QToolButton(this);
-    toolkit::SetControlName(button, QStringLiteral("cmdLedBtn_%1").arg(i), QString::fromLatin1(tips[i]));
-    button->setToolTip(QString::fromLatin1(tips[i]));
-    button->setIcon(toolkit::Picture(QString::fromLatin1(pictures[i])));
-    toolkit::PlaceTwips(button, 120, 1800, 255, 315);
-    connect(button, &QToolButton::clicked, this, [this, i] { ShowDetails(i); });
-    detailsButtons_[static_cast<std::size_t>(i)] = button;
-  }
+  detailsButtons_ = toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {"Hide Details", "details-hide"},
+                                          {"Show Details", "details-show"}, 120, 1800, 255, 315);
+  connect(detailsButtons_[0], &QToolButton::clicked, this, [this] { ShowDetails(0); });
+  connect(detailsButtons_[1], &QToolButton::clicked, this, [this] { ShowDetails(1); });
 
   insert_ = toolkit::CaptionButton(this, QStringLiteral("cmdInsert"), QStringLiteral("Insert to Input Area"),
                                    QStringLiteral("Insert the selected custom function to Input Area"), 480,
@@ -474,9 +467,8 @@ void CustomFunctionManager::MenuPicked(int index) {
 }
 
 void CustomFunctionManager::ShowDetails(int index) {
-  for (QToolButton* button : detailsButtons_) button->hide();
   detailsShown_ = index == 1;
-  detailsButtons_[detailsShown_ ? 0 : 1]->show();
+  toolkit::ShowHideState(detailsButtons_, detailsShown_);
   // Hidden details below the window's edge would still take the focus from the keyboard.
   details_->setVisible(detailsShown_);
   resize(width(), toolkit::TwipsToPixels(detailsShown_ ? ExpandedHeight : CollapsedHeight));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/controls.h"
 #include "ui/names/function_documents.h"
 
 class QLineEdit;
@@ -135,7 +136,7 @@ class CustomFunctionManager : public QWidget {
   bool snapPending_ = false;
 
   toolkit::ReportList* list_;
-  std::array<QToolButton*, 2> detailsButtons_{};
+  toolkit::ShowHideButtons detailsButtons_{};
   QPushButton* insert_;
   QPushButton* new_;
   QPushButton* edit_;
