@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/name_value_rows.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/input_history.h"
 #include "ui/main/kept_lists.h"
@@ -36,8 +37,6 @@ class InputLine;
 class InputPanel;
 class ResultDisplay;
 class ResultListMenu;
-
-using VariableRows = std::vector<std::pair<QString, QString>>;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -125,7 +124,7 @@ class MainWindow : public QWidget {
 
  signals:
   // After an evaluation that left variables in the engine: the rows for the variable window.
-  void VariablesListed(const VariableRows& rows);
+  void VariablesListed(const toolkit::NameValueRows& rows);
   // "Clear Variables List": the variable window clears, asking unless told not to.
   void ClearVariablesRequested(bool withoutQuestion);
   void CustomFunctionsMenuRequested(QWidget* button);

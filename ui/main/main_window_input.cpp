@@ -79,7 +79,7 @@ void MainWindow::Evaluate() {
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();
   hasVariables_ = !pairs.empty();
   if (hasVariables_) {
-    VariableRows rows;
+    toolkit::NameValueRows rows;
     rows.reserve(pairs.size());
     for (const auto& [name, value] : pairs) {
       const QString trimmed = toolkit::TrimSpaces(QString::fromStdString(name));

@@ -77,13 +77,13 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   resize(width(), minimumHeight());
 
   // Made after the first evaluations or a kept session's variables, it shows what they left.
-  VariableRows rows;
+  toolkit::NameValueRows rows;
   for (auto& [name, value] : engine_.Variables())
     rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
   if (!rows.empty()) SetVariables(rows);
 }
 
-void VariableListWindow::SetVariables(const VariableRows& rows) {
+void VariableListWindow::SetVariables(const toolkit::NameValueRows& rows) {
   list_->Clear();
   for (const auto& [name, value] : rows) list_->AddRow({name, value});
 }
