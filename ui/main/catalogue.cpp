@@ -117,22 +117,33 @@ QString FunctionKeyToolTip(const QString& caption) {
   return {};
 }
 
-CatalogueCategory FunctionCategory(const QString& caption, const QString& captions, const QString& entries) {
-  CatalogueCategory category{caption, {}, {}};
+namespace {
+
+// A category stored as two lists side by side: comma-separated captions, and the texts of their
+// tags separated by `tagSeparator`; a caption without a text of its own is given an empty text.
+CatalogueCategory ListedCategory(const QString& caption, const QString& heading, const QString& captions,
+                                 const QString& tagTexts, QLatin1String tagSeparator,
+                                 QString (*tagOf)(const QString& text)) {
+  CatalogueCategory category{caption, heading, {}};
   const QStringList names = captions.split(QLatin1Char(','));
-  const QStringList texts = entries.split(QLatin1String("{//}"));
-  for (qsizetype i = 0; i < names.size(); ++i)
-    category.items.push_back({names[i], FunctionTag(texts.value(i))});
+  const QStringList texts = tagTexts.split(tagSeparator);
+  for (qsizetype i = 0; i < names.size(); ++i) category.items.push_back({names[i], tagOf(texts.value(i))});
   return category;
+}
+
+QString AsItStands(const QString& text) {
+  return text;
+}
+
+}  // namespace
+
+CatalogueCategory FunctionCategory(const QString& caption, const QString& captions, const QString& entries) {
+  return ListedCategory(caption, {}, captions, entries, QLatin1String("{//}"), &FunctionTag);
 }
 
 CatalogueCategory ConstantCategory(const QString& caption, const QString& heading, const QString& labels,
                                    const QString& values) {
-  CatalogueCategory category{caption, heading, {}};
-  const QStringList names = labels.split(QLatin1Char(','));
-  const QStringList tags = values.split(QLatin1Char(','));
-  for (qsizetype i = 0; i < names.size(); ++i) category.items.push_back({names[i], tags.value(i)});
-  return category;
+  return ListedCategory(caption, heading, labels, values, QLatin1String(","), &AsItStands);
 }
 
 const std::vector<CatalogueCategory>& FunctionCatalogue() {
