@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/online_services.h"
 
-#include <QAction>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -14,7 +13,6 @@
 #include "shell/options_window.h"
 #include "shell/settings.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/popup_menu.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/main_window.h"
 
@@ -109,6 +107,7 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
   connect(&window_, &ui::MainWindow::HelpRequested, this, &OnlineServices::ShowHelp);
   connect(&window_, &ui::MainWindow::AboutRequested, this, &OnlineServices::ShowAbout);
   connect(&window_, &ui::MainWindow::HomePageRequested, this, &OnlineServices::OpenHomePage);
+  connect(this, &OnlineServices::VersionCheckRunning, &window_, &ui::MainWindow::SetVersionCheckRunning);
 }
 
 OnlineServices::~OnlineServices() {
@@ -175,7 +174,7 @@ void OnlineServices::PrepareForExit(int keyringWaitMs) {
   exiting_ = true;
   checkFailed_.stop();
   if (backend_) backend_->AbortFetch();
-  SetCheckEnabled(true);
+  emit VersionCheckRunning(false);
   if (options_) options_->close();
   if (about_) about_->close();
   // A password the keyring refused earlier may find it now; otherwise it ends with the session.
@@ -305,7 +304,7 @@ void OnlineServices::CheckNew() {
            ErrorTitle);
     return;
   }
-  SetCheckEnabled(false);
+  emit VersionCheckRunning(true);
   OnlineBackend* backend = Backend();
   if (!backend) {
     checkFailed_.start();
@@ -316,7 +315,7 @@ void OnlineServices::CheckNew() {
 }
 
 void OnlineServices::VersionFetched(const FetchResult& result) {
-  SetCheckEnabled(true);
+  emit VersionCheckRunning(false);
   if (proxyPending_) ApplyProxy();
   QString text;
   if (result.ok) {
@@ -342,11 +341,6 @@ void OnlineServices::VersionFetched(const FetchResult& result) {
       }
       break;
   }
-}
-
-void OnlineServices::SetCheckEnabled(bool enabled) {
-  if (QAction* action = window_.InformationMenu()->Action(ui::MenuIndex(ui::InformationEntry::CheckNew)))
-    action->setEnabled(enabled);
 }
 
 void OnlineServices::OpenDocument(const QString& name, const QString& missingText) {

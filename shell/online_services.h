@@ -105,6 +105,8 @@ class OnlineServices : public QObject {
   void PasswordStored(bool inKeyring);
   // The options window's "Keep the session between starts" changed.
   void KeepSessionChanged(bool keep);
+  // A version check started or ended; "Check New" waits while one runs.
+  void VersionCheckRunning(bool running);
 
  private:
   void ApplyOptions(bool withPassword);
@@ -113,7 +115,6 @@ class OnlineServices : public QObject {
   void SavePassword();
   ProxyOptions CurrentOptions() const;
   void VersionFetched(const FetchResult& result);
-  void SetCheckEnabled(bool enabled);
   void OpenDocument(const QString& name, const QString& missingText);
   void OpenWebAddress(const QString& address);
   void Open(const QUrl& url);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -596,6 +597,10 @@ void MainWindow::RunClearOthers(ClearOthersEntry entry) {
     case ClearOthersEntry::Separator:
       break;
   }
+}
+
+void MainWindow::SetVersionCheckRunning(bool running) {
+  InformationMenu()->Action(MenuIndex(InformationEntry::CheckNew))->setEnabled(!running);
 }
 
 void MainWindow::ClearHistory() {

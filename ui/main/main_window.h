@@ -72,6 +72,8 @@ class MainWindow : public QWidget {
   void SetOption(PanelOption option, bool checked);
   bool Option(PanelOption option) const;
   void ClearHistory();
+  // "Check New" is disabled while a version check runs.
+  void SetVersionCheckRunning(bool running);
   // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
   // and a kept session's lists in place of the current ones, numbering included.
   KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
