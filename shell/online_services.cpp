@@ -96,7 +96,8 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
       passwords_([this]() -> PasswordAccess* {
         OnlineBackend* backend = Backend();
         return backend ? &backend->Passwords() : nullptr;
-      }) {
+      }),
+      password_(settings, store, passwords_) {
   checkFailed_.setSingleShot(true);
   checkFailed_.setInterval(0);
   connect(&checkFailed_, &QTimer::timeout, this, [this] {
@@ -108,6 +109,20 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
   connect(&window_, &ui::MainWindow::AboutRequested, this, &OnlineServices::ShowAbout);
   connect(&window_, &ui::MainWindow::HomePageRequested, this, &OnlineServices::OpenHomePage);
   connect(this, &OnlineServices::VersionCheckRunning, &window_, &ui::MainWindow::SetVersionCheckRunning);
+
+  connect(&password_, &ProxyPassword::Loaded, this, [this](const QString& password) {
+    if (password != applied_.password) {
+      applied_.password = password;
+      ApplyProxy();
+    }
+    if (options_ && password_.Known()) options_->PasswordLoaded(password);
+  });
+  connect(&password_, &ProxyPassword::ReadEnded, this, &OnlineServices::PasswordLoaded);
+  connect(&password_, &ProxyPassword::Stored, this, &OnlineServices::PasswordStored);
+  connect(&password_, &ProxyPassword::KeptForSessionOnly, this, [this] {
+    Notice(QStringLiteral("No keyring is available: Tallymarker keeps the password only until it ends."),
+           InformationTitle);
+  });
 }
 
 OnlineServices::~OnlineServices() {
@@ -141,20 +156,7 @@ void OnlineServices::Start() {
   // A proxy set once is used from the start; the store is written only by OK and Default.
   applied_ = CurrentOptions();
   ApplyProxy();
-  // A plain value read from the settings is the password even when the keyring cannot take it.
-  const bool plain = !settings_.Value(SettingKey::Password).isEmpty();
-  LoadPassword(store_, passwords_, [this, plain](const QString& password) {
-    if (!passwordGiven_) {
-      passwordKnown_ = plain || !passwords_.KeyringUnavailable();
-      settings_.SetValue(SettingKey::Password, password);
-      if (password != applied_.password) {
-        applied_.password = password;
-        ApplyProxy();
-      }
-      if (options_ && passwordKnown_) options_->PasswordLoaded(password);
-    }
-    emit PasswordLoaded();
-  });
+  password_.Load();
 }
 
 void OnlineServices::ApplyProxy() {
@@ -178,7 +180,7 @@ void OnlineServices::PrepareForExit(int keyringWaitMs) {
   if (options_) options_->close();
   if (about_) about_->close();
   // A password the keyring refused earlier may find it now; otherwise it ends with the session.
-  if (passwordGiven_ && passwordWrites_ == 0 && !passwordInKeyring_) SavePassword();
+  password_.PrepareForExit();
   passwords_.WaitForPendingJobs(keyringWaitMs);
 }
 
@@ -189,7 +191,7 @@ void OnlineServices::OpenOptions() {
     options_->activateWindow();
     return;
   }
-  options_ = new OptionsWindow(settings_, window_, passwordKnown_,
+  options_ = new OptionsWindow(settings_, window_, password_.Known(),
                                [this](bool withPassword) { ApplyOptions(withPassword); });
   connect(options_, &OptionsWindow::KeepSessionChanged, this, &OnlineServices::KeepSessionChanged);
   // Gone once closed, so the next opening reads the settings afresh.
@@ -201,32 +203,10 @@ void OnlineServices::OpenOptions() {
 }
 
 void OnlineServices::ApplyOptions(bool withPassword) {
-  if (withPassword) {
-    passwordKnown_ = true;
-    passwordGiven_ = true;
-  }
   applied_ = CurrentOptions();
   ApplyProxy();
   settings_.WriteOptions(store_);
-  if (withPassword) SavePassword();
-}
-
-void OnlineServices::SavePassword() {
-  const int generation = ++passwordGeneration_;
-  ++passwordWrites_;
-  passwordInKeyring_ = false;
-  const QString password = settings_.Value(SettingKey::Password);
-  StorePassword(store_, passwords_, password, [this, generation, password](bool inKeyring) {
-    --passwordWrites_;
-    if (generation != passwordGeneration_) return;
-    passwordInKeyring_ = inKeyring;
-    if (!inKeyring && !password.isEmpty() && !keyringNoticeShown_ && !exiting_) {
-      keyringNoticeShown_ = true;
-      Notice(QStringLiteral("No keyring is available: Tallymarker keeps the password only until it ends."),
-             InformationTitle);
-    }
-    emit PasswordStored(inKeyring);
-  });
+  if (withPassword) password_.Give();
 }
 
 void OnlineServices::ShowAbout() {

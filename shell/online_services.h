@@ -20,6 +20,7 @@
 #include "shell/online_loader.h"
 #include "shell/options_window.h"
 #include "shell/password_settings.h"
+#include "shell/proxy_password.h"
 #include "shell/version_check.h"
 
 class QSettings;
@@ -96,7 +97,7 @@ class OnlineServices : public QObject {
   AboutWindow* About() const { return about_.data(); }
   // False until the stored password has been read, and when the keyring that holds it could not
   // be asked.
-  bool PasswordKnown() const { return passwordKnown_; }
+  bool PasswordKnown() const { return password_.Known(); }
 
  signals:
   // The start-up read of the password has ended.
@@ -112,7 +113,6 @@ class OnlineServices : public QObject {
   void ApplyOptions(bool withPassword);
   // Hands applied_ to the backend, once no check is running.
   void ApplyProxy();
-  void SavePassword();
   ProxyOptions CurrentOptions() const;
   void VersionFetched(const FetchResult& result);
   void OpenDocument(const QString& name, const QString& missingText);
@@ -136,19 +136,12 @@ class OnlineServices : public QObject {
   bool proxySet_ = false;
   // The keyring of the backend, reached only when a password needs it.
   KeyringOnDemand passwords_;
+  ProxyPassword password_;
   QPointer<OptionsWindow> options_;
   QPointer<AboutWindow> about_;
 
   bool exiting_ = false;
   bool proxyPending_ = false;
-  bool passwordKnown_ = false;
-  // The user gave a password this session; from then on it is the one that counts.
-  bool passwordGiven_ = false;
-  bool passwordInKeyring_ = false;
-  int passwordWrites_ = 0;
-  // Only the answer to the latest write says where the password is.
-  int passwordGeneration_ = 0;
-  bool keyringNoticeShown_ = false;
 };
 
 }  // namespace shell
