@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/online_services.h"
 
-#include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QTimer>
-#include <QUrlQuery>
 #include <memory>
 #include <utility>
 
@@ -23,66 +20,7 @@ namespace {
 const QString InformationTitle = QStringLiteral("Information");
 const QString ErrorTitle = QStringLiteral("Error");
 
-bool IsWebScheme(const QString& scheme) {
-  return scheme.compare(u"http", Qt::CaseInsensitive) == 0 ||
-         scheme.compare(u"https", Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
-
-Opener DesktopOpener(const QString& program, int settleMs) {
-  return [program, settleMs](const QUrl& url, std::function<void(bool opened)> done) {
-    // No parent: an opener still running when the program ends is left to finish its work
-    // instead of being killed with it.
-    auto* process = new QProcess;
-    process->setProgram(program);
-    process->setArguments({url.toString(QUrl::FullyEncoded)});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The first of start failure, end and settle time answers; the others find `done` empty.
-    auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
-    auto tell = [answer](bool opened) {
-      if (!*answer) return;
-      const auto once = std::exchange(*answer, nullptr);
-      once(opened);
-    };
-    auto* settled = new QTimer(process);
-    settled->setSingleShot(true);
-    QObject::connect(settled, &QTimer::timeout, process, [tell] { tell(true); });
-    QObject::connect(process, &QProcess::started, settled, [settled, settleMs] { settled->start(settleMs); });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, tell](QProcess::ProcessError error) {
-                       // Any other error is followed by finished.
-                       if (error != QProcess::FailedToStart) return;
-                       tell(false);
-                       process->deleteLater();
-                     });
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, tell](int exitCode, QProcess::ExitStatus status) {
-                       tell(status == QProcess::NormalExit && exitCode == 0);
-                       process->deleteLater();
-                     });
-    process->start();
-  };
-}
-
-QUrl MailLink(const QString& address, const QString& subject) {
-  QUrl url;
-  url.setScheme(QStringLiteral("mailto"));
-  // Decoded, so that a "?" or "#" in the address stays part of the address.
-  url.setPath(address, QUrl::DecodedMode);
-  QUrlQuery query;
-  query.addQueryItem(QStringLiteral("subject"), subject);
-  url.setQuery(query);
-  return url;
-}
-
-std::optional<QUrl> WebAddress(const QString& text) {
-  const QUrl url(text, QUrl::StrictMode);
-  if (!url.isValid() || !IsWebScheme(url.scheme()) || url.host().isEmpty()) return std::nullopt;
-  return url;
-}
 
 OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QSettings& store,
                                ProgramPaths paths, QObject* parent)
@@ -90,8 +28,7 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
       window_(window),
       settings_(settings),
       store_(store),
-      paths_(std::move(paths)),
-      opener_(DesktopOpener()),
+      links_(window, std::move(paths)),
       backendSource_([] { return LoadOnlineBackend(); }),
       passwords_([this]() -> PasswordAccess* {
         OnlineBackend* backend = Backend();
@@ -120,8 +57,9 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
   connect(&password_, &ProxyPassword::ReadEnded, this, &OnlineServices::PasswordLoaded);
   connect(&password_, &ProxyPassword::Stored, this, &OnlineServices::PasswordStored);
   connect(&password_, &ProxyPassword::KeptForSessionOnly, this, [this] {
-    Notice(QStringLiteral("No keyring is available: Tallymarker keeps the password only until it ends."),
-           InformationTitle);
+    links_.Notice(
+        QStringLiteral("No keyring is available: Tallymarker keeps the password only until it ends."),
+        InformationTitle);
   });
 }
 
@@ -174,6 +112,7 @@ void OnlineServices::ApplyProxy() {
 
 void OnlineServices::PrepareForExit(int keyringWaitMs) {
   exiting_ = true;
+  links_.PrepareForExit();
   checkFailed_.stop();
   if (backend_) backend_->AbortFetch();
   emit VersionCheckRunning(false);
@@ -222,33 +161,33 @@ void OnlineServices::ShowAbout() {
     about_ = nullptr;
   });
   connect(about_, &AboutWindow::MailClicked, this, [this](const QString& address) {
-    Open(MailLink(address, QStringLiteral("Tallymarker Feedback")));
+    links_.Open(MailLink(address, QStringLiteral("Tallymarker Feedback")));
   });
   connect(about_, &AboutWindow::BugReportClicked, this, [this](const QString& address) {
-    Open(MailLink(address, QStringLiteral("Tallymarker Bug Report")));
+    links_.Open(MailLink(address, QStringLiteral("Tallymarker Bug Report")));
   });
   connect(about_, &AboutWindow::WebsiteClicked, this, &OnlineServices::OpenHomePage);
   about_->Open();
 }
 
 void OnlineServices::ShowHelp() {
-  OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "));
+  links_.OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "));
 }
 
 void OnlineServices::RunInformation(ui::InformationEntry entry) {
   switch (entry) {
     case ui::InformationEntry::Readme:
-      OpenDocument(QStringLiteral("ReadMe.txt"), QStringLiteral("Can not find the Readme file "));
+      links_.OpenDocument(QStringLiteral("ReadMe.txt"), QStringLiteral("Can not find the Readme file "));
       break;
     case ui::InformationEntry::Changes:
-      OpenDocument(QStringLiteral("ChangesLog.txt"), QStringLiteral("Can not find the file "));
+      links_.OpenDocument(QStringLiteral("ChangesLog.txt"), QStringLiteral("Can not find the file "));
       break;
     case ui::InformationEntry::BugReport:
-      Open(MailLink(settings_.Value(SettingKey::BugMail), QStringLiteral("Tallymarker Bug Report")));
+      links_.Open(MailLink(settings_.Value(SettingKey::BugMail), QStringLiteral("Tallymarker Bug Report")));
       break;
     case ui::InformationEntry::Suggest:
-      Open(MailLink(settings_.Value(SettingKey::SuggestMail),
-                    QStringLiteral("Suggest a feature for Tallymarker")));
+      links_.Open(MailLink(settings_.Value(SettingKey::SuggestMail),
+                           QStringLiteral("Suggest a feature for Tallymarker")));
       break;
     case ui::InformationEntry::HomePage:
       OpenHomePage();
@@ -267,21 +206,21 @@ void OnlineServices::RunInformation(ui::InformationEntry entry) {
 }
 
 void OnlineServices::OpenHomePage() {
-  OpenWebAddress(settings_.Value(SettingKey::HomeURL));
+  links_.OpenWebAddress(settings_.Value(SettingKey::HomeURL));
 }
 
 void OnlineServices::CheckNew() {
   if (exiting_ || CheckRunning()) return;
   const QString base = settings_.Value(SettingKey::VersionURL);
   if (!WebAddress(base + QLatin1String(VersionDocumentPath))) {
-    Notice(QStringLiteral("The address ") + base + QStringLiteral(" is not a web address!"),
-           InformationTitle);
+    links_.Notice(QStringLiteral("The address ") + base + QStringLiteral(" is not a web address!"),
+                  InformationTitle);
     return;
   }
   if (ProxyWithoutPort(applied_)) {
-    Notice(QStringLiteral("The port must be a number from 0 to 65535!\r\n"
-                          "Tallymarker does not connect without the proxy it is set to use."),
-           ErrorTitle);
+    links_.Notice(QStringLiteral("The port must be a number from 0 to 65535!\r\n"
+                                 "Tallymarker does not connect without the proxy it is set to use."),
+                  ErrorTitle);
     return;
   }
   emit VersionCheckRunning(true);
@@ -302,11 +241,11 @@ void OnlineServices::VersionFetched(const FetchResult& result) {
     text = VersionTextFromDocument(result.body);
   } else {
     // The one message of a failed fetch; the version text is then empty.
-    Notice(QStringLiteral("Some errors occurred when Tallymarker connected Internet!"), ErrorTitle);
+    links_.Notice(QStringLiteral("Some errors occurred when Tallymarker connected Internet!"), ErrorTitle);
   }
   switch (ClassifyVersion(text)) {
     case VersionOutcome::Latest:
-      Notice(QStringLiteral("This is the lastest version of Tallymarker!"), InformationTitle);
+      links_.Notice(QStringLiteral("This is the lastest version of Tallymarker!"), InformationTitle);
       break;
     case VersionOutcome::Unknown:
       toolkit::ShowNotice(&window_, QStringLiteral("Can not get the information of the version!"), ErrorTitle,
@@ -317,43 +256,10 @@ void OnlineServices::VersionFetched(const FetchResult& result) {
                        QStringLiteral("The latest version of Tallymarker is [") + text +
                            QStringLiteral("]\r\nUpgrade to the latest version now?"),
                        QStringLiteral("Find new version"))) {
-        OpenWebAddress(settings_.Value(SettingKey::DownloadURL));
+        links_.OpenWebAddress(settings_.Value(SettingKey::DownloadURL));
       }
       break;
   }
-}
-
-void OnlineServices::OpenDocument(const QString& name, const QString& missingText) {
-  const QString path = JoinPath(paths_.documents, name);
-  if (!QFileInfo(path).isFile()) {
-    Notice(missingText + path, InformationTitle);
-    return;
-  }
-  Open(QUrl::fromLocalFile(path));
-}
-
-void OnlineServices::OpenWebAddress(const QString& address) {
-  const std::optional<QUrl> url = WebAddress(address);
-  if (!url) {
-    Notice(QStringLiteral("The address ") + address + QStringLiteral(" is not a web address!"),
-           InformationTitle);
-    return;
-  }
-  Open(*url);
-}
-
-void OnlineServices::Open(const QUrl& url) {
-  if (exiting_ || !opener_) return;
-  const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
-  QPointer<OnlineServices> self(this);
-  opener_(url, [self, shown](bool opened) {
-    if (!self || opened || self->exiting_) return;
-    self->Notice(QStringLiteral("Can not open ") + shown, InformationTitle);
-  });
-}
-
-void OnlineServices::Notice(const QString& text, const QString& title) {
-  toolkit::ShowNotice(&window_, text, title, toolkit::Icon::Information);
 }
 
 }  // namespace shell
