@@ -16,6 +16,7 @@
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/platform.h"
 #include "toolkit/twips.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
@@ -34,11 +35,8 @@ constexpr int kLatestServicesStartMs = 500;
 // dragged about is written once.
 constexpr int kSettingsWriteDelayMs = 1000;
 
-enum OptionIndex { OptExpressionList = 0, OptInputPanel = 3, OptOnTop = 4 };
-
-// Wayland lets no program learn or set its window's place.
 bool PositionsReported() {
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return !toolkit::WaylandPlatform(QGuiApplication::platformName());
 }
 
 }  // namespace
@@ -142,13 +140,13 @@ void Application::StartDeferred() {
 void Application::MakeToolWindows() {
   if (variables_) return;
   // Both fill themselves from the engine and the loaded folder as they stand now.
-  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
-  manager_ = std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder,
-                                                            std::move(*loadedFunctions_), window_.get());
+  variables_ = new names::VariableListWindow(*calculator_, window_.get());
+  manager_ = new names::CustomFunctionManager(*calculator_, paths_.functionFolder,
+                                              std::move(*loadedFunctions_), window_.get());
   loadedFunctions_.reset();
   window_->SetToolWindowsMaker({});
   AttachToolWindows(*window_, *variables_, *manager_);
-  connect(variables_.get(), &names::VariableListWindow::Cleared, this, [this] {
+  connect(variables_, &names::VariableListWindow::Cleared, this, [this] {
     if (session_) session_->VariablesCleared();
   });
 }
@@ -258,7 +256,8 @@ void Application::ConnectWindow() {
     });
   };
   handOn(&ui::MainWindow::OptionsRequested, [this] { online_->OpenOptions(); });
-  handOn(&ui::MainWindow::InformationPicked, [this](int entry) { online_->RunInformation(entry); });
+  handOn(&ui::MainWindow::InformationPicked,
+         [this](ui::InformationEntry entry) { online_->RunInformation(entry); });
   handOn(&ui::MainWindow::HelpRequested, [this] { online_->ShowHelp(); });
   handOn(&ui::MainWindow::AboutRequested, [this] { online_->ShowAbout(); });
   handOn(&ui::MainWindow::HomePageRequested, [this] { online_->OpenHomePage(); });
@@ -296,10 +295,11 @@ void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
-  window_->SetOption(OptExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
-  window_->SetOption(OptInputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
-  window_->SetOption(OptOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
-  window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? 1 : 0);
+  window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
+  window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
+  window_->SetOption(ui::PanelOption::StayOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
+  window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? ui::Visibility::Shown
+                                                                          : ui::Visibility::Hidden);
   // After the panels: the screen's room for the extra height depends on which are shown.
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
 }
@@ -309,9 +309,9 @@ void Application::GatherWindowSettings() {
     settings_.SetValue(SettingKey::X, FormatPosition(toolkit::PixelsToTwips(window_->x())));
     settings_.SetValue(SettingKey::Y, FormatPosition(toolkit::PixelsToTwips(window_->y())));
   }
-  settings_.SetValue(SettingKey::EL, SwitchText(window_->Option(OptExpressionList)));
-  settings_.SetValue(SettingKey::IP, SwitchText(window_->Option(OptInputPanel)));
-  settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(OptOnTop)));
+  settings_.SetValue(SettingKey::EL, SwitchText(window_->Option(ui::PanelOption::ExpressionList)));
+  settings_.SetValue(SettingKey::IP, SwitchText(window_->Option(ui::PanelOption::InputPanel)));
+  settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(ui::PanelOption::StayOnTop)));
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));

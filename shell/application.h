@@ -136,8 +136,9 @@ class Application : public QObject {
   std::unique_ptr<engine::Calculator> calculator_;
   std::unique_ptr<ui::MainWindow> window_;
   std::unique_ptr<TrayIcon> tray_;
-  std::unique_ptr<names::VariableListWindow> variables_;
-  std::unique_ptr<names::CustomFunctionManager> manager_;
+  // The tool windows belong to the main window, their Qt parent, and go with it.
+  names::VariableListWindow* variables_ = nullptr;
+  names::CustomFunctionManager* manager_ = nullptr;
   // What the function folder held at start, until the manager lists it.
   std::unique_ptr<names::LoadedFunctions> loadedFunctions_;
   // The information menu, help, Options and About; goes before the main window it serves.

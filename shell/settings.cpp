@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/settings.h"
+#include "toolkit/spaces.h"
 
 #include <sys/stat.h>
 
@@ -55,7 +56,7 @@ AppSettings::AppSettings() {
 void AppSettings::Load(QSettings& store) {
   for (const SettingSpec& entry : kSettingTable) {
     QString text = ReadText(store, entry);
-    if (entry.trimmed) text = TrimSpaces(text);
+    if (entry.trimmed) text = toolkit::TrimSpaces(text);
     values_[Index(entry.key)] = text;
     stored_[Index(entry.key)] = text;
   }
@@ -158,14 +159,6 @@ QString UnusableSettingsFile(const QString& path) {
                                      "The settings file %1 is not a regular file. Tallymarker starts with "
                                      "the default settings and keeps no change to them.")
       .arg(path);
-}
-
-QString TrimSpaces(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.mid(begin, end - begin).toString();
 }
 
 double LeadingNumber(QStringView text) {

@@ -162,9 +162,6 @@ QString UserSettingsPath();
 // that is not a regular file (a FIFO would hold the start in its read for ever). Never blocks.
 QString UnusableSettingsFile(const QString& path);
 
-// Spaces at both ends removed; tabs and line breaks stay.
-QString TrimSpaces(QStringView text);
-
 // The leading number of a text after any spaces: sign, digits, "." and digits, exponent; "." whatever
 // the locale; 0 when there is none. Too large a number gives an infinity, too small a one 0.
 double LeadingNumber(QStringView text);

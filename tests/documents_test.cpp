@@ -426,6 +426,24 @@ TEST(DocumentsRead, ADocumentIsKnownByTheNameInside) {
 
 // --- into the engine ----------------------------------------------------------------------
 
+TEST(DocumentsJoin, ReplaceAllGoesLeftToRightWithoutOverlap) {
+  const struct {
+    const char* text;
+    const char* what;
+    const char* with;
+    const char* expected;
+  } rows[] = {
+      {"a\r\nb\r\n", "\r\n", " ", "a b "},
+      {"\r\r\n\n", "\r\n", "\n", "\r\n\n"},  // a lone CR and LF stay; the result is not scanned again
+      {"aaa", "aa", "b", "ba"},
+      {"abc", "", "x", "abc"},  // nothing to find: unchanged, and no endless loop
+      {"", "\r\n", " ", ""},
+      {"xyx", "x", "", "y"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(names::ReplaceAll(row.text, row.what, row.with), row.expected) << row.text << " / " << row.what;
+}
+
 TEST(DocumentsJoin, NotesAndBlankLinesVanish) {
   const struct {
     const char* line;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -242,6 +243,7 @@ class CustomFunctionManagerTest : public QObject {
   void unwritableDocumentThenRetry();
   void insertGoesToTheMainWindow();
   void customFunctionsMenu();
+  void theFunctionMenuGoesWithItsManager();
   void showAndCloseFollowTheOption();
   void detailsButtons();
   void resizingSnapsToTheTwoHeights_data();
@@ -867,7 +869,7 @@ void CustomFunctionManagerTest::customFunctionsMenu() {
   QVERIFY(w.manager.FunctionMenu()->Action(0)->isVisible());
   pick(0);
   QVERIFY(w.Option(2)->isChecked());
-  QVERIFY(w.main.MainMenu()->IsChecked(3));
+  QVERIFY(w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
   QTRY_VERIFY(w.manager.isVisible());
   // Also when the box is already ticked.
   w.manager.hide();
@@ -886,13 +888,35 @@ void CustomFunctionManagerTest::customFunctionsMenu() {
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
+void CustomFunctionManagerTest::theFunctionMenuGoesWithItsManager() {
+  // The menu's QMenu sits on the main window, but it lists the manager's functions: one owner, the
+  // manager, so that nothing of it is left on a main window that outlives it, and nothing is
+  // deleted twice when the main window goes first.
+  engine::Calculator engine{shell::EngineErrorBox()};
+  ui::MainWindow main{engine};
+  auto* manager = new names::CustomFunctionManager(engine, folder_, &main);
+  QPointer<toolkit::PopupMenu> menu = manager->FunctionMenu();
+  QPointer<QMenu> shown = menu->Menu();
+  QCOMPARE(shown->parent(), &main);
+  delete manager;
+  QVERIFY(menu.isNull());
+  QVERIFY(shown.isNull());
+
+  auto* second = new ui::MainWindow(engine);
+  QPointer<names::CustomFunctionManager> owned = new names::CustomFunctionManager(engine, folder_, second);
+  menu = owned->FunctionMenu();
+  delete second;
+  QVERIFY(owned.isNull());
+  QVERIFY(menu.isNull());
+}
+
 void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   gui_testing::ScriptedDialogs dialogs;
   Windows w(folder_);
   QVERIFY(!w.manager.isVisible());
   w.ShowManager();
   QVERIFY(w.manager.isVisible());
-  QVERIFY(w.main.MainMenu()->IsChecked(3));
+  QVERIFY(w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
 
   // Close hides and unticks; the state lives on.
   gui_testing::Click(w.Button("cmdNew"));
@@ -900,9 +924,9 @@ void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   gui_testing::Click(w.Button("cmdClose"));
   QVERIFY(!w.manager.isVisible());
   QVERIFY(!w.Option(2)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(3));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
 
-  w.main.RunMainMenu(3);
+  w.main.RunMainMenu(ui::MainMenuEntry::FunctionManager);
   QVERIFY(w.manager.isVisible());
   QVERIFY(w.Option(2)->isChecked());
   QVERIFY(w.manager.IsEditing());
@@ -912,7 +936,7 @@ void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   QVERIFY(w.manager.close());
   QVERIFY(!w.manager.isVisible());
   QVERIFY(!w.Option(2)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(3));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
   QVERIFY(w.manager.IsEditing());
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }

@@ -359,12 +359,12 @@ void MainWindowInputTest::assignmentListsTheVariables() {
   Fixture().TypeLine(QStringLiteral("x=3"));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("3"));
   QCOMPARE(listed.count(), 1);
-  const auto rows = listed.takeFirst().at(0).value<ui::VariableRows>();
+  const auto rows = listed.takeFirst().at(0).value<toolkit::NameValueRows>();
   QCOMPARE(rows.size(), std::size_t{1});
   QCOMPARE(rows[0].first, QStringLiteral("x"));
   QCOMPARE(rows[0].second, QStringLiteral("3"));
   Fixture().TypeLine(QStringLiteral("y=x*2"));
-  const auto more = listed.takeFirst().at(0).value<ui::VariableRows>();
+  const auto more = listed.takeFirst().at(0).value<toolkit::NameValueRows>();
   QCOMPARE(more.size(), std::size_t{2});
   QCOMPARE(more[1].first, QStringLiteral("y"));
   QCOMPARE(more[1].second, QStringLiteral("6"));

@@ -20,10 +20,12 @@
 #include "gui_test_support.h"
 #include "shell/engine_error_box.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
+#include "toolkit/spaces.h"
 #include "toolkit/text.h"
 #include "toolkit/twips.h"
 
@@ -33,6 +35,9 @@ class ToolkitTest : public QObject {
  private slots:
   void twipsRoundEachEdge_data();
   void twipsRoundEachEdge();
+  void trimmingTakesSpacesOnly_data();
+  void trimmingTakesSpacesOnly();
+  void colourHoldsInEveryStateButDisabled();
   void menuSeparatorsAndRuntimeItems();
   void menuCaptionsShowAmpersands();
   void menusWithSubmenusDieWithTheirOwner();
@@ -158,6 +163,37 @@ void ToolkitTest::twipsRoundEachEdge() {
   QFETCH(QList<int>, twips);
   QFETCH(QRect, pixels);
   QCOMPARE(toolkit::TwipsRect(twips[0], twips[1], twips[2], twips[3]), pixels);
+}
+
+void ToolkitTest::trimmingTakesSpacesOnly_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("trimmed");
+  QTest::newRow("empty") << QString() << QString();
+  QTest::newRow("spaces only") << QStringLiteral("   ") << QString();
+  QTest::newRow("both ends") << QStringLiteral("  a b  ") << QStringLiteral("a b");
+  // A stored text keeps its tabs and line breaks; only the spaces around them go.
+  QTest::newRow("tab and line break stay") << QStringLiteral(" \ta\r\n ") << QStringLiteral("\ta\r\n");
+  QTest::newRow("no-break space stays") << QStringLiteral("\u00a0x\u00a0") << QStringLiteral("\u00a0x\u00a0");
+}
+
+void ToolkitTest::trimmingTakesSpacesOnly() {
+  QFETCH(QString, text);
+  QFETCH(QString, trimmed);
+  QCOMPARE(toolkit::TrimSpaces(text), trimmed);
+}
+
+void ToolkitTest::colourHoldsInEveryStateButDisabled() {
+  QWidget box;
+  const QColor navy(0, 0, 128);
+  toolkit::SetColour(&box, QPalette::Text, navy);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    QCOMPARE(box.palette().color(group, QPalette::Text), navy);
+  // A second role leaves the first as it was; a disabled colour of its own is kept apart.
+  toolkit::SetColour(&box, QPalette::WindowText, Qt::yellow, QColor(Qt::darkYellow));
+  QCOMPARE(box.palette().color(QPalette::Inactive, QPalette::Text), navy);
+  QCOMPARE(box.palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::yellow));
+  QCOMPARE(box.palette().color(QPalette::Inactive, QPalette::WindowText), QColor(Qt::yellow));
+  QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::darkYellow));
 }
 
 void ToolkitTest::menuSeparatorsAndRuntimeItems() {

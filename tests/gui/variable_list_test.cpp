@@ -218,16 +218,16 @@ void VariableListTest::showAndCloseFollowTheOption() {
   Windows& w = *w_;
   QVERIFY(w.variables.isVisible());
   QVERIFY(w.Option(1)->isChecked());
-  QVERIFY(w.main.MainMenu()->IsChecked(2));
+  QVERIFY(w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList)));
   w.Evaluate(QStringLiteral("kept=4"));
 
   gui_testing::Click(w.Button(2));
   QVERIFY(!w.variables.isVisible());
   QVERIFY(!w.Option(1)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(2));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList)));
 
   // The rows live on while the window is hidden.
-  w.main.RunMainMenu(2);
+  w.main.RunMainMenu(ui::MainMenuEntry::VariableList);
   QVERIFY(w.variables.isVisible());
   QVERIFY(w.Option(1)->isChecked());
   QCOMPARE(w.Shown(), (Rows{{"kept", "4"}}));
@@ -236,7 +236,7 @@ void VariableListTest::showAndCloseFollowTheOption() {
   QVERIFY(w.variables.close());
   QVERIFY(!w.variables.isVisible());
   QVERIFY(!w.Option(1)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(2));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList)));
 }
 
 void VariableListTest::sizeRules_data() {

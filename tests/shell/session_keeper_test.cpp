@@ -295,7 +295,7 @@ void SessionKeeperTest::clearCommandsSurviveRestart() {
     } else if (command == u"cmdlvOutput_1") {
       gui_testing::Click(Find<QWidget>(&app->Window(), command));
     } else if (command == u"cmdBtn_1") {
-      app->Window().SetOption(1, true);
+      app->Window().SetOption(ui::PanelOption::VariableList, true);
       gui_testing::Click(Find<QWidget>(&app->Variables(), command));
     } else {
       ClearOthers(*app, command);
@@ -545,7 +545,7 @@ void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
   Type(*app, QStringLiteral("1+1"));
-  w.RunMainMenu(ui::MainShowHide);
+  w.RunMainMenu(ui::MainMenuEntry::ShowHide);
   QVERIFY(!w.isVisible());
   // The file may not grow: the next record meets a full disk.
   struct rlimit old {};
@@ -562,7 +562,7 @@ void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
   // Nothing is shown over a hidden window.
   QVERIFY(dialogs_->shown().empty());
   dialogs_->ExpectNotice();
-  w.RunMainMenu(ui::MainShowHide);
+  w.RunMainMenu(ui::MainMenuEntry::ShowHide);
   QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
   QVERIFY(w.isVisible());
   QVERIFY(dialogs_->Last().text.contains(QStringLiteral("File too large")));
