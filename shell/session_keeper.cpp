@@ -259,8 +259,11 @@ void SessionKeeper::TellDamage(const session::ReadResult& read) {
   if (QFile::exists(QFile::decodeName(QByteArray::fromStdString(copy))))
     text += QLatin1Char(' ') +
             tr("The damaged file was kept as %1.").arg(QFile::decodeName(QByteArray::fromStdString(copy)));
-  text += QLatin1Char(' ') +
-          tr("%n line(s) could not be read and were left out.", nullptr, static_cast<int>(read.badLines));
+  text +=
+      QLatin1Char(' ') +
+      (read.badLines == 1
+           ? tr("One line could not be read and was left out.")
+           : tr("%1 lines could not be read and were left out.").arg(static_cast<qulonglong>(read.badLines)));
   emit CannotKeep(text);
 }
 
