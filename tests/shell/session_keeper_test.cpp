@@ -46,6 +46,16 @@ QStringList RowTexts(const toolkit::ReportList* list) {
   return rows;
 }
 
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class SessionKeeperTest : public QObject {
@@ -95,9 +105,7 @@ class SessionKeeperTest : public QObject {
     QVERIFY(QDir().mkpath(QFileInfo(SessionPath()).path()));
     QFile::setPermissions(QFileInfo(SessionPath()).path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile file(SessionPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(WriteFile(SessionPath(), bytes));
   }
   QStringList ResultMenu(shell::Application& app) {
     return gui_testing::MenuTexts(app.Window().ResultList()->Menu()->Menu());
@@ -497,10 +505,7 @@ void SessionKeeperTest::badLineHidesNothingAfterItAndEveryCopyIsKept() {
     QVERIFY(dialogs_->Last().text.contains(SessionPath() + QStringLiteral(".damaged")));
     QVERIFY(app->ExitTallymarker());
   }
-  QFile copy(SessionPath() + QStringLiteral(".damaged"));
-  QVERIFY(copy.open(QIODevice::ReadOnly));
-  QCOMPARE(copy.readAll(), first);
-  copy.close();
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged")), first);
 
   const QByteArray second = "Tallymarker session 1\nrow\t1\t1\t1\njunk\nalso junk\nrow\t2\t2\t2\n";
   WriteSession(second);
@@ -510,12 +515,8 @@ void SessionKeeperTest::badLineHidesNothingAfterItAndEveryCopyIsKept() {
   QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{2}, 5000);
   QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("2 lines could not be read")),
            qPrintable(dialogs_->Last().text));
-  QFile newest(SessionPath() + QStringLiteral(".damaged"));
-  QVERIFY(newest.open(QIODevice::ReadOnly));
-  QCOMPARE(newest.readAll(), second);
-  QFile older(SessionPath() + QStringLiteral(".damaged.1"));
-  QVERIFY(older.open(QIODevice::ReadOnly));
-  QCOMPARE(older.readAll(), first);
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged")), second);
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged.1")), first);
 }
 
 // A row or history line the input area could not have held does not come back to hold up the
@@ -568,11 +569,8 @@ void SessionKeeperTest::sharedStateFolderIsRefused() {
   QCOMPARE(::chmod(folder.constData(), 0777), 0);
   if (::geteuid() == 0) QCOMPARE(::chown(folder.constData(), 4242, 4242), 0);
   const QString notes = dir_->filePath(QStringLiteral("notes.txt"));
-  {
-    QFile file(notes);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Tallymarker session 1\nrow\t1\tplanted\t1\n");
-  }
+  const QByteArray planted = "Tallymarker session 1\nrow\t1\tplanted\t1\n";
+  QVERIFY(WriteFile(notes, planted));
   QVERIFY(QFile::link(notes, SessionPath()));
   QVERIFY(QFile::link(notes, SessionPath() + QStringLiteral(".new")));
   dialogs_->ExpectNotice();
@@ -583,9 +581,7 @@ void SessionKeeperTest::sharedStateFolderIsRefused() {
   QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("another user or others may write")),
            qPrintable(dialogs_->Last().text));
   QVERIFY(app->ExitTallymarker());
-  QFile file(notes);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.readAll(), QByteArray("Tallymarker session 1\nrow\t1\tplanted\t1\n"));
+  QCOMPARE(FileBytes(notes), planted);
 }
 
 // The user's own link in the session's place is not followed, nor replaced by Exit's compact
@@ -595,11 +591,7 @@ void SessionKeeperTest::linkInTheSessionsPlaceIsNotFollowed() {
   QFile::remove(SessionPath());
   const QString target = dir_->filePath(QStringLiteral("elsewhere"));
   const QByteArray kept = "Tallymarker session 1\nrow\t1\t1+1\t2\n";
-  {
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kept);
-  }
+  QVERIFY(WriteFile(target, kept));
   QVERIFY(QFile::link(target, SessionPath()));
   dialogs_->ExpectNotice();
   auto app = Start();
@@ -610,9 +602,7 @@ void SessionKeeperTest::linkInTheSessionsPlaceIsNotFollowed() {
            qPrintable(dialogs_->Last().text));
   QVERIFY(app->ExitTallymarker());
   QVERIFY(QFileInfo(SessionPath()).isSymLink());
-  QFile file(target);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.readAll(), kept);
+  QCOMPARE(FileBytes(target), kept);
 }
 
 void SessionKeeperTest::prefetchedSessionIsTakenWhileTheFileIsTheSame() {
