@@ -83,6 +83,7 @@ class SessionKeeperTest : public QObject {
   void rowNumbersGoOnPastThirtyOneBits();
   void sharedStateFolderIsRefused();
   void linkInTheSessionsPlaceIsNotFollowed();
+  void sessionTooLargeForMemoryIsLeftAsItIs();
   void prefetchedSessionIsTakenWhileTheFileIsTheSame();
   void prefetchedSessionIsThrownAwayWhenSwitchedOff();
   void unwritableFolderSaysSoOnce();
@@ -603,6 +604,40 @@ void SessionKeeperTest::linkInTheSessionsPlaceIsNotFollowed() {
   QVERIFY(app->ExitTallymarker());
   QVERIFY(QFileInfo(SessionPath()).isSymLink());
   QCOMPARE(FileBytes(target), kept);
+}
+
+// Kept rows that need more memory than the process may have: the notice, the window starts
+// without them, and the file stays as it was for a start that has the memory.
+void SessionKeeperTest::sessionTooLargeForMemoryIsLeftAsItIs() {
+#ifdef TALLYMARKER_NO_ADDRESS_LIMIT
+  QSKIP("no address-space limit under the sanitizers");
+#endif
+  QByteArray bytes = "Tallymarker session 1\n";
+  const QByteArray text(8000, 'x');
+  for (int i = 1; i <= 10000; ++i) bytes += "row\t" + QByteArray::number(i) + "\t" + text + "\t1\n";
+  WriteSession(bytes);
+  dialogs_->ExpectNotice();
+  long pages = 0;
+  {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    pages = statm.readAll().split(' ').value(0).toLong();
+  }
+  struct rlimit old {};
+  QCOMPARE(::getrlimit(RLIMIT_AS, &old), 0);
+  struct rlimit tight = old;
+  tight.rlim_cur =
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{48} << 20);
+  QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
+  std::unique_ptr<shell::Application> app = Start();
+  ::setrlimit(RLIMIT_AS, &old);
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY2(dialogs_->Last().text.contains(QString::fromLocal8Bit(std::strerror(ENOMEM))),
+           qPrintable(dialogs_->Last().text));
+  Type(*app, QStringLiteral("1+1"));
+  QVERIFY(app->ExitTallymarker());
+  QCOMPARE(FileBytes(SessionPath()), bytes);
 }
 
 void SessionKeeperTest::prefetchedSessionIsTakenWhileTheFileIsTheSame() {
