@@ -655,9 +655,8 @@ ssize_t ReadFully(int fd, char* into, std::size_t size) {
   return static_cast<ssize_t>(done);
 }
 
-// Grows `text` from `size` bytes to the end of the file: one allocation of the size the file
-// had when opened and a byte, where the read that finds the end goes; a file that grew meanwhile
-// is read on in steps.
+// The whole file into `read.text`: one allocation of the size the file had when opened and a
+// byte, where the read that finds the end goes; a file that grew meanwhile is read on in steps.
 void ReadWhole(int fd, std::size_t fileSize, FileText& read) {
   std::string& text = read.text;
   std::size_t size = 0;
@@ -770,9 +769,10 @@ FileViews ReadByLines(int fd, std::uint64_t fileSize, const Limits& limits) {
   for (const LineAt& line : kept) {
     const std::size_t at = text.size();
     text.resize(at + line.size);
-    if (::pread(fd, text.data() + at, line.size, static_cast<off_t>(line.at)) !=
-        static_cast<ssize_t>(line.size)) {
-      read.file.error = errno != 0 ? errno : EIO;
+    const ssize_t n = ::pread(fd, text.data() + at, line.size, static_cast<off_t>(line.at));
+    if (n != static_cast<ssize_t>(line.size)) {
+      // Shorter than the first pass found it: the file was cut meanwhile.
+      read.file.error = n < 0 ? errno : EIO;
       text.resize(at);
       break;
     }
