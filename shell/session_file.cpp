@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/session_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <unordered_map>
 
@@ -786,6 +788,24 @@ FileViews ReadByLines(int fd, std::uint64_t fileSize, const Limits& limits) {
   return read;
 }
 
+// Compact copies a crash left half written beside `path`, under the names WriteCompact gives
+// them, once they are a minute old (a younger one may be another instance's, being written).
+void RemoveLeftCopies(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = path.substr(path.rfind('/') + 1) + ".new.";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const auto now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_mtime < now - 60)
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 FileViews SessionFile::ReadViews(const std::string& path, const Limits& limits) {
@@ -951,6 +971,7 @@ bool SessionFile::WriteCompact(std::string_view text) {
     ::fsync(dir);
     ::close(dir);
   }
+  RemoveLeftCopies(path_);
   // The old descriptor points at the replaced file.
   Close();
   syncPending_ = false;
@@ -962,6 +983,7 @@ bool SessionFile::Remove() {
   syncPending_ = false;
   // A compact copy an older version left half written under its fixed name holds the same lists.
   ::unlink((path_ + ".new").c_str());
+  RemoveLeftCopies(path_);
   if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return Fail(path_);
   return true;
 }

@@ -227,10 +227,11 @@ class SessionFile {
   bool SyncPending() const { return syncPending_; }
   bool Sync();
   // Replaces the file atomically: a temporary file of a name of its own beside it, written,
-  // synced, renamed over it. Later appends go to the new file.
+  // synced, renamed over it; copies a crash left half written go then. Later appends go to the
+  // new file.
   bool WriteCompact(std::string_view text);
-  // Deletes the file, and a compact copy an older version's crash left beside it under its fixed
-  // name; a missing file counts as deleted.
+  // Deletes the file, and the compact copies a crash left beside it; a missing file counts as
+  // deleted.
   bool Remove();
 
   // A failure met outside the file's own calls (no memory to read or to write it), as LastError().

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -470,7 +471,18 @@ TEST_F(SessionFileTest, CompactCopyReplacesTheJournal) {
   ASSERT_TRUE(file.Append(ClearRecord(ListKind::Rows)));
   EXPECT_EQ(ReadBytes(file.Path()), Versioned("row\t9\t4*4\t16\nclear\trows\n"));
   WriteBytes(file.Path() + ".new", "Tallymarker session 1\nrow\t1\tleft\tover\n");
+  // Copies a crash left half written go with the next compact copy or the removal, once they are
+  // old enough not to be another instance's own.
+  const std::string leftOld = file.Path() + ".new.Ab12Cd", leftNew = file.Path() + ".new.Xy34Zw";
+  WriteBytes(leftOld, "Tallymarker session 1\n");
+  WriteBytes(leftNew, "Tallymarker session 1\n");
+  fs::last_write_time(leftOld, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  ASSERT_TRUE(file.WriteCompact(CompactText(lists)));
+  EXPECT_FALSE(fs::exists(leftOld));
+  EXPECT_TRUE(fs::exists(leftNew));
+  fs::last_write_time(leftNew, fs::file_time_type::clock::now() - std::chrono::minutes(5));
   ASSERT_TRUE(file.Remove());
+  EXPECT_FALSE(fs::exists(leftNew));
   EXPECT_FALSE(fs::exists(file.Path()));
   EXPECT_FALSE(fs::exists(file.Path() + ".new"));
   EXPECT_TRUE(file.Remove());
