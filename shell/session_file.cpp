@@ -984,6 +984,9 @@ bool SessionFile::Remove() {
   // A compact copy an older version left half written under its fixed name holds the same lists.
   ::unlink((path_ + ".new").c_str());
   RemoveLeftCopies(path_);
+  // A link in the file's place was never this program's to keep, nor to delete.
+  struct stat info {};
+  if (::lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return true;
   if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return Fail(path_);
   return true;
 }

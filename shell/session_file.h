@@ -231,7 +231,7 @@ class SessionFile {
   // new file.
   bool WriteCompact(std::string_view text);
   // Deletes the file, and the compact copies a crash left beside it; a missing file counts as
-  // deleted.
+  // deleted, and a link in its place is left alone.
   bool Remove();
 
   // A failure met outside the file's own calls (no memory to read or to write it), as LastError().

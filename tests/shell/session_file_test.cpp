@@ -775,10 +775,12 @@ TEST_F(SessionFileTest, LinkInTheSessionsPlaceIsNotFollowed) {
   EXPECT_EQ(linked.LastError(), ELOOP);
   EXPECT_FALSE(linked.WriteCompact(CompactText({})));
   EXPECT_EQ(linked.LastError(), ELOOP);
+  // Switching the session off deletes no link either.
+  EXPECT_TRUE(linked.Remove());
   EXPECT_TRUE(fs::is_symlink(path));
   EXPECT_EQ(ReadBytes(elsewhere), kept);
-  // No temporary is left beside it.
+  // No temporary is left beside it (the old fixed name's leftover went with the removal).
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root_ / "s")) ++entries;
-  EXPECT_EQ(entries, 2u);
+  EXPECT_EQ(entries, 1u);
 }
