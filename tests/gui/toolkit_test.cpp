@@ -331,7 +331,7 @@ void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
   check();
   // Numbered rows given as numbers and views go after the rows there; a count that does not match
   // the columns, or a list without numbers, adds nothing.
-  const std::vector<int> numbers = {7, 2147483647};
+  const std::vector<std::int64_t> numbers = {7, 2147483647};
   const std::vector<QStringView> texts = {rows[0][1], rows[0][2], rows[2][1], rows[2][2]};
   list.AddNumberedRows(numbers, std::span(texts).first(3));
   check();
@@ -417,7 +417,7 @@ void ToolkitTest::adoptionOfTheWrongShapeChangesNothing() {
   list.AddRow({QStringLiteral("1"), QStringLiteral("kept"), QStringLiteral("2")});
   struct Case {
     const char* name;
-    std::vector<int> numbers;
+    std::vector<std::int64_t> numbers;
     std::vector<std::vector<const char*>> packed;
     std::vector<QString> shared;
   };

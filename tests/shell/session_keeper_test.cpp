@@ -46,6 +46,16 @@ QStringList RowTexts(const toolkit::ReportList* list) {
   return rows;
 }
 
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class SessionKeeperTest : public QObject {
@@ -68,6 +78,12 @@ class SessionKeeperTest : public QObject {
   void restoredTextsKeepEveryCharacter();
   void damagedFileRestoresWhatCameBefore_data();
   void damagedFileRestoresWhatCameBefore();
+  void badLineHidesNothingAfterItAndEveryCopyIsKept();
+  void restoredTextLongerThanTheInputIsLeftOut();
+  void rowNumbersGoOnPastThirtyOneBits();
+  void sharedStateFolderIsRefused();
+  void linkInTheSessionsPlaceIsNotFollowed();
+  void sessionTooLargeForMemoryIsLeftAsItIs();
   void prefetchedSessionIsTakenWhileTheFileIsTheSame();
   void prefetchedSessionIsThrownAwayWhenSwitchedOff();
   void unwritableFolderSaysSoOnce();
@@ -85,6 +101,13 @@ class SessionKeeperTest : public QObject {
   }
   void Type(shell::Application& app, const QString& line);
   QString SessionPath() const { return dir_->filePath(QStringLiteral("state/Tallymarker/session")); }
+  // Writes `bytes` as the session file, its folder made as the program makes it.
+  void WriteSession(const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(SessionPath()).path()));
+    QFile::setPermissions(QFileInfo(SessionPath()).path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(WriteFile(SessionPath(), bytes));
+  }
   QStringList ResultMenu(shell::Application& app) {
     return gui_testing::MenuTexts(app.Window().ResultList()->Menu()->Menu());
   }
@@ -450,14 +473,171 @@ void SessionKeeperTest::damagedFileRestoresWhatCameBefore() {
     QVERIFY(QFile::exists(SessionPath()));
     QVERIFY(!QFile::exists(SessionPath() + QStringLiteral(".damaged")));
   }
+  dialogs_->ExpectNotice();
   auto app = Start(true, prefetch.get());
   if (prefetch) QCOMPARE(prefetch->Result(), shell::SessionPrefetch::Outcome::Taken);
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|2+2|4"});
   QVERIFY(QFile::exists(SessionPath() + QStringLiteral(".damaged")));
   // A whole file again, with what came before the damage.
   QFile rewritten(SessionPath());
   QVERIFY(rewritten.open(QIODevice::ReadOnly));
   QCOMPARE(rewritten.readAll(), QByteArray("Tallymarker session 1\nrow\t1\t2+2\t4\n"));
+}
+
+// 100 evaluations with one bad line after the second: all 100 come back, the notice says one line
+// was lost, and a second damage keeps the first damaged copy.
+void SessionKeeperTest::badLineHidesNothingAfterItAndEveryCopyIsKept() {
+  QByteArray records;
+  for (int i = 1; i <= 100; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    records += "history\t" + n + "\nanswer\t" + n + "\t" + n + "\nrow\t" + n + "\t" + n + "\t" + n + "\n";
+    if (i == 2) records += "row\tbad\n";
+  }
+  const QByteArray first = "Tallymarker session 1\n" + records;
+  WriteSession(first);
+  dialogs_->ExpectNotice();
+  {
+    auto app = Start();
+    QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 100);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+    QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("One line could not be read")),
+             qPrintable(dialogs_->Last().text));
+    QVERIFY(dialogs_->Last().text.contains(SessionPath() + QStringLiteral(".damaged")));
+    QVERIFY(app->ExitTallymarker());
+  }
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged")), first);
+
+  const QByteArray second = "Tallymarker session 1\nrow\t1\t1\t1\njunk\nalso junk\nrow\t2\t2\t2\n";
+  WriteSession(second);
+  dialogs_->ExpectNotice();
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), (QStringList{"1|1|1", "2|2|2"}));
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{2}, 5000);
+  QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("2 lines could not be read")),
+           qPrintable(dialogs_->Last().text));
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged")), second);
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged.1")), first);
+}
+
+// A row or history line the input area could not have held does not come back to hold up the
+// window; the rest does.
+void SessionKeeperTest::restoredTextLongerThanTheInputIsLeftOut() {
+  const QByteArray huge(ui::InputLine::MaxLength + 1, '1');
+  WriteSession("Tallymarker session 1\nrow\t1\t" + huge + "\t1\nhistory\t" + huge +
+               "\nrow\t2\t2+2\t4\nhistory\t2+2\n");
+  dialogs_->ExpectNotice();
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"2|2+2|4"});
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("2 lines could not be read")),
+           qPrintable(dialogs_->Last().text));
+  ui::InputLine* input = app->Window().Input();
+  input->setFocus();
+  QTest::keyClick(input, Qt::Key_Up);
+  QCOMPARE(input->text(), QStringLiteral("2+2"));
+  QTest::keyClick(input, Qt::Key_Up);
+  QCOMPARE(input->text(), QStringLiteral("2+2"));
+}
+
+// Rows and answers numbered near 2^31 come back, number on past it, and are kept and read again.
+void SessionKeeperTest::rowNumbersGoOnPastThirtyOneBits() {
+  WriteSession("Tallymarker session 1\nhistory\t1\nanswer\t2147483646\t1\nrow\t2147483646\t1\t1\n");
+  {
+    auto app = Start();
+    Type(*app, QStringLiteral("2"));
+    Type(*app, QStringLiteral("3"));
+    QCOMPARE(RowTexts(app->Window().ExpressionList()->List()),
+             (QStringList{"2147483646|1|1", "2147483647|2|2", "2147483648|3|3"}));
+    QVERIFY(ResultMenu(*app).contains(QStringLiteral("(2147483648)\t3")));
+    QVERIFY(app->ExitTallymarker());
+  }
+  auto app = Start();
+  Type(*app, QStringLiteral("4"));
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()),
+           (QStringList{"2147483646|1|1", "2147483647|2|2", "2147483648|3|3", "2147483649|4|4"}));
+  QVERIFY(ResultMenu(*app).contains(QStringLiteral("(2147483649)\t4")));
+}
+
+// A state folder others may write to, with links planted in the session's and its old compact
+// copy's places by someone else: nothing is read or written there, the notice says why, and the
+// file the links point at is untouched. The folder is another user's when the test can make it so.
+void SessionKeeperTest::sharedStateFolderIsRefused() {
+  const QString shared = dir_->filePath(QStringLiteral("state"));
+  QVERIFY(QDir().mkpath(shared + QStringLiteral("/Tallymarker")));
+  QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QByteArray folder = QFile::encodeName(QFileInfo(SessionPath()).path());
+  QCOMPARE(::chmod(folder.constData(), 0777), 0);
+  if (::geteuid() == 0) QCOMPARE(::chown(folder.constData(), 4242, 4242), 0);
+  const QString notes = dir_->filePath(QStringLiteral("notes.txt"));
+  const QByteArray planted = "Tallymarker session 1\nrow\t1\tplanted\t1\n";
+  QVERIFY(WriteFile(notes, planted));
+  QVERIFY(QFile::link(notes, SessionPath()));
+  QVERIFY(QFile::link(notes, SessionPath() + QStringLiteral(".new")));
+  dialogs_->ExpectNotice();
+  auto app = Start();
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  Type(*app, QStringLiteral("1+1"));
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("another user or others may write")),
+           qPrintable(dialogs_->Last().text));
+  QVERIFY(app->ExitTallymarker());
+  QCOMPARE(FileBytes(notes), planted);
+}
+
+// The user's own link in the session's place is not followed, nor replaced by Exit's compact
+// copy; the notice says so.
+void SessionKeeperTest::linkInTheSessionsPlaceIsNotFollowed() {
+  WriteSession("");
+  QFile::remove(SessionPath());
+  const QString target = dir_->filePath(QStringLiteral("elsewhere"));
+  const QByteArray kept = "Tallymarker session 1\nrow\t1\t1+1\t2\n";
+  QVERIFY(WriteFile(target, kept));
+  QVERIFY(QFile::link(target, SessionPath()));
+  dialogs_->ExpectNotice();
+  auto app = Start();
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  Type(*app, QStringLiteral("2+2"));
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("symbolic link")),
+           qPrintable(dialogs_->Last().text));
+  QVERIFY(app->ExitTallymarker());
+  QVERIFY(QFileInfo(SessionPath()).isSymLink());
+  QCOMPARE(FileBytes(target), kept);
+}
+
+// Kept rows that need more memory than the process may have: the notice, the window starts
+// without them, and the file stays as it was for a start that has the memory.
+void SessionKeeperTest::sessionTooLargeForMemoryIsLeftAsItIs() {
+#ifdef TALLYMARKER_NO_ADDRESS_LIMIT
+  QSKIP("no address-space limit under the sanitizers");
+#endif
+  QByteArray bytes = "Tallymarker session 1\n";
+  const QByteArray text(8000, 'x');
+  for (int i = 1; i <= 10000; ++i) bytes += "row\t" + QByteArray::number(i) + "\t" + text + "\t1\n";
+  WriteSession(bytes);
+  dialogs_->ExpectNotice();
+  long pages = 0;
+  {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    pages = statm.readAll().split(' ').value(0).toLong();
+  }
+  struct rlimit old {};
+  QCOMPARE(::getrlimit(RLIMIT_AS, &old), 0);
+  struct rlimit tight = old;
+  tight.rlim_cur =
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{48} << 20);
+  QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
+  std::unique_ptr<shell::Application> app = Start();
+  ::setrlimit(RLIMIT_AS, &old);
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY2(dialogs_->Last().text.contains(QString::fromLocal8Bit(std::strerror(ENOMEM))),
+           qPrintable(dialogs_->Last().text));
+  Type(*app, QStringLiteral("1+1"));
+  QVERIFY(app->ExitTallymarker());
+  QCOMPARE(FileBytes(SessionPath()), bytes);
 }
 
 void SessionKeeperTest::prefetchedSessionIsTakenWhileTheFileIsTheSame() {
