@@ -367,9 +367,10 @@ void ApplicationTest::storedExtraHeightKeptSane() {
 
 void ApplicationTest::twoInstancesKeepBothChanges() {
   auto first = Start();
-  auto second = Start();
-  second->Window().SetOption(0, false);
-  QVERIFY(second->ExitTallymarker());
+  // Another instance, started after the first, changes a switch and exits first. A process
+  // holds one engine at a time, so it is the store it leaves behind.
+  Store().setValue(QStringLiteral("FormInfo/EL"), QStringLiteral("0"));
+  Store().sync();
   first->Window().SetOption(4, true);
   QVERIFY(first->ExitTallymarker());
   QSettings written(Store().fileName(), QSettings::IniFormat);
