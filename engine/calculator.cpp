@@ -30,7 +30,7 @@ Calculator::Calculator(ErrorBoxHook errorBox) : state_(std::make_unique<EngineSt
   // Evaluation errors appear in the display only; the box is for definitions.
   s.ShowErrorBox = false;
   s.AutoRoundDigits = -1;
-  s.ErrorBox = std::move(errorBox);
+  s.BoxHook = std::move(errorBox);
 }
 
 Calculator::~Calculator() {

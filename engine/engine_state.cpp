@@ -62,7 +62,7 @@ std::string ArgumentText(std::size_t i) {
 }
 
 void SetErrorBoxHook(ErrorBoxHook hook) {
-  State().ErrorBox = std::move(hook);
+  State().BoxHook = std::move(hook);
 }
 
 void InitEngine() {
@@ -74,9 +74,9 @@ void InitEngine() {
 void ReportError(int code) {
   EngineState& s = State();
   if (!s.ErrorFlag) {
-    if (s.ShowErrorBox && s.ErrorBox) {
-      s.ErrorBox(s.ErrorTitle,
-                 "ErrNum:" + std::to_string(code) + "\r\nErrInformation:" + std::string(ErrorMessage(code)));
+    if (s.ShowErrorBox && s.BoxHook) {
+      s.BoxHook(s.ErrorTitle,
+                "ErrNum:" + std::to_string(code) + "\r\nErrInformation:" + std::string(ErrorMessage(code)));
     }
     s.ErrorFlag = true;
   }

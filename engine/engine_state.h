@@ -62,7 +62,7 @@ struct EngineState {
   std::string ErrorText;
   bool ShowErrorBox = false;
   std::string ErrorTitle;
-  ErrorBoxHook ErrorBox;  // without it nothing is shown
+  ErrorBoxHook BoxHook;  // without it nothing is shown
   double LastResult = 0;
   int AutoRoundDigits = 0;  // -1 (or anything outside 0..22) is off
   // Angles in degrees instead of radians, for sin cos tan cot sec csc and arcsin .. arccsc.
