@@ -232,14 +232,15 @@ int LoadFunctions(engine::Calculator& calculator, const std::string& folder) {
 
 class Evaluator {
  public:
-  explicit Evaluator(const Options& options) : options_(options) {}
+  Evaluator(engine::Calculator& calculator, const Options& options)
+      : calculator_(calculator), options_(options) {}
 
   void Line(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // The calculator ignores input that is only spaces.
     if (engine::TrimSpaces(line).empty()) return;
     const engine::ResultTexts texts =
-        engine::EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative);
+        calculator_.EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative);
     failed_ = failed_ || texts.Failed;
     out_ += options_.codes ? texts.Entry : texts.RowResult;
     out_ += '\n';
@@ -264,6 +265,7 @@ class Evaluator {
   bool Failed() const { return failed_; }
 
  private:
+  engine::Calculator& calculator_;
   const Options& options_;
   std::string out_;
   bool failed_ = false;
@@ -396,7 +398,7 @@ int Run(int argc, char** argv) {
     if (const int status = LoadFunctions(calculator, options.functions); status >= 0) return status;
   }
 
-  Evaluator evaluator(options);
+  Evaluator evaluator(calculator, options);
   if (options.expressions.empty()) {
     if (const int status = EvaluateInput(evaluator); status >= 0) return Finish(status);
   } else {

@@ -20,8 +20,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/custom_functions.h"
-#include "engine/engine_state.h"
 #include "gui_test_support.h"
 #include "shell/tool_windows.h"
 #include "tool_windows_rig.h"
@@ -167,6 +165,18 @@ struct Windows : gui_testing::ToolWindowsRig {
     TypeBox(Box("txtExpression"), expressions);
     TypeBox(Box("txtDes"), description);
   }
+
+  // The names the engine holds a function of.
+  QStringList Known(const QStringList& names) const {
+    QStringList known;
+    for (const QString& name : names) {
+      if (engine.HasFunction(name.toStdString())) known << name;
+    }
+    return known;
+  }
+  // An evaluation that fails: it shows its error in the display only, whatever a definition
+  // before it asked for, so a box here is an unexpected dialog.
+  void EvaluateAFailure() { QVERIFY(engine.Evaluate("1/0", engine::BaseView::Decimal, false).Texts.Failed); }
 
   // Types the line into txtIn and presses Enter; the display's text.
   QString Evaluate(const QString& line) {
@@ -322,12 +332,12 @@ void CustomFunctionManagerTest::loadsEveryReadableDocumentInOrder() {
            QStringLiteral("R&&D"));
 
   // Only the definitions the engine accepted are known to it, and they work at once.
-  QVERIFY(engine::IsCustomFunction("hyp"));
-  QVERIFY(engine::IsCustomFunction("twice"));
-  QVERIFY(!engine::IsCustomFunction("notes"));
-  QVERIFY(!engine::IsCustomFunction("sin"));
+  QCOMPARE(w.Known({QStringLiteral("hyp"), QStringLiteral("twice"), QStringLiteral("notes"),
+                    QStringLiteral("sin")}),
+           (QStringList{QStringLiteral("hyp"), QStringLiteral("twice")}));
   QCOMPARE(w.Evaluate(QStringLiteral("hyp(3,4)+twice(2)")), QStringLiteral("13"));
-  QCOMPARE(engine::State().ShowErrorBox, false);
+  w.EvaluateAFailure();
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
 void CustomFunctionManagerTest::worksWithoutDocuments() {
@@ -390,7 +400,7 @@ void CustomFunctionManagerTest::newFunctionIsStoredAndUsable() {
            QStringLiteral("Function:Avg(a,b)\r\nDescription:Mean of\r\ntwo values"));
   // The notes and the blank line never reach the engine.
   QCOMPARE(w.Evaluate(QStringLiteral("avg(2,5)")), QStringLiteral("3.5"));
-  QCOMPARE(engine::State().ShowErrorBox, false);
+  w.EvaluateAFailure();
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
@@ -427,8 +437,8 @@ void CustomFunctionManagerTest::saveRefusesWithItsMessage() {
   QCOMPARE(w.manager.FunctionCount(), 0);
   QCOMPARE(w.manager.FunctionMenu()->Count(), 2);
   QCOMPARE(FolderEntries(folder_), QStringList());
-  QCOMPARE(engine::State().CustomFunctions.CustomFunctionNames, std::string());
-  QCOMPARE(engine::State().ShowErrorBox, false);
+  QCOMPARE(w.Known({name, name.trimmed()}), QStringList());
+  w.EvaluateAFailure();
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
@@ -460,7 +470,8 @@ void CustomFunctionManagerTest::engineRefusalShowsTheEngineBox() {
   dialogs.ExpectNotice();  // notes.cfd
   Windows w(folder_);
   w.ShowManager();
-  const std::string engineNames = engine::State().CustomFunctions.CustomFunctionNames;
+  const QStringList names = kFixtureNames + QStringList{name};
+  const QStringList known = w.Known(names);
 
   if (edit.isEmpty()) {
     gui_testing::Click(w.Button("cmdNew"));
@@ -475,8 +486,8 @@ void CustomFunctionManagerTest::engineRefusalShowsTheEngineBox() {
 
   QCOMPARE(Shown(dialogs).last(), message);
   QVERIFY(w.Editing());
-  QCOMPARE(engine::State().ShowErrorBox, false);
-  QCOMPARE(engine::State().CustomFunctions.CustomFunctionNames, engineNames);
+  w.EvaluateAFailure();
+  QCOMPARE(w.Known(names), known);
   QCOMPARE(w.Names(), kFixtureNames);
   QCOMPARE(FolderEntries(folder_), kFixtureFiles);
   if (!edit.isEmpty()) {
@@ -624,7 +635,7 @@ void CustomFunctionManagerTest::deleteAsksAndRemovesEverywhere() {
   Windows w(folder_);
   w.ShowManager();
   if (documentGone) QVERIFY(QFile::remove(folder_ + QLatin1Char('/') + file));
-  const bool wasKnown = engine::IsCustomFunction(name.toStdString());
+  const bool wasKnown = w.engine.HasFunction(name.toStdString());
 
   const int row = static_cast<int>(w.Names().indexOf(name));
   w.ClickRow(row);
@@ -649,7 +660,7 @@ void CustomFunctionManagerTest::deleteAsksAndRemovesEverywhere() {
   for (int i = 2; i < w.manager.FunctionMenu()->Count(); ++i)
     captions << w.manager.FunctionMenu()->Caption(i);
   QCOMPARE(captions, names);
-  QCOMPARE(engine::IsCustomFunction(name.toStdString()), wasKnown && !yes);
+  QCOMPARE(w.engine.HasFunction(name.toStdString()), wasKnown && !yes);
   // The boxes show the record that is selected now.
   QCOMPARE(w.Line("txtName")->text(), w.List()->Text(w.List()->SelectedRow()));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
@@ -805,7 +816,7 @@ void CustomFunctionManagerTest::unwritableDocumentThenRetry() {
   // The engine and the list already hold it; only its document is missing.
   QVERIFY(w.Editing());
   QCOMPARE(w.Names(), QStringList{QStringLiteral("keep")});
-  QVERIFY(engine::IsCustomFunction("keep"));
+  QVERIFY(w.engine.HasFunction("keep"));
   QVERIFY(!QFileInfo(path).isFile());
 
   if (obstacle == QLatin1String("folder")) QVERIFY(QDir().rmdir(path));

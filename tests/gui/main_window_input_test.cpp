@@ -13,7 +13,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/engine_state.h"
 #include "main_window_fixture.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/popup_menu.h"
@@ -291,7 +290,8 @@ void MainWindowInputTest::goodLineThroughTheKeys() {
 void MainWindowInputTest::failingLineThroughTheKeys() {
   Fixture().TypeLine(QStringLiteral("7"));
   Fixture().TypeLine(QStringLiteral("1/0"));
-  QCOMPARE(engine::State().ErrorCode, 5);
+  // The answer list names the code.
+  QCOMPARE(W().ResultList()->Entries().back().text, QStringLiteral("Error#5"));
   QCOMPARE(Fixture().DisplayText(), QLatin1String(kParametersInvalid));
   auto* result = Fixture().Control<QLineEdit>(QStringLiteral("txtLEDResult"));
   QCOMPARE(result->palette().color(QPalette::Text), QColor(255, 0, 0));

@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "catalogue_table.h"
-#include "engine/engine_state.h"
 #include "main_window_fixture.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"

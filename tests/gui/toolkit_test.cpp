@@ -15,8 +15,6 @@
 #include <memory>
 
 #include "engine/calculator.h"
-#include "engine/engine_state.h"
-#include "engine/evaluate.h"
 #include "gui_test_support.h"
 #include "shell/engine_error_box.h"
 #include "toolkit/clipboard.h"
@@ -125,10 +123,10 @@ void ToolkitTest::questionBoxesGoOnOnlyOnYes() {
 
 void ToolkitTest::engineErrorBoxIsModalAndPlain() {
   engine::Calculator calculator(shell::EngineErrorBox());
-  // Only definitions switch the box on; an evaluation with it on shows the same box.
-  engine::State().ShowErrorBox = true;
   int boxes = 0;
-  WithBox([] { engine::EvaluateLine("1/0+1/0"); },
+  bool defined = true;
+  // A definition that asks for the box and fails shows one.
+  WithBox([&] { defined = calculator.DefineFunction("sin", "x", "1/0+1/0", "", engine::ErrorBox::Shown); },
           [&boxes](QMessageBox* box) {
             ++boxes;
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
@@ -136,14 +134,11 @@ void ToolkitTest::engineErrorBoxIsModalAndPlain() {
             QCOMPARE(box->windowTitle(), QStringLiteral("Tallymarker Error Information"));
             QCOMPARE(box->icon(), QMessageBox::Information);
             QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-            QCOMPARE(box->text(),
-                     QStringLiteral("ErrNum:5\nErrInformation:The parameters of the functions or "
-                                    "operators are invalid!"));
+            QCOMPARE(box->text(), QStringLiteral("ErrNum:9\nErrInformation:Redefine the custom functions!"));
           },
           QMessageBox::Ok);
-  // The second error of the line shows no second box.
   QCOMPARE(boxes, 1);
-  QVERIFY(engine::State().ErrorFlag);
+  QVERIFY(!defined);
 }
 
 void ToolkitTest::twipsRoundEachEdge_data() {

@@ -220,6 +220,7 @@ void ApplicationTest::exitWritesPlaceAndSwitches() {
   QCOMPARE(written.value(QStringLiteral("FormInfo/y")).toString(), QStringLiteral("1500"));
   QCOMPARE(written.value(QStringLiteral("FormInfo/EL")).toString(), QStringLiteral("0"));
 
+  app.reset();
   auto again = Start();
   QVERIFY(!again->Window().Option(ui::PanelOption::ExpressionList));
   QCOMPARE(again->Window().pos(), QPoint(70, 100));
@@ -247,12 +248,14 @@ void ApplicationTest::extraHeightComesBackAfterARestart() {
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("FormInfo/ListExtra")).toString(), QStringLiteral("1350"));
 
+  app.reset();
   auto again = Start();
   QCOMPARE(again->Window().size(), own + QSize(0, 90));
   QCOMPARE(again->Window().minimumHeight(), own.height());
   // Hidden lists keep it too.
   again->Window().SetOption(ui::PanelOption::ExpressionList, false);
   QVERIFY(again->ExitTallymarker());
+  again.reset();
   auto third = Start();
   QCOMPARE(third->Window().size(), QSize(own.width(), own.height() - toolkit::TwipsToPixels(1440)));
   third->Window().SetOption(ui::PanelOption::ExpressionList, true);
@@ -271,6 +274,7 @@ void ApplicationTest::tallWindowWithoutInputPanelComesBack() {
   QTRY_COMPARE(app->Window().height(), tall);
   QVERIFY(app->ExitTallymarker());
 
+  app.reset();
   auto again = Start();
   QVERIFY(!again->Window().Option(ui::PanelOption::InputPanel));
   QCOMPARE(again->Window().height(), tall);
@@ -283,6 +287,7 @@ void ApplicationTest::degreesComeBackAfterARestart() {
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("Option/Degrees")).toString(), QStringLiteral("1"));
 
+  app.reset();
   auto again = Start();
   ui::MainWindow& w = again->Window();
   QVERIFY(w.Degrees());
@@ -305,6 +310,7 @@ void ApplicationTest::saveFolderComesBackAfterARestart() {
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("FormInfo/SaveFolder")).toString(), folder.path());
 
+  app.reset();
   auto again = Start();
   dialogs_->QueueSaveFileName(QString());
   gui_testing::Click(gui_testing::Find<QWidget>(&again->Window(), QStringLiteral("cmdlvOutput_3")));
@@ -314,6 +320,7 @@ void ApplicationTest::saveFolderComesBackAfterARestart() {
   // A folder that is gone no longer counts: the dialog opens where a first save does.
   const QString gone = folder.path();
   folder.remove();
+  again.reset();
   auto third = Start();
   dialogs_->QueueSaveFileName(QString());
   gui_testing::Click(gui_testing::Find<QWidget>(&third->Window(), QStringLiteral("cmdlvOutput_3")));
@@ -367,9 +374,10 @@ void ApplicationTest::storedExtraHeightKeptSane() {
 
 void ApplicationTest::twoInstancesKeepBothChanges() {
   auto first = Start();
-  auto second = Start();
-  second->Window().SetOption(ui::PanelOption::ExpressionList, false);
-  QVERIFY(second->ExitTallymarker());
+  // Another instance, started after the first, changes a switch and exits first. A process
+  // holds one engine at a time, so it is the store it leaves behind.
+  Store().setValue(QStringLiteral("FormInfo/EL"), QStringLiteral("0"));
+  Store().sync();
   first->Window().SetOption(ui::PanelOption::StayOnTop, true);
   QVERIFY(first->ExitTallymarker());
   QSettings written(Store().fileName(), QSettings::IniFormat);

@@ -754,24 +754,31 @@ void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
 }
 
 void SessionKeeperTest::withoutLockNothingIsKept() {
+  // One engine at a time in a process, so the two instances take turns.
   {
     auto first = Start();
     Type(*first, QStringLiteral("5*5"));
+    QVERIFY(first->ExitTallymarker());
+  }
+  {
     // A second instance, as after Yes to the single-instance question: no file of its own.
     auto second = Start(false);
     QCOMPARE(second->Window().ExpressionList()->List()->RowCount(), 0);
     Type(*second, QStringLiteral("6*6"));
     QVERIFY(second->ExitTallymarker());
-    QVERIFY(first->ExitTallymarker());
   }
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|5*5|25"});
 }
 
 void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
+  // One engine at a time in a process, so the two instances take turns.
   {
     auto first = Start();
     Type(*first, QStringLiteral("5*5"));
+    QVERIFY(first->ExitTallymarker());
+  }
+  {
     // The second instance keeps no file of its own, but its switch is the same setting.
     auto second = Start(false);
     second->Online().OpenOptions();
@@ -782,7 +789,6 @@ void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
     gui_testing::Click(keep);
     gui_testing::Click(Find<QWidget>(options, QStringLiteral("cmdOK")));
     QVERIFY(second->ExitTallymarker());
-    QVERIFY(first->ExitTallymarker());
   }
   auto app = Start();
   QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
