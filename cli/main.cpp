@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "engine/engine_state.h"
 #include "engine/normalize.h"
 #include "engine/result_texts.h"
 #include "engine/variables.h"

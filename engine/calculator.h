@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base_view.h"
+#include "engine/errors.h"
 #include "engine/result_texts.h"
 
 namespace engine {
