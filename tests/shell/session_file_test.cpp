@@ -470,7 +470,9 @@ TEST_F(SessionFileTest, StampTellsEveryChangeOfTheFile) {
   };
   for (const Case& c : cases) {
     SessionFile file(SessionIn(c.name));
-    if (c.startsWithFile) ASSERT_TRUE(file.WriteCompact(CompactText({})));
+    if (c.startsWithFile) {
+      ASSERT_TRUE(file.WriteCompact(CompactText({})));
+    }
     const FileRead read = SessionFile::Read(file.Path());
     EXPECT_EQ(read.stamp.exists, c.startsWithFile) << c.name;
     SessionFile other(file.Path());
