@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tallymarker-eval --functions DIR: custom function documents loaded before evaluating.
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "cli_support.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -73,15 +73,13 @@ TEST(CliFunctions, AFolderThatCannotBeRead) {
 // A folder with hyp.cfd and one document that cannot be read, made by `spoil`.
 template <typename Spoil>
 testing_support::RunResult WithOneBadDocument(Spoil spoil, const testing_support::RunSetup& setup = {}) {
-  char pattern[] = "/tmp/tallymarker-cli-functions-XXXXXX";
-  const std::string folder = ::mkdtemp(pattern);
-  std::filesystem::copy_file(Fixture("basic/hyp.cfd"), folder + "/hyp.cfd");
-  spoil(folder + "/bad.cfd");
-  auto r = RunEval({"--functions", folder, "hyp(3,4)", "2*2"}, "", setup);
+  const testing_support::TempFolder folder("tallymarker-cli-functions");
+  std::filesystem::copy_file(Fixture("basic/hyp.cfd"), folder / "hyp.cfd");
+  spoil(folder / "bad.cfd");
+  auto r = RunEval({"--functions", folder.path(), "hyp(3,4)", "2*2"}, "", setup);
   // The folder's name varies from run to run.
-  for (std::size_t at; (at = r.err.find(folder)) != std::string::npos;)
-    r.err.replace(at, folder.size(), "DIR");
-  std::filesystem::remove_all(folder);
+  for (std::size_t at; (at = r.err.find(folder.path())) != std::string::npos;)
+    r.err.replace(at, folder.path().size(), "DIR");
   return r;
 }
 
@@ -119,10 +117,8 @@ TEST(CliFunctions, ADocumentThatCannotBeOpenedIsSkipped) {
 }
 
 TEST(CliFunctions, AnEmptyFolderDefinesNothing) {
-  char pattern[] = "/tmp/tallymarker-cli-functions-XXXXXX";
-  const std::string folder = ::mkdtemp(pattern);
-  const auto r = RunEval({"--functions", folder, "1+1"});
-  std::filesystem::remove_all(folder);
+  const testing_support::TempFolder folder("tallymarker-cli-functions");
+  const auto r = RunEval({"--functions", folder.path(), "1+1"});
   EXPECT_EQ(r.out, "2\n");
   EXPECT_EQ(r.status, 0);
 }

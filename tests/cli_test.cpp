@@ -159,16 +159,15 @@ TEST(Cli, OutputThatCannotBeWritten) {
 
 TEST(Cli, APipeClosedEarlyEndsTheRun) {
   // With SIGPIPE ignored, the failed write itself must end the run.
-  char dir[] = "/tmp/tallymarker-cli-pipe-XXXXXX";
-  const std::string tmp = ::mkdtemp(dir);
+  const testing_support::TempFolder tmp("tallymarker-cli-pipe");
   const std::string command = "trap '' PIPE; yes 1+1 | head -n 2000000 | { " +
-                              testing_support::ShellQuote(TALLYMARKER_EVAL) + " 2>" + tmp +
-                              "/err; echo $? >" + tmp + "/status; } | head -n 1 >/dev/null";
+                              testing_support::ShellQuote(TALLYMARKER_EVAL) + " 2>" +
+                              testing_support::ShellQuote(tmp / "err") + "; echo $? >" +
+                              testing_support::ShellQuote(tmp / "status") + "; } | head -n 1 >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(testing_support::ReadBytes(tmp + "/status"), "3\n");
-  EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"),
+  EXPECT_EQ(testing_support::ReadBytes(tmp / "status"), "3\n");
+  EXPECT_EQ(testing_support::ReadBytes(tmp / "err"),
             "tallymarker-eval: cannot write the output: Broken pipe\n");
-  std::system(("rm -rf " + tmp).c_str());
 }
 
 TEST(Cli, MemoryRunningOutEndsWithAMessage) {
