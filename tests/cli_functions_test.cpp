@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tallymarker-eval --functions DIR: custom function documents loaded before evaluating.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,14 +103,21 @@ TEST(CliFunctions, ADocumentOverTheSizeCapIsSkipped) {
 }
 
 TEST(CliFunctions, ADocumentThatCannotBeOpenedIsSkipped) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root opens any file";
-  const auto r = WithOneBadDocument([](const std::string& path) {
-    std::filesystem::copy_file(Fixture("basic/two.cfd"), path);
-    ::chmod(path.c_str(), 0);
-  });
-  EXPECT_EQ(r.out, "5\n4\n");
-  EXPECT_EQ(r.err, "tallymarker-eval: skipped DIR/bad.cfd: it cannot be read or is larger than 1 MiB\n");
-  EXPECT_EQ(r.status, 0);
+  // Regular files that fail for root as well, since the tests run as root in CI: the kernel lets
+  // no one read a write-only sysctl, and the program's own memory at address 0 is not mapped.
+  const struct {
+    const char* target;
+    const char* fails;
+  } rows[] = {{"/proc/sys/vm/drop_caches", "open"}, {"/proc/self/mem", "read"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.target) + " fails to " + row.fails);
+    ASSERT_TRUE(std::filesystem::is_regular_file(row.target));
+    const auto r = WithOneBadDocument(
+        [&](const std::string& path) { std::filesystem::create_symlink(row.target, path); });
+    EXPECT_EQ(r.out, "5\n4\n");
+    EXPECT_EQ(r.err, "tallymarker-eval: skipped DIR/bad.cfd: it cannot be read or is larger than 1 MiB\n");
+    EXPECT_EQ(r.status, 0);
+  }
 }
 
 TEST(CliFunctions, AnEmptyFolderDefinesNothing) {
