@@ -50,8 +50,9 @@ Installs missing Debian packages (through sudo when not root), builds, then:
                    desktop (ARGS go to Qt, e.g. -platform offscreen)
   test             runs every test of the Release build in build/
   sanitize         builds build-asan/ (Debug, ASan+UBSan) and runs the tests there
-  fuzz [SECONDS]   builds build-fuzz/, fuzzes the engine for SECONDS (default 60)
-                   and the session file's reader for a quarter of that
+  fuzz [SECONDS]   builds build-fuzz/, fuzzes the engine for SECONDS (default 60),
+                   the session file's reader for a quarter of that, and the
+                   start's prepared session against that reader for a quarter
   bench            runs the benchmark comparison bench/compare
   --help           shows this text
 EOF
@@ -132,14 +133,15 @@ cmd_fuzz() {
   local seconds=${1:-60}
   CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYMARKER_FUZZ=ON \
     -DTALLYMARKER_TESTS=OFF -DTALLYMARKER_BENCH=OFF
-  log "Building build-fuzz/ (tallymarker-fuzz, tallymarker-session-fuzz)"
-  cmake --build build-fuzz -j"$JOBS" --target tallymarker-fuzz tallymarker-session-fuzz >&2
+  log "Building build-fuzz/ (tallymarker-fuzz, tallymarker-session-fuzz, tallymarker-prepared-session-fuzz)"
+  cmake --build build-fuzz -j"$JOBS" --target tallymarker-fuzz tallymarker-session-fuzz \
+    tallymarker-prepared-session-fuzz >&2
 
   # libFuzzer adds new inputs to the corpus it is given; keep the seeds in the repository untouched.
   # Global, not local: the EXIT trap runs after this function has returned.
   FUZZ_CORPUS=$(mktemp -d "${TMPDIR:-/tmp}/tallymarker-corpus.XXXXXX")
   trap 'rm -rf -- "$FUZZ_CORPUS"' EXIT
-  mkdir "$FUZZ_CORPUS"/engine "$FUZZ_CORPUS"/session
+  mkdir "$FUZZ_CORPUS"/engine "$FUZZ_CORPUS"/session "$FUZZ_CORPUS"/prepared
   if [[ -d fuzz/corpus ]]; then
     cp -R fuzz/corpus/. "$FUZZ_CORPUS"/engine/
   fi
@@ -151,6 +153,11 @@ cmd_fuzz() {
   log "Fuzzing the session file's reader for $session_seconds s"
   build-fuzz/bin/tallymarker-session-fuzz "$FUZZ_CORPUS"/session -max_total_time="$session_seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=8192
+  # The start's own path from the file into the window's storage, starting from what the reader's
+  # run found, against the copying reader.
+  log "Fuzzing the prepared session against the reader for $session_seconds s"
+  build-fuzz/bin/tallymarker-prepared-session-fuzz "$FUZZ_CORPUS"/prepared "$FUZZ_CORPUS"/session \
+    -max_total_time="$session_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
 }
 
 cmd_bench() {
