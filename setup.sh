@@ -50,11 +50,16 @@ Installs missing Debian packages (through sudo when not root), builds, then:
                    desktop (ARGS go to Qt, e.g. -platform offscreen)
   test             runs every test of the Release build in build/
   sanitize         builds build-asan/ (Debug, ASan+UBSan) and runs the tests there
+  tsan             builds build-tsan/ (ThreadSanitizer) and runs the tests of
+                   the kept session and its reading thread there
   fuzz [SECONDS]   builds build-fuzz/, fuzzes the engine for SECONDS (default 60),
                    the session file's reader for a quarter of that, and the
                    start's prepared session against that reader for a quarter
   bench            runs the benchmark comparison bench/compare
   --help           shows this text
+
+With TALLYMARKER_WERROR=ON in the environment (as CI runs it), every build
+treats the compiler's warnings as errors.
 EOF
 }
 
@@ -89,14 +94,20 @@ install_packages() {
   fi
 }
 
-# configure DIR [CMAKE ARGS...]: only when the tree is new or its last configure broke off;
-# afterwards ninja re-runs CMake by itself when a CMakeLists.txt changes.
+# configure DIR [CMAKE ARGS...]: only when the tree is new, its last configure broke off or
+# TALLYMARKER_WERROR asks for another value than it was built with; afterwards ninja re-runs CMake by
+# itself when a CMakeLists.txt changes.
 configure() {
   local dir=$1
   shift
-  if [[ ! -f $dir/CMakeCache.txt || ! -f $dir/build.ninja ]]; then
+  local werror=()
+  if [[ -n ${TALLYMARKER_WERROR:-} ]]; then
+    werror=(-DTALLYMARKER_WERROR="$TALLYMARKER_WERROR")
+  fi
+  if [[ ! -f $dir/CMakeCache.txt || ! -f $dir/build.ninja ]] ||
+    { [[ -n ${TALLYMARKER_WERROR:-} ]] && ! grep -qx "TALLYMARKER_WERROR:BOOL=$TALLYMARKER_WERROR" "$dir/CMakeCache.txt"; }; then
     log "Configuring $dir"
-    cmake -S . -B "$dir" -G Ninja "$@" >&2
+    cmake -S . -B "$dir" -G Ninja "$@" "${werror[@]}" >&2
   fi
 }
 
@@ -127,6 +138,16 @@ cmd_sanitize() {
   cmake --build build-asan -j"$JOBS" >&2
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$JOBS" -LE bench
+}
+
+# The tests whose code runs on more than one thread: the kept session read ahead of the window.
+TSAN_TARGETS=(session_file_tests session_prefetch_tests shell_session_end_tests shell_session_tests)
+cmd_tsan() {
+  CC=gcc CXX=g++ configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYMARKER_TSAN=ON -DTALLYMARKER_BENCH=OFF
+  log "Building build-tsan/ (${TSAN_TARGETS[*]})"
+  cmake --build build-tsan -j"$JOBS" --target "${TSAN_TARGETS[@]}" >&2
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/tsan.supp" \
+    ctest --test-dir build-tsan --output-on-failure -j"$JOBS" -R '^(shell_session_|Session(File|Format|Prefetch))'
 }
 
 cmd_fuzz() {
@@ -178,7 +199,7 @@ main() {
       usage
       return 0
       ;;
-    run | test | sanitize | fuzz | bench) shift ;;
+    run | test | sanitize | tsan | fuzz | bench) shift ;;
     *)
       printf 'setup.sh: unknown command: %s\n\n' "$cmd" >&2
       usage >&2
@@ -190,7 +211,7 @@ main() {
     (($# <= 1)) || die "fuzz takes at most one argument (SECONDS)"
     [[ ${1:-60} =~ ^[1-9][0-9]*$ ]] || die "fuzz: SECONDS must be a positive whole number, not '$1'"
   fi
-  if [[ ($cmd == test || $cmd == sanitize) && $# -gt 0 ]]; then
+  if [[ ($cmd == test || $cmd == sanitize || $cmd == tsan) && $# -gt 0 ]]; then
     die "$cmd takes no arguments"
   fi
   install_packages
