@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +35,7 @@ std::string Versioned(const std::string& records) {
 }
 
 bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // A folder of its own per test.
@@ -182,7 +184,7 @@ TEST(SessionFormat, DamageKeepsEveryRecordBeforeIt) {
   const Case cases[] = {
       {"cut last line", Versioned(good + "row\t2\t2*3\t"), 5},
       {"cut version line", "Tallymarker sess", 1},
-      {"binary junk", Versioned(good + "\x89PNG\x1A\x00\xFF\xFE\n" + good), 5},
+      {"binary junk", Versioned(good + std::string("\x89PNG\x1A\x00\xFF\xFE\n", 9) + good), 5},
       {"invalid UTF-8 in a text", Versioned(good + "history\tab\xC3\n"), 5},
       {"unknown record", Versioned(good + "window\t1\n"), 5},
       {"missing field", Versioned(good + "row\t2\t2*3\n"), 5},
