@@ -12,7 +12,7 @@ cd "$ROOT"
 # Everything later work needs, so a machine is set up once.
 PACKAGES=(
   # build tools
-  cmake ninja-build g++ clang clang-format pkg-config
+  cmake ninja-build g++ clang clang-format clang-tidy pkg-config
   # Qt 6 (Widgets, Network and Test are in qt6-base-dev) and the keyring binding
   qt6-base-dev qt6-base-dev-tools libgl-dev qtkeychain-qt6-dev
   # the captions are measured in Liberation's fonts; the program reads fontconfig's configuration
@@ -52,6 +52,7 @@ Installs missing Debian packages (through sudo when not root), builds, then:
   sanitize         builds build-asan/ (Debug, ASan+UBSan) and runs the tests there
   tsan             builds build-tsan/ (ThreadSanitizer) and runs the tests of
                    the kept session and its reading thread there
+  tidy             runs clang-tidy (.clang-tidy) over the sources of build/
   fuzz [SECONDS]   builds build-fuzz/, fuzzes the engine for SECONDS (default 60),
                    the session file's reader for a quarter of that, and the
                    start's prepared session against that reader for a quarter
@@ -150,6 +151,15 @@ cmd_tsan() {
     ctest --test-dir build-tsan --output-on-failure -j"$JOBS" -R '^(shell_session_|Session(File|Format|Prefetch))'
 }
 
+cmd_tidy() {
+  build_release
+  log "Running clang-tidy over build/compile_commands.json"
+  # Only the repository's own sources: the generated moc and resource files are Qt's.
+  # The compile commands are GCC's: clang does not know some of its warning options.
+  run-clang-tidy -quiet -j "$JOBS" -p build -extra-arg=-Wno-unknown-warning-option \
+    "^$ROOT/(cli|engine|fuzz|shell|tests|toolkit|ui|bench)/"
+}
+
 cmd_fuzz() {
   local seconds=${1:-60}
   CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYMARKER_FUZZ=ON \
@@ -199,7 +209,7 @@ main() {
       usage
       return 0
       ;;
-    run | test | sanitize | tsan | fuzz | bench) shift ;;
+    run | test | sanitize | tsan | tidy | fuzz | bench) shift ;;
     *)
       printf 'setup.sh: unknown command: %s\n\n' "$cmd" >&2
       usage >&2
@@ -211,7 +221,7 @@ main() {
     (($# <= 1)) || die "fuzz takes at most one argument (SECONDS)"
     [[ ${1:-60} =~ ^[1-9][0-9]*$ ]] || die "fuzz: SECONDS must be a positive whole number, not '$1'"
   fi
-  if [[ ($cmd == test || $cmd == sanitize || $cmd == tsan) && $# -gt 0 ]]; then
+  if [[ ($cmd == test || $cmd == sanitize || $cmd == tsan || $cmd == tidy) && $# -gt 0 ]]; then
     die "$cmd takes no arguments"
   fi
   install_packages

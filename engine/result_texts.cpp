@@ -17,14 +17,10 @@ Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative
   evaluation.LineFailed = s.ErrorFlag;
   const std::string& resultText = evaluation.ResultText;
   ResultTexts& texts = evaluation.Texts;
-  if (!s.ErrorFlag && view == BaseView::Decimal && !resultText.empty() && resultText.front() != ' ' &&
-      resultText.back() != ' ') {
-    texts.Display = resultText;  // what the decimal view would show
-  } else if (!s.ErrorFlag) {
-    texts.Display = BaseViewText(evaluation.Value, resultText, view, formatNegative);
-  } else {
-    texts.Display = resultText;
-  }
+  // A failure, and a decimal answer the view would show as it is, are shown as evaluated.
+  const bool asEvaluated = s.ErrorFlag || (view == BaseView::Decimal && !resultText.empty() &&
+                                           resultText.front() != ' ' && resultText.back() != ' ');
+  texts.Display = asEvaluated ? resultText : BaseViewText(evaluation.Value, resultText, view, formatNegative);
   // The base view can fail too, so the flag is read only now.
   texts.Failed = s.ErrorFlag;
   if (texts.Failed) {

@@ -293,7 +293,7 @@ void SingleInstance::AcceptConnections() {
   }
 }
 
-void SingleInstance::ReadRequest(std::shared_ptr<Peer> peer) {
+void SingleInstance::ReadRequest(std::shared_ptr<Peer> peer) {  // NOLINT(performance-unnecessary-value-param)
   if (peer->fd < 0) return;
   // Never more than one byte past the longest request: a peer cannot make this instance hold more.
   while (!FirstLine(peer->received) && peer->received.size() <= kLongestRequest) {

@@ -46,7 +46,8 @@ class SingleInstance : public QObject {
 
   bool Listen();
   void AcceptConnections();
-  void ReadRequest(std::shared_ptr<Peer> peer);
+  // By value: Drop deletes the notifier whose connection holds the caller's copy.
+  void ReadRequest(std::shared_ptr<Peer> peer);  // NOLINT(performance-unnecessary-value-param)
   static void Drop(Peer& peer);
 
   QString lockPath_;

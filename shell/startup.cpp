@@ -9,6 +9,7 @@
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "shell/app_paths.h"
 #include "shell/application.h"
@@ -23,7 +24,7 @@ namespace shell {
 
 int StartupErrorNumber(std::exception_ptr failure) {
   try {
-    std::rethrow_exception(failure);
+    std::rethrow_exception(std::move(failure));
   } catch (const std::bad_alloc&) {
     return 7;
   } catch (const std::out_of_range&) {

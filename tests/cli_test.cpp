@@ -173,6 +173,7 @@ TEST(Cli, APipeClosedEarlyEndsTheRun) {
 TEST(Cli, MemoryRunningOutEndsWithAMessage) {
   if (!testing_support::AddressLimitWorks) GTEST_SKIP() << "no address-space limit in this build";
   // A line far beyond what the address space allows.
+  // NOLINTNEXTLINE(bugprone-string-constructor): that large on purpose
   const auto r = RunEval({}, std::string(48'000'000, '1'), {"ulimit -v 40000", ""});
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "tallymarker-eval: out of memory\n");
