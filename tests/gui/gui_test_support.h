@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QtTest>
 #include <deque>
+#include <source_location>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -92,13 +93,14 @@ double ContrastRatio(double luminance, double otherLuminance);
 // Fusion's colours on a dark desktop, for QApplication::setPalette.
 QPalette DarkPalette();
 
-// The child of `root` with this object name. When there is none the calling test fails, and a
-// hidden stand-in of the same type comes back so the lines after it run on without a crash.
+// The child of `root` with this object name. When there is none the calling test fails at the
+// caller's line, and a hidden stand-in of the same type comes back so the lines after it run on
+// without a crash.
 template <typename T>
-T* Find(QObject* root, const QString& name) {
+T* Find(QObject* root, const QString& name, std::source_location caller = std::source_location::current()) {
   if (T* found = root->findChild<T*>(name)) return found;
   const QByteArray what = QByteArray("no ") + T::staticMetaObject.className() + " named " + name.toUtf8();
-  QTest::qFail(what.constData(), __FILE__, __LINE__);
+  QTest::qFail(what.constData(), caller.file_name(), static_cast<int>(caller.line()));
   if constexpr (std::is_default_constructible_v<T>) {
     static T* const standIn = new T;  // one per type for the whole run, never shown
     return standIn;
