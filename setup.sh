@@ -176,6 +176,9 @@ cmd_fuzz() {
   if [[ -d fuzz/corpus ]]; then
     cp -R fuzz/corpus/. "$FUZZ_CORPUS"/engine/
   fi
+  if [[ -d fuzz/session-corpus ]]; then
+    cp -R fuzz/session-corpus/. "$FUZZ_CORPUS"/session/
+  fi
   log "Fuzzing the engine for $seconds s (crash inputs are written to $ROOT)"
   build-fuzz/bin/tallymarker-fuzz "$FUZZ_CORPUS"/engine -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=4096
@@ -183,12 +186,12 @@ cmd_fuzz() {
   local session_seconds=$(((seconds + 3) / 4))
   log "Fuzzing the session file's reader for $session_seconds s"
   build-fuzz/bin/tallymarker-session-fuzz "$FUZZ_CORPUS"/session -max_total_time="$session_seconds" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=8192
+    -rss_limit_mb=2048 -max_len=8192 -dict=fuzz/session.dict
   # The start's own path from the file into the window's storage, starting from what the reader's
   # run found, against the copying reader.
   log "Fuzzing the prepared session against the reader for $session_seconds s"
   build-fuzz/bin/tallymarker-prepared-session-fuzz "$FUZZ_CORPUS"/prepared "$FUZZ_CORPUS"/session \
-    -max_total_time="$session_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
+    -max_total_time="$session_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -dict=fuzz/session.dict
 }
 
 cmd_bench() {
