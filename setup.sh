@@ -188,9 +188,10 @@ cmd_fuzz() {
   build-fuzz/bin/tallymarker-session-fuzz "$FUZZ_CORPUS"/session -max_total_time="$session_seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=8192 -dict=fuzz/session.dict
   # The start's own path from the file into the window's storage, starting from what the reader's
-  # run found, against the copying reader.
+  # run found, against the copying reader. Its session file lies under TMPDIR, here the corpus
+  # folder, so even a crash leaves nothing behind.
   log "Fuzzing the prepared session against the reader for $session_seconds s"
-  build-fuzz/bin/tallymarker-prepared-session-fuzz "$FUZZ_CORPUS"/prepared "$FUZZ_CORPUS"/session \
+  TMPDIR=$FUZZ_CORPUS build-fuzz/bin/tallymarker-prepared-session-fuzz "$FUZZ_CORPUS"/prepared "$FUZZ_CORPUS"/session \
     -max_total_time="$session_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -dict=fuzz/session.dict
 }
 
