@@ -12,7 +12,7 @@ cd "$ROOT"
 # Everything later work needs, so a machine is set up once.
 PACKAGES=(
   # build tools
-  cmake ninja-build g++ clang clang-format pkg-config
+  cmake ninja-build g++ clang clang-format clang-tidy pkg-config
   # Qt 6 (Widgets, Network and Test are in qt6-base-dev) and the keyring binding
   qt6-base-dev qt6-base-dev-tools libgl-dev qtkeychain-qt6-dev
   # the captions are measured in Liberation's fonts; the program reads fontconfig's configuration
@@ -50,10 +50,17 @@ Installs missing Debian packages (through sudo when not root), builds, then:
                    desktop (ARGS go to Qt, e.g. -platform offscreen)
   test             runs every test of the Release build in build/
   sanitize         builds build-asan/ (Debug, ASan+UBSan) and runs the tests there
-  fuzz [SECONDS]   builds build-fuzz/, fuzzes the engine for SECONDS (default 60)
-                   and the session file's reader for a quarter of that
+  tsan             builds build-tsan/ (ThreadSanitizer) and runs the tests of
+                   the kept session and its reading thread there
+  tidy             runs clang-tidy (.clang-tidy) over the sources of build/
+  fuzz [SECONDS]   builds build-fuzz/, fuzzes the engine for SECONDS (default 60),
+                   the session file's reader for a quarter of that, and the
+                   start's prepared session against that reader for a quarter
   bench            runs the benchmark comparison bench/compare
   --help           shows this text
+
+With TALLYMARKER_WERROR=ON in the environment (as CI runs it), every build
+treats the compiler's warnings as errors.
 EOF
 }
 
@@ -88,14 +95,20 @@ install_packages() {
   fi
 }
 
-# configure DIR [CMAKE ARGS...]: only when the tree is new or its last configure broke off;
-# afterwards ninja re-runs CMake by itself when a CMakeLists.txt changes.
+# configure DIR [CMAKE ARGS...]: only when the tree is new, its last configure broke off or
+# TALLYMARKER_WERROR asks for another value than it was built with; afterwards ninja re-runs CMake by
+# itself when a CMakeLists.txt changes.
 configure() {
   local dir=$1
   shift
-  if [[ ! -f $dir/CMakeCache.txt || ! -f $dir/build.ninja ]]; then
+  local werror=()
+  if [[ -n ${TALLYMARKER_WERROR:-} ]]; then
+    werror=(-DTALLYMARKER_WERROR="$TALLYMARKER_WERROR")
+  fi
+  if [[ ! -f $dir/CMakeCache.txt || ! -f $dir/build.ninja ]] ||
+    { [[ -n ${TALLYMARKER_WERROR:-} ]] && ! grep -qx "TALLYMARKER_WERROR:BOOL=$TALLYMARKER_WERROR" "$dir/CMakeCache.txt"; }; then
     log "Configuring $dir"
-    cmake -S . -B "$dir" -G Ninja "$@" >&2
+    cmake -S . -B "$dir" -G Ninja "$@" "${werror[@]}" >&2
   fi
 }
 
@@ -128,20 +141,43 @@ cmd_sanitize() {
     ctest --test-dir build-asan --output-on-failure -j"$JOBS" -LE bench
 }
 
+# The tests whose code runs on more than one thread: the kept session read ahead of the window.
+TSAN_TARGETS=(session_file_tests session_prefetch_tests shell_session_end_tests shell_session_tests)
+cmd_tsan() {
+  CC=gcc CXX=g++ configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYMARKER_TSAN=ON -DTALLYMARKER_BENCH=OFF
+  log "Building build-tsan/ (${TSAN_TARGETS[*]})"
+  cmake --build build-tsan -j"$JOBS" --target "${TSAN_TARGETS[@]}" >&2
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/tsan.supp" \
+    ctest --test-dir build-tsan --output-on-failure -j"$JOBS" -R '^(shell_session_|Session(File|Format|Prefetch))'
+}
+
+cmd_tidy() {
+  build_release
+  log "Running clang-tidy over build/compile_commands.json"
+  # Only the repository's own sources: the generated moc and resource files are Qt's.
+  # The compile commands are GCC's: clang does not know some of its warning options.
+  run-clang-tidy -quiet -j "$JOBS" -p build -extra-arg=-Wno-unknown-warning-option \
+    "^$ROOT/(cli|engine|fuzz|shell|tests|toolkit|ui|bench)/"
+}
+
 cmd_fuzz() {
   local seconds=${1:-60}
   CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYMARKER_FUZZ=ON \
     -DTALLYMARKER_TESTS=OFF -DTALLYMARKER_BENCH=OFF
-  log "Building build-fuzz/ (tallymarker-fuzz, tallymarker-session-fuzz)"
-  cmake --build build-fuzz -j"$JOBS" --target tallymarker-fuzz tallymarker-session-fuzz >&2
+  log "Building build-fuzz/ (tallymarker-fuzz, tallymarker-session-fuzz, tallymarker-prepared-session-fuzz)"
+  cmake --build build-fuzz -j"$JOBS" --target tallymarker-fuzz tallymarker-session-fuzz \
+    tallymarker-prepared-session-fuzz >&2
 
   # libFuzzer adds new inputs to the corpus it is given; keep the seeds in the repository untouched.
   # Global, not local: the EXIT trap runs after this function has returned.
   FUZZ_CORPUS=$(mktemp -d "${TMPDIR:-/tmp}/tallymarker-corpus.XXXXXX")
   trap 'rm -rf -- "$FUZZ_CORPUS"' EXIT
-  mkdir "$FUZZ_CORPUS"/engine "$FUZZ_CORPUS"/session
+  mkdir "$FUZZ_CORPUS"/engine "$FUZZ_CORPUS"/session "$FUZZ_CORPUS"/prepared
   if [[ -d fuzz/corpus ]]; then
     cp -R fuzz/corpus/. "$FUZZ_CORPUS"/engine/
+  fi
+  if [[ -d fuzz/session-corpus ]]; then
+    cp -R fuzz/session-corpus/. "$FUZZ_CORPUS"/session/
   fi
   log "Fuzzing the engine for $seconds s (crash inputs are written to $ROOT)"
   build-fuzz/bin/tallymarker-fuzz "$FUZZ_CORPUS"/engine -max_total_time="$seconds" -timeout=10 \
@@ -150,7 +186,13 @@ cmd_fuzz() {
   local session_seconds=$(((seconds + 3) / 4))
   log "Fuzzing the session file's reader for $session_seconds s"
   build-fuzz/bin/tallymarker-session-fuzz "$FUZZ_CORPUS"/session -max_total_time="$session_seconds" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=8192
+    -rss_limit_mb=2048 -max_len=8192 -dict=fuzz/session.dict
+  # The start's own path from the file into the window's storage, starting from what the reader's
+  # run found, against the copying reader. Its session file lies under TMPDIR, here the corpus
+  # folder, so even a crash leaves nothing behind.
+  log "Fuzzing the prepared session against the reader for $session_seconds s"
+  TMPDIR=$FUZZ_CORPUS build-fuzz/bin/tallymarker-prepared-session-fuzz "$FUZZ_CORPUS"/prepared "$FUZZ_CORPUS"/session \
+    -max_total_time="$session_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -dict=fuzz/session.dict
 }
 
 cmd_bench() {
@@ -171,7 +213,7 @@ main() {
       usage
       return 0
       ;;
-    run | test | sanitize | fuzz | bench) shift ;;
+    run | test | sanitize | tsan | tidy | fuzz | bench) shift ;;
     *)
       printf 'setup.sh: unknown command: %s\n\n' "$cmd" >&2
       usage >&2
@@ -183,7 +225,7 @@ main() {
     (($# <= 1)) || die "fuzz takes at most one argument (SECONDS)"
     [[ ${1:-60} =~ ^[1-9][0-9]*$ ]] || die "fuzz: SECONDS must be a positive whole number, not '$1'"
   fi
-  if [[ ($cmd == test || $cmd == sanitize) && $# -gt 0 ]]; then
+  if [[ ($cmd == test || $cmd == sanitize || $cmd == tsan || $cmd == tidy) && $# -gt 0 ]]; then
     die "$cmd takes no arguments"
   fi
   install_packages

@@ -146,7 +146,7 @@ void Apply(Op op, double& a, double b) {
             a = y == -1 ? 0 : x % y;
           } else {
             if (x == std::numeric_limits<std::int32_t>::min() && y == -1) ThrowOverflow();
-            a = x / y;
+            a = x / y;  // NOLINT(bugprone-integer-division): %\ divides whole numbers
           }
         } else {
           ReportError(ErrParameters);

@@ -56,7 +56,6 @@ bool IsTwoCharOperator(char a, char b) {
     case '%':
       return b == '\\' || b == '%' || b == '>' || b == '!' || b == '~';
     case '=':
-      return b == '=';
     case '>':
       return b == '=';
     case '<':

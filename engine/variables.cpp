@@ -9,8 +9,9 @@ namespace engine {
 
 namespace {
 
-// A name holding braces can match across entries of NameIndex; such lookups search the text
-// itself, as the table's own definition says.
+// A name holding braces ("x}{y") is in no entry of Index but can match across entries of NameIndex
+// ("{x}{y}"), so its lookups search NameIndex's text: the index is one more than the names closed
+// before the match.
 int IndexInNameText(const VariableTable& table, std::string_view name) {
   std::string key = "{" + std::string(name) + "}";
   std::size_t at = table.NameIndex.find(key);

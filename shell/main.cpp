@@ -27,11 +27,10 @@ int main(int argc, char** argv) {
     return answer.ExitStatus;
   }
 
-  // The session and font readers below allocate while QApplication does: sharing one heap with it
-  // made both wait on its lock and slowed the start by some 5 ms with a kept session. Each thread
-  // keeps its own heap; what they free is given back after the first paint. Blocks of 128 KiB and
-  // more are always mapped on their own (no threshold rising with each one freed), so a freed file
-  // buffer goes back to the system at once instead of staying in a heap.
+  // The session and font readers below allocate while QApplication does; each thread keeps its own
+  // heap, so none waits on another's lock, and what they free is given back after the first paint.
+  // Blocks of 128 KiB and more are always mapped on their own (no threshold rising with each one
+  // freed), so a freed file buffer goes back to the system at once instead of staying in a heap.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // The kept session is read and decoded meanwhile too; the instance that keeps it takes it.
   const std::unique_ptr<shell::SessionPrefetch> session = shell::PrefetchDefaultSession();

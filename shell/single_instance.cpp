@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One instance per user through a Unix socket made with POSIX calls, not QLocalServer and
+// QLocalSocket: those are in Qt Network, which the program must not link. Qt Network is loaded
+// only with the online module, on demand (tests/not-linked holds the program to that).
 #include "shell/single_instance.h"
 
 #include <fcntl.h>
@@ -307,7 +310,7 @@ void SingleInstance::AcceptConnections() {
   }
 }
 
-void SingleInstance::ReadRequest(std::shared_ptr<Peer> peer) {
+void SingleInstance::ReadRequest(std::shared_ptr<Peer> peer) {  // NOLINT(performance-unnecessary-value-param)
   if (peer->fd < 0) return;
   // Never more than one byte past the longest request: a peer cannot make this instance hold more.
   while (!FirstLine(peer->received) && peer->received.size() <= kLongestRequest) {

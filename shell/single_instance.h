@@ -50,7 +50,8 @@ class SingleInstance : public QObject {
 
   bool Listen();
   void AcceptConnections();
-  void ReadRequest(std::shared_ptr<Peer> peer);
+  // By value: Drop deletes the notifier whose connection holds the caller's copy.
+  void ReadRequest(std::shared_ptr<Peer> peer);  // NOLINT(performance-unnecessary-value-param)
   static void Drop(Peer& peer);
 
   // Bytes, as the file system names them: a name need not be UTF-8.

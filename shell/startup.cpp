@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "shell/app_paths.h"
 #include "shell/application.h"
@@ -28,7 +29,7 @@ namespace shell {
 
 int StartupErrorNumber(std::exception_ptr failure) {
   try {
-    std::rethrow_exception(failure);
+    std::rethrow_exception(std::move(failure));
   } catch (const std::bad_alloc&) {
     return 7;
   } catch (const std::out_of_range&) {

@@ -11,8 +11,7 @@ namespace shell {
 
 class SessionPrefetch;
 
-// The number shown for a failure during start-up. C++ has no error numbers, so the classic runtime
-// numbers stand for the kinds of exception:
+// The number shown for a failure during start-up, one for each kind of exception:
 //   7 out of memory (std::bad_alloc), 9 out of range (std::out_of_range), 6 overflow
 //   (std::overflow_error, std::range_error), 5 invalid argument (std::invalid_argument,
 //   std::domain_error, std::length_error), 75 file access (std::filesystem::filesystem_error,

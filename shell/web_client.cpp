@@ -161,14 +161,14 @@ void VersionFetch::OnReplyFinished() {
   result.ok = true;
   result.body = std::exchange(body_, {});
   result.text = toolkit::TrimSpaces(QString::fromUtf8(result.body));
-  Finish(std::move(result));
+  Finish(result);
 }
 
 void VersionFetch::Fail(const QString& error) {
   Finish({false, {}, {}, error});
 }
 
-void VersionFetch::Finish(FetchResult result) {
+void VersionFetch::Finish(const FetchResult& result) {
   DropReply();
   body_.clear();
   emit Finished(result);

@@ -60,7 +60,7 @@ class VersionFetch : public QObject {
   void OnReadyRead();
   void OnReplyFinished();
   // Detaches and drops the reply, then reports.
-  void Finish(FetchResult result);
+  void Finish(const FetchResult& result);
   void Fail(const QString& error);
   void DropReply();
 

@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tallymarker-eval --functions DIR: custom function documents loaded before evaluating.
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +8,7 @@
 #include <vector>
 
 #include "cli_support.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -81,15 +78,13 @@ TEST(CliFunctions, AFolderThatCannotBeRead) {
 // A folder with hyp.cfd and one document that cannot be read, made by `spoil`.
 template <typename Spoil>
 testing_support::RunResult WithOneBadDocument(Spoil spoil, const testing_support::RunSetup& setup = {}) {
-  char pattern[] = "/tmp/tallymarker-cli-functions-XXXXXX";
-  const std::string folder = ::mkdtemp(pattern);
-  std::filesystem::copy_file(Fixture("basic/hyp.cfd"), folder + "/hyp.cfd");
-  spoil(folder + "/bad.cfd");
-  auto r = RunEval({"--functions", folder, "hyp(3,4)", "2*2"}, "", setup);
+  const testing_support::TempFolder folder("tallymarker-cli-functions");
+  std::filesystem::copy_file(Fixture("basic/hyp.cfd"), folder / "hyp.cfd");
+  spoil(folder / "bad.cfd");
+  auto r = RunEval({"--functions", folder.path(), "hyp(3,4)", "2*2"}, "", setup);
   // The folder's name varies from run to run.
-  for (std::size_t at; (at = r.err.find(folder)) != std::string::npos;)
-    r.err.replace(at, folder.size(), "DIR");
-  std::filesystem::remove_all(folder);
+  for (std::size_t at; (at = r.err.find(folder.path())) != std::string::npos;)
+    r.err.replace(at, folder.path().size(), "DIR");
   return r;
 }
 
@@ -116,21 +111,26 @@ TEST(CliFunctions, ADocumentOverTheSizeCapIsSkipped) {
 }
 
 TEST(CliFunctions, ADocumentThatCannotBeOpenedIsSkipped) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root opens any file";
-  const auto r = WithOneBadDocument([](const std::string& path) {
-    std::filesystem::copy_file(Fixture("basic/two.cfd"), path);
-    ::chmod(path.c_str(), 0);
-  });
-  EXPECT_EQ(r.out, "5\n4\n");
-  EXPECT_EQ(r.err, "tallymarker-eval: skipped DIR/bad.cfd: it cannot be read or is larger than 1 MiB\n");
-  EXPECT_EQ(r.status, 0);
+  // Regular files that fail for root as well, since the tests run as root in CI: the kernel lets
+  // no one read a write-only sysctl, and the program's own memory at address 0 is not mapped.
+  const struct {
+    const char* target;
+    const char* fails;
+  } rows[] = {{"/proc/sys/vm/drop_caches", "open"}, {"/proc/self/mem", "read"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.target) + " fails to " + row.fails);
+    ASSERT_TRUE(std::filesystem::is_regular_file(row.target));
+    const auto r = WithOneBadDocument(
+        [&](const std::string& path) { std::filesystem::create_symlink(row.target, path); });
+    EXPECT_EQ(r.out, "5\n4\n");
+    EXPECT_EQ(r.err, "tallymarker-eval: skipped DIR/bad.cfd: it cannot be read or is larger than 1 MiB\n");
+    EXPECT_EQ(r.status, 0);
+  }
 }
 
 TEST(CliFunctions, AnEmptyFolderDefinesNothing) {
-  char pattern[] = "/tmp/tallymarker-cli-functions-XXXXXX";
-  const std::string folder = ::mkdtemp(pattern);
-  const auto r = RunEval({"--functions", folder, "1+1"});
-  std::filesystem::remove_all(folder);
+  const testing_support::TempFolder folder("tallymarker-cli-functions");
+  const auto r = RunEval({"--functions", folder.path(), "1+1"});
   EXPECT_EQ(r.out, "2\n");
   EXPECT_EQ(r.status, 0);
 }

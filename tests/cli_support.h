@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "temp_folder.h"
 
 namespace testing_support {
 
@@ -51,9 +52,8 @@ inline constexpr bool AddressLimitWorks = true;
 // Runs tallymarker-eval with `args`, feeding `input` on standard input.
 inline RunResult RunEval(const std::vector<std::string>& args, const std::string& input = "",
                          const RunSetup& setup = {}) {
-  char dir[] = "/tmp/tallymarker-cli-XXXXXX";
-  const std::string tmp = mkdtemp(dir);
-  const std::string in = tmp + "/in", out = tmp + "/out", err = tmp + "/err";
+  const TempFolder tmp("tallymarker-cli");
+  const std::string in = tmp / "in", out = tmp / "out", err = tmp / "err";
   std::ofstream(in, std::ios::binary) << input;
   std::string command = setup.before.empty() ? "exec " : setup.before + " && exec ";
   command += ShellQuote(TALLYMARKER_EVAL);
@@ -68,7 +68,6 @@ inline RunResult RunEval(const std::vector<std::string>& args, const std::string
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.out = ReadBytes(out);
   result.err = ReadBytes(err);
-  std::system(("rm -rf " + ShellQuote(tmp)).c_str());
   return result;
 }
 

@@ -176,24 +176,23 @@ TEST(Cli, OutputThatCannotBeWritten) {
 
 TEST(Cli, APipeClosedEarlyEndsTheRun) {
   // With SIGPIPE ignored, the failed write itself must end the run.
-  char dir[] = "/tmp/tallymarker-cli-pipe-XXXXXX";
-  const std::string tmp = ::mkdtemp(dir);
+  const testing_support::TempFolder tmp("tallymarker-cli-pipe");
   const std::string command = "trap '' PIPE; yes 1+1 | head -n 2000000 | { " +
-                              testing_support::ShellQuote(TALLYMARKER_EVAL) + " 2>" + tmp +
-                              "/err; echo $? >" + tmp + "/status; } | head -n 1 >/dev/null";
+                              testing_support::ShellQuote(TALLYMARKER_EVAL) + " 2>" +
+                              testing_support::ShellQuote(tmp / "err") + "; echo $? >" +
+                              testing_support::ShellQuote(tmp / "status") + "; } | head -n 1 >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(testing_support::ReadBytes(tmp + "/status"), "3\n");
-  EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"),
+  EXPECT_EQ(testing_support::ReadBytes(tmp / "status"), "3\n");
+  EXPECT_EQ(testing_support::ReadBytes(tmp / "err"),
             "tallymarker-eval: cannot write the output: Broken pipe\n");
-  std::system(("rm -rf " + tmp).c_str());
 }
 
 TEST(Cli, MemoryRunningOutEndsWithAMessage) {
   if (!testing_support::AddressLimitWorks) GTEST_SKIP() << "no address-space limit in this build";
   // Custom function documents of nearly 1 MiB each, far more of them than the address space
   // holds.
-  char pattern[] = "/tmp/tallymarker-cli-memory-XXXXXX";
-  const std::string folder = ::mkdtemp(pattern);
+  const testing_support::TempFolder tmp("tallymarker-cli-memory");
+  const std::string& folder = tmp.path();
   const std::string description(1'000'000, 'x');
   for (int i = 0; i < 24; ++i) {
     std::ofstream(folder + "/f" + std::to_string(i) + ".cfd", std::ios::binary)
@@ -202,7 +201,6 @@ TEST(Cli, MemoryRunningOutEndsWithAMessage) {
         << description << "\r\n";
   }
   const auto r = RunEval({"--functions", folder, "f1()"}, "", {"ulimit -v 20000", ""});
-  std::filesystem::remove_all(folder);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "tallymarker-eval: out of memory\n");
   EXPECT_EQ(r.status, 3);
@@ -333,8 +331,8 @@ TEST(Cli, ANonBlockingInputIsWaitedFor) {
   // nothing yet, which is not the end of the input.
   int pipe[2];
   ASSERT_EQ(::pipe2(pipe, O_NONBLOCK), 0);
-  char pattern[] = "/tmp/tallymarker-cli-nonblocking-XXXXXX";
-  const std::string tmp = ::mkdtemp(pattern);
+  const testing_support::TempFolder folder("tallymarker-cli-nonblocking");
+  const std::string& tmp = folder.path();
   const pid_t child = StartEval(pipe[0], pipe[1], tmp + "/out", tmp + "/err");
   ASSERT_GE(child, 0);
   ::close(pipe[0]);
@@ -347,7 +345,6 @@ TEST(Cli, ANonBlockingInputIsWaitedFor) {
   EXPECT_EQ(ExitStatus(child), 0);
   EXPECT_EQ(testing_support::ReadBytes(tmp + "/out"), "2\n");
   EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"), "");
-  std::filesystem::remove_all(tmp);
 }
 
 TEST(Cli, AReadErrorAfterSomeLines) {
@@ -360,8 +357,8 @@ TEST(Cli, AReadErrorAfterSomeLines) {
   ASSERT_EQ(::tcgetattr(side, &raw), 0);
   ::cfmakeraw(&raw);  // every byte is read as it is written
   ASSERT_EQ(::tcsetattr(side, TCSANOW, &raw), 0);
-  char pattern[] = "/tmp/tallymarker-cli-terminal-XXXXXX";
-  const std::string tmp = ::mkdtemp(pattern);
+  const testing_support::TempFolder folder("tallymarker-cli-terminal");
+  const std::string& tmp = folder.path();
   const std::string out = tmp + "/out";
   const pid_t child = StartEval(side, terminal, out, tmp + "/err");
   ASSERT_GE(child, 0);
@@ -376,7 +373,6 @@ TEST(Cli, AReadErrorAfterSomeLines) {
   EXPECT_EQ(testing_support::ReadBytes(out), "2\n");
   EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"),
             "tallymarker-eval: cannot read the input: Input/output error\n");
-  std::filesystem::remove_all(tmp);
 }
 
 TEST(Cli, HelpEvaluatesNothing) {

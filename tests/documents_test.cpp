@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Custom function documents: paths, listing, reading, writing, deleting, and loading into the engine.
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -17,6 +16,7 @@
 
 #include "engine/calculator.h"
 #include "file_bytes.h"
+#include "temp_folder.h"
 #include "ui/names/function_documents.h"
 
 namespace {
@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using names::FunctionRecord;
 using testing_support::ReadBytes;
+using testing_support::TempFolder;
 using testing_support::WriteBytes;
 using namespace std::string_literals;
 
@@ -47,24 +48,6 @@ std::vector<std::string> FileNames(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) names.push_back(fs::path(path).filename().string());
   return names;
 }
-
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/tallymarker-documents-XXXXXX";
-    path_ = ::mkdtemp(pattern);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 FunctionRecord Hyp() {
   return {"hyp", "a,b", "s=a*a+b*b\r\nsqrt(s)", "hypotenuse"};

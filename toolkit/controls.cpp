@@ -336,7 +336,7 @@ QIcon Picture(const QString& name) {
   // Each picture's icon is made once, on first use.
   static QHash<QString, QIcon> icons;
   if (const auto found = icons.constFind(name); found != icons.constEnd()) return *found;
-  const QIcon icon = Picture(name, {});
+  QIcon icon = Picture(name, {});
   icons.insert(name, icon);
   return icon;
 }

@@ -18,7 +18,7 @@ class QWidget;
 
 namespace toolkit {
 
-// Gives a control its table name (tests and the accessibility bus find it by that) and a readable
+// Gives a control its object name (tests and the accessibility bus find it by that) and a readable
 // accessible name: its caption or its tooltip.
 void SetControlName(QWidget* control, const QString& objectName, const QString& accessibleName);
 

@@ -37,8 +37,9 @@ QStringList ClassicFamilies(Face face) {
   // Liberation has the metrics of Arial and Times New Roman; DejaVu is there on every Debian.
   // Looked up once: the faces the windows show do not change while they run.
   if (face == Face::Serif) {
-    static const QStringList serif = FirstInstalled(
-        {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
+    static const QStringList serif =
+        FirstInstalled({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
+                        QStringLiteral("DejaVu Serif")});
     return serif;
   }
   static const QStringList sans = FirstInstalled(

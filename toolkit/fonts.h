@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows are laid out for two classic faces; these are the installed families that stand in
-// for them, sized in pixels so that captions keep their size whatever the screen's DPI.
+// The windows are laid out for two faces, a sans serif and a serif (Face); these are the installed
+// families that stand in for them, sized in pixels so that captions keep their size whatever the
+// screen's DPI.
 #pragma once
 
 #include <QFont>

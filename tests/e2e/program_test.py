@@ -3,8 +3,8 @@
 end of the session."""
 
 import os
+import socket
 import subprocess
-import time
 import unittest
 
 import desktop
@@ -53,14 +53,17 @@ class WithTrayHost(unittest.TestCase):
         d.activate(question)
         d.key("Return")
         other = d.other_main_window(window)
-        # Its own Exit button (cmdExit, in the control strip) ends it.
-        d.click(other, 297, 174)
+        # Its own Exit (Ctrl+Q, the key of cmdExit in the control strip) ends it.
+        d.activate(other)
+        d.key("ctrl+q")
         self.assertEqual(wait_exit(third), 0)
         self.assertIsNone(first.poll())
 
         # Exit through the program's own menu: the tray icon's context menu, last entry.
+        shown = set(d.windows("^tallymarker$", field="--class", visible=True))
         d.click(icon, 8, 8, button=3)
-        time.sleep(0.5)
+        wait_for(lambda: set(d.windows("^tallymarker$", field="--class", visible=True)) - shown,
+                 what="the tray icon's menu")
         d.key("Up", "Return")
         self.assertEqual(wait_exit(first), 0)
         stored = settings()
@@ -122,12 +125,32 @@ class WithoutTrayHost(unittest.TestCase):
         self.assertIn("FormInfo/x", settings())
 
 
+def serves_a_second_start(runtime_folder):
+    """Whether a program runs its event loop, where it answers a second start asking it to show
+    its window (and only after its handler of the session's end is in place)."""
+    try:
+        with socket.socket(socket.AF_UNIX) as peer:
+            peer.settimeout(5)
+            peer.connect(os.path.join(runtime_folder, "tallymarker.socket"))
+            peer.sendall(b"show\n")
+            answer = b""
+            while not answer.endswith(b"\n"):
+                more = peer.recv(16)
+                if not more:
+                    break
+                answer += more
+            return answer == b"shown\n"
+    except OSError:
+        return False
+
+
 class Offscreen(unittest.TestCase):
     def test_starts_and_ends_with_the_session(self):
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         program = subprocess.Popen([desktop.PROGRAM], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        time.sleep(1.5)
+        wait_for(lambda: program.poll() is not None or serves_a_second_start(env["XDG_RUNTIME_DIR"]),
+                 what="the program to run")
         self.assertIsNone(program.poll())
         self.assertEqual(terminate(program), 0)
 

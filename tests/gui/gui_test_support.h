@@ -92,13 +92,16 @@ double ContrastRatio(double luminance, double otherLuminance);
 // Fusion's colours on a dark desktop, for QApplication::setPalette.
 QPalette DarkPalette();
 
-// The child of `root` with this object name. When there is none the calling test fails, and a
-// hidden stand-in of the same type comes back so the lines after it run on without a crash.
+// The child of `root` with this object name. When there is none the calling test fails at the
+// caller's line, and a hidden stand-in of the same type comes back so the lines after it run on
+// without a crash. The caller's place comes from __builtin_FILE and __builtin_LINE, not from
+// std::source_location, which clang 14 (clang-tidy's here) lacks with GCC 12's library.
 template <typename T>
-T* Find(QObject* root, const QString& name) {
+T* Find(QObject* root, const QString& name, const char* callerFile = __builtin_FILE(),
+        int callerLine = __builtin_LINE()) {
   if (T* found = root->findChild<T*>(name)) return found;
   const QByteArray what = QByteArray("no ") + T::staticMetaObject.className() + " named " + name.toUtf8();
-  QTest::qFail(what.constData(), __FILE__, __LINE__);
+  QTest::qFail(what.constData(), callerFile, callerLine);
   if constexpr (std::is_default_constructible_v<T>) {
     static T* const standIn = new T;  // one per type for the whole run, never shown
     return standIn;

@@ -627,7 +627,7 @@ void MainWindowInventoryTest::everyControlHasAReadableName() {
     if (!IsControl(w)) continue;
     const QString name = w->accessibleName();
     QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
-    // A person hears the caption or the tooltip, never the table name.
+    // A person hears the caption or the tooltip, never the object name.
     QVERIFY2(name != w->objectName() || name == Caption(w), qPrintable(w->objectName()));
     const QString caption = Caption(w).trimmed();
     const bool fromCaption = !caption.isEmpty() && name.contains(caption);

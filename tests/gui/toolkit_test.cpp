@@ -449,7 +449,8 @@ void ToolkitTest::packedUtf8ReadsAsQStringDoes() {
       "\xC3\xA9",
       "\xE2\x82\xAC",
       "\xF0\x9F\x98\x80",
-      "a\xF0\x9F\x98\x80"
+      // One text, split so that the b is not read as a hex digit.
+      "a\xF0\x9F\x98\x80"  // NOLINT(bugprone-suspicious-missing-comma)
       "b\xC3\xA9",
       "\xFF",
       "\xE2\x82",

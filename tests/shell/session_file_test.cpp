@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -36,7 +37,7 @@ std::string Versioned(const std::string& records) {
 }
 
 bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // A folder of its own per test.
@@ -602,7 +603,9 @@ TEST_F(SessionFileTest, StampTellsEveryChangeOfTheFile) {
   };
   for (const Case& c : cases) {
     SessionFile file(SessionIn(c.name));
-    if (c.startsWithFile) ASSERT_TRUE(file.WriteCompact(CompactText({})));
+    if (c.startsWithFile) {
+      ASSERT_TRUE(file.WriteCompact(CompactText({})));
+    }
     const FileRead read = SessionFile::Read(file.Path());
     EXPECT_EQ(read.stamp.exists, c.startsWithFile) << c.name;
     SessionFile other(file.Path());

@@ -370,10 +370,23 @@ void SingleInstanceTest::floodingPeerDropped() {
 void SingleInstanceTest::descriptorsCloseOnExec() {
   shell::SingleInstance primary(dir_->path());
   QVERIFY(primary.TryBecomePrimary());
+  // The sockets this process holds, but for `except`.
+  auto socketsBut = [](int except) {
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& name : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+      if (name.toInt() != except &&
+          QFile::symLinkTarget(fds.filePath(name)).contains(QLatin1String("socket:")))
+        ++count;
+    }
+    return count;
+  };
+  const int before = socketsBut(-1);
   QLocalSocket idle;
   idle.connectToServer(primary.SocketPath());
   QVERIFY(idle.waitForConnected(2000));
-  QTest::qWait(50);
+  // The primary accepts on its event loop: wait until it holds the connection.
+  QTRY_COMPARE_WITH_TIMEOUT(socketsBut(int(idle.socketDescriptor())), before + 1, 5000);
   // The lock, the listening socket and the accepted connection: none may leak into a program this
   // one starts, such as the desktop's opener, which would then hold the lock.
   struct stat lock {};

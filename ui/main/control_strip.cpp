@@ -75,7 +75,7 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
     const char* picture;
     const char* toolTip;
     void (ControlStrip::*signal)();
-    std::optional<Command> key;
+    std::optional<Command> key = std::nullopt;
   };
   const CommandSpec commands[] = {
       {"cmdClearTxtIn", "C", nullptr, "Clear Input Expression", &ControlStrip::ClearInputClicked},

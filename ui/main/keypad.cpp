@@ -116,7 +116,7 @@ KeyFont FontOf(const KeyArray& array, const KeySpec& key) {
 }
 
 QString InsertedText(const KeySpec& key) {
-  const QString caption = QString::fromLatin1(key.caption);
+  QString caption = QString::fromLatin1(key.caption);
   switch (key.insertion) {
     case Insertion::SpacedToken:
       return QLatin1Char(' ') + caption + QLatin1Char(' ');

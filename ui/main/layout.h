@@ -32,9 +32,9 @@ struct PanelLayout {
   int clientHeight;
 };
 
-// The Resize steps: panels from top to bottom, the form around them, the state strip below. The
-// expression list is `listExtra` taller than its own height while it is shown; everything under it
-// moves down by as much.
+// How the window lays itself out on a resize: panels from top to bottom, the form around them, the
+// state strip below. The expression list is `listExtra` taller than its own height while it is
+// shown; everything under it moves down by as much.
 PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight,
                         int listExtra = 0);
 

@@ -71,7 +71,7 @@ void Trigger(ui::MainWindow& window, const QString& how) {
 
 // A stand-in for xdg-open: writes how many arguments it got and each of them beside itself.
 QString WriteOpener(const QString& folder, const QString& name, const QByteArray& ending) {
-  const QString path = folder + u'/' + name;
+  QString path = folder + u'/' + name;
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return {};
   file.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.log\"\n" + ending + "\n");

@@ -57,7 +57,7 @@ class Rig {
       if (!backendWorks_) return nullptr;
       return std::make_unique<shell::WebBackend>();
     });
-    services_->SetOpener([this](const QUrl& url, std::function<void(bool)> done) {
+    services_->SetOpener([this](const QUrl& url, const std::function<void(bool)>& done) {
       opened_ << url;
       done(openerWorks_);
     });
