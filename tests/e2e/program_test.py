@@ -5,6 +5,7 @@ end of the session."""
 import os
 import socket
 import subprocess
+import time
 import unittest
 
 import desktop
@@ -94,7 +95,7 @@ class WithTrayHost(unittest.TestCase):
                     shown = wait_for(lambda: self.balloons(window, icon), what="the tray's message")
                     self.assertTrue(set(shown) - set(before))
                 else:
-                    time.sleep(1)
+                    time.sleep(1)  # a message would have shown by now: the first one came at once
                     self.assertEqual(self.balloons(window, icon), [], "said again")
                 d.click(icon, 8, 8)
                 wait_for(lambda: d.is_viewable(window), what="the window to come back")

@@ -23,7 +23,7 @@ class QToolButton;
 namespace engine {
 class Calculator;
 enum class BaseView;
-}
+}  // namespace engine
 
 namespace toolkit {
 class PopupMenu;
