@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/function_documents.h"
 #include "engine/calculator.h"
 #include "engine/normalize.h"
 #include "engine/result_texts.h"
 #include "engine/variables.h"
 #include "tallymarker/version.h"
-#include "ui/names/function_documents.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/session_file.h"
-#include "shell/session_prefetch.h"
+#include "shell/session/session_file.h"
+#include "shell/session/session_prefetch.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "shell/session_file.h"
+#include "shell/session/session_file.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/names/function_documents.h"
+#include "documents/function_documents.h"
 
 namespace shell {
 

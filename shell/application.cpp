@@ -9,10 +9,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "documents/function_documents.h"
 #include "engine/calculator.h"
 #include "shell/engine_error_box.h"
-#include "shell/online_services.h"
-#include "shell/session_keeper.h"
+#include "shell/online/online_services.h"
+#include "shell/session/session_keeper.h"
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
 #include "toolkit/dialogs.h"
@@ -21,7 +22,6 @@
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
-#include "ui/names/function_documents.h"
 #include "ui/names/variable_list.h"
 
 namespace shell {

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "shell/command_line.h"
-#include "shell/session_keeper.h"
-#include "shell/session_prefetch.h"
+#include "shell/session/session_keeper.h"
+#include "shell/session/session_prefetch.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tallymarker/version.h"

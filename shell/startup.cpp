@@ -18,9 +18,9 @@
 
 #include "shell/app_paths.h"
 #include "shell/application.h"
+#include "shell/session/session_keeper.h"
+#include "shell/session/session_prefetch.h"
 #include "shell/session_end.h"
-#include "shell/session_keeper.h"
-#include "shell/session_prefetch.h"
 #include "shell/settings.h"
 #include "shell/single_instance.h"
 #include "toolkit/dialogs.h"

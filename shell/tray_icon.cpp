@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "toolkit/controls.h"
+#include "toolkit/pictures.h"
 #include "toolkit/popup_menu.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/main_window.h"

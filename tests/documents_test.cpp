@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "documents/function_documents.h"
 #include "engine/calculator.h"
 #include "file_bytes.h"
 #include "temp_folder.h"
-#include "ui/names/function_documents.h"
 
 namespace {
 

@@ -3,16 +3,13 @@
 #pragma once
 
 #include <QColor>
-#include <QIcon>
 #include <QPalette>
 #include <QString>
 #include <QToolButton>
 #include <array>
-#include <initializer_list>
 #include <optional>
 
 class QFrame;
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -61,15 +58,5 @@ class ToggleButton : public QToolButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
-
-// One of the program's pictures, from its ":/pictures/NAME-WIDTHxHEIGHT.png" files; a null icon
-// when there are none.
-QIcon Picture(const QString& name);
-// The same picture in only the drawn sizes of the given widths (all of them when none are given).
-QIcon Picture(const QString& name, std::initializer_list<int> widths);
-
-// Shows the picture on a label at the label's size, drawn again whenever the palette changes (a
-// desktop switching to its dark theme), as a button's icon is.
-void ShowPicture(QLabel* label, const QString& name);
 
 }  // namespace toolkit

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "shell/session_file.h"
-#include "shell/session_keeper.h"
+#include "shell/session/session_file.h"
+#include "shell/session/session_keeper.h"
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "shell/session_keeper.h"
-#include "shell/session_prefetch.h"
+#include "shell/session/session_keeper.h"
+#include "shell/session/session_prefetch.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

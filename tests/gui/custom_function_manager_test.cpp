@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "documents/function_documents.h"
 #include "gui_test_support.h"
 #include "shell/tool_windows.h"
 #include "tool_windows_rig.h"
@@ -31,7 +32,6 @@
 #include "ui/main/main_window.h"
 #include "ui/main/result_display.h"
 #include "ui/names/custom_function_manager.h"
-#include "ui/names/function_documents.h"
 #include "ui/names/variable_list.h"
 
 using gui_testing::Find;

@@ -12,6 +12,7 @@
 
 #include "main_window_fixture.h"
 #include "toolkit/controls.h"
+#include "toolkit/pictures.h"
 
 namespace {
 

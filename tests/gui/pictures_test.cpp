@@ -18,6 +18,7 @@
 #include "gui_test_support.h"
 #include "toolkit/controls.h"
 #include "toolkit/picture_table.h"
+#include "toolkit/pictures.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "engine/calculator.h"
 #include "gui_test_support.h"
-#include "shell/about_window.h"
 #include "shell/engine_error_box.h"
-#include "shell/options_window.h"
 #include "shell/settings.h"
 #include "toolkit/dialogs.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/options_window.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/variable_list.h"

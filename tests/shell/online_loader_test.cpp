@@ -10,8 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "shell/online_loader.h"
-#include "shell/password_settings.h"
+#include "shell/online/online_loader.h"
+#include "shell/online/password_settings.h"
 #include "shell/settings.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "shell/online_backend.h"
-#include "shell/proxy_password.h"
+#include "shell/online/online_backend.h"
+#include "shell/online/proxy_password.h"
 #include "shell/settings.h"
 
 using shell::PasswordState;

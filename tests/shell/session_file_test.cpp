@@ -23,7 +23,7 @@
 #include <string>
 
 #include "../file_bytes.h"
-#include "shell/session_file.h"
+#include "shell/session/session_file.h"
 
 namespace fs = std::filesystem;
 using namespace shell::session;

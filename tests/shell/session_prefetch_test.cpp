@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "../file_bytes.h"
-#include "shell/session_file.h"
-#include "shell/session_keeper.h"
-#include "shell/session_prefetch.h"
+#include "shell/session/session_file.h"
+#include "shell/session/session_keeper.h"
+#include "shell/session/session_prefetch.h"
 
 namespace fs = std::filesystem;
 using shell::PreparedSession;

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "password_test_support.h"
-#include "shell/password_store.h"
+#include "shell/online/password_store.h"
 
 using password_testing::ReadAnswer;
 using password_testing::SettingsFile;

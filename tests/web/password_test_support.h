@@ -14,7 +14,7 @@
 #include <optional>
 #include <utility>
 
-#include "shell/password_store.h"
+#include "shell/online/password_store.h"
 
 namespace password_testing {
 

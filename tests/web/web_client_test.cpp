@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "shell/web_client.h"
+#include "shell/online/web_client.h"
 #include "test_http.h"
 
 using shell::FetchResult;

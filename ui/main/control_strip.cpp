@@ -8,6 +8,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
 #include "toolkit/platform.h"
 #include "ui/main/shortcuts.h"
 

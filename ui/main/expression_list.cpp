@@ -13,6 +13,7 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/pictures.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"

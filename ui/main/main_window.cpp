@@ -20,6 +20,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
 #include "ui/main/catalogue.h"

@@ -13,6 +13,7 @@
 #include "engine/base_view.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
 #include "toolkit/spaces.h"
 #include "toolkit/text.h"
 #include "toolkit/twips.h"

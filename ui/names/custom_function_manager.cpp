@@ -21,6 +21,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/text.h"

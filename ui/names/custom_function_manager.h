@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "documents/function_documents.h"
 #include "toolkit/controls.h"
-#include "ui/names/function_documents.h"
 
 class QLineEdit;
 class QPlainTextEdit;

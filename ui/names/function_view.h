@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/names/function_documents.h"
+#include "documents/function_documents.h"
 
 namespace names {
 

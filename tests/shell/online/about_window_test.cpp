@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "online_test_support.h"
-#include "shell/about_window.h"
 #include "toolkit/popup_menu.h"
+#include "ui/dialogs/about_window.h"
 #include "ui/main/catalogue.h"
 
 using gui_testing::Click;

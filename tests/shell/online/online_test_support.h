@@ -15,9 +15,9 @@
 #include "engine/calculator.h"
 #include "gui_test_support.h"
 #include "shell/app_paths.h"
-#include "shell/online_services.h"
+#include "shell/online/online_services.h"
+#include "shell/online/web_backend.h"
 #include "shell/settings.h"
-#include "shell/web_backend.h"
 #include "ui/main/main_window.h"
 
 namespace online_testing {

@@ -11,8 +11,8 @@
 
 #include "online_test_support.h"
 #include "password_test_support.h"
-#include "shell/options_window.h"
-#include "shell/password_store.h"
+#include "shell/online/password_store.h"
+#include "ui/dialogs/options_window.h"
 
 using gui_testing::Click;
 using gui_testing::Find;

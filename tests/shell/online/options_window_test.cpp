@@ -12,9 +12,9 @@
 #include <QNetworkProxy>
 
 #include "online_test_support.h"
-#include "shell/options_window.h"
 #include "shell/tray_icon.h"
 #include "test_http.h"
+#include "ui/dialogs/options_window.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/version_check.h"
+#include "shell/online/version_check.h"
 
 #include <QStringDecoder>
 

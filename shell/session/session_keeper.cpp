@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/session_keeper.h"
+#include "shell/session/session_keeper.h"
 
 #include <QFile>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <new>
 
 #include "engine/calculator.h"
-#include "shell/session_prefetch.h"
+#include "shell/session/session_prefetch.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"

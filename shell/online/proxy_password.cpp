@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/proxy_password.h"
+#include "shell/online/proxy_password.h"
 
-#include "shell/online_backend.h"
-#include "shell/password_settings.h"
+#include "shell/online/online_backend.h"
+#include "shell/online/password_settings.h"
 #include "shell/settings.h"
 
 namespace shell {

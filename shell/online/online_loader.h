@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "shell/online_backend.h"
+#include "shell/online/online_backend.h"
 
 namespace shell {
 

@@ -14,15 +14,15 @@
 #include <memory>
 #include <optional>
 
-#include "shell/about_window.h"
 #include "shell/app_paths.h"
-#include "shell/desktop_links.h"
-#include "shell/online_backend.h"
-#include "shell/online_loader.h"
-#include "shell/options_window.h"
-#include "shell/password_settings.h"
-#include "shell/proxy_password.h"
-#include "shell/version_check.h"
+#include "shell/online/desktop_links.h"
+#include "shell/online/online_backend.h"
+#include "shell/online/online_loader.h"
+#include "shell/online/password_settings.h"
+#include "shell/online/proxy_password.h"
+#include "shell/online/version_check.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/options_window.h"
 
 class QSettings;
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "shell/online_backend.h"
-#include "shell/password_settings.h"
+#include "shell/online/online_backend.h"
+#include "shell/online/password_settings.h"
 
 namespace QKeychain {
 class Job;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/web_client.h"
+#include "shell/online/web_client.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/options_window.h"
+#include "ui/dialogs/options_window.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/session_prefetch.h"
+#include "shell/session/session_prefetch.h"
 
 #include <system_error>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/online_services.h"
+#include "shell/online/online_services.h"
 
 #include <QSettings>
 #include <QTimer>
 #include <memory>
 #include <utility>
 
-#include "shell/about_window.h"
-#include "shell/options_window.h"
 #include "shell/settings.h"
 #include "toolkit/dialogs.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/options_window.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/main_window.h"
 

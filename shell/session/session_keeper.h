@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/session_file.h"
+#include "shell/session/session_file.h"
 #include "ui/main/kept_lists.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/session_file.h"
+#include "shell/session/session_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/desktop_links.h"
+#include "shell/online/desktop_links.h"
 
 #include <QFileInfo>
 #include <QPointer>

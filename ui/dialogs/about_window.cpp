@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/about_window.h"
+#include "ui/dialogs/about_window.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -12,6 +12,7 @@
 #include "toolkit/click_label.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
 #include "toolkit/spaces.h"
 #include "toolkit/twips.h"
 

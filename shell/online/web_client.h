@@ -11,8 +11,8 @@
 #include <QString>
 #include <QTimer>
 
-#include "shell/online_backend.h"
-#include "shell/version_check.h"
+#include "shell/online/online_backend.h"
+#include "shell/online/version_check.h"
 
 class QNetworkAccessManager;
 

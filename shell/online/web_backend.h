@@ -5,9 +5,9 @@
 
 #include <QNetworkAccessManager>
 
-#include "shell/online_backend.h"
-#include "shell/password_store.h"
-#include "shell/web_client.h"
+#include "shell/online/online_backend.h"
+#include "shell/online/password_store.h"
+#include "shell/online/web_client.h"
 
 namespace shell {
 

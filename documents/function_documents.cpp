@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/names/function_documents.h"
+#include "documents/function_documents.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

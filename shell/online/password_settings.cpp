@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/password_settings.h"
+#include "shell/online/password_settings.h"
 
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
 #include <utility>
 
-#include "shell/online_backend.h"
+#include "shell/online/online_backend.h"
 #include "shell/settings.h"
 
 namespace shell {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/web_backend.h"
+#include "shell/online/web_backend.h"
 
 #include <utility>
 

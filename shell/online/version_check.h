@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "shell/online_backend.h"
+#include "shell/online/online_backend.h"
 
 namespace shell {
 

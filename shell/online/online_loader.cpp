@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/online_loader.h"
+#include "shell/online/online_loader.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

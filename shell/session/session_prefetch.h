@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "shell/session_file.h"
+#include "shell/session/session_file.h"
 #include "ui/main/kept_lists.h"
 
 namespace shell {

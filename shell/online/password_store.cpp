@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/password_store.h"
+#include "shell/online/password_store.h"
 
 #include <qt6keychain/keychain.h>
 #include <QDBusConnection>
