@@ -157,7 +157,7 @@ cmd_tidy() {
   # Only the repository's own sources: the generated moc and resource files are Qt's.
   # The compile commands are GCC's: clang does not know some of its warning options.
   run-clang-tidy -quiet -j "$JOBS" -p build -extra-arg=-Wno-unknown-warning-option \
-    "^$ROOT/(cli|engine|fuzz|shell|tests|toolkit|ui|bench)/"
+    "^$ROOT/(bench|cli|documents|engine|fuzz|shell|tests|toolkit|ui)/"
 }
 
 cmd_fuzz() {
