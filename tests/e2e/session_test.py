@@ -56,8 +56,12 @@ class KeptSession(unittest.TestCase):
 
         again = d.start()
         window = d.main_window()
-        # The history came back: Up shows the last line typed.
         d.activate(window)
+        # The display shows the last answer again: Ctrl+C with nothing selected copies it.
+        d.clear_clipboard()
+        d.key("ctrl+c")
+        self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the shown answer"), "420")
+        # The history came back: Up shows the last line typed.
         d.clear_clipboard()
         d.key("Up", "ctrl+a", "ctrl+c")
         self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the recalled line"), LINES[-1])

@@ -74,6 +74,7 @@ class MainWindow : public QWidget {
   // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
   // and a kept session's lists in place of the current ones, numbering included.
   KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
+  // The display then shows the last restored row's answer, or its failure.
   void Restore(RestoredLists&& lists);
 
   // The variable window and the custom function manager, shown and hidden by chkOpt(1) and (2).
@@ -166,6 +167,7 @@ class MainWindow : public QWidget {
   void ClearExpressionListAction();
   void ClearAll();
   EvaluationRecord LastEvaluation(const QString& input) const;
+  void ShowRestoredAnswer();
 
   engine::Calculator& engine_;
   InputHistory history_;
