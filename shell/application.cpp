@@ -14,7 +14,6 @@
 #include "shell/session_keeper.h"
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
-#include "toolkit/dialogs.h"
 #include "toolkit/twips.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
@@ -125,9 +124,6 @@ names::CustomFunctionManager& Application::FunctionManager() {
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::Show:
-      if (watched == window_.get() && !pendingNotice_.isEmpty()) SessionNotice(pendingNotice_);
-      break;
     case QEvent::Paint:
       // Also through the window's own filter once input has started the services.
       if (watched == window_.get() && !deferredQueued_) {
@@ -172,16 +168,9 @@ void Application::StartSession() {
 }
 
 void Application::SessionNotice(const QString& text) {
-  if (ended_) return;
-  pendingNotice_ = text;
-  if (!window_->IsShownOnScreen()) return;
-  // Never from inside the evaluation or the start-up that met the failure.
-  QTimer::singleShot(0, this, [this] {
-    if (ended_ || pendingNotice_.isEmpty() || !window_->IsShownOnScreen()) return;
-    const QString notice = std::exchange(pendingNotice_, QString());
-    window_->raise();
-    toolkit::ShowNotice(window_.get(), notice, QStringLiteral("Information"));
-  });
+  // In the window's notice bar, never a box: the failure is met while the user types, and a box
+  // would take the next line and close on its Return unread.
+  if (!ended_) window_->ShowNotice(text);
 }
 
 void Application::ConnectWindow() {

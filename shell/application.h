@@ -104,7 +104,7 @@ class Application : public QObject {
   // After the first paint, or at the latest start-up's fallback: the rest of the main window (its
   // menus' entries, tool tips and icon), the tool windows and the services.
   void StartDeferred();
-  // The session cannot be kept: said once, over the window when it is shown.
+  // The session cannot be kept: said in the window's notice bar.
   void SessionNotice(const QString& text);
 
  protected:
@@ -128,7 +128,6 @@ class Application : public QObject {
   std::unique_ptr<SessionKeeper> session_;
   QString sessionPath_;
   SessionPrefetch* prefetch_ = nullptr;
-  QString pendingNotice_;
   std::function<void()> quit_;
   bool ended_ = false;
   bool deferredQueued_ = false;

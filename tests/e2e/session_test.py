@@ -3,7 +3,9 @@
 again, and the rows and history still there."""
 
 import os
+import shutil
 import signal
+import time
 import unittest
 
 from desktop import Desktop, terminate, wait_exit, wait_for
@@ -45,6 +47,14 @@ class KeptSession(unittest.TestCase):
         for line in lines:
             d.type(line)
             d.key("Return")
+
+    def close_notice(self, window):
+        """Closes the notice bar across the top of the window; the window is shorter by as much
+        (so the bar was there)."""
+        d = self.desk
+        shown = d.geometry(window)
+        d.click(window, shown["width"] - 14, 12)
+        wait_for(lambda: d.geometry(window)["height"] < shown["height"], what="the notice to close")
 
     def check_restart(self, stop):
         d = self.desk
@@ -97,11 +107,31 @@ class KeptSession(unittest.TestCase):
         d = self.desk
         program = d.start()
         window = d.main_window()
-        notice = d.dialog("Information")
-        d.activate(notice)
-        d.key("Return")
-        wait_for(lambda: not d.windows("^Information$", visible=True), what="the notice to close")
-        # The calculator goes on working.
+        # The calculator goes on working, with the notice in its window.
+        self.assertEqual(d.answer(window, "6*7"), "42")
+        self.assertEqual(d.windows("^Information$", visible=True), [])
+        self.close_notice(window)
+        self.assertEqual(terminate(program), 0)
+
+    def test_notice_leaves_the_typing_alone(self):
+        # A file where the state folder should be: the session cannot be kept, and the notice
+        # comes as the typing starts (at start, or with the first evaluation).
+        folder = os.path.dirname(SESSION)
+        shutil.rmtree(folder, ignore_errors=True)
+        with open(folder, "w") as f:
+            f.write("not a folder\n")
+        self.addCleanup(os.remove, folder)
+        d = self.desk
+        program = d.start()
+        window = d.main_window()
+        # Each line typed at once is evaluated, none taken by a box and closed unread by Return.
+        self.assertEqual(d.answer(window, "1+1"), "2")
+        # The next line a moment later, as a person types it.
+        time.sleep(1.0)
+        self.assertEqual(d.answer(window, "2+3"), "5")
+        self.assertEqual(d.windows("^Information$", visible=True), [])
+        # The notice is still there.
+        self.close_notice(window)
         self.assertEqual(d.answer(window, "6*7"), "42")
         self.assertEqual(terminate(program), 0)
 

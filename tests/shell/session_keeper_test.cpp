@@ -504,23 +504,24 @@ void SessionKeeperTest::prefetchedSessionIsThrownAwayWhenSwitchedOff() {
 void SessionKeeperTest::unwritableFolderSaysSoOnce() {
   // A folder where the file should be: nothing can be written, whatever the user's rights.
   QVERIFY(QDir().mkpath(SessionPath()));
-  dialogs_->ExpectNotice();
   auto app = Start();
+  ui::MainWindow& w = app->Window();
   Type(*app, QStringLiteral("1+1"));
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
-  // Shown over the window; the calculator goes on.
-  QVERIFY(app->Window().isVisible());
-  QVERIFY(dialogs_->Last().text.contains(SessionPath()));
-  QCOMPARE(dialogs_->Last().title, QStringLiteral("Information"));
+  // In the window's notice bar, never a box; the calculator goes on.
+  const QString notice = w.NoticeText();
+  QVERIFY2(notice.contains(SessionPath()), qPrintable(notice));
+  QVERIFY(w.isVisible());
+  QVERIFY(dialogs_->shown().empty());
   // Once per run, whatever fails later.
   Type(*app, QStringLiteral("2+2"));
   dialogs_->AnswerNextQuestion(true);
-  gui_testing::Click(Find<QWidget>(&app->Window(), QStringLiteral("cmdlvOutput_1")));
+  gui_testing::Click(Find<QWidget>(&w, QStringLiteral("cmdlvOutput_1")));
   Type(*app, QStringLiteral("3+3"));
-  QCOMPARE(app->Window().Display()->Text(), QStringLiteral("6"));
+  QCOMPARE(w.Display()->Text(), QStringLiteral("6"));
+  QCOMPARE(w.NoticeText(), notice);
   QVERIFY(app->ExitTallymarker());
   QTest::qWait(50);
-  QCOMPARE(dialogs_->shown().size(), std::size_t{2});
+  QCOMPARE(dialogs_->shown().size(), std::size_t{1});
   QCOMPARE(dialogs_->shown().back().kind, gui_testing::ScriptedDialogs::Kind::Question);
 }
 
@@ -530,10 +531,10 @@ void SessionKeeperTest::unreadableFileIsNotWrittenOver() {
   QVERIFY(QDir().mkpath(QFileInfo(SessionPath()).path()));
   const QByteArray path = QFile::encodeName(SessionPath());
   QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-  dialogs_->ExpectNotice();
   auto app = Start();
+  // Said before the window first shows.
+  QVERIFY(app->Window().NoticeText().contains(SessionPath()));
   Type(*app, QStringLiteral("1+1"));
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
   QVERIFY(app->ExitTallymarker());
   struct stat info {};
   QCOMPARE(::lstat(path.constData(), &info), 0);
@@ -558,14 +559,12 @@ void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
   ::setrlimit(RLIMIT_FSIZE, &old);
   ::signal(SIGXFSZ, previous);
   QCOMPARE(w.Display()->Text(), QStringLiteral("4"));
+  // Nothing pops up for a hidden window; the notice is in it when it comes back.
   QTest::qWait(50);
-  // Nothing is shown over a hidden window.
   QVERIFY(dialogs_->shown().empty());
-  dialogs_->ExpectNotice();
   w.RunMainMenu(ui::MainShowHide);
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
   QVERIFY(w.isVisible());
-  QVERIFY(dialogs_->Last().text.contains(QStringLiteral("File too large")));
+  QVERIFY(w.NoticeText().contains(QStringLiteral("File too large")));
   // With room again, Exit's compact copy keeps what the journal could not.
   QVERIFY(app->ExitTallymarker());
   app.reset();

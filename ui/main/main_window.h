@@ -31,6 +31,7 @@ class ControlStrip;
 class ExpressionListPanel;
 class InputLine;
 class InputPanel;
+class NoticeBar;
 class ResultDisplay;
 class ResultListMenu;
 
@@ -57,6 +58,13 @@ class MainWindow : public QWidget {
   void Evaluate();
   void SetQuickReference(const QString& text);
   QString QuickReference() const;
+
+  // A notice in a bar across the top of the window, which grows by the bar's height; it stays
+  // until the user closes it and never takes the keyboard. Shown also while the window is hidden,
+  // it is there when the window comes back.
+  void ShowNotice(const QString& text);
+  // The notices the bar shows; empty while it is closed.
+  QString NoticeText() const;
 
   // Main menu 0 "Show/Hide Tallymarker".
   void ShowHideForm();
@@ -157,6 +165,8 @@ class MainWindow : public QWidget {
   void Relayout();
   void PlacePanels(const PanelLayout& layout);
   int InputPanelHeight() const;
+  // The notice bar's height in pixels while it is shown, else 0.
+  int NoticeHeight() const;
   void RunShortcut(Command command);
   void ApplyOption(int index, bool checked);
   void SetStayOnTop(bool onTop);
@@ -195,6 +205,8 @@ class MainWindow : public QWidget {
   ResultDisplay* display_ = nullptr;
   ControlStrip* strip_ = nullptr;
   ResultListMenu* resultList_ = nullptr;
+  // Made with the first notice.
+  NoticeBar* notice_ = nullptr;
   toolkit::PopupMenu* functionsMenu_ = nullptr;
   toolkit::PopupMenu* constantsMenu_ = nullptr;
   toolkit::PopupMenu* clearOthersMenu_ = nullptr;
