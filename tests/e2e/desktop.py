@@ -266,6 +266,11 @@ class Desktop:
         subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=self.env,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
 
+    def set_clipboard(self, text):
+        # As clear_clipboard: xclip stays behind to serve the text.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env, input=text.encode(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
     def clipboard(self):
         return self.run(["xclip", "-o", "-selection", "clipboard"], check=False).stdout
 

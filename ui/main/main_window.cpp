@@ -159,16 +159,8 @@ void MainWindow::ConnectParts() {
   connect(input_, &InputLine::CopyAnswerRequested, this,
           [this] { toolkit::SetClipboardText(display_->Text()); });
   // Queued, so that no box opens inside a drop or a mouse release.
-  connect(
-      input_, &InputLine::PasteCut, this,
-      [this] {
-        toolkit::ShowNotice(this,
-                            QStringLiteral("The input area holds at most %1 characters; the rest of the "
-                                           "pasted text was left out.")
-                                .arg(InputLine::MaxLength),
-                            QStringLiteral("Information"));
-      },
-      Qt::QueuedConnection);
+  connect(input_, &InputLine::PasteCut, this, &MainWindow::ShowPasteCut, Qt::QueuedConnection);
+  connect(input_, &InputLine::LinesPasted, this, &MainWindow::EvaluatePastedLines, Qt::QueuedConnection);
 
   connect(display_, &ResultDisplay::BaseChosen, this, &MainWindow::ShowBase);
   connect(display_, &ResultDisplay::FormatNegativeToggled, this, [this] {

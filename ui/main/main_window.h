@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -41,6 +42,9 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // A paste of more lines than this asks before it evaluates them.
+  static constexpr int PastedLinesWithoutQuestion = 20;
+
   // `engine` outlives the window.
   explicit MainWindow(engine::Calculator& engine, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -178,6 +182,10 @@ class MainWindow : public QWidget {
   void ClearAll();
   EvaluationRecord LastEvaluation(const QString& input) const;
   void ShowRestoredAnswer();
+  // A paste of several lines: each is evaluated in order as if typed and entered, after one
+  // question when there are many. The input area ends empty, or with the line a cut paste left.
+  void EvaluatePastedLines(QStringList lines, bool lastCut);
+  void ShowPasteCut();
 
   engine::Calculator& engine_;
   InputHistory history_;
