@@ -117,6 +117,7 @@ OnlineServices::~OnlineServices() {
   if (options_) window_.SetFormOptionState(false);
   delete options_.data();
   delete about_.data();
+  delete help_.data();
 }
 
 ProxyOptions OnlineServices::CurrentOptions() const {
@@ -178,6 +179,7 @@ void OnlineServices::PrepareForExit(int keyringWaitMs) {
   SetCheckEnabled(true);
   if (options_) options_->close();
   if (about_) about_->close();
+  if (help_) help_->close();
   // A password the keyring refused earlier may find it now; otherwise it ends with the session.
   if (passwordGiven_ && passwordWrites_ == 0 && !passwordInKeyring_) SavePassword();
   passwords_.WaitForPendingJobs(keyringWaitMs);
@@ -253,7 +255,21 @@ void OnlineServices::ShowAbout() {
 }
 
 void OnlineServices::ShowHelp() {
-  OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "));
+  // The desktop's browser first; without one that works, the program's own window.
+  const QString path = JoinPath(paths_.documents, QStringLiteral("help.html"));
+  OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "),
+               [this, path] { ShowHelpWindow(path); });
+}
+
+void OnlineServices::ShowHelpWindow(const QString& path) {
+  if (!help_) {
+    // A window of its own, not the main window's child: it stays when the main window hides.
+    help_ = new ui::HelpWindow(path);
+    connect(help_, &ui::HelpWindow::ExternalLinkClicked, this, [this](const QUrl& url) { Open(url); });
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void OnlineServices::RunInformation(int entry) {
@@ -346,13 +362,14 @@ void OnlineServices::SetCheckEnabled(bool enabled) {
   if (QAction* action = window_.InformationMenu()->Action(ui::InfoCheckNew)) action->setEnabled(enabled);
 }
 
-void OnlineServices::OpenDocument(const QString& name, const QString& missingText) {
+void OnlineServices::OpenDocument(const QString& name, const QString& missingText,
+                                  std::function<void()> failed) {
   const QString path = JoinPath(paths_.documents, name);
   if (!QFileInfo(path).isFile()) {
     Notice(missingText + path, InformationTitle);
     return;
   }
-  Open(QUrl::fromLocalFile(path));
+  Open(QUrl::fromLocalFile(path), std::move(failed));
 }
 
 void OnlineServices::OpenWebAddress(const QString& address) {
@@ -365,13 +382,16 @@ void OnlineServices::OpenWebAddress(const QString& address) {
   Open(*url);
 }
 
-void OnlineServices::Open(const QUrl& url) {
+void OnlineServices::Open(const QUrl& url, std::function<void()> failed) {
   if (exiting_ || !opener_) return;
   const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
   QPointer<OnlineServices> self(this);
-  opener_(url, [self, shown](bool opened) {
+  opener_(url, [self, shown, failed = std::move(failed)](bool opened) {
     if (!self || opened || self->exiting_) return;
-    self->Notice(QStringLiteral("Can not open ") + shown, InformationTitle);
+    if (failed)
+      failed();
+    else
+      self->Notice(QStringLiteral("Can not open ") + shown, InformationTitle);
   });
 }
 

@@ -21,6 +21,7 @@
 #include "shell/options_window.h"
 #include "shell/password_settings.h"
 #include "shell/version_check.h"
+#include "ui/main/help_window.h"
 
 class QSettings;
 
@@ -93,6 +94,8 @@ class OnlineServices : public QObject {
   bool CheckRunning() const;
   OptionsWindow* Options() const { return options_.data(); }
   AboutWindow* About() const { return about_.data(); }
+  // The program's own help window, once the opener could not show the help; else null.
+  ui::HelpWindow* Help() const { return help_.data(); }
   // False until the stored password has been read, and when the keyring that holds it could not
   // be asked.
   bool PasswordKnown() const { return passwordKnown_; }
@@ -113,9 +116,12 @@ class OnlineServices : public QObject {
   ProxyOptions CurrentOptions() const;
   void VersionFetched(const FetchResult& result);
   void SetCheckEnabled(bool enabled);
-  void OpenDocument(const QString& name, const QString& missingText);
+  // `failed` runs when the opener could not open it; without one, a notice says so.
+  void OpenDocument(const QString& name, const QString& missingText, std::function<void()> failed = {});
   void OpenWebAddress(const QString& address);
-  void Open(const QUrl& url);
+  void Open(const QUrl& url, std::function<void()> failed = {});
+  // The help document in the program's own window, made the first time.
+  void ShowHelpWindow(const QString& path);
   void Notice(const QString& text, const QString& title);
 
   ui::MainWindow& window_;
@@ -136,6 +142,7 @@ class OnlineServices : public QObject {
   KeyringOnDemand passwords_;
   QPointer<OptionsWindow> options_;
   QPointer<AboutWindow> about_;
+  QPointer<ui::HelpWindow> help_;
 
   bool exiting_ = false;
   bool proxyPending_ = false;
