@@ -24,6 +24,8 @@ constexpr char kNestedCalls[] = "hyp(hyp(1,2),sq(mid(3,4)))+norm3(1,2,sq(2))*mid
 // defined, as when documents are loaded: a line without any call costs more then, so lines that
 // need no function are measured both ways.
 void FreshEngine(bool functions) {
+  // The engine every benchmark runs on, made once; each starts it afresh.
+  static engine::Calculator calculator;
   engine::State() = engine::EngineState{};
   engine::ClearVariables();
   engine::State().AutoRoundDigits = -1;

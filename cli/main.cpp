@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tallymarker-eval: evaluates expressions with the calculator's engine, one result line each.
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "engine/calculator.h"
+#include "engine/engine_state.h"
 #include "engine/normalize.h"
 #include "engine/result_texts.h"
+#include "engine/variables.h"
 #include "tallymarker/version.h"
 #include "ui/names/function_documents.h"
 
@@ -50,11 +54,13 @@ constexpr std::string_view kHelp =
     "Expressions come from the EXPR arguments or, when there are none, from standard\n"
     "input, one per line; variables keep their values from line to line. A line of\n"
     "only spaces is skipped; every other line prints one line: the result, or Error:\n"
-    "and the error message.\n"
+    "and the error message. A line longer than the engine takes (32,767 characters)\n"
+    "fails with Error:Overflow error!, however long it is.\n"
     "\n"
     "Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage\n"
-    "error or a --functions folder that cannot be read, 3 when the output cannot be\n"
-    "written or memory runs out.\n";
+    "error, a --functions folder that cannot be read or a standard input that cannot\n"
+    "be read at all, 3 when the output cannot be written, memory runs out or reading\n"
+    "the standard input fails after some of it was read.\n";
 
 // Exit status for an output that cannot be written and for memory that runs out.
 constexpr int kTrouble = 3;
@@ -170,11 +176,12 @@ int ParseArguments(int argc, char** argv, Options& options) {
       options.degrees = true;
     } else if (arg == "--round") {
       if (!takeValue()) return UsageError("--round needs N (0 to 22) or off");
+      // Digits only: "-0" reads as 0 but names no number of places.
       int n = -1;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (value == "off") {
         options.round = -1;
-      } else if (ec == std::errc() && ptr == value.data() + value.size() && n >= 0 && n <= 22) {
+      } else if (ec == std::errc() && ptr == value.data() + value.size() && value[0] != '-' && n <= 22) {
         options.round = n;
       } else {
         return UsageError("--round takes a number from 0 to 22, or off");
@@ -225,18 +232,27 @@ int LoadFunctions(engine::Calculator& calculator, const std::string& folder) {
 
 class Evaluator {
  public:
-  explicit Evaluator(const Options& options) : options_(options) {}
+  Evaluator(engine::Calculator& calculator, const Options& options)
+      : calculator_(calculator), options_(options) {}
 
   void Line(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // The calculator ignores input that is only spaces.
     if (engine::TrimSpaces(line).empty()) return;
     const engine::ResultTexts texts =
-        engine::EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative);
+        calculator_.EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative);
     failed_ = failed_ || texts.Failed;
     out_ += options_.codes ? texts.Entry : texts.RowResult;
     out_ += '\n';
     if (out_.size() > (1 << 16)) Flush();
+  }
+
+  // A line longer than the engine takes fails as the engine fails it, without being evaluated.
+  void TooLong() {
+    failed_ = true;
+    out_ += options_.codes ? "Error#" + std::to_string(engine::ErrOverflow)
+                           : "Error:" + std::string(engine::ErrorMessage(engine::ErrOverflow));
+    out_ += '\n';
   }
 
   // False once the output cannot be written.
@@ -249,33 +265,126 @@ class Evaluator {
   bool Failed() const { return failed_; }
 
  private:
+  engine::Calculator& calculator_;
   const Options& options_;
   std::string out_;
   bool failed_ = false;
 };
 
+// The most of a line that is kept: the engine takes 32,767 characters, and none of them is
+// longer than three bytes. Leading spaces, which the engine drops, are not kept either.
+constexpr std::size_t kLineRoom = 3 * engine::MaxNameIndexLength;
+
+// One line of standard input as its pieces arrive, kept up to kLineRoom bytes, so a line that
+// never ends costs no more memory than one the engine could take.
+class LineCollector {
+ public:
+  void Add(std::string_view piece) {
+    if (line_.empty()) piece.remove_prefix(std::min(piece.find_first_not_of(' '), piece.size()));
+    if (line_.size() < kLineRoom) {
+      const std::size_t take = std::min(piece.size(), kLineRoom - line_.size());
+      line_.append(piece.substr(0, take));
+      piece.remove_prefix(take);
+      if (line_.size() == kLineRoom) spare_ = 3;  // the character at the end is kept whole
+    }
+    // Past the room, spaces are dropped, and a carriage return that ends the line: neither
+    // changes the answer there. Any other character makes the line too long unless it starts a
+    // note, so it is kept whole to tell, and nothing after it.
+    for (const char c : piece) {
+      if (spare_ > 0 && IsContinuation(c)) {
+        line_ += c;
+        --spare_;
+        continue;
+      }
+      spare_ = 0;
+      if (cut_) return;
+      if (return_) {
+        cut_ = true;
+        return;
+      }
+      if (c == ' ') continue;
+      if (c == '\r') {
+        return_ = true;
+        continue;
+      }
+      line_ += c;
+      cut_ = true;
+      spare_ = 3;
+    }
+  }
+
+  bool Empty() const { return line_.empty(); }
+
+  // Answers the line and starts the next one. A cut line is answered as it would be whole when
+  // what was kept holds the start of its note; otherwise it is too long for the engine.
+  void AnswerWith(Evaluator& evaluator) {
+    if (cut_ && !InNote())
+      evaluator.TooLong();
+    else
+      evaluator.Line(line_);
+    line_.clear();
+    cut_ = return_ = false;
+    spare_ = 0;
+  }
+
+ private:
+  static bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+  // Whether the kept part holds the start of a note, in any of the forms the engine reads as '.
+  bool InNote() const {
+    std::string folded = line_;
+    engine::FoldFullWidth(folded);
+    return folded.find('\'') != std::string::npos;
+  }
+
+  std::string line_;
+  bool cut_ = false;       // bytes of the line were left out
+  bool return_ = false;    // a carriage return past the room, left out
+  std::size_t spare_ = 0;  // continuation bytes still kept for the last character
+};
+
+// Waits until a descriptor left non-blocking by whoever opened it has something to read.
+bool AwaitInput() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  int ready;
+  do {
+    ready = ::poll(&input, 1, -1);
+  } while (ready < 0 && errno == EINTR);
+  return ready >= 0;
+}
+
 // Reads standard input in chunks and answers every complete line of a chunk before the next
-// read, so a pipe is fast and an interactive session sees each answer at once. Only the newly
-// read bytes are searched for line ends, so a long line costs its length once. Stops at the
-// first answer that cannot be written.
-void EvaluateInput(Evaluator& evaluator) {
-  std::string pending;
+// read, so a pipe is fast and an interactive session sees each answer at once. Stops at the
+// first answer that cannot be written. Returns -1 to go on, or the exit status when standard
+// input cannot be read: 2 when nothing could be read, 3 after some of it was; the line a read
+// error cuts is not answered.
+int EvaluateInput(Evaluator& evaluator) {
+  LineCollector line;
   char buffer[1 << 16];
+  bool readSome = false;
   for (;;) {
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    std::size_t from = pending.size();
-    pending.append(buffer, static_cast<std::size_t>(n));
-    std::size_t start = 0;
-    for (std::size_t at; (at = pending.find('\n', from)) != std::string::npos; start = from = at + 1) {
-      evaluator.Line(std::string_view(pending).substr(start, at - start));
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && AwaitInput()) continue;
+    if (n < 0) {
+      const int error = errno;
+      evaluator.Flush();
+      std::fprintf(stderr, "tallymarker-eval: cannot read the input: %s\n", std::strerror(error));
+      return readSome ? kTrouble : 2;
     }
-    pending.erase(0, start);
-    if (!evaluator.Flush()) return;
+    if (n == 0) break;
+    readSome = true;
+    std::string_view chunk(buffer, static_cast<std::size_t>(n));
+    for (std::size_t at; (at = chunk.find('\n')) != std::string_view::npos; chunk.remove_prefix(at + 1)) {
+      line.Add(chunk.substr(0, at));
+      line.AnswerWith(evaluator);
+    }
+    line.Add(chunk);
+    if (!evaluator.Flush()) return -1;
   }
-  if (!pending.empty()) evaluator.Line(pending);
+  if (!line.Empty()) line.AnswerWith(evaluator);
   evaluator.Flush();
+  return -1;
 }
 
 int Run(int argc, char** argv) {
@@ -289,9 +398,9 @@ int Run(int argc, char** argv) {
     if (const int status = LoadFunctions(calculator, options.functions); status >= 0) return status;
   }
 
-  Evaluator evaluator(options);
+  Evaluator evaluator(calculator, options);
   if (options.expressions.empty()) {
-    EvaluateInput(evaluator);
+    if (const int status = EvaluateInput(evaluator); status >= 0) return Finish(status);
   } else {
     for (const std::string& expression : options.expressions) {
       evaluator.Line(expression);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/calculator.h"
 
+#include <cassert>
+
 #include "engine/custom_functions.h"
+#include "engine/engine_state.h"
 #include "engine/variables.h"
 
 namespace engine {
@@ -19,26 +22,38 @@ class ErrorBoxSwitch {
 
 }  // namespace
 
-Calculator::Calculator(ErrorBoxHook errorBox) {
-  State() = EngineState{};
+Calculator::Calculator(ErrorBoxHook errorBox) : state_(std::make_unique<EngineState>()) {
+  assert(detail::running == nullptr && "one Calculator at a time");
+  EngineState& s = Enter();
   engine::ClearVariables();
   InitEngine();
   // Evaluation errors appear in the display only; the box is for definitions.
-  State().ShowErrorBox = false;
-  State().AutoRoundDigits = -1;
-  SetErrorBoxHook(std::move(errorBox));
+  s.ShowErrorBox = false;
+  s.AutoRoundDigits = -1;
+  s.BoxHook = std::move(errorBox);
 }
 
 Calculator::~Calculator() {
-  SetErrorBoxHook({});
+  if (detail::running == state_.get()) detail::running = nullptr;
+}
+
+EngineState& Calculator::Enter() const {
+  detail::running = state_.get();
+  return *state_;
 }
 
 Evaluation Calculator::Evaluate(std::string line, BaseView view, bool formatNegative) {
+  Enter();
   return EvaluateInDetail(std::move(line), view, formatNegative);
 }
 
+ResultTexts Calculator::EvaluateForDisplay(std::string line, BaseView view, bool formatNegative) {
+  Enter();
+  return engine::EvaluateForDisplay(std::move(line), view, formatNegative);
+}
+
 BaseText Calculator::InBase(double value, const std::string& resultText, BaseView view, bool formatNegative) {
-  EngineState& s = State();
+  EngineState& s = Enter();
   s.ErrorFlag = false;
   BaseText shown;
   shown.Text = BaseViewText(value, resultText, view, formatNegative);
@@ -48,23 +63,24 @@ BaseText Calculator::InBase(double value, const std::string& resultText, BaseVie
 }
 
 void Calculator::SetRounding(int digits) {
-  State().AutoRoundDigits = digits;
+  Enter().AutoRoundDigits = digits;
 }
 
 int Calculator::Rounding() const {
-  return State().AutoRoundDigits;
+  return state_->AutoRoundDigits;
 }
 
 void Calculator::SetDegrees(bool degrees) {
-  State().Degrees = degrees;
+  Enter().Degrees = degrees;
 }
 
 bool Calculator::Degrees() const {
-  return State().Degrees;
+  return state_->Degrees;
 }
 
 bool Calculator::DefineFunction(std::string_view name, std::string_view parameterText,
                                 std::string_view expressionList, std::string_view description, ErrorBox box) {
+  Enter();
   const ErrorBoxSwitch on(box);
   return AddCustomFunction(name, parameterText, expressionList, description);
 }
@@ -72,31 +88,35 @@ bool Calculator::DefineFunction(std::string_view name, std::string_view paramete
 bool Calculator::RedefineFunction(std::string_view name, std::string_view parameterText,
                                   std::string_view expressionList, std::string_view description,
                                   ErrorBox box) {
+  Enter();
   const ErrorBoxSwitch on(box);
   return RedefineCustomFunction(name, parameterText, expressionList, description);
 }
 
 bool Calculator::HasFunction(std::string_view name) const {
+  Enter();
   return FindCustomFunction(name) != 0;
 }
 
 void Calculator::RemoveFunction(std::string_view name) {
+  Enter();
   // False only when the engine holds no function at all: then there is nothing to take out.
   RemoveCustomFunction(name);
 }
 
 void Calculator::ClearVariables() {
+  Enter();
   engine::ClearVariables();
 }
 
 std::vector<VariableRecord> Calculator::VariableValues() const {
-  const std::vector<VariableRecord>& records = State().Variables.Records;
+  const std::vector<VariableRecord>& records = state_->Variables.Records;
   if (records.size() <= 1) return {};
   return {records.begin() + 1, records.end()};
 }
 
 bool Calculator::SetVariable(std::string_view name, double value) {
-  VariableTable& table = State().Variables;
+  VariableTable& table = Enter().Variables;
   if (!VariableExists(name)) {
     // Checked first, so a full table reports nothing into the engine's error state.
     if (table.NameIndex.size() + name.size() + 2 > MaxNameIndexLength) return false;
@@ -108,6 +128,7 @@ bool Calculator::SetVariable(std::string_view name, double value) {
 
 std::vector<std::pair<std::string, std::string>> Calculator::Variables() const {
   std::vector<std::pair<std::string, std::string>> pairs;
+  Enter();
   ListVariables(pairs);
   return pairs;
 }

@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows' one way to the engine. The engine keeps one state for the whole program, so there
-// is one Calculator at a time: making one resets that state, and the windows judge each answer
-// from what the call returned rather than from the engine's error state read later.
+// The one way to the engine from outside it. Each Calculator owns an engine of its own, fresh
+// when it is made; the windows judge each answer from what the call returned.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/base_view.h"
-#include "engine/engine_state.h"
 #include "engine/result_texts.h"
 
 namespace engine {
+
+struct EngineState;
+
+// Shows the error box (title, text); without it nothing is shown.
+using ErrorBoxHook = std::function<void(const std::string& title, const std::string& text)>;
+
+struct VariableRecord {
+  std::string Name;
+  double Value = 0;
+};
 
 // An answer shown in another base.
 struct BaseText {
@@ -25,6 +35,9 @@ struct BaseText {
 // Whether a definition that fails shows the engine's error box.
 enum class ErrorBox { Shown, Quiet };
 
+// The engine's routines reach the state of the running Calculator through one pointer that
+// each call sets, so only one may be alive at a time: a second is a programming error, which a
+// debug build stops at.
 class Calculator {
  public:
   // `errorBox` shows a definition's error (title, text) while ErrorBox::Shown asks for it.
@@ -34,6 +47,8 @@ class Calculator {
   Calculator& operator=(const Calculator&) = delete;
 
   Evaluation Evaluate(std::string line, BaseView view, bool formatNegative);
+  // The same texts without what a later base view needs, for a caller that shows them only.
+  ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative);
   BaseText InBase(double value, const std::string& resultText, BaseView view, bool formatNegative);
 
   // Digits the answers are rounded to; -1 is off.
@@ -60,6 +75,12 @@ class Calculator {
   // A new name is created as a line naming it would create it; then it takes the value. False,
   // with the engine's state untouched, for a name beyond what the table holds.
   bool SetVariable(std::string_view name, double value);
+
+ private:
+  // Makes this calculator's state the one the engine's routines reach.
+  EngineState& Enter() const;
+
+  std::unique_ptr<EngineState> state_;
 };
 
 }  // namespace engine

@@ -113,9 +113,12 @@ bool ReadsError(std::string_view text) {
   return true;
 }
 
-bool DelimiterOrNone(const std::string& text, std::ptrdiff_t at) {
-  return at < 0 || static_cast<std::size_t>(at) >= text.size() ||
-         IsDelimiter(text[static_cast<std::size_t>(at)]);
+// Whether a parameter's name next to `at` ends there: at either end of the body, a delimiter or a
+// space. A space counts so that a body written as "a * a" reads its parameter, not a variable a.
+bool BoundsParameter(const std::string& body, std::ptrdiff_t at) {
+  if (at < 0 || static_cast<std::size_t>(at) >= body.size()) return true;
+  const char c = body[static_cast<std::size_t>(at)];
+  return c == ' ' || IsDelimiter(c);
 }
 
 // Expands the first call of the custom function `name` in `s` at or after `from` (the caller
@@ -280,9 +283,9 @@ void PrepareBody(CustomFunctionEntry& entry) {
       if (a == std::string::npos) break;
       const auto before = static_cast<std::ptrdiff_t>(a) - 1;
       const auto after = static_cast<std::ptrdiff_t>(a + length);
-      if (DelimiterOrNone(body, before) && DelimiterOrNone(body, after)) {
+      if (BoundsParameter(body, before) && BoundsParameter(body, after)) {
         body.replace(a, length, "{" + p + "}");
-        from = a + length + 3;  // past the closing brace and the delimiter after it
+        from = a + length + 3;  // past the closing brace and what bounds it after
       } else {
         from = a + 1;
       }

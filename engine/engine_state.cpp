@@ -26,11 +26,6 @@ constexpr std::array<std::string_view, 13> kMessages = {
     "Can not set value to functions!",
 };
 
-ErrorBoxHook& Hook() {
-  static ErrorBoxHook hook;
-  return hook;
-}
-
 }  // namespace
 
 std::string_view ErrorMessage(int code) {
@@ -55,7 +50,7 @@ bool ScanText::Blank() const {
 }
 
 namespace detail {
-EngineState state;
+EngineState* running = nullptr;
 }
 
 std::size_t ArgumentCount() {
@@ -67,7 +62,7 @@ std::string ArgumentText(std::size_t i) {
 }
 
 void SetErrorBoxHook(ErrorBoxHook hook) {
-  Hook() = std::move(hook);
+  State().BoxHook = std::move(hook);
 }
 
 void InitEngine() {
@@ -79,9 +74,9 @@ void InitEngine() {
 void ReportError(int code) {
   EngineState& s = State();
   if (!s.ErrorFlag) {
-    if (s.ShowErrorBox && Hook()) {
-      Hook()(s.ErrorTitle,
-             "ErrNum:" + std::to_string(code) + "\r\nErrInformation:" + std::string(ErrorMessage(code)));
+    if (s.ShowErrorBox && s.BoxHook) {
+      s.BoxHook(s.ErrorTitle,
+                "ErrNum:" + std::to_string(code) + "\r\nErrInformation:" + std::string(ErrorMessage(code)));
     }
     s.ErrorFlag = true;
   }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one engine-wide record, the error catalogue and the error reporter.
+// The engine's record, the error catalogue and the error reporter.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/calculator.h"
 #include "engine/custom_functions.h"
 #include "engine/variables.h"
 
@@ -62,6 +62,7 @@ struct EngineState {
   std::string ErrorText;
   bool ShowErrorBox = false;
   std::string ErrorTitle;
+  ErrorBoxHook BoxHook;  // without it nothing is shown
   double LastResult = 0;
   int AutoRoundDigits = 0;  // -1 (or anything outside 0..22) is off
   // Angles in degrees instead of radians, for sin cos tan cot sec csc and arcsin .. arccsc.
@@ -88,20 +89,19 @@ struct EngineState {
 };
 
 namespace detail {
-extern EngineState state;
-}
+// The state of the Calculator that is running: each of its calls sets it.
+extern EngineState* running;
+}  // namespace detail
 
-// The engine-wide state; every engine routine reaches it through here.
+// The running Calculator's state; every engine routine reaches it through here.
 inline EngineState& State() {
-  return detail::state;
+  return *detail::running;
 }
 
 // Number of elements of ArgumentValues, and the text of element i (NumberToText of its value).
 std::size_t ArgumentCount();
 std::string ArgumentText(std::size_t i);
 
-// Shows the error box; the windows set it, and without it nothing is shown.
-using ErrorBoxHook = std::function<void(const std::string& title, const std::string& text)>;
 void SetErrorBoxHook(ErrorBoxHook hook);
 
 // Switches the error box on with its title.

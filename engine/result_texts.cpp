@@ -9,21 +9,24 @@
 
 namespace engine {
 
-Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative) {
-  EngineState& s = State();
-  Evaluation evaluation;
+namespace {
+
+// Evaluates the line into `evaluation`. Without `keepResultText` its result text moves into the
+// display when that shows it unchanged, and evaluation.ResultText is left empty.
+void Evaluate(std::string line, BaseView view, bool formatNegative, bool keepResultText,
+              Evaluation& evaluation) {
+  const EngineState& s = State();
   evaluation.ResultText = EvaluateLine(std::move(line));
   evaluation.Value = s.LastResult;
   evaluation.LineFailed = s.ErrorFlag;
-  const std::string& resultText = evaluation.ResultText;
+  std::string& resultText = evaluation.ResultText;
   ResultTexts& texts = evaluation.Texts;
   if (!s.ErrorFlag && view == BaseView::Decimal && !resultText.empty() && resultText.front() != ' ' &&
       resultText.back() != ' ') {
-    texts.Display = resultText;  // what the decimal view would show
+    // What the decimal view would show.
+    texts.Display = keepResultText ? resultText : std::move(resultText);
   } else if (!s.ErrorFlag) {
     texts.Display = BaseViewText(evaluation.Value, resultText, view, formatNegative);
-  } else {
-    texts.Display = resultText;
   }
   // The base view can fail too, so the flag is read only now.
   texts.Failed = s.ErrorFlag;
@@ -36,11 +39,20 @@ Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative
     texts.Entry = std::string(TrimSpaces(texts.Display));
     texts.RowResult = texts.Display;
   }
+}
+
+}  // namespace
+
+Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative) {
+  Evaluation evaluation;
+  Evaluate(std::move(line), view, formatNegative, true, evaluation);
   return evaluation;
 }
 
 ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative) {
-  return EvaluateInDetail(std::move(line), view, formatNegative).Texts;
+  Evaluation evaluation;
+  Evaluate(std::move(line), view, formatNegative, false, evaluation);
+  return std::move(evaluation.Texts);
 }
 
 }  // namespace engine

@@ -8,12 +8,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "engine/calculator.h"
 
-struct VariableRecord {
-  std::string Name;
-  double Value = 0;
-};
+namespace engine {
 
 struct VariableTable {
   // Every name in braces, in creation order: "{x}{y}{rate}".

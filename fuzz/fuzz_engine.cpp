@@ -54,6 +54,7 @@ void Check(bool ok, const char* promise, std::string_view line, std::string_view
 // Starts every input from the same engine, so a saved crash reproduces on its own.
 void ResetEngine(int roundDigits, bool errorBox) {
   engine::State() = engine::EngineState{};
+  engine::SetErrorBoxHook([](const std::string&, const std::string&) { ++g_boxes; });
   engine::ClearVariables();
   engine::State().AutoRoundDigits = roundDigits;
   if (errorBox) engine::InitEngine();
@@ -162,7 +163,8 @@ void CheckVariableTable() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::SetErrorBoxHook([](const std::string&, const std::string&) { ++g_boxes; });
+  // The engine every input runs on; ResetEngine starts each one afresh.
+  static engine::Calculator calculator;
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "toolkit/click_label.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/spaces.h"
 #include "toolkit/twips.h"
 
 namespace shell {
@@ -146,9 +147,9 @@ AboutWindow::AboutWindow(const AppSettings& settings, const QColor& background, 
   notice->setAlignment(Qt::AlignCenter);
 
   connect(mail, &toolkit::ClickLabel::Clicked, this,
-          [this, mail] { emit MailClicked(TrimSpaces(mail->text())); });
+          [this, mail] { emit MailClicked(toolkit::TrimSpaces(mail->text())); });
   connect(bugMail, &toolkit::ClickLabel::Clicked, this,
-          [this, bugMail] { emit BugReportClicked(TrimSpaces(bugMail->text())); });
+          [this, bugMail] { emit BugReportClicked(toolkit::TrimSpaces(bugMail->text())); });
   connect(website, &toolkit::ClickLabel::Clicked, this, &AboutWindow::WebsiteClicked);
 }
 

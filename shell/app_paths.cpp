@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/app_paths.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <string>
+#include <vector>
 
 #include "ui/names/function_documents.h"
 
@@ -20,6 +29,21 @@ std::string ToPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
+// `name` with " (moved)" or " (moved N)" before its extension.
+std::string MovedName(const std::string& name, int attempt) {
+  const std::size_t dot = name.rfind('.');
+  const std::size_t stem = dot == std::string::npos || dot == 0 ? name.size() : dot;
+  const std::string mark = attempt == 1 ? " (moved)" : " (moved " + std::to_string(attempt) + ")";
+  return name.substr(0, stem) + mark + name.substr(stem);
+}
+
+// Never over a file that is there: the rename fails instead.
+bool MoveWithoutReplacing(const std::string& from, const std::string& to, int* error) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  *error = errno;
+  return false;
+}
+
 }  // namespace
 
 ProgramPaths DetectProgramPaths(const QString& programFolder) {
@@ -28,11 +52,58 @@ ProgramPaths DetectProgramPaths(const QString& programFolder) {
     const QString shared = QDir::cleanPath(programFolder + QStringLiteral("/../share/tallymarker"));
     if (QFileInfo(shared).isDir()) {
       // The shared folder is not the user's to write; the functions go to the user's data folder.
-      const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-      return {shared, JoinPath(data, QString::fromUtf8(names::FunctionFolderName))};
+      const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
+                           QCoreApplication::organizationName();
+      const QString name = QString::fromUtf8(names::FunctionFolderName);
+      return {shared, JoinPath(data, name),
+              JoinPath(data + u'/' + QCoreApplication::applicationName(), name)};
     }
   }
   return {programFolder, FromPath(names::FunctionFolder(ToPath(programFolder)))};
+}
+
+FunctionFolderMove MoveFunctionDocuments(const QString& oldFolder, const QString& newFolder) {
+  FunctionFolderMove result;
+  const std::string from = ToPath(oldFolder);
+  const std::string to = ToPath(newFolder);
+  DIR* folder = ::opendir(from.c_str());
+  if (!folder) {
+    if (errno != ENOENT && errno != ENOTDIR) result.left << oldFolder;
+    return result;
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(folder);
+  if (!names.empty() && !QDir().mkpath(newFolder)) {
+    result.left << oldFolder;
+    return result;
+  }
+  for (const std::string& name : names) {
+    const std::string source = from + '/' + name;
+    struct stat info {};
+    if (::lstat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+      result.left << FromPath(name);
+      continue;
+    }
+    int error = 0;
+    bool moved = MoveWithoutReplacing(source, to + '/' + name, &error);
+    for (int attempt = 1; !moved && error == EEXIST && attempt < 100; ++attempt) {
+      const std::string other = MovedName(name, attempt);
+      moved = MoveWithoutReplacing(source, to + '/' + other, &error);
+      if (moved) result.renamed.append({FromPath(name), FromPath(other)});
+    }
+    if (moved) {
+      ++result.moved;
+    } else {
+      result.left << FromPath(name);
+    }
+  }
+  // Only empty folders go; anything left keeps them.
+  if (::rmdir(from.c_str()) == 0) ::rmdir(ToPath(QFileInfo(oldFolder).path()).c_str());
+  return result;
 }
 
 QString JoinPath(const QString& folder, const QString& name) {

@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +15,8 @@
 #include "shell/session_keeper.h"
 #include "shell/tool_windows.h"
 #include "shell/tray_icon.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/platform.h"
 #include "toolkit/twips.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
@@ -28,31 +31,42 @@ namespace {
 // How long after start-up the tool windows, the tray icon and the online services come at the
 // latest, painted or not.
 constexpr int kLatestServicesStartMs = 500;
+// A change of the window's settings is written this long after the last one, so that a window
+// dragged about is written once.
+constexpr int kSettingsWriteDelayMs = 1000;
 
-enum OptionIndex { OptExpressionList = 0, OptInputPanel = 3, OptOnTop = 4 };
-
-// Wayland lets no program learn or set its window's place.
 bool PositionsReported() {
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return !toolkit::WaylandPlatform(QGuiApplication::platformName());
 }
 
 }  // namespace
 
 Application::Application(QSettings& store, ProgramPaths paths, QObject* parent)
-    : QObject(parent), store_(store), paths_(std::move(paths)), quit_([] { QCoreApplication::quit(); }) {}
+    : QObject(parent), store_(store), paths_(std::move(paths)), quit_([] { QCoreApplication::quit(); }) {
+  settingsWrite_.setSingleShot(true);
+  settingsWrite_.setInterval(kSettingsWriteDelayMs);
+  connect(&settingsWrite_, &QTimer::timeout, this, &Application::WriteChangedSettings);
+}
 
 Application::~Application() = default;
+
+void Application::KeepSessionIn(const QString& path, SessionPrefetch* prefetch) {
+  KeepSessionIn(QFile::encodeName(path).toStdString(), prefetch);
+}
 
 void Application::LoadSettings() {
   settings_.Load(store_);
 }
 
 void Application::StartApplication() {
+  starting_ = true;
   LoadSettings();
   // What a save cut short left in the function folder goes before anything reads the folder.
   names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
+  if (!paths_.oldFunctionFolder.isEmpty()) MoveOldFunctionFolder();
   calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
   window_ = std::make_unique<ui::MainWindow>(*calculator_);
+  for (const QString& text : std::exchange(pendingNotices_, {})) window_->ShowNotice(text);
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
   ApplyWindowSettings();
@@ -68,9 +82,32 @@ void Application::StartApplication() {
   qApp->installEventFilter(this);
   // A window that is never painted (started minimised or on another desktop) still gets them.
   QTimer::singleShot(kLatestServicesStartMs, this, &Application::StartDeferred);
+  starting_ = false;
+  if (endedDuringStart_) {
+    // A quit before the event loop runs is lost; the end comes as soon as it runs.
+    QTimer::singleShot(0, this, &Application::EndSession);
+    return;
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void Application::MoveOldFunctionFolder() {
+  names::RemoveSaveLeftovers(QFile::encodeName(paths_.oldFunctionFolder).toStdString());
+  const FunctionFolderMove move = MoveFunctionDocuments(paths_.oldFunctionFolder, paths_.functionFolder);
+  if (!move.left.isEmpty()) {
+    qWarning("Tallymarker: not moved from %s to %s: %s", qPrintable(paths_.oldFunctionFolder),
+             qPrintable(paths_.functionFolder), qPrintable(move.left.join(QStringLiteral(", "))));
+  }
+  if (move.renamed.isEmpty()) return;
+  QStringList names;
+  for (const auto& [was, now] : move.renamed) names << was + QStringLiteral(" \u2192 ") + now;
+  Notice(QCoreApplication::translate("Application",
+                                     "The custom functions are now kept in %1. The old folder %2 held "
+                                     "documents whose names were taken there already; both were kept, "
+                                     "the moved ones renamed:\n%3")
+             .arg(paths_.functionFolder, paths_.oldFunctionFolder, names.join(u'\n')));
 }
 
 void Application::StartServices() {
@@ -93,6 +130,9 @@ void Application::StartDeferred() {
   StartServices();
   if (startTrimmed_) return;
   startTrimmed_ = true;
+  // What the start itself set and placed is written at Exit as before; what changes from now on
+  // is written as it changes.
+  connect(window_.get(), &ui::MainWindow::SettingsChanged, &settingsWrite_, qOverload<>(&QTimer::start));
   // What the start freed in its heaps (the kept session's parse, the font configuration's scratch
   // on the reader threads) goes back to the system rather than staying resident all day.
   malloc_trim(0);
@@ -101,13 +141,13 @@ void Application::StartDeferred() {
 void Application::MakeToolWindows() {
   if (variables_) return;
   // Both fill themselves from the engine and the loaded folder as they stand now.
-  variables_ = std::make_unique<names::VariableListWindow>(*calculator_, window_.get());
-  manager_ = std::make_unique<names::CustomFunctionManager>(*calculator_, paths_.functionFolder,
-                                                            std::move(*loadedFunctions_), window_.get());
+  variables_ = new names::VariableListWindow(*calculator_, window_.get());
+  manager_ = new names::CustomFunctionManager(*calculator_, paths_.functionFolder,
+                                              std::move(*loadedFunctions_), window_.get());
   loadedFunctions_.reset();
   window_->SetToolWindowsMaker({});
   AttachToolWindows(*window_, *variables_, *manager_);
-  connect(variables_.get(), &names::VariableListWindow::Cleared, this, [this] {
+  connect(variables_, &names::VariableListWindow::Cleared, this, [this] {
     if (session_) session_->VariablesCleared();
   });
 }
@@ -124,6 +164,10 @@ names::CustomFunctionManager& Application::FunctionManager() {
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Show:
+      if (auto* box = qobject_cast<QDialog*>(watched); box && endedDuringStart_ && box->isModal())
+        QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+      break;
     case QEvent::Paint:
       // Also through the window's own filter once input has started the services.
       if (watched == window_.get() && !deferredQueued_) {
@@ -165,17 +209,38 @@ void Application::StartSession() {
   connect(session_.get(), &SessionKeeper::CannotKeep, this, &Application::SessionNotice);
   window_->installEventFilter(this);
   session_->Restore(prefetch_);
+  if (sessionUnlocked_ && SwitchOn(settings_.Value(SettingKey::KeepSession))) {
+    SessionNotice(QCoreApplication::translate(
+        "Application",
+        "Neither the runtime folder nor the state folder can hold the lock that keeps a "
+        "second Tallymarker from writing the same session: this session is not kept."));
+  }
+}
+
+void Application::Notice(const QString& text) {
+  SessionNotice(text);
 }
 
 void Application::SessionNotice(const QString& text) {
+  if (ended_) return;
   // In the window's notice bar, never a box: the failure is met while the user types, and a box
-  // would take the next line and close on its Return unread.
-  if (!ended_) window_->ShowNotice(text);
+  // would take the next line and close on its Return unread. Before there is a window, it waits.
+  if (window_)
+    window_->ShowNotice(text);
+  else if (!pendingNotices_.contains(text))
+    pendingNotices_ << text;
 }
 
 void Application::ConnectWindow() {
   ui::MainWindow* window = window_.get();
   connect(window, &ui::MainWindow::ExitRequested, this, [this] { ExitTallymarker(); });
+  // Once per user: a window that went away from its close box may look like a program that ended.
+  connect(window, &ui::MainWindow::ClosedToTray, this, [this] {
+    if (SwitchOn(settings_.Value(SettingKey::TrayMessageShown))) return;
+    Tray().SayStillRunning();
+    settings_.SetValue(SettingKey::TrayMessageShown, SwitchText(true));
+    settings_.WriteValue(store_, SettingKey::TrayMessageShown);
+  });
   // A command for the online services that comes before they are there (not as input, which starts
   // them: from the accessibility bus) starts them and is handed on; later they take it themselves.
   auto handOn = [this, window](auto signal, auto command) {
@@ -186,7 +251,8 @@ void Application::ConnectWindow() {
     });
   };
   handOn(&ui::MainWindow::OptionsRequested, [this] { online_->OpenOptions(); });
-  handOn(&ui::MainWindow::InformationPicked, [this](int entry) { online_->RunInformation(entry); });
+  handOn(&ui::MainWindow::InformationPicked,
+         [this](ui::InformationEntry entry) { online_->RunInformation(entry); });
   handOn(&ui::MainWindow::HelpRequested, [this] { online_->ShowHelp(); });
   handOn(&ui::MainWindow::AboutRequested, [this] { online_->ShowAbout(); });
   handOn(&ui::MainWindow::HomePageRequested, [this] { online_->OpenHomePage(); });
@@ -224,27 +290,38 @@ void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
-  window_->SetOption(OptExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
-  window_->SetOption(OptInputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
-  window_->SetOption(OptOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
-  window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? 1 : 0);
+  window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
+  window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
+  window_->SetOption(ui::PanelOption::StayOnTop, SwitchOn(settings_.Value(SettingKey::SOT)));
+  window_->ToggleQuickReference(SwitchOn(settings_.Value(SettingKey::QR)) ? ui::Visibility::Shown
+                                                                          : ui::Visibility::Hidden);
   // After the panels: the screen's room for the extra height depends on which are shown.
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
 }
 
-bool Application::SaveSettings() {
+void Application::GatherWindowSettings() {
   if (PositionsReported()) {
     settings_.SetValue(SettingKey::X, FormatPosition(toolkit::PixelsToTwips(window_->x())));
     settings_.SetValue(SettingKey::Y, FormatPosition(toolkit::PixelsToTwips(window_->y())));
   }
-  settings_.SetValue(SettingKey::EL, SwitchText(window_->Option(OptExpressionList)));
-  settings_.SetValue(SettingKey::IP, SwitchText(window_->Option(OptInputPanel)));
-  settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(OptOnTop)));
+  settings_.SetValue(SettingKey::EL, SwitchText(window_->Option(ui::PanelOption::ExpressionList)));
+  settings_.SetValue(SettingKey::IP, SwitchText(window_->Option(ui::PanelOption::InputPanel)));
+  settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(ui::PanelOption::StayOnTop)));
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
+}
+
+bool Application::SaveSettings() {
+  GatherWindowSettings();
   return settings_.WriteChanged(store_);
+}
+
+void Application::WriteChangedSettings() {
+  if (ended_) return;
+  GatherWindowSettings();
+  if (settings_.HasChanges()) SaveOrReport();
 }
 
 void Application::SaveOrReport() {
@@ -267,6 +344,14 @@ bool Application::ExitTallymarker() {
 
 void Application::EndSession() {
   if (ended_) return;
+  if (starting_) {
+    // A box of the start is open (the functions' folder): it goes now, and any later one of the
+    // same start as it comes.
+    endedDuringStart_ = true;
+    qApp->installEventFilter(this);
+    toolkit::DismissOpenBox();
+    return;
+  }
   if (online_) online_->PrepareForExit();
   SaveOrReport();
   Quit();

@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QSettings>
+#include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "shell/app_paths.h"
 #include "shell/settings.h"
@@ -44,10 +47,15 @@ class Application : public QObject {
   // The instance that holds the single-instance lock keeps its session in this file; without a
   // call (a second instance, the tests) nothing is kept. Before StartApplication. What `prefetch`
   // (which outlives the application) has read is used when it read this file as it is.
-  void KeepSessionIn(const QString& path, SessionPrefetch* prefetch = nullptr) {
-    sessionPath_ = path;
+  void KeepSessionIn(const QString& path, SessionPrefetch* prefetch = nullptr);
+  // `path` in the file system's bytes.
+  void KeepSessionIn(std::string path, SessionPrefetch* prefetch = nullptr) {
+    sessionPath_ = std::move(path);
     prefetch_ = prefetch;
   }
+  // No lock could be made to keep a second instance from writing the same session, so none is
+  // kept; the user is told when the settings ask for one.
+  void KeepNoSessionUnlocked() { sessionUnlocked_ = true; }
 
   // StartApplication after the single-instance question: the settings, the main window placed and
   // switched as they say, the stored custom functions defined, the kept session restored, then the
@@ -68,9 +76,13 @@ class Application : public QObject {
   // not Yes).
   bool ExitTallymarker();
   // The desktop session ends: the settings are written as at Exit, nothing asks, the program ends.
+  // During StartApplication the boxes of the start are dismissed and the end follows it.
   void EndSession();
   // Another start asked for the window.
   void ShowWindow();
+
+  // A notice for the user, in the main window's notice bar once there is a window.
+  void Notice(const QString& text);
 
   // SaveSettings: the window's place and switches into the settings, then every changed value into
   // the store. False when the store could not be written.
@@ -97,10 +109,17 @@ class Application : public QObject {
   void LoadSettings();
   void ApplyWindowSettings();
   void ConnectWindow();
-  // SaveSettings on the way out; a failed write is said on standard error.
+  // The window's place and switches into the settings.
+  void GatherWindowSettings();
+  // SaveSettings; a failed write is said on standard error.
   void SaveOrReport();
+  // Soon after a change, so that a run that ends without Exit (the display went away, taking the
+  // program with it) keeps it.
+  void WriteChangedSettings();
   void Quit();
   void StartSession();
+  // The documents of the folder earlier versions used go to the one used now, at the first start.
+  void MoveOldFunctionFolder();
   // After the first paint, or at the latest start-up's fallback: the rest of the main window (its
   // menus' entries, tool tips and icon), the tool windows and the services.
   void StartDeferred();
@@ -118,18 +137,26 @@ class Application : public QObject {
   std::unique_ptr<engine::Calculator> calculator_;
   std::unique_ptr<ui::MainWindow> window_;
   std::unique_ptr<TrayIcon> tray_;
-  std::unique_ptr<names::VariableListWindow> variables_;
-  std::unique_ptr<names::CustomFunctionManager> manager_;
+  // The tool windows belong to the main window, their Qt parent, and go with it.
+  names::VariableListWindow* variables_ = nullptr;
+  names::CustomFunctionManager* manager_ = nullptr;
   // What the function folder held at start, until the manager lists it.
   std::unique_ptr<names::LoadedFunctions> loadedFunctions_;
   // The information menu, help, Options and About; goes before the main window it serves.
   std::unique_ptr<OnlineServices> online_;
   // Uses the window, so it goes first.
   std::unique_ptr<SessionKeeper> session_;
-  QString sessionPath_;
+  std::string sessionPath_;
   SessionPrefetch* prefetch_ = nullptr;
+  // Notices given before the main window is made.
+  QStringList pendingNotices_;
   std::function<void()> quit_;
+  QTimer settingsWrite_;
   bool ended_ = false;
+  // Within StartApplication, where a box may run its own event loop before the program's runs.
+  bool starting_ = false;
+  bool endedDuringStart_ = false;
+  bool sessionUnlocked_ = false;
   bool deferredQueued_ = false;
   bool servicesStarted_ = false;
   // The heaps are trimmed once, after the first deferred start.

@@ -2,7 +2,7 @@
 // The engine's error box, for the calculator made at start-up.
 #pragma once
 
-#include "engine/engine_state.h"
+#include "engine/calculator.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window reaches outside itself: the information menu, help, the banner, the
 // options window and About. Owns the online backend (the network with its proxy, the version check
-// and the keyring, made the first time one of them is needed), the password in the keyring and the
-// desktop's opener for files, web addresses and mail links.
+// and the keyring, made the first time one of them is needed) and runs the version check; the
+// proxy password's course is ProxyPassword's, and what opens on the desktop DesktopLinks'.
 #pragma once
 
 #include <QObject>
@@ -16,10 +16,12 @@
 
 #include "shell/about_window.h"
 #include "shell/app_paths.h"
+#include "shell/desktop_links.h"
 #include "shell/online_backend.h"
 #include "shell/online_loader.h"
 #include "shell/options_window.h"
 #include "shell/password_settings.h"
+#include "shell/proxy_password.h"
 #include "shell/version_check.h"
 #include "ui/main/help_window.h"
 
@@ -27,31 +29,12 @@ class QSettings;
 
 namespace ui {
 class MainWindow;
-}
+enum class InformationEntry;
+}  // namespace ui
 
 namespace shell {
 
 class AppSettings;
-
-// Opens a URL with the desktop's handler and says whether it did, now or later.
-using Opener = std::function<void(const QUrl& url, std::function<void(bool opened)> done)>;
-
-// xdg-open may stay as long as the browser it started; one that has run this long without failing
-// has handed the address on.
-inline constexpr int DefaultOpenerSettleMs = 3000;
-
-// Runs `program` (looked up on PATH when it names no folder) with the URL as its one argument,
-// never through a shell. Opened when the program exits with status 0 or is still running after
-// `settleMs`; not opened when it is missing, or fails or crashes before then. Answers once: what
-// the program does later is not reported, nor is a program still running when the application
-// ends.
-Opener DesktopOpener(const QString& program = QStringLiteral("xdg-open"),
-                     int settleMs = DefaultOpenerSettleMs);
-
-// "mailto:" + address + "?subject=" + subject, with spaces in the subject as %20.
-QUrl MailLink(const QString& address, const QString& subject);
-// The text as an http or https address with a host; nothing for any other text.
-std::optional<QUrl> WebAddress(const QString& text);
 
 // How long Exit waits for the keyring at most.
 inline constexpr int DefaultKeyringWaitMs = 3000;
@@ -82,12 +65,12 @@ class OnlineServices : public QObject {
   void OpenOptions();
   void ShowAbout();
   void ShowHelp();
-  void RunInformation(int entry);
+  void RunInformation(ui::InformationEntry entry);
   void CheckNew();
   void OpenHomePage();
 
   // Tests open nothing on the desktop.
-  void SetOpener(Opener opener) { opener_ = std::move(opener); }
+  void SetOpener(Opener opener) { links_.SetOpener(std::move(opener)); }
   // The backend, made now if it was not yet, with the proxy in use; null when it cannot be had.
   OnlineBackend* Backend();
   bool BackendMade() const { return backendTried_; }
@@ -98,7 +81,7 @@ class OnlineServices : public QObject {
   ui::HelpWindow* Help() const { return help_.data(); }
   // False until the stored password has been read, and when the keyring that holds it could not
   // be asked.
-  bool PasswordKnown() const { return passwordKnown_; }
+  bool PasswordKnown() const { return password_.Known(); }
 
  signals:
   // The start-up read of the password has ended.
@@ -107,28 +90,23 @@ class OnlineServices : public QObject {
   void PasswordStored(bool inKeyring);
   // The options window's "Keep the session between starts" changed.
   void KeepSessionChanged(bool keep);
+  // A version check started or ended; "Check New" waits while one runs.
+  void VersionCheckRunning(bool running);
 
  private:
   void ApplyOptions(bool withPassword);
   // Hands applied_ to the backend, once no check is running.
   void ApplyProxy();
-  void SavePassword();
   ProxyOptions CurrentOptions() const;
   void VersionFetched(const FetchResult& result);
-  void SetCheckEnabled(bool enabled);
-  // `failed` runs when the opener could not open it; without one, a notice says so.
-  void OpenDocument(const QString& name, const QString& missingText, std::function<void()> failed = {});
-  void OpenWebAddress(const QString& address);
-  void Open(const QUrl& url, std::function<void()> failed = {});
   // The help document in the program's own window, made the first time.
   void ShowHelpWindow(const QString& path);
-  void Notice(const QString& text, const QString& title);
 
   ui::MainWindow& window_;
   AppSettings& settings_;
   QSettings& store_;
-  ProgramPaths paths_;
-  Opener opener_;
+  // The documents, web pages and mail links the commands open.
+  DesktopLinks links_;
   BackendSource backendSource_;
   std::unique_ptr<OnlineBackend> backend_;
   bool backendTried_ = false;
@@ -140,20 +118,13 @@ class OnlineServices : public QObject {
   bool proxySet_ = false;
   // The keyring of the backend, reached only when a password needs it.
   KeyringOnDemand passwords_;
+  ProxyPassword password_;
   QPointer<OptionsWindow> options_;
   QPointer<AboutWindow> about_;
   QPointer<ui::HelpWindow> help_;
 
   bool exiting_ = false;
   bool proxyPending_ = false;
-  bool passwordKnown_ = false;
-  // The user gave a password this session; from then on it is the one that counts.
-  bool passwordGiven_ = false;
-  bool passwordInKeyring_ = false;
-  int passwordWrites_ = 0;
-  // Only the answer to the latest write says where the password is.
-  int passwordGeneration_ = 0;
-  bool keyringNoticeShown_ = false;
 };
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/spaces.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
 
@@ -48,10 +49,7 @@ QLineEdit* AddField(QGroupBox* frame, int top, const QString& labelName, const Q
 }
 
 QPushButton* AddButton(QWidget* window, int left, const QString& name, const QString& caption) {
-  auto* button = new QPushButton(caption, window);
-  toolkit::SetControlName(button, name, caption);
-  toolkit::PlaceTwips(button, left, ButtonTop, ButtonWidth, ButtonHeight);
-  return button;
+  return toolkit::CaptionButton(window, name, caption, {}, left, ButtonTop, ButtonWidth, ButtonHeight);
 }
 
 }  // namespace
@@ -187,9 +185,9 @@ bool OptionsWindow::PortAccepted() {
 }
 
 void OptionsWindow::StoreAndApply() {
-  settings_.SetValue(SettingKey::Proxy, TrimSpaces(txtProxy_->text()));
-  settings_.SetValue(SettingKey::Remoteport, TrimSpaces(txtPort_->text()));
-  settings_.SetValue(SettingKey::Username, TrimSpaces(txtUserName_->text()));
+  settings_.SetValue(SettingKey::Proxy, toolkit::TrimSpaces(txtProxy_->text()));
+  settings_.SetValue(SettingKey::Remoteport, toolkit::TrimSpaces(txtPort_->text()));
+  settings_.SetValue(SettingKey::Username, toolkit::TrimSpaces(txtUserName_->text()));
   // Spaces belong to a password: it is kept exactly as typed.
   const bool withPassword = passwordKnown_ || txtPassword_->isModified();
   if (withPassword) settings_.SetValue(SettingKey::Password, txtPassword_->text());

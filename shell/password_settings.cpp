@@ -15,14 +15,14 @@ namespace {
 
 // A hand-edited file may hold a password with a comma, which QSettings reads as a list.
 QString PlainPassword(const QSettings& settings) {
-  const QVariant value = settings.value(QString::fromLatin1(PlainPasswordKey));
+  const QVariant value = settings.value(SettingPath(SettingKey::Password));
   if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
   return value.toString();
 }
 
 bool MarkedInKeyring(const QSettings& settings) {
-  return settings.value(QString::fromLatin1(PasswordStorageKey)).toString() ==
-         QLatin1String(PasswordStorageKeyring);
+  return settings.value(SettingPath(SettingKey::PasswordStorage)).toString() ==
+         QLatin1String(kPasswordInKeyring);
 }
 
 // The keyring has the password; a settings file someone else holds keeps what it says until the
@@ -49,8 +49,8 @@ void MigratePlainPassword(QSettings& settings, PasswordAccess& store,
   store.Write(plain, [&settings, plain, done = std::move(done)](bool ok) {
     // Only a confirmed copy in the keyring lets the plain one go; until then it is the only copy.
     if (ok && SettingsFileFree(settings)) {
-      if (PlainPassword(settings) == plain) settings.remove(QString::fromLatin1(PlainPasswordKey));
-      settings.setValue(QString::fromLatin1(PasswordStorageKey), QString::fromLatin1(PasswordStorageKeyring));
+      if (PlainPassword(settings) == plain) settings.remove(SettingPath(SettingKey::Password));
+      settings.setValue(SettingPath(SettingKey::PasswordStorage), QString::fromLatin1(kPasswordInKeyring));
       settings.sync();
     }
     if (done) done(ok, plain);
@@ -81,12 +81,11 @@ void StorePassword(QSettings& settings, PasswordAccess& store, const QString& pa
   auto written = [&settings, password, done = std::move(done)](bool ok) {
     if (ok && SettingsFileFree(settings)) {
       // The new password replaces whatever an older version left in plain text.
-      settings.remove(QString::fromLatin1(PlainPasswordKey));
+      settings.remove(SettingPath(SettingKey::Password));
       if (password.isEmpty()) {
-        settings.remove(QString::fromLatin1(PasswordStorageKey));
+        settings.remove(SettingPath(SettingKey::PasswordStorage));
       } else {
-        settings.setValue(QString::fromLatin1(PasswordStorageKey),
-                          QString::fromLatin1(PasswordStorageKeyring));
+        settings.setValue(SettingPath(SettingKey::PasswordStorage), QString::fromLatin1(kPasswordInKeyring));
       }
       settings.sync();
     }

@@ -12,12 +12,9 @@ namespace shell {
 
 class PasswordAccess;
 
-// The settings side. Section "Option": "PasswordStorage" = "keyring" marks that the password is in
-// the keyring; a plain value under "Password" comes from an older settings file. The QSettings must
-// outlive the callback.
-inline constexpr char PasswordStorageKey[] = "Option/PasswordStorage";
-inline constexpr char PasswordStorageKeyring[] = "keyring";
-inline constexpr char PlainPasswordKey[] = "Option/Password";
+// The settings side: SettingKey::PasswordStorage holding kPasswordInKeyring marks that the password
+// is in the keyring; a plain value under SettingKey::Password comes from an older settings file. The
+// QSettings must outlive the callback.
 
 // At start-up: a plain password in the settings goes into the keyring; only once the keyring has
 // confirmed it is the plain value removed and the marker written. When the keyring cannot take

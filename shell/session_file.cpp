@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/session_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <unordered_map>
 
@@ -272,16 +274,37 @@ class Newest {
   std::size_t next_ = 0;
 };
 
-// Digits without a leading zero, within int.
-std::optional<int> PositiveNumber(std::string_view text) {
-  if (text.empty() || text.size() > 10 || text.front() == '0') return std::nullopt;
-  long long value = 0;
+// Digits without a leading zero, within a 64-bit number.
+std::optional<std::int64_t> PositiveNumber(std::string_view text) {
+  if (text.empty() || text.size() > 19 || text.front() == '0') return std::nullopt;
+  std::uint64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
   }
-  if (value > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(value);
+  if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
+
+// The UTF-16 units an escaped field stands for: an escape is one, a UTF-8 sequence one or two.
+std::size_t Utf16Units(std::string_view field) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const auto c = static_cast<unsigned char>(field[i]);
+    if (c == '\\') {
+      i += i + 1 < field.size() && field[i + 1] == 'x' ? 3 : 1;
+      ++units;
+    } else if ((c & 0xC0) != 0x80) {
+      units += c >= 0xF0 ? 2 : 1;
+    }
+  }
+  return units;
+}
+
+// The longest record line texts of `limits` can make: a row's two texts, each unit escaped in at
+// most four bytes, its number and its TABs.
+std::size_t MaxLineBytes(const Limits& limits) {
+  return 8 * limits.textLength + 64;
 }
 
 // Applies records one at a time. Every text is checked as it comes, but the kept ones stay views
@@ -292,6 +315,7 @@ class Replay {
   // No record line is shorter than eight bytes.
   Replay(RecordViews& views, const Limits& limits, std::size_t textSize)
       : views_(views),
+        textLength_(limits.textLength),
         rows_(limits.rows, textSize / 8),
         answers_(limits.answers, textSize / 8),
         history_(limits.history, textSize / 8) {}
@@ -302,7 +326,11 @@ class Replay {
     if (!plain && !IsUtf8(line)) return "not UTF-8 text";
     const Fields f = SplitFields(line);
     const std::string_view kind = f[0];
-    auto valid = [&](std::size_t i) { return plain || UnescapeInto(f[i], nullptr); };
+    // No UTF-16 text is longer than the UTF-8 it is read from, nor than its escaped form.
+    auto valid = [&](std::size_t i) {
+      return (f[i].size() <= textLength_ || Utf16Units(f[i]) <= textLength_) &&
+             (plain || UnescapeInto(f[i], nullptr));
+    };
     if (kind == "row" && f.size() == 4) {
       const auto id = PositiveNumber(f[1]);
       if (!id || !valid(2) || !valid(3)) return "a bad row";
@@ -361,6 +389,7 @@ class Replay {
 
  private:
   RecordViews& views_;
+  std::size_t textLength_;
   Newest<RecordViews::Row> rows_;
   Newest<RecordViews::Answer> answers_;
   Newest<std::string_view> history_;
@@ -446,36 +475,61 @@ std::string CompactText(const Lists& lists, const Limits& limits) {
 
 namespace {
 
-// Up to the first bad line, which `read` then names.
+// Takes a session's lines in order: the version line, then records. A bad record is passed over
+// and counted; a bad version line ends the read, as nothing after it can be known to be a record.
+class LineReader {
+ public:
+  LineReader(Replay& replay, RecordViews& read) : replay_(replay), read_(read) {}
+
+  // Whether the line was applied as a record.
+  bool Line(std::string_view line, bool plain) {
+    if (++number_ == 1) {
+      if (line != kVersionLine) Bad("an unknown version line");
+      return false;
+    }
+    if (auto problem = replay_.Apply(line, plain)) {
+      Bad(std::move(*problem));
+      return false;
+    }
+    ++read_.records;
+    return true;
+  }
+  // A line whose bytes are not there to be looked at: too long, or cut at the end of the file.
+  void Skip(std::string problem) {
+    ++number_;
+    Bad(std::move(problem));
+  }
+  // Whether the read is over: nothing more is taken.
+  bool Ended() const { return ended_; }
+
+ private:
+  void Bad(std::string problem) {
+    if (!read_.damagedLine) {
+      read_.damagedLine = number_;
+      read_.problem = std::move(problem);
+    }
+    ++read_.badLines;
+    if (number_ == 1) ended_ = true;
+  }
+
+  Replay& replay_;
+  RecordViews& read_;
+  std::size_t number_ = 0;
+  bool ended_ = false;
+};
+
 void ReplayLines(std::string_view text, Replay& replay, RecordViews& read) {
+  LineReader reader(replay, read);
   PlainScan scan(text);
-  std::size_t lineNumber = 0;
   std::size_t start = 0;
-  while (start < text.size()) {
-    ++lineNumber;
+  while (start < text.size() && !reader.Ended()) {
     const std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) {
-      read.damagedLine = lineNumber;
-      read.problem = "a cut last line";
+      reader.Skip("a cut last line");
       return;
     }
-    const std::string_view line = text.substr(start, end - start);
-    const bool plain = scan.Plain(start, end);
+    reader.Line(text.substr(start, end - start), scan.Plain(start, end));
     start = end + 1;
-    if (lineNumber == 1) {
-      if (line != kVersionLine) {
-        read.damagedLine = 1;
-        read.problem = "an unknown version line";
-        return;
-      }
-      continue;
-    }
-    if (auto problem = replay.Apply(line, plain)) {
-      read.damagedLine = lineNumber;
-      read.problem = std::move(*problem);
-      return;
-    }
-    ++read.records;
   }
 }
 
@@ -498,7 +552,10 @@ std::string_view UnescapedField(std::string_view field, std::string& buffer) {
 }
 
 ReadResult ReadSession(std::string_view text, const Limits& limits) {
-  RecordViews views = ReadRecordViews(text, limits);
+  return ReadSession(ReadRecordViews(text, limits));
+}
+
+ReadResult ReadSession(RecordViews&& views) {
   ReadResult read;
   std::string buffer;
   auto copy = [&buffer](std::string_view field) { return std::string(UnescapedField(field, buffer)); };
@@ -513,6 +570,7 @@ ReadResult ReadSession(std::string_view text, const Limits& limits) {
   read.records = views.records;
   read.damagedLine = views.damagedLine;
   read.problem = std::move(views.problem);
+  read.badLines = views.badLines;
   return read;
 }
 
@@ -557,50 +615,248 @@ FileStamp StampOf(const std::string& path) {
   return Stamp(info);
 }
 
-FileText SessionFile::ReadText(const std::string& path) {
-  FileText read;
-  // Without O_NONBLOCK a pipe in the file's place would hold the start until someone writes to it.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+namespace {
+
+// Up to this size a file is read whole, the records kept as views into it; a session of 10,000
+// rows is most of a megabyte.
+constexpr std::size_t kWholeReadBytes = std::size_t{16} << 20;
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, std::max<std::size_t>(slash, 1));
+}
+
+// Whether the folder may hold this user's session: another user who owns it or may write to it
+// could put a link or a file of theirs in the session's place. errno (or kSharedFolder) says why
+// not; a missing folder is fine (nothing is there to read).
+bool FolderIsPrivate(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return errno == ENOENT;
+  if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    errno = kSharedFolder;
+    return false;
+  }
+  return true;
+}
+
+// read(2) until `size` bytes or the end; the bytes read, or -1 with errno.
+ssize_t ReadFully(int fd, char* into, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, into + done, size - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    break;
+  }
+  return static_cast<ssize_t>(done);
+}
+
+// The whole file into `read.text`: one allocation of the size the file had when opened and a
+// byte, where the read that finds the end goes; a file that grew meanwhile is read on in steps.
+void ReadWhole(int fd, std::size_t fileSize, FileText& read) {
+  std::string& text = read.text;
+  std::size_t size = 0;
+  text.resize(fileSize > 0 ? fileSize + 1 : 65536);
+  for (;;) {
+    if (size == text.size()) text.resize(text.size() * 2);
+    const ssize_t n = ReadFully(fd, text.data() + size, text.size() - size);
+    if (n < 0) read.error = errno;
+    if (n <= 0) break;
+    size += static_cast<std::size_t>(n);
+    if (size < text.size()) break;
+  }
+  text.resize(size);
+}
+
+// A kept line of a file read a block at a time: where it starts, and its length without the LF.
+struct LineAt {
+  std::uint64_t at = 0;
+  std::size_t size = 0;
+};
+
+// A large file: the records are replayed a block at a time, keeping where the kept lines are
+// rather than their bytes; then those lines alone are read again, after a version line, and
+// replayed as a file of their own. The counters, the variables and the damage are the first
+// pass's.
+FileViews ReadByLines(int fd, std::uint64_t fileSize, const Limits& limits) {
+  FileViews read;
+  RecordViews& first = read.views;
+  Limits none = limits;
+  none.rows = none.answers = none.history = 0;
+  Replay replay(first, none, 0);
+  LineReader reader(replay, first);
+  Newest<LineAt> rows(limits.rows, 0), answers(limits.answers, 0), history(limits.history, 0);
+  auto keep = [&](std::string_view line, std::uint64_t at) {
+    if (!reader.Line(line, false)) return;
+    const LineAt where{at, line.size()};
+    if (line.starts_with("row\t"))
+      rows.Push(where);
+    else if (line.starts_with("answer\t"))
+      answers.Push(where);
+    else if (line.starts_with("history\t"))
+      history.Push(where);
+    else if (line == "clear\trows")
+      rows.Clear();
+    else if (line == "clear\tanswers")
+      answers.Clear();
+    else if (line == "clear\thistory")
+      history.Clear();
+  };
+
+  const std::size_t maxLine = MaxLineBytes(limits);
+  std::string block(kBlockBytes, '\0');
+  // The start of a line the block ended in; nothing is held of a line past the longest.
+  std::string carry;
+  bool tooLong = false;
+  std::uint64_t blockAt = 0;
+  std::uint64_t lineAt = 0;
+  while (!reader.Ended()) {
+    // A hole in the file holds zeros and no line end: the line it falls in is bad, and its bytes
+    // need not be read.
+    const off_t nextData = ::lseek(fd, static_cast<off_t>(blockAt), SEEK_DATA);
+    if (nextData > static_cast<off_t>(blockAt) || (nextData < 0 && errno == ENXIO && blockAt < fileSize)) {
+      tooLong = true;
+      std::string().swap(carry);
+      // A hole to the end: the last line is cut.
+      if (nextData < 0) break;
+      blockAt = static_cast<std::uint64_t>(nextData);
+    }
+    const ssize_t n = ReadFully(fd, block.data(), block.size());
+    if (n < 0) read.file.error = errno;
+    if (n <= 0) break;
+    const std::string_view data(block.data(), static_cast<std::size_t>(n));
+    std::size_t start = 0;
+    while (start < data.size() && !reader.Ended()) {
+      const std::size_t end = std::min(data.find('\n', start), data.size());
+      const std::string_view piece = data.substr(start, end - start);
+      tooLong = tooLong || carry.size() + piece.size() > maxLine;
+      if (tooLong)
+        std::string().swap(carry);
+      else if (end == data.size() || !carry.empty())
+        carry.append(piece);
+      if (end == data.size()) break;
+      if (tooLong)
+        reader.Skip("a line too long");
+      else
+        keep(carry.empty() ? piece : std::string_view(carry), lineAt);
+      carry.clear();
+      tooLong = false;
+      start = end + 1;
+      lineAt = blockAt + start;
+    }
+    blockAt += static_cast<std::uint64_t>(n);
+  }
+  if (!reader.Ended() && (tooLong || !carry.empty())) reader.Skip("a cut last line");
+  std::string().swap(block);
+  std::string().swap(carry);
+
+  std::vector<LineAt> kept = rows.Take();
+  for (Newest<LineAt>* list : {&answers, &history}) {
+    const std::vector<LineAt> more = list->Take();
+    kept.insert(kept.end(), more.begin(), more.end());
+  }
+  std::sort(kept.begin(), kept.end(), [](const LineAt& a, const LineAt& b) { return a.at < b.at; });
+  std::size_t bytes = sizeof kVersionLine;
+  for (const LineAt& line : kept) bytes += line.size + 1;
+  std::string& text = read.file.text;
+  text.reserve(bytes);
+  text = kVersionLine;
+  text += '\n';
+  for (const LineAt& line : kept) {
+    const std::size_t at = text.size();
+    text.resize(at + line.size);
+    const ssize_t n = ::pread(fd, text.data() + at, line.size, static_cast<off_t>(line.at));
+    if (n != static_cast<ssize_t>(line.size)) {
+      // Shorter than the first pass found it: the file was cut meanwhile.
+      read.file.error = n < 0 ? errno : EIO;
+      text.resize(at);
+      break;
+    }
+    text += '\n';
+  }
+  replay.Finish();
+  RecordViews second = ReadRecordViews(text, limits);
+  first.rows = std::move(second.rows);
+  first.answers = std::move(second.answers);
+  first.history = std::move(second.history);
+  return read;
+}
+
+// Compact copies a crash left half written beside `path`, under the names WriteCompact gives
+// them, once they are a minute old (a younger one may be another instance's, being written).
+void RemoveLeftCopies(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = path.substr(path.rfind('/') + 1) + ".new.";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const auto now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_mtime < now - 60)
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
+FileViews SessionFile::ReadViews(const std::string& path, const Limits& limits) {
+  FileViews read;
+  if (!FolderIsPrivate(FolderOf(path))) {
+    read.file.error = errno;
+    return read;
+  }
+  // Without O_NONBLOCK a pipe in the file's place would hold the start until someone writes to it;
+  // without O_NOFOLLOW a link there would read, and later replace, a file elsewhere.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    if (errno != ENOENT) read.error = errno;
+    if (errno != ENOENT) read.file.error = errno;
     return read;
   }
   struct stat info {};
   if (!IsRegularFile(fd, info)) {
-    read.error = errno;
+    read.file.error = errno;
     ::close(fd);
     return read;
   }
-  read.stamp = Stamp(info);
-  std::string& text = read.text;
-  // Read straight into one allocation of the file's size and a byte, where the read that finds the
-  // end goes (a session of 10,000 rows is most of a megabyte); a file that grew meanwhile is read
-  // on in steps.
-  std::size_t size = 0;
-  text.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
-  for (;;) {
-    if (size == text.size()) text.resize(text.size() * 2);
-    const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
-    if (n > 0) {
-      size += static_cast<std::size_t>(n);
-      continue;
+  read.file.stamp = Stamp(info);
+  const auto size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+  try {
+    if (size <= kWholeReadBytes) {
+      ReadWhole(fd, size, read.file);
+      read.views = ReadRecordViews(read.file.text, limits);
+    } else {
+      FileStamp stamp = read.file.stamp;
+      read = ReadByLines(fd, size, limits);
+      read.file.stamp = stamp;
     }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) read.error = errno;
-    break;
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
   ::close(fd);
-  text.resize(size);
   return read;
 }
 
 FileRead SessionFile::Read(const std::string& path, const Limits& limits) {
-  FileText file = ReadText(path);
+  FileViews file = ReadViews(path, limits);
   FileRead read;
-  read.error = file.error;
-  read.stamp = file.stamp;
-  read.result = ReadSession(file.text, limits);
+  read.error = file.file.error;
+  read.stamp = file.file.stamp;
+  read.result = ReadSession(std::move(file.views));
   return read;
+}
+
+std::string SessionFile::DamagedPath(int age) const {
+  return age == 0 ? path_ + ".damaged" : path_ + ".damaged." + std::to_string(age);
 }
 
 void SessionFile::Settle(const FileRead& read) {
@@ -610,12 +866,16 @@ void SessionFile::Settle(const FileRead& read) {
   }
   const ReadResult& result = read.result;
   if (!result.damagedLine) return;
+  // Every older copy moves one place on; the oldest is dropped.
+  ::unlink(DamagedPath(DamagedCopies - 1).c_str());
+  for (int age = DamagedCopies - 2; age >= 0; --age)
+    ::rename(DamagedPath(age).c_str(), DamagedPath(age + 1).c_str());
   const std::string damaged = DamagedPath();
   const bool moved = ::rename(path_.c_str(), damaged.c_str()) == 0;
   std::fprintf(stderr,
-               "Tallymarker: the session file %s is damaged at line %zu (%s); %zu records before it "
-               "were restored%s%s\n",
-               path_.c_str(), *result.damagedLine, result.problem.c_str(), result.records,
+               "Tallymarker: the session file %s is damaged at line %zu (%s); %zu bad lines were left out, "
+               "%zu records restored%s%s\n",
+               path_.c_str(), *result.damagedLine, result.problem.c_str(), result.badLines, result.records,
                moved ? " and the file was moved to " : ", but the file could not be moved aside: ",
                moved ? damaged.c_str() : std::strerror(errno));
 }
@@ -636,13 +896,14 @@ bool SessionFile::MakeFolder() {
     const std::string level = folder.substr(0, at);
     if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) return Fail(level);
   }
+  if (!FolderIsPrivate(folder)) return Fail(folder);
   return true;
 }
 
 bool SessionFile::OpenForAppend() {
   if (fd_ >= 0) return true;
   if (!MakeFolder()) return false;
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) return Fail(path_);
   struct stat info {};
   if (::fstat(fd_, &info) != 0) {
@@ -685,9 +946,16 @@ bool SessionFile::Sync() {
 
 bool SessionFile::WriteCompact(std::string_view text) {
   if (!MakeFolder()) return false;
-  const std::string temporary = path_ + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return Fail(temporary);
+  // A link in the file's place is neither followed nor replaced: it is not this program's.
+  struct stat info {};
+  if (::lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    errno = ELOOP;
+    return Fail(path_);
+  }
+  // A name of its own, made with O_EXCL, so nothing planted under the name is written through.
+  std::string temporary = path_ + ".new.XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return Fail(path_ + ".new");
   std::size_t done = 0;
   bool ok = WriteFully(fd, text, done) && ::fsync(fd) == 0;
   if (!ok) Fail(temporary);
@@ -698,14 +966,12 @@ bool SessionFile::WriteCompact(std::string_view text) {
     return false;
   }
   // The rename itself reaches the disk with the folder.
-  const std::size_t slash = path_.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : path_.substr(0, std::max<std::size_t>(slash, 1));
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+  RemoveLeftCopies(path_);
   // The old descriptor points at the replaced file.
   Close();
   syncPending_ = false;
@@ -715,8 +981,12 @@ bool SessionFile::WriteCompact(std::string_view text) {
 bool SessionFile::Remove() {
   Close();
   syncPending_ = false;
-  // A compact copy left half written by a crash holds the same lists.
+  // A compact copy an older version left half written under its fixed name holds the same lists.
   ::unlink((path_ + ".new").c_str());
+  RemoveLeftCopies(path_);
+  // A link in the file's place was never this program's to keep, nor to delete.
+  struct stat info {};
+  if (::lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return true;
   if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return Fail(path_);
   return true;
 }

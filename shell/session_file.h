@@ -15,7 +15,9 @@
 // and the end of the session replace the file with a compact copy.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -27,14 +29,14 @@ namespace shell::session {
 inline constexpr char kVersionLine[] = "Tallymarker session 1";
 
 struct Row {
-  int id = 0;
+  std::int64_t id = 0;
   std::string expression;
   std::string result;
   bool operator==(const Row&) const = default;
 };
 
 struct Answer {
-  int number = 0;
+  std::int64_t number = 0;
   std::string text;
   bool operator==(const Answer&) const = default;
 };
@@ -49,6 +51,9 @@ struct Limits {
   std::size_t rows = 10000;
   std::size_t answers = 10000;
   std::size_t history = 10000;
+  // The longest text a row, an answer or a history line may hold, in UTF-16 units (what the input
+  // area holds); a longer one is damage.
+  std::size_t textLength = 65536;
   bool operator==(const Limits&) const = default;
 };
 
@@ -56,9 +61,9 @@ struct Limits {
 // after a clear.
 struct Lists {
   std::deque<Row> rows;
-  int expressionCounter = 0;
+  std::int64_t expressionCounter = 0;
   std::deque<Answer> answers;
-  int resultCount = 0;
+  std::int64_t resultCount = 0;
   std::deque<std::string> history;
   // In creation order.
   std::vector<Variable> variables;
@@ -93,33 +98,37 @@ struct ReadResult {
   // Complete records read, the version line not counted.
   std::size_t records = 0;
   // Set when the text is not a whole session: the first bad line (1-based) and what was wrong.
-  // Every record before it is in `lists`.
+  // A bad line is passed over and the records after it are read on, except after a bad version
+  // line, which ends the read.
   std::optional<std::size_t> damagedLine;
   std::string problem;
+  // Bad lines passed over, the first one among them.
+  std::size_t badLines = 0;
 };
 
 // What a session keeps before any text is copied out: views into the text read, each field still
 // escaped as the file holds it (UnescapedField gives its text), oldest first.
 struct RecordViews {
   struct Row {
-    int id = 0;
+    std::int64_t id = 0;
     std::string_view expression;
     std::string_view result;
   };
   struct Answer {
-    int number = 0;
+    std::int64_t number = 0;
     std::string_view text;
   };
   std::vector<Row> rows;
-  int expressionCounter = 0;
+  std::int64_t expressionCounter = 0;
   std::vector<Answer> answers;
-  int resultCount = 0;
+  std::int64_t resultCount = 0;
   std::vector<std::string_view> history;
   std::vector<Variable> variables;
   // As in ReadResult.
   std::size_t records = 0;
   std::optional<std::size_t> damagedLine;
   std::string problem;
+  std::size_t badLines = 0;
 };
 
 // Replays the records in order, keeping within the limits as it goes, so memory stays bounded
@@ -130,6 +139,8 @@ RecordViews ReadRecordViews(std::string_view text, const Limits& limits = {});
 std::string_view UnescapedField(std::string_view field, std::string& buffer);
 // ReadRecordViews with the texts copied out and decoded.
 ReadResult ReadSession(std::string_view text, const Limits& limits = {});
+// The texts of `views` copied out and decoded.
+ReadResult ReadSession(RecordViews&& views);
 
 // $XDG_STATE_HOME/Tallymarker/session, or ~/.local/state/Tallymarker/session when the variable is
 // unset, empty or not an absolute path. Empty when neither is known.
@@ -160,6 +171,17 @@ struct FileText {
   FileStamp stamp;
 };
 
+// LastError() and FileText::error when the folder holding the file is another user's or others
+// may write to it: nothing there is read or written.
+inline constexpr int kSharedFolder = -1;
+
+// The kept records of a session file and the bytes their views point into: the whole file when it
+// is small, otherwise only the lines kept.
+struct FileViews {
+  FileText file;
+  RecordViews views;
+};
+
 // What reading a session file found, with nothing changed on disk and nothing said.
 struct FileRead {
   ReadResult result;
@@ -177,18 +199,25 @@ class SessionFile {
   SessionFile(const SessionFile&) = delete;
   SessionFile& operator=(const SessionFile&) = delete;
 
-  const std::string& Path() const { return path_; }
-  std::string DamagedPath() const { return path_ + ".damaged"; }
+  // How many damaged copies are kept beside the file; the oldest goes first.
+  static constexpr int DamagedCopies = 5;
 
-  // Reads the file. A damaged one is moved to DamagedPath() (replacing an older one) with one
-  // line on standard error; what came before the damage is returned. A missing file is empty.
+  const std::string& Path() const { return path_; }
+  // The newest damaged copy is 0, "session.damaged"; older ones are "session.damaged.1" and on.
+  std::string DamagedPath(int age = 0) const;
+
+  // Reads the file. A damaged one is moved to DamagedPath() (the older copies moving one place
+  // on) with one line on standard error; its good records are returned. A missing file is empty.
+  // A symbolic link in the file's place is not followed (ELOOP).
   ReadResult Load(const Limits& limits = {});
   // Load in two steps. Read touches nothing but the file's bytes, so any thread may call it;
   // Settle, on the file's owner, then does what Load does after reading: an error becomes
   // LastError(), a damaged file is moved aside and said.
   static FileRead Read(const std::string& path, const Limits& limits = {});
-  // Read's first step, the bytes alone, for a reader that decodes the records itself.
-  static FileText ReadText(const std::string& path);
+  // Read's first step, for a reader that decodes the records itself. A small file is read whole;
+  // a larger one a block at a time, then only its kept lines again, so memory stays within what
+  // the limits keep whatever the file's size.
+  static FileViews ReadViews(const std::string& path, const Limits& limits = {});
   void Settle(const FileRead& read);
 
   // Appends whole lines; the folder (0700), the file (0600) and its version line are made on
@@ -197,11 +226,19 @@ class SessionFile {
   // Whether appended data has not reached the disk yet.
   bool SyncPending() const { return syncPending_; }
   bool Sync();
-  // Replaces the file atomically: a temporary file beside it, written, synced, renamed over it.
-  // Later appends go to the new file.
+  // Replaces the file atomically: a temporary file of a name of its own beside it, written,
+  // synced, renamed over it; copies a crash left half written go then. Later appends go to the
+  // new file.
   bool WriteCompact(std::string_view text);
-  // Deletes the file, and a compact copy a crash left beside it; a missing file counts as deleted.
+  // Deletes the file, and the compact copies a crash left beside it; a missing file counts as
+  // deleted, and a link in its place is left alone.
   bool Remove();
+
+  // A failure met outside the file's own calls (no memory to read or to write it), as LastError().
+  void Failure(int error) {
+    errno = error;
+    Fail(path_);
+  }
 
   // errno of the last failure, and where it happened.
   int LastError() const { return lastError_; }

@@ -3,11 +3,14 @@
 
 #include <QFile>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "engine/calculator.h"
 #include "shell/session_prefetch.h"
 #include "ui/main/expression_list.h"
+#include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
 
 namespace shell {
@@ -28,8 +31,8 @@ session::Answer ToRecord(const ui::KeptAnswer& answer) {
 
 }  // namespace
 
-QString DefaultSessionPath() {
-  return QFile::decodeName(QByteArray::fromStdString(session::SessionPathFromEnvironment()));
+std::string DefaultSessionPath() {
+  return session::SessionPathFromEnvironment();
 }
 
 std::unique_ptr<SessionPrefetch> PrefetchDefaultSession() {
@@ -42,14 +45,20 @@ session::Limits SessionKeeper::KeptLimits() {
   session::Limits limits;
   // The "Ans" menu keeps only its newest entries; the file keeps no more than it shows.
   limits.answers = ui::ResultListMenu::MaxEntries;
+  // A longer text would be one the input area could not have taken.
+  limits.textLength = ui::InputLine::MaxLength;
   return limits;
 }
 
 SessionKeeper::SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine,
                              ui::MainWindow& window, QObject* parent)
+    : SessionKeeper(QFile::encodeName(path).toStdString(), enabled, engine, window, parent) {}
+
+SessionKeeper::SessionKeeper(const std::string& path, bool enabled, engine::Calculator& engine,
+                             ui::MainWindow& window, QObject* parent)
     : QObject(parent),
-      file_(QFile::encodeName(path).toStdString()),
-      enabled_(enabled && !path.isEmpty()),
+      file_(path),
+      enabled_(enabled && !path.empty()),
       engine_(engine),
       window_(window),
       limits_(KeptLimits()) {
@@ -91,7 +100,17 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
   }
   std::optional<PreparedSession> taken;
   if (prefetch) taken = prefetch->Take(file_.Path(), limits_);
-  PreparedSession prepared = taken ? std::move(*taken) : PrepareSession(file_.Path(), limits_);
+  PreparedSession prepared;
+  try {
+    if (taken)
+      prepared = std::move(*taken);
+    else
+      prepared = PrepareSession(file_.Path(), limits_);
+  } catch (const std::bad_alloc&) {
+    // As any file that cannot be read: the window starts without it and it stays as it is.
+    prepared = {};
+    file_.Failure(ENOMEM);
+  }
   taken.reset();
   file_.Settle(prepared.file);
   if (file_.LastError() != 0) {
@@ -111,8 +130,11 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
   RememberVariables();
 
   recordsSinceCompact_ = read.records;
-  // A damaged file has been moved aside; what it held before the damage starts the new one.
-  if (read.damagedLine || recordsSinceCompact_ >= compactAfter_) Compact();
+  bytesSinceCompact_ = static_cast<std::size_t>(prepared.file.stamp.size);
+  // A damaged file has been moved aside; its good records start the new one.
+  if (read.damagedLine) TellDamage(read);
+  if (read.damagedLine || recordsSinceCompact_ >= compactAfter_ || bytesSinceCompact_ >= compactAfterBytes_)
+    Compact();
 }
 
 void SessionKeeper::SetEnabled(bool enabled) {
@@ -132,20 +154,20 @@ bool SessionKeeper::Compact() {
   if (!enabled_) return true;
   if (unread_) return false;
   syncTimer_.stop();
-  const ui::KeptLists kept = window_.Kept(limits_.rows, limits_.history);
-  session::Lists lists;
-  for (const ui::KeptRow& row : kept.rows) lists.rows.push_back(ToRecord(row));
-  lists.expressionCounter = kept.expressionCounter;
-  for (const ui::KeptAnswer& answer : kept.answers) lists.answers.push_back(ToRecord(answer));
-  lists.resultCount = kept.resultCount;
-  for (const QString& line : kept.history) lists.history.push_back(line.toStdString());
-  lists.variables = Variables();
-  if (!file_.WriteCompact(session::CompactText(lists, limits_))) {
+  bool written = false;
+  try {
+    written = file_.WriteCompact(CompactTextOfWindow());
+  } catch (const std::bad_alloc&) {
+    // The file stays as it was: whole lines, all of them there at the next start.
+    file_.Failure(ENOMEM);
+  }
+  if (!written) {
     Failed();
     return false;
   }
   failed_ = false;
   recordsSinceCompact_ = 0;
+  bytesSinceCompact_ = 0;
   RememberVariables();
   return true;
 }
@@ -176,7 +198,8 @@ void SessionKeeper::Write(const std::string& records, std::size_t count) {
     return;
   }
   recordsSinceCompact_ += count;
-  if (recordsSinceCompact_ >= compactAfter_) {
+  bytesSinceCompact_ += records.size();
+  if (recordsSinceCompact_ >= compactAfter_ || bytesSinceCompact_ >= compactAfterBytes_) {
     Compact();
     return;
   }
@@ -185,6 +208,21 @@ void SessionKeeper::Write(const std::string& records, std::size_t count) {
 
 void SessionKeeper::SyncNow() {
   if (enabled_ && !failed_ && !file_.Sync()) Failed();
+}
+
+std::string SessionKeeper::CompactTextOfWindow() const {
+  session::Lists lists;
+  {
+    // The window's copy goes before the text is made: at most two copies are held at once.
+    const ui::KeptLists kept = window_.Kept(limits_.rows, limits_.history);
+    for (const ui::KeptRow& row : kept.rows) lists.rows.push_back(ToRecord(row));
+    lists.expressionCounter = kept.expressionCounter;
+    for (const ui::KeptAnswer& answer : kept.answers) lists.answers.push_back(ToRecord(answer));
+    lists.resultCount = kept.resultCount;
+    for (const QString& line : kept.history) lists.history.push_back(line.toStdString());
+  }
+  lists.variables = Variables();
+  return session::CompactText(lists, limits_);
 }
 
 void SessionKeeper::RememberVariables() {
@@ -205,9 +243,32 @@ void SessionKeeper::Failed() {
   if (told_) return;
   told_ = true;
   const QString where = QFile::decodeName(QByteArray::fromStdString(file_.LastFailedPath()));
-  emit CannotKeep(QStringLiteral("The session cannot be kept in %1: %2. The calculator goes on working; the "
-                                 "lists will not be there at the next start.")
-                      .arg(where, QString::fromLocal8Bit(std::strerror(file_.LastError()))));
+  QString why;
+  if (file_.LastError() == session::kSharedFolder)
+    why = tr("the folder belongs to another user or others may write to it");
+  else if (file_.LastError() == ELOOP)
+    why = tr("a symbolic link is in the file's place, and it is not followed");
+  else
+    why = QString::fromLocal8Bit(std::strerror(file_.LastError()));
+  emit CannotKeep(
+      tr("The session cannot be kept in %1: %2. The calculator goes on working; the lists will not "
+         "be there at the next start.")
+          .arg(where, why));
+}
+
+void SessionKeeper::TellDamage(const session::ReadResult& read) {
+  if (told_) return;
+  QString text = tr("The kept session was damaged; what could be read of it was restored.");
+  const std::string copy = file_.DamagedPath();
+  if (QFile::exists(QFile::decodeName(QByteArray::fromStdString(copy))))
+    text += QLatin1Char(' ') +
+            tr("The damaged file was kept as %1.").arg(QFile::decodeName(QByteArray::fromStdString(copy)));
+  text +=
+      QLatin1Char(' ') +
+      (read.badLines == 1
+           ? tr("One line could not be read and was left out.")
+           : tr("%1 lines could not be read and were left out.").arg(static_cast<qulonglong>(read.badLines)));
+  emit CannotKeep(text);
 }
 
 }  // namespace shell

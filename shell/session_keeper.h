@@ -29,8 +29,9 @@ namespace shell {
 
 class SessionPrefetch;
 
-// The kept session's file for this user: $XDG_STATE_HOME/Tallymarker/session.
-QString DefaultSessionPath();
+// The kept session's file for this user: $XDG_STATE_HOME/Tallymarker/session, in the bytes the
+// environment gives (a name need not be UTF-8).
+std::string DefaultSessionPath();
 
 // Starts reading DefaultSessionPath() as the keeper reads it, on a thread: before QApplication,
 // so that the reading overlaps Qt's start. Nothing when there is no such path.
@@ -42,11 +43,16 @@ class SessionKeeper : public QObject {
  public:
   // Appended data reaches the disk at most this long after it was written.
   static constexpr int SyncDelayMs = 1000;
-  // A journal with this many records since the last compact copy is compacted as it goes.
+  // A journal with this many records, or this many bytes, since the last compact copy is
+  // compacted as it goes.
   static constexpr std::size_t CompactAfterRecords = 40000;
+  static constexpr std::size_t CompactAfterBytes = std::size_t{16} << 20;
 
   // The engine and the window outlive the keeper. Nothing is read or written until Restore().
   SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine, ui::MainWindow& window,
+                QObject* parent = nullptr);
+  // `path` in the file system's bytes.
+  SessionKeeper(const std::string& path, bool enabled, engine::Calculator& engine, ui::MainWindow& window,
                 QObject* parent = nullptr);
   ~SessionKeeper() override;
 
@@ -63,8 +69,11 @@ class SessionKeeper : public QObject {
   // Off deletes the file at once and stops writing; on writes the current lists.
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }
-  // CompactAfterRecords unless set (tests set a small one).
-  void SetCompactAfter(std::size_t records) { compactAfter_ = records; }
+  // CompactAfterRecords and CompactAfterBytes unless set (tests set small ones).
+  void SetCompactAfter(std::size_t records, std::size_t bytes = CompactAfterBytes) {
+    compactAfter_ = records;
+    compactAfterBytes_ = bytes;
+  }
   // Exit and the end of the session: the compact copy. False when it could not be written.
   bool Compact();
 
@@ -72,8 +81,8 @@ class SessionKeeper : public QObject {
   const session::Limits& Limits() const { return limits_; }
 
  signals:
-  // Once per run: the session cannot be kept (a full disk, a folder that cannot be written). The
-  // text says where and why.
+  // Once per run: the session cannot be kept (a full disk, a folder that cannot be written, no
+  // memory to read it), or once at the start: the file was damaged. The text says where and why.
   void CannotKeep(const QString& reason);
 
  private:
@@ -82,6 +91,8 @@ class SessionKeeper : public QObject {
   void Write(const std::string& records, std::size_t count);
   void SyncNow();
   void Failed();
+  void TellDamage(const session::ReadResult& read);
+  std::string CompactTextOfWindow() const;
   void RememberVariables();
   std::vector<session::Variable> Variables() const;
 
@@ -95,6 +106,8 @@ class SessionKeeper : public QObject {
   std::unordered_map<std::string, std::uint64_t> recorded_;
   std::size_t recordsSinceCompact_ = 0;
   std::size_t compactAfter_ = CompactAfterRecords;
+  std::size_t bytesSinceCompact_ = 0;
+  std::size_t compactAfterBytes_ = CompactAfterBytes;
   // A write failed: no more appends this run (the file keeps whole lines); Exit tries a compact
   // copy once more.
   bool failed_ = false;

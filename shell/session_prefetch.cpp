@@ -7,8 +7,9 @@ namespace shell {
 
 PreparedSession PrepareSession(const std::string& path, const session::Limits& limits) {
   PreparedSession prepared;
-  session::FileText file = session::SessionFile::ReadText(path);
-  session::RecordViews views = session::ReadRecordViews(file.text, limits);
+  session::FileViews read = session::SessionFile::ReadViews(path, limits);
+  const session::FileText& file = read.file;
+  session::RecordViews& views = read.views;
   ui::RestoredLists& to = prepared.lists;
   // Room for the fields as the file holds them: an escape is longer than what it stands for, and
   // UTF-16 never takes more units than UTF-8 takes bytes.
@@ -41,15 +42,16 @@ PreparedSession PrepareSession(const std::string& path, const session::Limits& l
   to.history.Reserve(views.history.size(), historyBytes);
   for (std::string_view line : views.history) to.history.AppendUtf8(text(line));
 
-  session::FileRead& read = prepared.file;
-  read.error = file.error;
-  read.stamp = file.stamp;
-  read.result.lists.expressionCounter = views.expressionCounter;
-  read.result.lists.resultCount = views.resultCount;
-  read.result.lists.variables = std::move(views.variables);
-  read.result.records = views.records;
-  read.result.damagedLine = views.damagedLine;
-  read.result.problem = std::move(views.problem);
+  session::FileRead& found = prepared.file;
+  found.error = file.error;
+  found.stamp = file.stamp;
+  found.result.lists.expressionCounter = views.expressionCounter;
+  found.result.lists.resultCount = views.resultCount;
+  found.result.lists.variables = std::move(views.variables);
+  found.result.records = views.records;
+  found.result.damagedLine = views.damagedLine;
+  found.result.problem = std::move(views.problem);
+  found.result.badLines = views.badLines;
   return prepared;
 }
 

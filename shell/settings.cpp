@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/settings.h"
+#include "toolkit/spaces.h"
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -50,7 +56,7 @@ AppSettings::AppSettings() {
 void AppSettings::Load(QSettings& store) {
   for (const SettingSpec& entry : kSettingTable) {
     QString text = ReadText(store, entry);
-    if (entry.trimmed) text = TrimSpaces(text);
+    if (entry.trimmed) text = toolkit::TrimSpaces(text);
     values_[Index(entry.key)] = text;
     stored_[Index(entry.key)] = text;
   }
@@ -62,6 +68,14 @@ const QString& AppSettings::Value(SettingKey key) const {
 
 void AppSettings::SetValue(SettingKey key, const QString& text) {
   values_[Index(key)] = text;
+}
+
+bool AppSettings::HasChanges() const {
+  for (const SettingSpec& entry : kSettingTable) {
+    if (entry.key != SettingKey::Password && values_[Index(entry.key)] != stored_[Index(entry.key)])
+      return true;
+  }
+  return false;
 }
 
 bool AppSettings::WriteChanged(QSettings& store) {
@@ -131,12 +145,20 @@ bool WaitForStoreLock(const QSettings& store, int waitMs, QString* why) {
   return false;
 }
 
-QString TrimSpaces(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.mid(begin, end - begin).toString();
+QString UserSettingsPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+         QString::fromLatin1(kOrganisationName) + u'/' + QString::fromLatin1(kApplicationName) +
+         QStringLiteral(".conf");
+}
+
+QString UnusableSettingsFile(const QString& path) {
+  struct stat info {};
+  // Nothing there yet is the usual first start; a failing stat QSettings meets and reports itself.
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+  return QCoreApplication::translate("Settings",
+                                     "The settings file %1 is not a regular file. Tallymarker starts with "
+                                     "the default settings and keeps no change to them.")
+      .arg(path);
 }
 
 double LeadingNumber(QStringView text) {

@@ -16,8 +16,8 @@ class QSettings;
 
 namespace shell {
 
-// QSettings(kOrganisationName, kApplicationName) is ~/.config/Tallymarker/Tallymarker.conf; the same
-// names on QCoreApplication give the per-user data folder ~/.local/share/Tallymarker/Tallymarker.
+// QSettings(kOrganisationName, kApplicationName) is ~/.config/Tallymarker/Tallymarker.conf; the
+// organisation's name alone names the per-user data folder ~/.local/share/Tallymarker.
 inline constexpr char kOrganisationName[] = "Tallymarker";
 inline constexpr char kApplicationName[] = "Tallymarker";
 
@@ -45,6 +45,8 @@ enum class SettingKey {
   Degrees,
   // Whether the lists and variables are kept from one start to the next.
   KeepSession,
+  // Whether the tray has said, at the first close to it, that the program still runs.
+  TrayMessageShown,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -81,6 +83,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::PasswordStorage, "Option", "PasswordStorage", "", false},
     SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
+    SettingSpec{SettingKey::TrayMessageShown, "Option", "TrayMessageShown", "0", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
@@ -124,6 +127,8 @@ class AppSettings {
   // The password is never written. False when the store could not be written (QSettings keeps the
   // first error it met, so a store that failed once goes on reporting it).
   bool WriteChanged(QSettings& store);
+  // Whether WriteChanged has anything to write.
+  bool HasChanges() const;
   // The options window's OK and Default: writes State, Proxy, Remoteport and Username whether
   // changed or not. False when the store could not be written.
   bool WriteOptions(QSettings& store);
@@ -151,8 +156,11 @@ class AppSettings {
 // store, which would write it later (even from its destructor) and wait there.
 bool WaitForStoreLock(const QSettings& store, int waitMs = 2000, QString* why = nullptr);
 
-// Spaces at both ends removed; tabs and line breaks stay.
-QString TrimSpaces(QStringView text);
+// The user's settings file, as QSettings(kOrganisationName, kApplicationName) names it.
+QString UserSettingsPath();
+// Why the settings file at `path` cannot be used, for the user, or an empty text: something there
+// that is not a regular file (a FIFO would hold the start in its read for ever). Never blocks.
+QString UnusableSettingsFile(const QString& path);
 
 // The leading number of a text after any spaces: sign, digits, "." and digits, exponent; "." whatever
 // the locale; 0 when there is none. Too large a number gives an infinity, too small a one 0.

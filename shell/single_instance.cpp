@@ -39,9 +39,9 @@ constexpr int kBacklog = 50;
 // After running out of descriptors the listener rests this long instead of spinning.
 constexpr int kAcceptPauseMs = 100;
 
-QString InFolder(const QString& folder, const char* name) {
+QByteArray InFolder(const QByteArray& folder, const char* name) {
   if (folder.isEmpty()) return {};
-  return folder + u'/' + QString::fromLatin1(name);
+  return folder + '/' + name;
 }
 
 // The socket lies in the user's private runtime folder; the peer check keeps out anyone who could
@@ -108,18 +108,29 @@ SingleInstance::SingleInstance(QObject* parent)
     : SingleInstance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), parent) {}
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
+    : SingleInstance(QFile::encodeName(folder), parent) {}
+
+SingleInstance::SingleInstance(const QByteArray& folder, QObject* parent)
     : QObject(parent), lockPath_(InFolder(folder, kLockName)), socketPath_(InFolder(folder, kSocketName)) {}
+
+QString SingleInstance::LockPath() const {
+  return QFile::decodeName(lockPath_);
+}
+
+QString SingleInstance::SocketPath() const {
+  return QFile::decodeName(socketPath_);
+}
 
 SingleInstance::~SingleInstance() {
   if (listenFd_ >= 0) {
     delete listener_;
     ::close(listenFd_);
     // Still holding the lock, so the socket removed is this instance's own.
-    ::unlink(QFile::encodeName(socketPath_).constData());
+    ::unlink(socketPath_.constData());
   }
   if (lockFd_ >= 0) {
     // Removed while still held, so no later start can take a lock on a file that is going away.
-    ::unlink(QFile::encodeName(lockPath_).constData());
+    ::unlink(lockPath_.constData());
     ::close(lockFd_);
   }
 }
@@ -128,24 +139,27 @@ bool SingleInstance::TryBecomePrimary() {
   if (primary_) return true;
   if (lockPath_.isEmpty()) {
     qWarning("Tallymarker: no runtime folder; not checking for another instance");
+    unchecked_ = true;
     return true;
   }
   // A lock on the file rather than the file itself: what a crashed instance leaves is a file nobody
   // holds, and taking the lock writes nothing to the disk.
-  const QByteArray path = QFile::encodeName(lockPath_);
+  const QByteArray& path = lockPath_;
   for (int attempt = 0; lockFd_ < 0; ++attempt) {
     // Another start keeps making the file anew: it runs.
     if (attempt == 3) return false;
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-      qWarning("Tallymarker: cannot create %s; not checking for another instance", qPrintable(lockPath_));
+      qWarning("Tallymarker: cannot create %s; not checking for another instance", lockPath_.constData());
+      unchecked_ = true;
       return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       ::close(fd);
       if (error == EWOULDBLOCK) return false;
-      qWarning("Tallymarker: cannot lock %s; not checking for another instance", qPrintable(lockPath_));
+      qWarning("Tallymarker: cannot lock %s; not checking for another instance", lockPath_.constData());
+      unchecked_ = true;
       return true;
     }
     // An instance that was ending may have removed the file between the open and the lock; then
@@ -165,9 +179,9 @@ bool SingleInstance::TryBecomePrimary() {
 }
 
 bool SingleInstance::Listen() {
-  const QByteArray path = QFile::encodeName(socketPath_);
+  const QByteArray& path = socketPath_;
   const auto fail = [this](const char* why) {
-    qWarning("Tallymarker: cannot listen on %s: %s", qPrintable(socketPath_), why);
+    qWarning("Tallymarker: cannot listen on %s: %s", socketPath_.constData(), why);
     return false;
   };
   const std::optional<sockaddr_un> address = SocketAddress(path);
@@ -209,7 +223,7 @@ bool SingleInstance::Listen() {
 }
 
 bool SingleInstance::AskPrimaryToShow(int timeoutMs) {
-  const std::optional<sockaddr_un> address = SocketAddress(QFile::encodeName(socketPath_));
+  const std::optional<sockaddr_un> address = SocketAddress(socketPath_);
   if (!address) return false;
   const QDeadlineTimer deadline(timeoutMs);
   OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));

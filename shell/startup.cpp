@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <filesystem>
 #include <ios>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "shell/app_paths.h"
@@ -49,15 +54,42 @@ int StartupErrorNumber(std::exception_ptr failure) {
   }
 }
 
+namespace {
+
+// Each missing level made for this user alone, as the session's writer makes them.
+bool MakePrivateFolders(const std::string& folder) {
+  std::size_t end = 0;
+  do {
+    end = folder.find('/', end + 1);
+    if (::mkdir(folder.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return false;
+  } while (end != std::string::npos);
+  return true;
+}
+
+}  // namespace
+
 int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
   IgnoreFileSizeSignal();
   std::unique_ptr<SingleInstance> instance;
+  std::unique_ptr<QTemporaryDir> standInStore;
   std::unique_ptr<QSettings> store;
   std::unique_ptr<Application> application;
   std::unique_ptr<SessionEndWatcher> sessionEnd;
   try {
     instance = std::make_unique<SingleInstance>();
-    if (!instance->TryBecomePrimary()) {
+    bool first = instance->TryBecomePrimary();
+    const std::string sessionPath = DefaultSessionPath();
+    if (instance->Unchecked() && !sessionPath.empty()) {
+      // No lock in the runtime folder: the state folder, which holds the kept session, holds it
+      // instead, so that one instance still keeps the session.
+      const std::string stateFolder = sessionPath.substr(0, sessionPath.rfind('/'));
+      if (MakePrivateFolders(stateFolder)) {
+        instance = std::make_unique<SingleInstance>(QByteArray::fromStdString(stateFolder));
+        first = instance->TryBecomePrimary();
+        if (!instance->Unchecked()) qWarning("Tallymarker: checking with %s instead", stateFolder.c_str());
+      }
+    }
+    if (!first) {
       if (prefetch) prefetch->Discard();
       if (!toolkit::Ask(
               nullptr,
@@ -70,12 +102,27 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
                  qPrintable(instance->LockPath()));
       }
     }
-    store = std::make_unique<QSettings>(QString::fromLatin1(kOrganisationName),
-                                        QString::fromLatin1(kApplicationName));
+    const QString settingsProblem = UnusableSettingsFile(UserSettingsPath());
+    if (settingsProblem.isEmpty()) {
+      store = std::make_unique<QSettings>(QString::fromLatin1(kOrganisationName),
+                                          QString::fromLatin1(kApplicationName));
+    } else {
+      // A store of the run's own: the defaults, and nothing written to what is there.
+      qWarning("Tallymarker: %s", qPrintable(settingsProblem));
+      standInStore = std::make_unique<QTemporaryDir>();
+      store = std::make_unique<QSettings>(standInStore->filePath(QStringLiteral("Tallymarker.conf")),
+                                          QSettings::IniFormat);
+    }
     application =
         std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));
+    if (!settingsProblem.isEmpty()) application->Notice(settingsProblem);
     // A second instance starts empty and keeps nothing.
-    if (instance->IsPrimary()) application->KeepSessionIn(DefaultSessionPath(), prefetch);
+    if (instance->IsPrimary()) {
+      application->KeepSessionIn(sessionPath, prefetch);
+    } else if (instance->Unchecked()) {
+      if (prefetch) prefetch->Discard();
+      application->KeepNoSessionUnlocked();
+    }
     sessionEnd = std::make_unique<SessionEndWatcher>();
     QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, application.get(),
                      &Application::EndSession);
@@ -83,9 +130,19 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
                      &Application::ShowWindow);
     application->StartApplication();
   } catch (...) {
-    toolkit::ShowNotice(nullptr,
-                        QStringLiteral("Unknown Error! ErrorNumber:") +
-                            QString::number(StartupErrorNumber(std::current_exception())),
+    const int number = StartupErrorNumber(std::current_exception());
+    // What failed may be half made: a signal now only dismisses the box, and the program ends.
+    if (sessionEnd) QObject::disconnect(sessionEnd.get(), nullptr, application.get(), nullptr);
+    if (!sessionEnd || !sessionEnd->IsInstalled()) {
+      sessionEnd.reset();
+      try {
+        sessionEnd = std::make_unique<SessionEndWatcher>();
+      } catch (...) {
+      }
+    }
+    if (sessionEnd)
+      QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, &toolkit::DismissOpenBox);
+    toolkit::ShowNotice(nullptr, QStringLiteral("Unknown Error! ErrorNumber:") + QString::number(number),
                         QStringLiteral("Information"));
     return 1;
   }

@@ -11,9 +11,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kVariableListOption = 1;
-constexpr int kFunctionManagerOption = 2;
-
 // What was inserted is seen at once, and typing goes on in txtIn.
 void BringForward(ui::MainWindow& main) {
   if (!main.IsShownOnScreen()) main.ToggleShown();
@@ -38,7 +35,7 @@ void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variable
                      BringForward(main);
                    });
   QObject::connect(&variables, &names::VariableListWindow::Closed, &main,
-                   [&main] { main.SetOption(kVariableListOption, false); });
+                   [&main] { main.SetOption(ui::PanelOption::VariableList, false); });
 
   QObject::connect(&main, &ui::MainWindow::CustomFunctionsMenuRequested, &manager,
                    [&manager](QWidget* button) { manager.FunctionMenu()->PopupFor(button); });
@@ -48,9 +45,9 @@ void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variable
                      BringForward(main);
                    });
   QObject::connect(&manager, &names::CustomFunctionManager::AddNewChosen, &main,
-                   [&main] { main.SetOption(kFunctionManagerOption, true); });
+                   [&main] { main.SetOption(ui::PanelOption::FunctionManager, true); });
   QObject::connect(&manager, &names::CustomFunctionManager::Closed, &main,
-                   [&main] { main.SetOption(kFunctionManagerOption, false); });
+                   [&main] { main.SetOption(ui::PanelOption::FunctionManager, false); });
 }
 
 }  // namespace shell

@@ -30,6 +30,13 @@ void TrayIcon::RemoveTrayIcon() {
   icon_.hide();
 }
 
+void TrayIcon::SayStillRunning() {
+  icon_.showMessage(
+      QStringLiteral("Tallymarker"),
+      QCoreApplication::translate("TrayIcon", "Tallymarker is still running in the tray; use Exit to quit"),
+      QSystemTrayIcon::Information);
+}
+
 bool TrayIcon::Available() {
   return QSystemTrayIcon::isSystemTrayAvailable();
 }
@@ -43,7 +50,7 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
   // Every press of the left button toggles; Qt reports the second press of a quick pair as a
   // double click instead of a second trigger.
   if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-    window_.RunMainMenu(ui::MainShowHide);
+    window_.RunMainMenu(ui::MainMenuEntry::ShowHide);
 }
 
 }  // namespace shell

@@ -20,6 +20,8 @@ class TrayIcon : public QObject {
 
   void AddTrayIcon();
   void RemoveTrayIcon();
+  // The window was closed to the tray: the program still runs, and Exit ends it.
+  void SayStillRunning();
   // Whether a tray host shows the icon now; tray hosts come and go.
   static bool Available();
 

@@ -5,6 +5,7 @@
 
 #include "shell/settings.h"
 #include "tallymarker/version.h"
+#include "toolkit/spaces.h"
 
 namespace shell {
 
@@ -46,7 +47,7 @@ QByteArray UserAgent() {
 }
 
 bool ProxyWithoutPort(const ProxyOptions& options) {
-  return TrimSpaces(options.state) != u"0" && !ProxyPort(options.remotePort);
+  return toolkit::TrimSpaces(options.state) != u"0" && !ProxyPort(options.remotePort);
 }
 
 QString VersionTextFromDocument(const QByteArray& body) {
@@ -58,11 +59,11 @@ QString VersionTextFromDocument(const QByteArray& body) {
   // The line may end in a line break (CR LF, or LF from other editors) and spaces.
   qsizetype end = text.size();
   while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\r' || text[end - 1] == u'\n')) --end;
-  text = TrimSpaces(text.left(end));
+  text = toolkit::TrimSpaces(text.left(end));
   if (!IsPrintableLine(text)) return {};
   text.remove(u'{');
   text.remove(u'}');
-  text = TrimSpaces(text);
+  text = toolkit::TrimSpaces(text);
   if (text.size() > MaxVersionTextLength) return {};
   return text;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "shell/settings.h"
+#include "toolkit/spaces.h"
 
 namespace shell {
 
@@ -48,7 +49,7 @@ void UseSystemProxy(QNetworkAccessManager& manager) {
 }
 
 bool ApplyProxySettings(QNetworkAccessManager& manager, const ProxyOptions& options) {
-  if (TrimSpaces(options.state) == u"0") {
+  if (toolkit::TrimSpaces(options.state) == u"0") {
     UseSystemProxy(manager);
     return true;
   }
@@ -87,7 +88,7 @@ VersionFetch::~VersionFetch() {
 bool VersionFetch::Start(const QString& baseAddress, const QString& path) {
   if (IsRunning()) return false;
   body_.clear();
-  const QUrl url(baseAddress + TrimSpaces(path), QUrl::StrictMode);
+  const QUrl url(baseAddress + toolkit::TrimSpaces(path), QUrl::StrictMode);
   if (!url.isValid() || !IsFetchedScheme(url) || url.host().isEmpty()) {
     refusedError_ = QStringLiteral("not an http or https address: ") + baseAddress + path;
     refused_.start();
@@ -159,7 +160,7 @@ void VersionFetch::OnReplyFinished() {
   FetchResult result;
   result.ok = true;
   result.body = std::exchange(body_, {});
-  result.text = TrimSpaces(QString::fromUtf8(result.body));
+  result.text = toolkit::TrimSpaces(QString::fromUtf8(result.body));
   Finish(std::move(result));
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_state.h"
+
 namespace {
 
 using engine::BaseView;
@@ -25,6 +27,18 @@ TEST(Calculator, EachOneStartsOnAFreshEngine) {
   EXPECT_TRUE(second.Variables().empty());
   EXPECT_FALSE(second.HasFunction("twice"));
   EXPECT_EQ(second.Rounding(), -1);
+}
+
+// The engine's routines reach one running state, so a second live Calculator is a mistake that
+// a debug build stops at once.
+TEST(CalculatorDeathTest, TwoAliveAtOnceStopADebugBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEBUG_DEATH(
+      {
+        Calculator first;
+        Calculator second;
+      },
+      "one Calculator at a time");
 }
 
 TEST(Calculator, VariablesSetAndReadExactly) {

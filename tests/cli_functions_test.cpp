@@ -33,6 +33,14 @@ TEST(CliFunctions, DefinesEveryAcceptedDocument) {
   EXPECT_EQ(piped.status, 0);
 }
 
+TEST(CliFunctions, ParametersWrittenWithSpacesReadTheArguments) {
+  // hyp.cfd: parameters "a, b", expression list "sqrt(a * a + b * b)".
+  const auto r = RunEval({"--functions", Fixture("spaces")}, "hyp(3,4)\na=10\nhyp(3,4)\nhyp(a,24)\na\n");
+  EXPECT_EQ(r.out, "5\n10\n5\n26\n10\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST(CliFunctions, LeftOutDocumentsAreNotDefined) {
   // Hidden files, other extensions and sub-folders are no documents.
   const auto r = RunEval({"--codes", "--functions", Fixture("basic"), "hidden()", "wrong()", "inner()"});

@@ -17,7 +17,7 @@
 namespace testing_support {
 
 struct RunResult {
-  std::string out;
+  std::string out{};
   std::string err;
   int status = -1;
 };
@@ -35,8 +35,10 @@ inline std::string ShellQuote(const std::string& s) {
 
 // How the shell starts the program, for the runs that need a hostile environment.
 struct RunSetup {
-  std::string before;  // shell commands run first, e.g. "ulimit -s 256"
-  std::string out;     // a redirection of standard output in place of the capture, e.g. ">&-"
+  std::string before{};  // shell commands run first, e.g. "ulimit -s 256"
+  std::string out{};     // a redirection of standard output in place of the capture, e.g. ">&-"
+  std::string in{};      // a redirection of standard input in place of the input, e.g. "<&-"
+  std::string source{};  // a shell command whose output is standard input in place of the input
 };
 
 // Whether the program can run under `ulimit -v`.
@@ -56,8 +58,11 @@ inline RunResult RunEval(const std::vector<std::string>& args, const std::string
   std::string command = setup.before.empty() ? "exec " : setup.before + " && exec ";
   command += ShellQuote(TALLYMARKER_EVAL);
   for (const std::string& a : args) command += " " + ShellQuote(a);
-  command += " <" + ShellQuote(in) + " " + (setup.out.empty() ? ">" + ShellQuote(out) : setup.out) + " 2>" +
-             ShellQuote(err);
+  const std::string from = !setup.in.empty() ? setup.in : setup.source.empty() ? "<" + ShellQuote(in) : "";
+  command +=
+      " " + from + " " + (setup.out.empty() ? ">" + ShellQuote(out) : setup.out) + " 2>" + ShellQuote(err);
+  // The limits in `before` hold for the program alone, not for the command that feeds it.
+  if (!setup.source.empty()) command = "{ " + setup.source + "; } | { " + command + "; }";
   const int raw = std::system(command.c_str());
   RunResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

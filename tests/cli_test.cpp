@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line evaluator as scripts use it: arguments, standard input, output and status.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli_support.h"
@@ -58,6 +69,7 @@ TEST(Cli, RoundingBaseViewsAndTwosComplement) {
   } rows[] = {
       {{"--round", "2", "1/3"}, "0.33\n"},
       {{"--round=0", "7/2", "5/2"}, "4\n2\n"},
+      {{"--round=01", "1/3"}, "0.3\n"},
       {{"--round", "off", "1/3"}, "0.333333333333333\n"},
       {{"--base", "h", "255"}, "$HFF\n"},
       {{"--base", "o", "255"}, "$O377\n"},
@@ -86,10 +98,15 @@ TEST(Cli, UsageErrors) {
                                                                                     {"--round"},
                                                                                     {"--round", "23"},
                                                                                     {"--round", "-1"},
+                                                                                    {"--round", "-0"},
+                                                                                    {"--round=-0"},
+                                                                                    {"--round=+1"},
+                                                                                    {"--round= 1"},
+                                                                                    {"--round="},
                                                                                     {"--base", "x"},
                                                                                     {"--functions"},
                                                                                     {"--codes=1"}}) {
-    SCOPED_TRACE(args[0]);
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
     const auto r = RunEval(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
@@ -173,11 +190,193 @@ TEST(Cli, APipeClosedEarlyEndsTheRun) {
 
 TEST(Cli, MemoryRunningOutEndsWithAMessage) {
   if (!testing_support::AddressLimitWorks) GTEST_SKIP() << "no address-space limit in this build";
-  // A line far beyond what the address space allows.
-  const auto r = RunEval({}, std::string(48'000'000, '1'), {"ulimit -v 40000", ""});
+  // Custom function documents of nearly 1 MiB each, far more of them than the address space
+  // holds.
+  char pattern[] = "/tmp/tallymarker-cli-memory-XXXXXX";
+  const std::string folder = ::mkdtemp(pattern);
+  const std::string description(1'000'000, 'x');
+  for (int i = 0; i < 24; ++i) {
+    std::ofstream(folder + "/f" + std::to_string(i) + ".cfd", std::ios::binary)
+        << "%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nf" << i
+        << "\r\n[Parameter List]\r\n\r\n[Expression List]\r\n1\r\n[Description]\r\n"
+        << description << "\r\n";
+  }
+  const auto r = RunEval({"--functions", folder, "f1()"}, "", {"ulimit -v 20000", ""});
+  std::filesystem::remove_all(folder);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "tallymarker-eval: out of memory\n");
   EXPECT_EQ(r.status, 3);
+}
+
+// What a shell command writes, as many bytes of one character: "head -c N /dev/zero | tr ...".
+std::string Bytes(std::size_t count, char c) {
+  return "head -c " + std::to_string(count) + " /dev/zero | tr '\\0' " +
+         testing_support::ShellQuote(std::string(1, c));
+}
+
+TEST(Cli, ALineThatNeverEndsTakesNoMoreMemoryThanOneThatFits) {
+  if (!testing_support::AddressLimitWorks) GTEST_SKIP() << "no address-space limit in this build";
+  // Each line is many times what the address space holds; only what the engine can take of a
+  // line is kept, and a longer line fails as one just too long does.
+  const struct {
+    std::string source;
+    const char* out;
+    int status;
+  } rows[] = {
+      {Bytes(200'000'000, '0') + "; printf '\\n1+1\\n'", "Error:Overflow error!\n2\n", 1},
+      {Bytes(100'000'000, '1'), "Error:Overflow error!\n", 1},  // the last line, without a line end
+      // What the engine drops from a line may be as long as it likes: leading and trailing
+      // spaces, a carriage return at the end, a note.
+      {Bytes(100'000'000, ' ') + "; printf '1+1\\n'", "2\n", 0},
+      {"printf 2*3; " + Bytes(100'000'000, ' ') + "; printf '\\r\\n'", "6\n", 0},
+      {"printf \"1+1 '\"; " + Bytes(100'000'000, 'x') + "; printf '\\n2^3'", "2\n8\n", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    const auto r = RunEval({}, "", {"ulimit -v 40000", "", "", row.source});
+    EXPECT_EQ(r.out, row.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, row.status);
+  }
+}
+
+TEST(Cli, TheCutOfALongLineChangesNoAnswer) {
+  // 98,301 bytes are kept of a line: 32,767 characters of three bytes. Around that cut, a line
+  // gets the answer it gets whole, or fails as too long when what was left out was more than
+  // spaces and a note.
+  constexpr std::size_t room = 98'301;
+  const std::string closeQuote = "\u2019", fullWidthQuote = "\uff07";
+  const auto padded = [](const std::string& head, std::size_t size) {
+    return head + std::string(size - head.size(), ' ');
+  };
+  const struct {
+    std::string line;
+    const char* out;
+  } rows[] = {
+      {padded("1+1", room) + closeQuote + "note", "2\n"},          // the mark just past the cut
+      {padded("1+1", room - 1) + closeQuote + "note", "2\n"},      // the mark across the cut
+      {padded("1+1", room - 2) + fullWidthQuote + "note", "2\n"},  // the mark ends at the cut
+      {padded("1+1", room + 9) + "' note", "2\n"},                 // spaces past the cut
+      {padded("1+1", room + 9) + "\r", "2\n"},                     // and a carriage return
+      {std::string(2 * room, ' ') + "1+1", "2\n"},                 // leading spaces
+      {padded("1+1", room) + "+1", "Error#6\n"},                   // too long
+      {padded("1+1", room) + "\r ", "Error#6\n"},                  // the return does not end it
+      {padded("1+1", room - 1) + "\u00e9+1", "Error#6\n"},         // the character across the cut, and more
+      {padded("1+1 'note", room) + "x\r\n", "2\n"},                // a note before the cut
+  };
+  std::string input;
+  std::string out;
+  for (const auto& row : rows) {
+    input += row.line + "\n";
+    out += row.out;
+  }
+  const auto r = RunEval({"--codes"}, input + "7\n");
+  EXPECT_EQ(r.out, out + "7\n");
+}
+
+TEST(Cli, StandardInputThatCannotBeRead) {
+  const struct {
+    const char* in;
+    const char* out;
+    const char* err;
+    int status;
+  } rows[] = {
+      {"</", "", "cannot read the input: Is a directory", 2},
+      {"<&-", "", "cannot read the input: Bad file descriptor", 2},
+      {"0>/dev/null", "", "cannot read the input: Bad file descriptor", 2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.in);
+    const auto r = RunEval({}, "", {"", "", row.in});
+    EXPECT_EQ(r.out, row.out);
+    EXPECT_EQ(r.err, std::string("tallymarker-eval: ") + row.err + "\n");
+    EXPECT_EQ(r.status, row.status);
+  }
+  // Expressions given as arguments read nothing.
+  EXPECT_EQ(RunEval({"1+1"}, "", {"", "", "<&-"}).status, 0);
+}
+
+// Starts tallymarker-eval reading `input`, its output and errors going to the files `out` and
+// `err`; `testEnd`, the test's own end of the input, is closed in it.
+pid_t StartEval(int input, int testEnd, const std::string& out, const std::string& err) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(input, STDIN_FILENO);
+    ::dup2(o, STDOUT_FILENO);
+    ::dup2(e, STDERR_FILENO);
+    ::close(testEnd);
+    ::execl(TALLYMARKER_EVAL, TALLYMARKER_EVAL, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return child;
+}
+
+// The exit status of `child`, or -1 when it ends otherwise or not within 20 s (then it is killed).
+int ExitStatus(pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int raw = 0;
+  pid_t ended = 0;
+  while ((ended = ::waitpid(child, &raw, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &raw, 0);
+    return -1;
+  }
+  return ended == child && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(Cli, ANonBlockingInputIsWaitedFor) {
+  // Whoever opened the pipe left it non-blocking: a read before anything is written finds
+  // nothing yet, which is not the end of the input.
+  int pipe[2];
+  ASSERT_EQ(::pipe2(pipe, O_NONBLOCK), 0);
+  char pattern[] = "/tmp/tallymarker-cli-nonblocking-XXXXXX";
+  const std::string tmp = ::mkdtemp(pattern);
+  const pid_t child = StartEval(pipe[0], pipe[1], tmp + "/out", tmp + "/err");
+  ASSERT_GE(child, 0);
+  ::close(pipe[0]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the program reads first
+  // A program that took the empty pipe for the end has gone: the write then fails, not the test.
+  const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
+  EXPECT_EQ(::write(pipe[1], "1+1\n", 4), 4);
+  std::signal(SIGPIPE, oldHandler);
+  ::close(pipe[1]);
+  EXPECT_EQ(ExitStatus(child), 0);
+  EXPECT_EQ(testing_support::ReadBytes(tmp + "/out"), "2\n");
+  EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"), "");
+  std::filesystem::remove_all(tmp);
+}
+
+TEST(Cli, AReadErrorAfterSomeLines) {
+  // A terminal that hangs up: reading it fails once its other side is closed.
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) GTEST_SKIP() << "no terminals";
+  const int side = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+  ASSERT_GE(side, 0);
+  termios raw{};
+  ASSERT_EQ(::tcgetattr(side, &raw), 0);
+  ::cfmakeraw(&raw);  // every byte is read as it is written
+  ASSERT_EQ(::tcsetattr(side, TCSANOW, &raw), 0);
+  char pattern[] = "/tmp/tallymarker-cli-terminal-XXXXXX";
+  const std::string tmp = ::mkdtemp(pattern);
+  const std::string out = tmp + "/out";
+  const pid_t child = StartEval(side, terminal, out, tmp + "/err");
+  ASSERT_GE(child, 0);
+  ::close(side);
+  // A line, and part of the next one, which the hang-up then cuts.
+  ASSERT_EQ(::write(terminal, "1+1\n2*", 6), 6);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (testing_support::ReadBytes(out) != "2\n" && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ::close(terminal);
+  EXPECT_EQ(ExitStatus(child), 3);
+  EXPECT_EQ(testing_support::ReadBytes(out), "2\n");
+  EXPECT_EQ(testing_support::ReadBytes(tmp + "/err"),
+            "tallymarker-eval: cannot read the input: Input/output error\n");
+  std::filesystem::remove_all(tmp);
 }
 
 TEST(Cli, HelpEvaluatesNothing) {

@@ -361,8 +361,19 @@ TEST_F(CustomFunctionTest, PrepareBodyWrapsWholeWordsOnly) {
       {"a", "a,a", "{a},{a}"},
       {"a", "(a)-(a)", "({a})-({a})"},
       {"a", "aa+ba+ab", "aa+ba+ab"},
-      {"a,b", "a * a + b * b", "a * a + b * b"},  // a space is no delimiter
-      {"ab,b", "ab+b", "{ab}+{b}"},               // a later parameter never matches inside braces
+      // A space bounds a parameter as a delimiter does: before, after, both, and with tabs.
+      {"a,b", "a * a + b * b", "{a} * {a} + {b} * {b}"},
+      {"a", "2* a", "2* {a}"},
+      {"a", "a *2", "{a} *2"},
+      {"a", "  a  ", "{a}"},
+      {"a", "1\ta\t+1", "1\t{a}\t+1"},
+      {"a", "sqrt( a )", "sqrt( {a} )"},
+      // A name that starts with the parameter, or holds it, stays as it is.
+      {"a", "ab + a", "ab + {a}"},
+      {"a,ab", "ab * a + b a", "{ab} * {a} + b {a}"},
+      {"a", "x area y", "x area y"},
+      {"a", "ba a ab", "ba {a} ab"},
+      {"ab,b", "ab+b", "{ab}+{b}"},  // a later parameter never matches inside braces
       {"x,y", "x+y+xy+yx", "{x}+{y}+xy+yx"},
       {"x", "y", "y"},
       {"x", "x^x%x\\x", "{x}^{x}%{x}\\{x}"},
@@ -375,10 +386,15 @@ TEST_F(CustomFunctionTest, PrepareBodyWrapsWholeWordsOnly) {
   }
 }
 
-TEST_F(CustomFunctionTest, SpacedParameterIsAnOrdinaryVariable) {
+TEST_F(CustomFunctionTest, SpacedParametersReadTheArguments) {
+  ASSERT_TRUE(AddCustomFunction("hyp", "a, b", "sqrt(a * a + b * b)", ""));
   ASSERT_TRUE(AddCustomFunction("sq", "a", "a * a", ""));
-  ExpectCase({"a=5", "5", -1});
-  ExpectCase({"sq(3)", "25", -1});  // uses the variable a, not the argument
+  ExpectCase({"hyp(3,4)", "5", -1});
+  // A variable of the same name changes nothing, and the argument does not change it.
+  ExpectCase({"a=10", "10", -1});
+  ExpectCase({"hyp(3,4)", "5", -1});
+  ExpectCase({"sq(3) + sq( 2 )", "13", -1});
+  ExpectCase({"a", "10", -1});
 }
 
 TEST_F(CustomFunctionTest, ArgumentsSplitOutsideBrackets) {

@@ -16,9 +16,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "engine/engine_state.h"
 #include "file_bytes.h"
-#include "test_support.h"
 #include "ui/names/function_documents.h"
 
 namespace {
@@ -426,6 +424,24 @@ TEST(DocumentsRead, ADocumentIsKnownByTheNameInside) {
 
 // --- into the engine ----------------------------------------------------------------------
 
+TEST(DocumentsJoin, ReplaceAllGoesLeftToRightWithoutOverlap) {
+  const struct {
+    const char* text;
+    const char* what;
+    const char* with;
+    const char* expected;
+  } rows[] = {
+      {"a\r\nb\r\n", "\r\n", " ", "a b "},
+      {"\r\r\n\n", "\r\n", "\n", "\r\n\n"},  // a lone CR and LF stay; the result is not scanned again
+      {"aaa", "aa", "b", "ba"},
+      {"abc", "", "x", "abc"},  // nothing to find: unchanged, and no endless loop
+      {"", "\r\n", " ", ""},
+      {"xyx", "x", "", "y"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(names::ReplaceAll(row.text, row.what, row.with), row.expected) << row.text << " / " << row.what;
+}
+
 TEST(DocumentsJoin, NotesAndBlankLinesVanish) {
   const struct {
     const char* line;
@@ -450,36 +466,38 @@ TEST(DocumentsJoin, NotesAndBlankLinesVanish) {
 
 class DocumentsDefine : public ::testing::Test {
  protected:
+  // The answer-list entry of a line: its result, or "Error#" and the code.
+  std::string Entry(const char* line) {
+    return calculator_.Evaluate(line, engine::BaseView::Decimal, false).Texts.Entry;
+  }
+
   int boxes_ = 0;
   engine::Calculator calculator_{[this](const std::string&, const std::string&) { ++boxes_; }};
 };
 
 TEST_F(DocumentsDefine, LoadedRecordsReachTheEngineSilently) {
-  // Loading stays silent even when the box was left on.
-  engine::State().ShowErrorBox = true;
-
   std::vector<FunctionRecord> records;
   ASSERT_TRUE(names::ReadAllFunctionDocuments(Fixture("basic"), records));
   for (const FunctionRecord& r : records)
     EXPECT_EQ(names::DefineInEngine(calculator_, r), names::DefineResult::Defined) << r.Name;
-  testing_support::ExpectCase({"2*hyp(3,4)", "10", -1});
-  testing_support::ExpectCase({"3*two()", "6", -1});
-  testing_support::ExpectCase({"mean3(1,2,6)", "3", -1});
-  testing_support::ExpectCase({"extra(1)", "1.5", -1});
+  EXPECT_EQ(Entry("2*hyp(3,4)"), "10");
+  EXPECT_EQ(Entry("3*two()"), "6");
+  EXPECT_EQ(Entry("mean3(1,2,6)"), "3");
+  EXPECT_EQ(Entry("extra(1)"), "1.5");
 
   // A clash is refused without a box, and the box stays off afterwards.
   EXPECT_EQ(names::DefineInEngine(calculator_, Hyp()), names::DefineResult::RefusedByEngine);
-  EXPECT_EQ(engine::State().ErrorCode, 9);
   EXPECT_EQ(boxes_, 0);
-  EXPECT_FALSE(engine::State().ShowErrorBox);
+  EXPECT_EQ(Entry("1/0"), "Error#5");
+  EXPECT_EQ(boxes_, 0);
 
   EXPECT_EQ(names::DefineInEngine(calculator_, {"notes", "", "' a note\r\n\r\n", ""}),
             names::DefineResult::EmptyExpressionList);
-  EXPECT_FALSE(engine::IsCustomFunction("notes"));
+  EXPECT_FALSE(calculator_.HasFunction("notes"));
 
   // Line breaks in the name and parameter text become spaces.
   EXPECT_EQ(names::DefineInEngine(calculator_, {"sum2", "a,\r\nb", "a+b", ""}), names::DefineResult::Defined);
-  testing_support::ExpectCase({"sum2(2,3)", "5", -1});
+  EXPECT_EQ(Entry("sum2(2,3)"), "5");
 }
 
 TEST_F(DocumentsDefine, ListingOrderDecidesWhichDefinitionWins) {
@@ -491,9 +509,9 @@ TEST_F(DocumentsDefine, ListingOrderDecidesWhichDefinitionWins) {
   // a: dup, B: dup again (clash), c: f calls g, D: g (refused, f calls it), e: inside.
   EXPECT_EQ(results,
             (std::vector<R>{R::Defined, R::RefusedByEngine, R::Defined, R::RefusedByEngine, R::Defined}));
-  testing_support::ExpectCase({"dup()", "1", -1});
-  testing_support::ExpectCase({"f(1)", "Error", 0});
-  testing_support::ExpectCase({"inside()", "42", -1});
+  EXPECT_EQ(Entry("dup()"), "1");
+  EXPECT_EQ(Entry("f(1)"), "Error#0");
+  EXPECT_EQ(Entry("inside()"), "42");
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "engine/calculator.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate.h"
 #include "engine/variables.h"
 
 namespace testing_support {
 
-// Puts the engine back to its start-up state, rounding off, no custom functions.
+// Puts the running engine back to its start-up state, rounding off, no custom functions.
 inline void ResetEngine() {
   engine::EngineState& s = engine::State();
   s = engine::EngineState{};
@@ -56,6 +57,9 @@ inline void ExpectCase(const Case& c) {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetEngine(); }
+
+  // The engine the routines under test reach.
+  engine::Calculator calculator_;
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -28,6 +29,46 @@ namespace toolkit {
 void SetControlName(QWidget* control, const QString& objectName, const QString& accessibleName) {
   control->setObjectName(objectName);
   control->setAccessibleName(accessibleName.isEmpty() ? objectName : accessibleName);
+}
+
+QPushButton* CaptionButton(QWidget* parent, const QString& objectName, const QString& caption,
+                           const QString& toolTip, int left, int top, int width, int height) {
+  auto* button = new QPushButton(caption, parent);
+  SetControlName(button, objectName, caption);
+  if (!toolTip.isEmpty()) button->setToolTip(toolTip);
+  PlaceTwips(button, left, top, width, height);
+  return button;
+}
+
+ShowHideButtons ShowHidePair(QWidget* parent, const QString& name, ButtonFace hide, ButtonFace show, int left,
+                             int top, int width, int height) {
+  ShowHideButtons buttons{};
+  const ButtonFace faces[2] = {hide, show};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    auto* button = new QToolButton(parent);
+    const QString tip = QString::fromLatin1(faces[i].toolTip);
+    SetControlName(button, name + QLatin1Char('_') + QString::number(i), tip);
+    button->setToolTip(tip);
+    button->setIcon(Picture(QString::fromLatin1(faces[i].picture)));
+    PlaceTwips(button, left, top, width, height);
+    buttons[i] = button;
+  }
+  return buttons;
+}
+
+void ShowHideState(const ShowHideButtons& buttons, bool shown) {
+  // The one going first, so that a focus it held never rests on the other for a moment.
+  buttons[shown ? 1 : 0]->hide();
+  buttons[shown ? 0 : 1]->show();
+}
+
+void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour,
+               const std::optional<QColor>& disabled) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::Active, role, colour);
+  palette.setColor(QPalette::Inactive, role, colour);
+  palette.setColor(QPalette::Disabled, role, disabled.value_or(colour));
+  control->setPalette(palette);
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {

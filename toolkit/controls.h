@@ -2,13 +2,18 @@
 // Naming the controls (object and accessible names) and placing them in twips.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 #include <QToolButton>
+#include <array>
 #include <initializer_list>
+#include <optional>
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace toolkit {
@@ -16,6 +21,27 @@ namespace toolkit {
 // Gives a control its table name (tests and the accessibility bus find it by that) and a readable
 // accessible name: its caption or its tooltip.
 void SetControlName(QWidget* control, const QString& objectName, const QString& accessibleName);
+
+// A push button named after its caption, with the tooltip when one is given, placed in twips.
+QPushButton* CaptionButton(QWidget* parent, const QString& objectName, const QString& caption,
+                           const QString& toolTip, int left, int top, int width, int height);
+
+// Two tool buttons in one place, NAME_0 hiding a part and NAME_1 showing it; only the one that
+// changes the part is shown (ShowHideState). The caller connects their clicks.
+struct ButtonFace {
+  const char* toolTip;
+  const char* picture;
+};
+using ShowHideButtons = std::array<QToolButton*, 2>;
+ShowHideButtons ShowHidePair(QWidget* parent, const QString& name, ButtonFace hide, ButtonFace show, int left,
+                             int top, int width, int height);
+// The part is shown: the hiding button is offered, else the showing one.
+void ShowHideState(const ShowHideButtons& buttons, bool shown);
+
+// Gives a control's colour `role` one colour whether the window is active or not; a disabled
+// control shows `disabled` where one is given, else the same colour.
+void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour,
+               const std::optional<QColor>& disabled = std::nullopt);
 
 // Places a control at a rectangle given in twips.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);

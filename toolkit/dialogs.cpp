@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -61,6 +62,12 @@ QString FileDialogFilter(const QString& filter) {
     entries << description + QLatin1Char(' ') + pattern;
   }
   return entries.join(QLatin1String(";;"));
+}
+
+void DismissOpenBox() {
+  // Queued: a box dismissed while it is still being shown would keep its event loop running.
+  if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+    QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void SetDialogHandler(DialogHandler* h) {

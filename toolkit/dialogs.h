@@ -19,6 +19,10 @@ void ShowNotice(QWidget* parent, const QString& text, const QString& title, Icon
 // A question with the question icon; true only when the user answers Yes.
 bool Ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons = Buttons::YesNoCancel);
 
+// The open modal box, if any, is answered as if closed (the answer that does nothing), once its own
+// event loop runs: for an end that cannot wait for the user.
+void DismissOpenBox();
+
 // The file name chosen in the save dialog, or an empty text when the user cancels. `filter` is
 // description "|" pattern. The dialog opens at `initialName` (a folder ends in "/"). A chosen name
 // without a "." gets `defaultSuffix` (when given) after one. Choosing a file that exists asks

@@ -60,7 +60,7 @@ void ReportModel::Store(int row, QStringList&& texts, bool added) {
     QString text = given < texts.size() ? std::move(texts[given]) : QString();
     const Column place = places_[column];
     if (place.kind == Place::Number) {
-      numbers_[static_cast<std::size_t>(row)] = text.toInt();
+      numbers_[static_cast<std::size_t>(row)] = text.toLongLong();
     } else if (place.kind == Place::Shared) {
       shared_[static_cast<std::size_t>(row) * sharedPerRow_ + place.index] = std::move(text);
     } else if (place.kind == Place::Packed) {
@@ -111,7 +111,7 @@ void ReportModel::AddRows(std::vector<QStringList> rows) {
   endInsertRows();
 }
 
-void ReportModel::AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts) {
+void ReportModel::AddNumberedRows(std::span<const std::int64_t> numbers, std::span<const QStringView> texts) {
   const std::size_t width = places_.size() - 1;
   if (!numbered_ || numbers.empty() || texts.size() != numbers.size() * width) return;
   std::vector<std::size_t> packedChars(packed_.size());
@@ -196,7 +196,7 @@ void ReportModel::Clear() {
   // Given back, not kept for the next rows: a list of weeks may have been cleared.
   std::vector<QString>().swap(shared_);
   for (PackedTexts& packed : packed_) packed.Clear();
-  std::vector<int>().swap(numbers_);
+  std::vector<std::int64_t>().swap(numbers_);
   rows_ = 0;
   endResetModel();
 }
@@ -263,7 +263,7 @@ void ReportList::AddRows(std::vector<QStringList> rows) {
   if (!selectionModel()->hasSelection() && RowCount() > 0) SelectRow(0);
 }
 
-void ReportList::AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts) {
+void ReportList::AddNumberedRows(std::span<const std::int64_t> numbers, std::span<const QStringView> texts) {
   model_->AddNumberedRows(numbers, texts);
   if (!selectionModel()->hasSelection() && RowCount() > 0) SelectRow(0);
 }

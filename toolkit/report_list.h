@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct ReportLayout {
 // in whole: the first column's numbers when the list is numbered, each packed column's texts in
 // column order, and the other columns' texts row after row.
 struct ReportRows {
-  std::vector<int> numbers;
+  std::vector<std::int64_t> numbers;
   std::vector<PackedTexts> packed;
   std::vector<QString> shared;
 };
@@ -51,7 +52,7 @@ class ReportModel : public QAbstractTableModel {
   // The same for a numbered list, each row given as its number and then the other columns' texts
   // (row after row in `texts`), with no text made for a number nor a list for a row. Nothing is
   // added when the counts do not match.
-  void AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts);
+  void AddNumberedRows(std::span<const std::int64_t> numbers, std::span<const QStringView> texts);
   // The rows in place of all, moved in as they are: one insertion, with no work per row. False,
   // with nothing changed, when they do not have this model's columns or their counts differ.
   bool Adopt(ReportRows&& rows);
@@ -80,7 +81,7 @@ class ReportModel : public QAbstractTableModel {
   std::vector<QString> shared_;
   std::vector<PackedTexts> packed_;
   bool numbered_ = false;
-  std::vector<int> numbers_;
+  std::vector<std::int64_t> numbers_;
 };
 
 // A table view rather than a tree view: a tree view lays out every row again for each row added,
@@ -94,7 +95,7 @@ class ReportList : public QTableView {
 
   int AddRow(QStringList texts);
   void AddRows(std::vector<QStringList> rows);
-  void AddNumberedRows(std::span<const int> numbers, std::span<const QStringView> texts);
+  void AddNumberedRows(std::span<const std::int64_t> numbers, std::span<const QStringView> texts);
   // See ReportModel::Adopt; the first row is selected, as after the first row added.
   bool Adopt(ReportRows&& rows);
   void SetRow(int row, QStringList texts);

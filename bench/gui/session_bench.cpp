@@ -60,7 +60,7 @@ void TimeRestore(benchmark::State& state, bool show) {
   const QString path = dir.filePath(QStringLiteral("session"));
   const std::string journal = Journal(static_cast<int>(state.range(0)));
   shell::session::SessionFile file(path.toStdString());
-  int rows = 0;
+  std::int64_t rows = 0;
   Program p;
   for (auto _ : state) {
     state.PauseTiming();
@@ -77,7 +77,7 @@ void TimeRestore(benchmark::State& state, bool show) {
     p.Reset();
     state.ResumeTiming();
   }
-  state.counters["counter"] = rows;
+  state.counters["counter"] = static_cast<double>(rows);
 }
 void RestoreSession(benchmark::State& state) {
   TimeRestore(state, false);

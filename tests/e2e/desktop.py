@@ -125,9 +125,12 @@ class Desktop:
 
     def start(self, **environment):
         """The program, with these variables changed in its environment only."""
+        return self.start_program(os.path.join(self.folder, "tallymarker"), **environment)
+
+    def start_program(self, path, **environment):
+        """The program at this path (an installed one), as start() starts it."""
         log = open(os.path.join(ROOT, "program-%d.log" % len(self.programs)), "w")
-        program = subprocess.Popen([os.path.join(self.folder, "tallymarker")], env=dict(self.env, **environment),
-                                   stdout=log, stderr=subprocess.STDOUT)
+        program = subprocess.Popen([path], env=dict(self.env, **environment), stdout=log, stderr=subprocess.STDOUT)
         self.programs.append(program)
         return program
 
@@ -281,6 +284,13 @@ class Desktop:
         self.type(line)
         self.key("Return", "ctrl+c")
         return wait_for(lambda: self.clipboard().strip() or None, what="the answer to " + line)
+
+    def close_notice(self, window):
+        """Clicks the close button of the notice bar across the top of the main window; the window
+        is shorter by the bar then, which shows that the bar was there."""
+        shown = self.geometry(window)
+        self.click(window, shown["width"] - 14, 12)
+        wait_for(lambda: self.geometry(window)["height"] < shown["height"], what="the notice to close")
 
     def close_window(self, window):
         # A close request through the window manager, as the title bar's close box sends it.

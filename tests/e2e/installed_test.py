@@ -8,7 +8,9 @@ import glob
 import os
 import re
 import shlex
+import shutil
 import subprocess
+import time
 import unittest
 import urllib.parse
 import xml.etree.ElementTree as ElementTree
@@ -96,6 +98,13 @@ class Installed(unittest.TestCase):
             startup_class = [line.split("=", 1)[1].strip() for line in open(entry)
                              if line.startswith("StartupWMClass=")][0]
             self.assertIn('"%s"' % startup_class, wm_class)
+            # What the running instance keeps in the runtime folder is named in its man page.
+            page = run(["sh", "-c", 'gzip -dc "$1"', "gzip",
+                        os.path.join(PREFIX, "share", "man", "man1", "tallymarker.1.gz")]).stdout
+            kept = sorted(os.listdir(desk.env["XDG_RUNTIME_DIR"]))
+            self.assertIn("tallymarker.socket", kept)
+            for name in kept:
+                self.assertIn("$XDG_RUNTIME_DIR/" + name, page)
             desk.activate(window)
             desk.type("hyp(5,12)")
             desk.key("Return", "ctrl+c")
@@ -114,6 +123,40 @@ class Installed(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(PREFIX, "bin", "Custom Function")))
         finally:
             desk.close()
+
+    def test_functions_move_out_of_the_doubled_folder(self):
+        data = os.environ["XDG_DATA_HOME"]
+        old = os.path.join(data, "Tallymarker", "Tallymarker", "Custom Function")
+        new = os.path.join(data, "Tallymarker", "Custom Function")
+        for folder in (old, new):
+            os.makedirs(folder, exist_ok=True)
+        documents = {(old, "hyp.cfd"): DOCUMENT, (old, "twice.cfd"): DOCUMENT.replace("hyp", "twice"),
+                     (new, "hyp.cfd"): DOCUMENT.replace("hyp", "leg").replace("a^2+b^2", "a^2-b^2")}
+        for (folder, name), text in documents.items():
+            with open(os.path.join(folder, name), "w", newline="") as f:
+                f.write(text)
+        desk = Desktop(window_manager=True, tray=True)
+        try:
+            for run in range(2):
+                program = desk.start_program(os.path.join(PREFIX, "bin", "tallymarker"))
+                window = desk.main_window()
+                if run == 0:
+                    # The clash is said once, in the window's notice bar, and both documents are kept.
+                    desk.close_notice(window)
+                    self.assertEqual(desk.windows("^Information$", visible=True), [])
+                    self.assertEqual(sorted(os.listdir(new)), ["hyp (moved).cfd", "hyp.cfd", "twice.cfd"])
+                    self.assertFalse(os.path.exists(os.path.dirname(old)))
+                else:
+                    time.sleep(1)
+                    self.assertEqual(desk.windows("^Information$", visible=True), [])
+                for line, answer in (("twice(3,4)", "5"), ("leg(5,4)", "3")):
+                    desk.activate(window)
+                    self.assertEqual(desk.answer(window, line), answer)
+                desk.click(window, *EXIT_BUTTON)
+                self.assertEqual(wait_exit(program), 0)
+        finally:
+            desk.close()
+            shutil.rmtree(os.path.join(data, "Tallymarker"))
 
     @classmethod
     def package(cls):
@@ -158,6 +201,15 @@ class Installed(unittest.TestCase):
         problems = re.findall(r"(?m)^[EW]: .*$", report.stdout)
         self.assertEqual(problems, [], report.stdout)
         self.assertEqual(report.returncode, 0, report.stdout + report.stderr)
+
+    def test_lintian_informational_and_pedantic_tags_are_all_overridden(self):
+        # Each one that stays has its reason in the overrides file, and no override is left unused.
+        if not HARDENED:
+            self.skipTest("built without the hardening flags, which lintian then reports")
+        deb = self.package()
+        report = subprocess.run(["lintian", "--tag-display-limit", "0", "--display-info", "--pedantic", deb],
+                                capture_output=True, text=True, timeout=300)
+        self.assertEqual(re.findall(r"(?m)^[EWIP]: .*$", report.stdout), [], report.stdout)
 
     def test_packaged_documents(self):
         self.package()

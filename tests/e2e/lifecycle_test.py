@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How the real program ends and starts when things go wrong: Ctrl+C, a settings store it cannot
-lock, a file size limit, and a running instance that does not answer a second start."""
+lock, a file size limit, a running instance that does not answer a second start, and a signal
+while a box of the start is open."""
 
 import os
 import shutil
 import signal
+import stat
 import unittest
 
 from desktop import CONFIG, Desktop, settings, wait_exit
@@ -20,6 +22,11 @@ LOCK = CONFIG + ".lock"
 END_WITHIN = 10
 
 
+def wait_exit_after(program, sent):
+    program.send_signal(sent)
+    return wait_exit(program, END_WITHIN)
+
+
 def remove(path):
     if os.path.isdir(path):
         shutil.rmtree(path)
@@ -33,6 +40,7 @@ class Lifecycle(unittest.TestCase):
         os.makedirs(os.path.dirname(CONFIG), exist_ok=True)
         remove(CONFIG)
         remove(LOCK)
+        remove(os.path.join(self.desk.folder, "Custom Function"))
 
     def tearDown(self):
         self.desk.close()
@@ -102,6 +110,52 @@ class Lifecycle(unittest.TestCase):
         program.send_signal(signal.SIGTERM)
         self.assertEqual(wait_exit(program), 0)
         self.assertIn("FormInfo/x", settings())
+
+    def note_only_document(self):
+        folder = os.path.join(self.desk.folder, "Custom Function")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "noted.cfd"), "wb") as f:
+            f.write(b"%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nnoted\r\n"
+                    b"[Parameter List]\r\nx\r\n[Expression List]\r\n' only a note\r\n[Description]\r\n\r\n")
+
+    def test_signal_during_a_start_box_ends_the_program(self):
+        d = self.desk
+        self.note_only_document()
+        for sent, then in ((signal.SIGTERM, "OK"), (signal.SIGHUP, "OK"), (signal.SIGTERM, "Exit")):
+            with self.subTest(signal=sent, then=then):
+                remove(CONFIG)
+                program = d.start()
+                try:
+                    box = d.dialog("Information")
+                    program.send_signal(sent)
+                    # The box may be gone already, and the window with it.
+                    try:
+                        if then == "OK":
+                            d.activate(box)
+                            d.key("Return")
+                        else:
+                            d.click(d.main_window(), *EXIT_BUTTON)
+                    except AssertionError:
+                        pass
+                    self.assertEqual(wait_exit(program, END_WITHIN), 0)
+                finally:
+                    if program.poll() is None:
+                        program.kill()
+                        program.wait()
+                # Saved as at Exit.
+                self.assertIn("FormInfo/x", settings())
+
+    def test_settings_file_that_is_a_fifo(self):
+        d = self.desk
+        os.mkfifo(CONFIG)
+        program = d.start()
+        window = d.main_window()
+        # Said in the window's notice bar.
+        d.close_notice(window)
+        self.assertEqual(wait_exit_after(program, signal.SIGTERM), 0)
+        self.assertIn("not a regular file", d.output(program))
+        # Never written through, nor replaced.
+        self.assertTrue(stat.S_ISFIFO(os.lstat(CONFIG).st_mode))
 
     def test_second_start_without_answer_starts_after_all(self):
         d = self.desk

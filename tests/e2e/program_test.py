@@ -68,6 +68,41 @@ class WithTrayHost(unittest.TestCase):
         self.assertIn("FormInfo/y", stored)
         self.assertNotIn("Option/Password", stored)
 
+    def balloons(self, window, icon):
+        """The program's other windows on screen: the tray's message shows as one of its own."""
+        d = self.desk
+        return [w for w in d.windows("^tallymarker$", field="--class", visible=True)
+                if w not in (window, icon) and d.is_viewable(w)]
+
+    def test_first_close_to_the_tray_says_so_once(self):
+        d = self.desk
+        if os.path.exists(desktop.CONFIG):
+            os.unlink(desktop.CONFIG)
+        for run in range(2):
+            program = d.start()
+            window = d.main_window()
+            icon = d.tray_icon()
+            before = self.balloons(window, icon)
+            for close in range(2):
+                d.activate(window)
+                d.close_window(window)
+                wait_for(lambda: not d.is_viewable(window), what="the window to hide")
+                if run == 0 and close == 0:
+                    shown = wait_for(lambda: self.balloons(window, icon), what="the tray's message")
+                    self.assertTrue(set(shown) - set(before))
+                else:
+                    time.sleep(1)
+                    self.assertEqual(self.balloons(window, icon), [], "said again")
+                d.click(icon, 8, 8)
+                wait_for(lambda: d.is_viewable(window), what="the window to come back")
+                if run == 0 and close == 0:
+                    # Gone again before the next close, so that a second message would show.
+                    for balloon in self.balloons(window, icon):
+                        d.click(balloon, 5, 5)
+                    wait_for(lambda: not self.balloons(window, icon), what="the message to go")
+            self.assertEqual(settings().get("Option/TrayMessageShown"), "1")
+            self.assertEqual(terminate(program), 0)
+
 
 class PastedLines(unittest.TestCase):
     def setUp(self):

@@ -48,14 +48,6 @@ class KeptSession(unittest.TestCase):
             d.type(line)
             d.key("Return")
 
-    def close_notice(self, window):
-        """Closes the notice bar across the top of the window; the window is shorter by as much
-        (so the bar was there)."""
-        d = self.desk
-        shown = d.geometry(window)
-        d.click(window, shown["width"] - 14, 12)
-        wait_for(lambda: d.geometry(window)["height"] < shown["height"], what="the notice to close")
-
     def check_restart(self, stop):
         d = self.desk
         program = d.start()
@@ -110,7 +102,7 @@ class KeptSession(unittest.TestCase):
         # The calculator goes on working, with the notice in its window.
         self.assertEqual(d.answer(window, "6*7"), "42")
         self.assertEqual(d.windows("^Information$", visible=True), [])
-        self.close_notice(window)
+        d.close_notice(window)
         self.assertEqual(terminate(program), 0)
 
     def test_notice_leaves_the_typing_alone(self):
@@ -131,7 +123,7 @@ class KeptSession(unittest.TestCase):
         self.assertEqual(d.answer(window, "2+3"), "5")
         self.assertEqual(d.windows("^Information$", visible=True), [])
         # The notice is still there.
-        self.close_notice(window)
+        d.close_notice(window)
         self.assertEqual(d.answer(window, "6*7"), "42")
         self.assertEqual(terminate(program), 0)
 
@@ -155,6 +147,73 @@ class KeptSession(unittest.TestCase):
         self.assertFalse(os.path.exists(SESSION + ".damaged"))
         self.assertNotIn("damaged", d.output(second))
         self.assertEqual(terminate(first), 0)
+
+
+class SessionWhereFoldersAreOdd(unittest.TestCase):
+    def setUp(self):
+        if os.path.exists(SESSION):
+            os.remove(SESSION)
+        self.desk = Desktop(window_manager=True, tray=True)
+
+    def tearDown(self):
+        self.desk.close()
+
+    def kept_rows(self, path):
+        with open(path, "rb") as f:
+            return [line.split(b"\t")[2] for line in f if line.startswith(b"row\t")]
+
+    def test_kept_without_the_runtime_folder(self):
+        d = self.desk
+        # A folder where the lock would go: no lock can be made there.
+        lock = os.path.join(os.environ["XDG_RUNTIME_DIR"], "tallymarker.lock")
+        os.mkdir(lock)
+        self.addCleanup(os.rmdir, lock)
+        program = d.start()
+        d.activate(d.main_window())
+        d.type("6*7")
+        d.key("Return")
+        wait_for(lambda: os.path.exists(SESSION) and self.kept_rows(SESSION) == [b"6*7"], what="the row kept")
+        # One instance still keeps the session: a second start asks, as beside a running one.
+        second = d.start()
+        question = d.dialog("Information")
+        d.activate(question)
+        d.key("Escape")
+        self.assertEqual(wait_exit(second), 0)
+        self.assertEqual(terminate(program), 0)
+
+    def test_no_lock_anywhere_says_the_session_is_not_kept(self):
+        d = self.desk
+        for folder in (os.environ["XDG_RUNTIME_DIR"], os.path.dirname(SESSION)):
+            os.makedirs(os.path.join(folder, "tallymarker.lock"))
+            self.addCleanup(os.rmdir, os.path.join(folder, "tallymarker.lock"))
+        program = d.start()
+        window = d.main_window()
+        # The notice that the session is not kept, in the window: no box at this start.
+        d.close_notice(window)
+        self.assertEqual(d.windows("^Information$", visible=True), [])
+        self.assertEqual(terminate(program), 0)
+        self.assertFalse(os.path.exists(SESSION))
+
+    def test_kept_under_a_home_named_in_latin_1(self):
+        d = self.desk
+        root = os.fsencode(os.environ["TALLYMARKER_TEST_ROOT"])
+        home = root + b"/h\xe9"
+        os.makedirs(home)
+        state = home + b"/.local/state"
+        environment = {"HOME": os.fsdecode(home), "XDG_STATE_HOME": os.fsdecode(state), "LANG": "C.UTF-8"}
+        session = state + b"/Tallymarker/session"
+        for line, run in (("6*7", 0), ("1+1", 1)):
+            program = d.start(**environment)
+            d.activate(d.main_window())
+            d.type(line)
+            d.key("Return")
+            expected = [b"6*7", b"1+1"][:run + 1]
+            wait_for(lambda: os.path.exists(session) and self.kept_rows(session) == expected,
+                     what="the rows kept in the folder named")
+            self.assertEqual(terminate(program), 0)
+            # The compact copy written at the end holds only what the window held: the restored row too.
+            self.assertEqual(self.kept_rows(session), expected)
+        self.assertFalse(os.path.exists(root + b"/h\xef\xbf\xbd"))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -19,8 +20,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/custom_functions.h"
-#include "engine/engine_state.h"
 #include "gui_test_support.h"
 #include "shell/tool_windows.h"
 #include "tool_windows_rig.h"
@@ -167,6 +166,18 @@ struct Windows : gui_testing::ToolWindowsRig {
     TypeBox(Box("txtDes"), description);
   }
 
+  // The names the engine holds a function of.
+  QStringList Known(const QStringList& names) const {
+    QStringList known;
+    for (const QString& name : names) {
+      if (engine.HasFunction(name.toStdString())) known << name;
+    }
+    return known;
+  }
+  // An evaluation that fails: it shows its error in the display only, whatever a definition
+  // before it asked for, so a box here is an unexpected dialog.
+  void EvaluateAFailure() { QVERIFY(engine.Evaluate("1/0", engine::BaseView::Decimal, false).Texts.Failed); }
+
   // Types the line into txtIn and presses Enter; the display's text.
   QString Evaluate(const QString& line) {
     QTest::keyClicks(main.Input(), line);
@@ -242,6 +253,7 @@ class CustomFunctionManagerTest : public QObject {
   void unwritableDocumentThenRetry();
   void insertGoesToTheMainWindow();
   void customFunctionsMenu();
+  void theFunctionMenuGoesWithItsManager();
   void showAndCloseFollowTheOption();
   void detailsButtons();
   void resizingSnapsToTheTwoHeights_data();
@@ -320,12 +332,12 @@ void CustomFunctionManagerTest::loadsEveryReadableDocumentInOrder() {
            QStringLiteral("R&&D"));
 
   // Only the definitions the engine accepted are known to it, and they work at once.
-  QVERIFY(engine::IsCustomFunction("hyp"));
-  QVERIFY(engine::IsCustomFunction("twice"));
-  QVERIFY(!engine::IsCustomFunction("notes"));
-  QVERIFY(!engine::IsCustomFunction("sin"));
+  QCOMPARE(w.Known({QStringLiteral("hyp"), QStringLiteral("twice"), QStringLiteral("notes"),
+                    QStringLiteral("sin")}),
+           (QStringList{QStringLiteral("hyp"), QStringLiteral("twice")}));
   QCOMPARE(w.Evaluate(QStringLiteral("hyp(3,4)+twice(2)")), QStringLiteral("13"));
-  QCOMPARE(engine::State().ShowErrorBox, false);
+  w.EvaluateAFailure();
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
 void CustomFunctionManagerTest::worksWithoutDocuments() {
@@ -388,7 +400,7 @@ void CustomFunctionManagerTest::newFunctionIsStoredAndUsable() {
            QStringLiteral("Function:Avg(a,b)\r\nDescription:Mean of\r\ntwo values"));
   // The notes and the blank line never reach the engine.
   QCOMPARE(w.Evaluate(QStringLiteral("avg(2,5)")), QStringLiteral("3.5"));
-  QCOMPARE(engine::State().ShowErrorBox, false);
+  w.EvaluateAFailure();
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
@@ -425,8 +437,8 @@ void CustomFunctionManagerTest::saveRefusesWithItsMessage() {
   QCOMPARE(w.manager.FunctionCount(), 0);
   QCOMPARE(w.manager.FunctionMenu()->Count(), 2);
   QCOMPARE(FolderEntries(folder_), QStringList());
-  QCOMPARE(engine::State().CustomFunctions.CustomFunctionNames, std::string());
-  QCOMPARE(engine::State().ShowErrorBox, false);
+  QCOMPARE(w.Known({name, name.trimmed()}), QStringList());
+  w.EvaluateAFailure();
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
@@ -458,7 +470,8 @@ void CustomFunctionManagerTest::engineRefusalShowsTheEngineBox() {
   dialogs.ExpectNotice();  // notes.cfd
   Windows w(folder_);
   w.ShowManager();
-  const std::string engineNames = engine::State().CustomFunctions.CustomFunctionNames;
+  const QStringList names = kFixtureNames + QStringList{name};
+  const QStringList known = w.Known(names);
 
   if (edit.isEmpty()) {
     gui_testing::Click(w.Button("cmdNew"));
@@ -473,8 +486,8 @@ void CustomFunctionManagerTest::engineRefusalShowsTheEngineBox() {
 
   QCOMPARE(Shown(dialogs).last(), message);
   QVERIFY(w.Editing());
-  QCOMPARE(engine::State().ShowErrorBox, false);
-  QCOMPARE(engine::State().CustomFunctions.CustomFunctionNames, engineNames);
+  w.EvaluateAFailure();
+  QCOMPARE(w.Known(names), known);
   QCOMPARE(w.Names(), kFixtureNames);
   QCOMPARE(FolderEntries(folder_), kFixtureFiles);
   if (!edit.isEmpty()) {
@@ -622,7 +635,7 @@ void CustomFunctionManagerTest::deleteAsksAndRemovesEverywhere() {
   Windows w(folder_);
   w.ShowManager();
   if (documentGone) QVERIFY(QFile::remove(folder_ + QLatin1Char('/') + file));
-  const bool wasKnown = engine::IsCustomFunction(name.toStdString());
+  const bool wasKnown = w.engine.HasFunction(name.toStdString());
 
   const int row = static_cast<int>(w.Names().indexOf(name));
   w.ClickRow(row);
@@ -647,7 +660,7 @@ void CustomFunctionManagerTest::deleteAsksAndRemovesEverywhere() {
   for (int i = 2; i < w.manager.FunctionMenu()->Count(); ++i)
     captions << w.manager.FunctionMenu()->Caption(i);
   QCOMPARE(captions, names);
-  QCOMPARE(engine::IsCustomFunction(name.toStdString()), wasKnown && !yes);
+  QCOMPARE(w.engine.HasFunction(name.toStdString()), wasKnown && !yes);
   // The boxes show the record that is selected now.
   QCOMPARE(w.Line("txtName")->text(), w.List()->Text(w.List()->SelectedRow()));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
@@ -803,7 +816,7 @@ void CustomFunctionManagerTest::unwritableDocumentThenRetry() {
   // The engine and the list already hold it; only its document is missing.
   QVERIFY(w.Editing());
   QCOMPARE(w.Names(), QStringList{QStringLiteral("keep")});
-  QVERIFY(engine::IsCustomFunction("keep"));
+  QVERIFY(w.engine.HasFunction("keep"));
   QVERIFY(!QFileInfo(path).isFile());
 
   if (obstacle == QLatin1String("folder")) QVERIFY(QDir().rmdir(path));
@@ -867,7 +880,7 @@ void CustomFunctionManagerTest::customFunctionsMenu() {
   QVERIFY(w.manager.FunctionMenu()->Action(0)->isVisible());
   pick(0);
   QVERIFY(w.Option(2)->isChecked());
-  QVERIFY(w.main.MainMenu()->IsChecked(3));
+  QVERIFY(w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
   QTRY_VERIFY(w.manager.isVisible());
   // Also when the box is already ticked.
   w.manager.hide();
@@ -886,13 +899,35 @@ void CustomFunctionManagerTest::customFunctionsMenu() {
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
+void CustomFunctionManagerTest::theFunctionMenuGoesWithItsManager() {
+  // The menu's QMenu sits on the main window, but it lists the manager's functions: one owner, the
+  // manager, so that nothing of it is left on a main window that outlives it, and nothing is
+  // deleted twice when the main window goes first.
+  engine::Calculator engine{shell::EngineErrorBox()};
+  ui::MainWindow main{engine};
+  auto* manager = new names::CustomFunctionManager(engine, folder_, &main);
+  QPointer<toolkit::PopupMenu> menu = manager->FunctionMenu();
+  QPointer<QMenu> shown = menu->Menu();
+  QCOMPARE(shown->parent(), &main);
+  delete manager;
+  QVERIFY(menu.isNull());
+  QVERIFY(shown.isNull());
+
+  auto* second = new ui::MainWindow(engine);
+  QPointer<names::CustomFunctionManager> owned = new names::CustomFunctionManager(engine, folder_, second);
+  menu = owned->FunctionMenu();
+  delete second;
+  QVERIFY(owned.isNull());
+  QVERIFY(menu.isNull());
+}
+
 void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   gui_testing::ScriptedDialogs dialogs;
   Windows w(folder_);
   QVERIFY(!w.manager.isVisible());
   w.ShowManager();
   QVERIFY(w.manager.isVisible());
-  QVERIFY(w.main.MainMenu()->IsChecked(3));
+  QVERIFY(w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
 
   // Close hides and unticks; the state lives on.
   gui_testing::Click(w.Button("cmdNew"));
@@ -900,9 +935,9 @@ void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   gui_testing::Click(w.Button("cmdClose"));
   QVERIFY(!w.manager.isVisible());
   QVERIFY(!w.Option(2)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(3));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
 
-  w.main.RunMainMenu(3);
+  w.main.RunMainMenu(ui::MainMenuEntry::FunctionManager);
   QVERIFY(w.manager.isVisible());
   QVERIFY(w.Option(2)->isChecked());
   QVERIFY(w.manager.IsEditing());
@@ -912,7 +947,7 @@ void CustomFunctionManagerTest::showAndCloseFollowTheOption() {
   QVERIFY(w.manager.close());
   QVERIFY(!w.manager.isVisible());
   QVERIFY(!w.Option(2)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(3));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager)));
   QVERIFY(w.manager.IsEditing());
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }

@@ -11,7 +11,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "engine/engine_state.h"
 #include "main_window_fixture.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/fonts.h"
@@ -310,11 +309,9 @@ void MainWindowDisplayTest::startLook() {
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0"));
   QCOMPARE(W().LastValue(), 0.0);
   QCOMPARE(W().LastResultText(), QString());
-  // The engine as the window left it at load.
-  const engine::EngineState& s = engine::State();
-  QCOMPARE(s.AutoRoundDigits, -1);
-  QVERIFY(!s.ShowErrorBox);
-  QCOMPARE(s.ErrorTitle, std::string("Tallymarker Error Information"));
+  // The engine as the window left it at load: no rounding, and no box for a failing line.
+  QCOMPARE(Fixture().Engine().Rounding(), -1);
+  QVERIFY(Fixture().Engine().Evaluate("1/0", engine::BaseView::Decimal, false).Texts.Failed);
   QCOMPARE(W().ExpressionList()->ExpressionCounter(), 0);
   QCOMPARE(W().ResultList()->ResultCount(), 0);
   QCOMPARE(W().History().Lines(), QStringList{QString()});

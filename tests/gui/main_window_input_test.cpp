@@ -13,7 +13,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/engine_state.h"
 #include "main_window_fixture.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/popup_menu.h"
@@ -295,7 +294,8 @@ void MainWindowInputTest::goodLineThroughTheKeys() {
 void MainWindowInputTest::failingLineThroughTheKeys() {
   Fixture().TypeLine(QStringLiteral("7"));
   Fixture().TypeLine(QStringLiteral("1/0"));
-  QCOMPARE(engine::State().ErrorCode, 5);
+  // The answer list names the code.
+  QCOMPARE(W().ResultList()->Entries().back().text, QStringLiteral("Error#5"));
   QCOMPARE(Fixture().DisplayText(), QLatin1String(kParametersInvalid));
   auto* result = Fixture().Control<QLineEdit>(QStringLiteral("txtLEDResult"));
   QCOMPARE(result->palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -363,12 +363,12 @@ void MainWindowInputTest::assignmentListsTheVariables() {
   Fixture().TypeLine(QStringLiteral("x=3"));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("3"));
   QCOMPARE(listed.count(), 1);
-  const auto rows = listed.takeFirst().at(0).value<ui::VariableRows>();
+  const auto rows = listed.takeFirst().at(0).value<toolkit::NameValueRows>();
   QCOMPARE(rows.size(), std::size_t{1});
   QCOMPARE(rows[0].first, QStringLiteral("x"));
   QCOMPARE(rows[0].second, QStringLiteral("3"));
   Fixture().TypeLine(QStringLiteral("y=x*2"));
-  const auto more = listed.takeFirst().at(0).value<ui::VariableRows>();
+  const auto more = listed.takeFirst().at(0).value<toolkit::NameValueRows>();
   QCOMPARE(more.size(), std::size_t{2});
   QCOMPARE(more[1].first, QStringLiteral("y"));
   QCOMPARE(more[1].second, QStringLiteral("6"));

@@ -596,7 +596,7 @@ void MainWindowInventoryTest::captionsFitTheirControls() {
 
   // The quick reference shown and hidden shows different toggles; both must fit, with "DEG" too.
   Fixture().Window().SetDegrees(true);
-  for (int shown : {1, 0}) {
+  for (ui::Visibility shown : {ui::Visibility::Shown, ui::Visibility::Hidden}) {
     Fixture().Window().ToggleQuickReference(shown);
     const QStringList problems = gui_testing::CaptionProblems(&Fixture().Window());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -606,7 +606,7 @@ void MainWindowInventoryTest::captionsFitTheirControls() {
 void MainWindowInventoryTest::siblingsKeepClearOfEachOther() {
   Fixture().Window().SetDegrees(true);
   for (bool quickReference : {true, false}) {
-    Fixture().Window().ToggleQuickReference(quickReference ? 1 : 0);
+    Fixture().Window().ToggleQuickReference(quickReference ? ui::Visibility::Shown : ui::Visibility::Hidden);
     const QStringList problems = gui_testing::OverlapProblems(&Fixture().Window(), kBackgrounds);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "engine/base_view.h"
 #include "main_window_fixture.h"
 #include "toolkit/report_list.h"
 #include "ui/main/expression_list.h"
@@ -40,21 +41,21 @@ class MainWindowKeysTest : public gui_testing::WindowTestCase {
 
 void MainWindowKeysTest::viewKeys_data() {
   QTest::addColumn<int>("key");
-  QTest::addColumn<int>("base");
+  QTest::addColumn<engine::BaseView>("base");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("F5 hexadecimal") << int(Qt::Key_F5) << 3 << "$HFF";
-  QTest::newRow("F6 decimal") << int(Qt::Key_F6) << 1 << "255";
-  QTest::newRow("F7 octal") << int(Qt::Key_F7) << 2 << "$O377";
-  QTest::newRow("F8 binary") << int(Qt::Key_F8) << 0 << "$B11111111";
+  QTest::newRow("F5 hexadecimal") << int(Qt::Key_F5) << engine::BaseView::Hexadecimal << "$HFF";
+  QTest::newRow("F6 decimal") << int(Qt::Key_F6) << engine::BaseView::Decimal << "255";
+  QTest::newRow("F7 octal") << int(Qt::Key_F7) << engine::BaseView::Octal << "$O377";
+  QTest::newRow("F8 binary") << int(Qt::Key_F8) << engine::BaseView::Binary << "$B11111111";
 }
 
 void MainWindowKeysTest::viewKeys() {
   QFETCH(int, key);
-  QFETCH(int, base);
+  QFETCH(engine::BaseView, base);
   QFETCH(QString, shown);
   Fixture().TypeLine(QStringLiteral("255"));
   // From elsewhere in the window too: the key belongs to the window.
-  (base == 1 ? Press(Qt::Key_F8) : Press(Qt::Key_F6));
+  (base == engine::BaseView::Decimal ? Press(Qt::Key_F8) : Press(Qt::Key_F6));
   Fixture().Control(QStringLiteral("comApproximateBit"))->setFocus();
   Press(key);
   QCOMPARE(Fixture().DisplayText(), shown);
@@ -71,7 +72,7 @@ void MainWindowKeysTest::viewKeysDoNothingAfterAnError() {
   for (int key : {Qt::Key_F5, Qt::Key_F7, Qt::Key_F8}) {
     Press(key);
     QCOMPARE(Fixture().DisplayText(), message);
-    QCOMPARE(W().Display()->SelectedBase(), 1);
+    QCOMPARE(W().Display()->SelectedBase(), engine::BaseView::Decimal);
   }
 }
 

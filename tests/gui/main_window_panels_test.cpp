@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "catalogue_table.h"
-#include "engine/engine_state.h"
 #include "main_window_fixture.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
@@ -539,7 +538,7 @@ void MainWindowPanelsTest::mainMenuToolWindows() {
   QVERIFY(!menu->IsChecked(3));
   QVERIFY(!Button(QStringLiteral("chkOpt_2"))->isChecked());
   // A tool window that closes itself unchecks its box.
-  W().SetOption(1, false);
+  W().SetOption(ui::PanelOption::VariableList, false);
   QVERIFY(!variables.isVisible());
   QVERIFY(!menu->IsChecked(2));
   // The main window stays as it was.
@@ -592,7 +591,7 @@ void MainWindowPanelsTest::stripButtonsHandOver() {
   QCOMPARE(menu->objectName(), QStringLiteral("mnuInformation"));
   ClickMenuItem(menu, MenuItem(menu, QStringLiteral("Check New")));
   QCOMPARE(information.count(), 1);
-  QCOMPARE(information.at(0).at(0).toInt(), 7);
+  QCOMPARE(information.at(0).at(0).value<ui::InformationEntry>(), ui::InformationEntry::CheckNew);
 }
 
 void MainWindowPanelsTest::stayOnTopKeepsThePlace() {
@@ -614,7 +613,7 @@ void MainWindowPanelsTest::stayOnTopKeepsThePlace() {
   QCOMPARE(W().pos(), QPoint(123, 134));
   // A hidden window stays hidden.
   W().hide();
-  W().SetOption(4, true);
+  W().SetOption(ui::PanelOption::StayOnTop, true);
   QVERIFY(W().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QVERIFY(!W().isVisible());
   W().show();
@@ -622,7 +621,7 @@ void MainWindowPanelsTest::stayOnTopKeepsThePlace() {
 
   // The settings switch it on before the window was ever shown.
   ui::MainWindow loading(Fixture().Engine());
-  loading.SetOption(4, true);
+  loading.SetOption(ui::PanelOption::StayOnTop, true);
   QVERIFY(!loading.isVisible());
   loading.show();
   QVERIFY(loading.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -635,10 +634,10 @@ void MainWindowPanelsTest::closeHidesWithATray() {
   QTest::keyClicks(W().Input(), QStringLiteral("2+"));
   W().close();
   QVERIFY(!W().isVisible());
-  QCOMPARE(W().WindowShown(), 0);
+  QCOMPARE(W().WindowShown(), ui::Visibility::Hidden);
   MainMenu(QStringLiteral("Show/Hide Tallymarker"));
   QVERIFY(W().isVisible());
-  QCOMPARE(W().WindowShown(), 1);
+  QCOMPARE(W().WindowShown(), ui::Visibility::Shown);
   QCOMPARE(W().pos(), QPoint(150, 160));
   QCOMPARE(Fixture().InputText(), QStringLiteral("2+"));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("25"));
@@ -653,10 +652,10 @@ void MainWindowPanelsTest::closeMinimisesWithoutATray() {
   // Hidden without a tray icon it could never come back.
   QVERIFY(W().isVisible());
   QVERIFY(W().isMinimized());
-  QCOMPARE(W().WindowShown(), 0);
+  QCOMPARE(W().WindowShown(), ui::Visibility::Hidden);
   MainMenu(QStringLiteral("Show/Hide Tallymarker"));
   QVERIFY(!W().isMinimized());
-  QCOMPARE(W().WindowShown(), 1);
+  QCOMPARE(W().WindowShown(), ui::Visibility::Shown);
 }
 
 void MainWindowPanelsTest::closeDuringExitCloses() {

@@ -155,7 +155,7 @@ void MainWindowStartTest::toggledToolWindowMarksTheEntryMadeLater() {
   QVERIFY(UnfilledMenu(QStringLiteral("mnuMainSub")));
   // The variable list's toggle, clicked before any menu was filled, marks its main menu entry.
   gui_testing::Click(Fixture().Control(QStringLiteral("chkOpt_1")));
-  QVERIFY(W().Option(1));
+  QVERIFY(W().Option(ui::PanelOption::VariableList));
   QMenu* menu = W().findChild<QMenu*>(QStringLiteral("mnuMainSub"));
   menu->popup(QPoint(300, 100));
   QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -166,8 +166,8 @@ void MainWindowStartTest::toggledToolWindowMarksTheEntryMadeLater() {
   QVERIFY(manager->isCheckable() && !manager->isChecked());
   // And the entry, picked, hides it again.
   ClickMenuItem(menu, variables);
-  QVERIFY(!W().Option(1));
-  QVERIFY(!W().MainMenu()->IsChecked(ui::MainVariableList));
+  QVERIFY(!W().Option(ui::PanelOption::VariableList));
+  QVERIFY(!W().MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList)));
 }
 
 void MainWindowStartTest::functionKeyToolTipFirstShown_data() {

@@ -128,8 +128,9 @@ class Desk {
         QLatin1String("input panel ") + shown("pBoxInputPanel"),
         QLatin1String("variable window ") + YesNo(windows_->variables.isVisible()),
         QLatin1String("manager ") + YesNo(windows_->manager.isVisible()),
-        QLatin1String("menu marks ") + YesNo(main.MainMenu()->IsChecked(ui::MainVariableList)) +
-            YesNo(main.MainMenu()->IsChecked(ui::MainFunctionManager)),
+        QLatin1String("menu marks ") +
+            YesNo(main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList))) +
+            YesNo(main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::FunctionManager))),
         QLatin1String("on top ") + YesNo(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint)),
         QLatin1String("focus ") + (main.focusWidget() ? main.focusWidget()->objectName() : QString()),
         QLatin1String("degrees ") + YesNo(main.Degrees()) + shown("lblDegrees"),

@@ -15,15 +15,15 @@
 #include <memory>
 
 #include "engine/calculator.h"
-#include "engine/engine_state.h"
-#include "engine/evaluate.h"
 #include "gui_test_support.h"
 #include "shell/engine_error_box.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
+#include "toolkit/spaces.h"
 #include "toolkit/text.h"
 #include "toolkit/twips.h"
 
@@ -33,6 +33,9 @@ class ToolkitTest : public QObject {
  private slots:
   void twipsRoundEachEdge_data();
   void twipsRoundEachEdge();
+  void trimmingTakesSpacesOnly_data();
+  void trimmingTakesSpacesOnly();
+  void colourHoldsInEveryStateButDisabled();
   void menuSeparatorsAndRuntimeItems();
   void menuCaptionsShowAmpersands();
   void menusWithSubmenusDieWithTheirOwner();
@@ -122,10 +125,10 @@ void ToolkitTest::questionBoxesGoOnOnlyOnYes() {
 
 void ToolkitTest::engineErrorBoxIsModalAndPlain() {
   engine::Calculator calculator(shell::EngineErrorBox());
-  // Only definitions switch the box on; an evaluation with it on shows the same box.
-  engine::State().ShowErrorBox = true;
   int boxes = 0;
-  WithBox([] { engine::EvaluateLine("1/0+1/0"); },
+  bool defined = true;
+  // A definition that asks for the box and fails shows one.
+  WithBox([&] { defined = calculator.DefineFunction("sin", "x", "1/0+1/0", "", engine::ErrorBox::Shown); },
           [&boxes](QMessageBox* box) {
             ++boxes;
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
@@ -133,14 +136,11 @@ void ToolkitTest::engineErrorBoxIsModalAndPlain() {
             QCOMPARE(box->windowTitle(), QStringLiteral("Tallymarker Error Information"));
             QCOMPARE(box->icon(), QMessageBox::Information);
             QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-            QCOMPARE(box->text(),
-                     QStringLiteral("ErrNum:5\nErrInformation:The parameters of the functions or "
-                                    "operators are invalid!"));
+            QCOMPARE(box->text(), QStringLiteral("ErrNum:9\nErrInformation:Redefine the custom functions!"));
           },
           QMessageBox::Ok);
-  // The second error of the line shows no second box.
   QCOMPARE(boxes, 1);
-  QVERIFY(engine::State().ErrorFlag);
+  QVERIFY(!defined);
 }
 
 void ToolkitTest::twipsRoundEachEdge_data() {
@@ -160,6 +160,37 @@ void ToolkitTest::twipsRoundEachEdge() {
   QFETCH(QList<int>, twips);
   QFETCH(QRect, pixels);
   QCOMPARE(toolkit::TwipsRect(twips[0], twips[1], twips[2], twips[3]), pixels);
+}
+
+void ToolkitTest::trimmingTakesSpacesOnly_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("trimmed");
+  QTest::newRow("empty") << QString() << QString();
+  QTest::newRow("spaces only") << QStringLiteral("   ") << QString();
+  QTest::newRow("both ends") << QStringLiteral("  a b  ") << QStringLiteral("a b");
+  // A stored text keeps its tabs and line breaks; only the spaces around them go.
+  QTest::newRow("tab and line break stay") << QStringLiteral(" \ta\r\n ") << QStringLiteral("\ta\r\n");
+  QTest::newRow("no-break space stays") << QStringLiteral("\u00a0x\u00a0") << QStringLiteral("\u00a0x\u00a0");
+}
+
+void ToolkitTest::trimmingTakesSpacesOnly() {
+  QFETCH(QString, text);
+  QFETCH(QString, trimmed);
+  QCOMPARE(toolkit::TrimSpaces(text), trimmed);
+}
+
+void ToolkitTest::colourHoldsInEveryStateButDisabled() {
+  QWidget box;
+  const QColor navy(0, 0, 128);
+  toolkit::SetColour(&box, QPalette::Text, navy);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    QCOMPARE(box.palette().color(group, QPalette::Text), navy);
+  // A second role leaves the first as it was; a disabled colour of its own is kept apart.
+  toolkit::SetColour(&box, QPalette::WindowText, Qt::yellow, QColor(Qt::darkYellow));
+  QCOMPARE(box.palette().color(QPalette::Inactive, QPalette::Text), navy);
+  QCOMPARE(box.palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::yellow));
+  QCOMPARE(box.palette().color(QPalette::Inactive, QPalette::WindowText), QColor(Qt::yellow));
+  QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::darkYellow));
 }
 
 void ToolkitTest::menuSeparatorsAndRuntimeItems() {
@@ -297,7 +328,7 @@ void ToolkitTest::reportListKeepsEveryTextInEveryLayout() {
   check();
   // Numbered rows given as numbers and views go after the rows there; a count that does not match
   // the columns, or a list without numbers, adds nothing.
-  const std::vector<int> numbers = {7, 2147483647};
+  const std::vector<std::int64_t> numbers = {7, 2147483647};
   const std::vector<QStringView> texts = {rows[0][1], rows[0][2], rows[2][1], rows[2][2]};
   list.AddNumberedRows(numbers, std::span(texts).first(3));
   check();
@@ -383,7 +414,7 @@ void ToolkitTest::adoptionOfTheWrongShapeChangesNothing() {
   list.AddRow({QStringLiteral("1"), QStringLiteral("kept"), QStringLiteral("2")});
   struct Case {
     const char* name;
-    std::vector<int> numbers;
+    std::vector<std::int64_t> numbers;
     std::vector<std::vector<const char*>> packed;
     std::vector<QString> shared;
   };

@@ -7,8 +7,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/evaluate.h"
-#include "engine/variables.h"
 #include "gui_test_support.h"
 #include "shell/tool_windows.h"
 #include "tool_windows_rig.h"
@@ -61,9 +59,8 @@ struct Windows : gui_testing::ToolWindowsRig {
   }
 };
 
-int EngineVariableCount() {
-  std::vector<std::pair<std::string, std::string>> pairs;
-  return engine::ListVariables(pairs);
+int EngineVariableCount(const engine::Calculator& engine) {
+  return static_cast<int>(engine.Variables().size());
 }
 
 }  // namespace
@@ -179,17 +176,17 @@ void VariableListTest::clearAsksFirst() {
   QCOMPARE(w.main.ClearOthersMenu()->Caption(1), QStringLiteral("Clear Variables List"));
   QCOMPARE(dialogs_->Last().title + QLatin1String(": ") + dialogs_->Last().text, kClearQuestion);
   QCOMPARE(w.List()->RowCount(), yes ? 0 : 2);
-  QCOMPARE(EngineVariableCount(), yes ? 0 : 2);
+  QCOMPARE(EngineVariableCount(w.engine), yes ? 0 : 2);
 }
 
 void VariableListTest::clearWithoutRowsAsksNothing() {
   Windows& w = *w_;
   // Variables the window was never told of stay with an empty list.
-  engine::EvaluateLine("y=1");
+  w.engine.Evaluate("y=1", engine::BaseView::Decimal, false);
   gui_testing::Click(w.Button(1));
   w.main.ClearOthersMenu()->Action(1)->trigger();
   QVERIFY(dialogs_->shown().empty());
-  QCOMPARE(EngineVariableCount(), 1);
+  QCOMPARE(EngineVariableCount(w.engine), 1);
 }
 
 void VariableListTest::clearAllClearsWithoutAsking_data() {
@@ -210,7 +207,7 @@ void VariableListTest::clearAllClearsWithoutAsking() {
   QCOMPARE(dialogs_->shown().size(), std::size_t{1});
   QCOMPARE(dialogs_->Last().title, QStringLiteral("Clear All"));
   QCOMPARE(w.List()->RowCount(), yes ? 0 : 1);
-  QCOMPARE(EngineVariableCount(), yes ? 0 : 1);
+  QCOMPARE(EngineVariableCount(w.engine), yes ? 0 : 1);
   QVERIFY(!w.main.ClearAllFlag());
 }
 
@@ -218,16 +215,16 @@ void VariableListTest::showAndCloseFollowTheOption() {
   Windows& w = *w_;
   QVERIFY(w.variables.isVisible());
   QVERIFY(w.Option(1)->isChecked());
-  QVERIFY(w.main.MainMenu()->IsChecked(2));
+  QVERIFY(w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList)));
   w.Evaluate(QStringLiteral("kept=4"));
 
   gui_testing::Click(w.Button(2));
   QVERIFY(!w.variables.isVisible());
   QVERIFY(!w.Option(1)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(2));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList)));
 
   // The rows live on while the window is hidden.
-  w.main.RunMainMenu(2);
+  w.main.RunMainMenu(ui::MainMenuEntry::VariableList);
   QVERIFY(w.variables.isVisible());
   QVERIFY(w.Option(1)->isChecked());
   QCOMPARE(w.Shown(), (Rows{{"kept", "4"}}));
@@ -236,7 +233,7 @@ void VariableListTest::showAndCloseFollowTheOption() {
   QVERIFY(w.variables.close());
   QVERIFY(!w.variables.isVisible());
   QVERIFY(!w.Option(1)->isChecked());
-  QVERIFY(!w.main.MainMenu()->IsChecked(2));
+  QVERIFY(!w.main.MainMenu()->IsChecked(ui::MenuIndex(ui::MainMenuEntry::VariableList)));
 }
 
 void VariableListTest::sizeRules_data() {

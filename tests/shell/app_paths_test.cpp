@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +18,7 @@ class AppPathsTest : public QObject {
   void besideTheProgram_data();
   void besideTheProgram();
   void installed();
+  void moveFunctionDocuments();
   void joinPath_data();
   void joinPath();
 
@@ -67,10 +69,66 @@ void AppPathsTest::installed() {
        {root.filePath(QStringLiteral("prefix/bin")), root.filePath(QStringLiteral("prefix/bin/"))}) {
     const shell::ProgramPaths paths = shell::DetectProgramPaths(program);
     QCOMPARE(paths.documents, root.filePath(QStringLiteral("prefix/share/tallymarker")));
-    // The user's own data folder, not the shared one.
-    QCOMPARE(paths.functionFolder, qEnvironmentVariable("XDG_DATA_HOME") +
-                                       QStringLiteral("/Tallymarker/Tallymarker/Custom Function"));
+    // The user's own data folder, not the shared one, and not under the name twice.
+    QCOMPARE(paths.functionFolder,
+             qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Tallymarker/Custom Function"));
+    QCOMPARE(paths.oldFunctionFolder, qEnvironmentVariable("XDG_DATA_HOME") +
+                                          QStringLiteral("/Tallymarker/Tallymarker/Custom Function"));
   }
+}
+
+namespace {
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+}  // namespace
+
+// Nothing is lost or replaced: a name taken in the new folder keeps its file, the moved one is
+// renamed beside it.
+void AppPathsTest::moveFunctionDocuments() {
+  QTemporaryDir root(dir_.filePath(QStringLiteral("XXXXXX")));
+  const QString parent = root.filePath(QStringLiteral("Tallymarker/Tallymarker"));
+  const QString old = parent + QStringLiteral("/Custom Function");
+  const QString now = root.filePath(QStringLiteral("Tallymarker/Custom Function"));
+  QVERIFY(shell::MoveFunctionDocuments(old, now).moved == 0);
+  QVERIFY(!QFileInfo::exists(now));
+
+  QVERIFY(QDir().mkpath(old));
+  QVERIFY(QDir().mkpath(now));
+  QVERIFY(Write(old + QStringLiteral("/hyp.cfd"), "old hyp"));
+  QVERIFY(Write(old + QStringLiteral("/area.cfd"), "old area"));
+  QVERIFY(Write(old + QStringLiteral("/noext"), "old noext"));
+  QVERIFY(Write(now + QStringLiteral("/hyp.cfd"), "new hyp"));
+  QVERIFY(Write(now + QStringLiteral("/area.cfd"), "new area"));
+  QVERIFY(Write(now + QStringLiteral("/area (moved).cfd"), "new area moved"));
+  shell::FunctionFolderMove move = shell::MoveFunctionDocuments(old, now);
+  QCOMPARE(move.moved, 3);
+  QVERIFY(move.left.isEmpty());
+  QCOMPARE(move.renamed.size(), 2);
+  QCOMPARE(Read(now + QStringLiteral("/hyp.cfd")), QByteArray("new hyp"));
+  QCOMPARE(Read(now + QStringLiteral("/hyp (moved).cfd")), QByteArray("old hyp"));
+  QCOMPARE(Read(now + QStringLiteral("/area (moved).cfd")), QByteArray("new area moved"));
+  QCOMPARE(Read(now + QStringLiteral("/area (moved 2).cfd")), QByteArray("old area"));
+  QCOMPARE(Read(now + QStringLiteral("/noext")), QByteArray("old noext"));
+  // Emptied, the old folder and the doubled name's folder go.
+  QVERIFY(!QFileInfo::exists(parent));
+
+  // What is not a file stays, and keeps its folder.
+  QVERIFY(QDir().mkpath(old + QStringLiteral("/sub")));
+  QVERIFY(Write(old + QStringLiteral("/sum.cfd"), "old sum"));
+  move = shell::MoveFunctionDocuments(old, now);
+  QCOMPARE(move.moved, 1);
+  QCOMPARE(move.left, QStringList{QStringLiteral("sub")});
+  QVERIFY(QFileInfo(old + QStringLiteral("/sub")).isDir());
+  QCOMPARE(Read(now + QStringLiteral("/sum.cfd")), QByteArray("old sum"));
 }
 
 void AppPathsTest::joinPath_data() {

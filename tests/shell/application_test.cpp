@@ -126,9 +126,9 @@ void ApplicationTest::emptyStoreStartsCentredWithPanelsShown() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   QVERIFY(w.isVisible());
-  QVERIFY(w.Option(0));
-  QVERIFY(w.Option(3));
-  QVERIFY(!w.Option(4));
+  QVERIFY(w.Option(ui::PanelOption::ExpressionList));
+  QVERIFY(w.Option(ui::PanelOption::InputPanel));
+  QVERIFY(!w.Option(ui::PanelOption::StayOnTop));
   QVERIFY(w.QuickRefShow());
   QVERIFY(!w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -164,10 +164,10 @@ void ApplicationTest::storedSwitchesApplied() {
   Store().setValue(QStringLiteral("FormInfo/") + key, value);
   auto app = Start();
   ui::MainWindow& w = app->Window();
-  if (key == QLatin1String("EL")) QCOMPARE(w.Option(0), on);
-  if (key == QLatin1String("IP")) QCOMPARE(w.Option(3), on);
+  if (key == QLatin1String("EL")) QCOMPARE(w.Option(ui::PanelOption::ExpressionList), on);
+  if (key == QLatin1String("IP")) QCOMPARE(w.Option(ui::PanelOption::InputPanel), on);
   if (key == QLatin1String("SOT")) {
-    QCOMPARE(w.Option(4), on);
+    QCOMPARE(w.Option(ui::PanelOption::StayOnTop), on);
     QCOMPARE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
   }
   if (key == QLatin1String("QR")) QCOMPARE(w.QuickRefShow(), on);
@@ -210,7 +210,7 @@ void ApplicationTest::exitWritesPlaceAndSwitches() {
   ui::MainWindow& w = app->Window();
   w.move(70, 100);
   gui_testing::Click(gui_testing::Find<QWidget>(&w, QStringLiteral("chkOpt_0")));
-  QVERIFY(!w.Option(0));
+  QVERIFY(!w.Option(ui::PanelOption::ExpressionList));
   emit w.ExitRequested();
   QCOMPARE(quits_, 1);
   QVERIFY(!w.isVisible());
@@ -220,8 +220,9 @@ void ApplicationTest::exitWritesPlaceAndSwitches() {
   QCOMPARE(written.value(QStringLiteral("FormInfo/y")).toString(), QStringLiteral("1500"));
   QCOMPARE(written.value(QStringLiteral("FormInfo/EL")).toString(), QStringLiteral("0"));
 
+  app.reset();
   auto again = Start();
-  QVERIFY(!again->Window().Option(0));
+  QVERIFY(!again->Window().Option(ui::PanelOption::ExpressionList));
   QCOMPARE(again->Window().pos(), QPoint(70, 100));
 }
 
@@ -247,21 +248,23 @@ void ApplicationTest::extraHeightComesBackAfterARestart() {
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("FormInfo/ListExtra")).toString(), QStringLiteral("1350"));
 
+  app.reset();
   auto again = Start();
   QCOMPARE(again->Window().size(), own + QSize(0, 90));
   QCOMPARE(again->Window().minimumHeight(), own.height());
   // Hidden lists keep it too.
-  again->Window().SetOption(0, false);
+  again->Window().SetOption(ui::PanelOption::ExpressionList, false);
   QVERIFY(again->ExitTallymarker());
+  again.reset();
   auto third = Start();
   QCOMPARE(third->Window().size(), QSize(own.width(), own.height() - toolkit::TwipsToPixels(1440)));
-  third->Window().SetOption(0, true);
+  third->Window().SetOption(ui::PanelOption::ExpressionList, true);
   QCOMPARE(third->Window().size(), own + QSize(0, 90));
 }
 
 void ApplicationTest::tallWindowWithoutInputPanelComesBack() {
   auto app = Start();
-  app->Window().SetOption(3, false);
+  app->Window().SetOption(ui::PanelOption::InputPanel, false);
   const QSize own = app->Window().size();
   // Taller than the screen would leave room for with the input panel shown.
   const int room = app->Window().screen()->availableGeometry().height();
@@ -271,8 +274,9 @@ void ApplicationTest::tallWindowWithoutInputPanelComesBack() {
   QTRY_COMPARE(app->Window().height(), tall);
   QVERIFY(app->ExitTallymarker());
 
+  app.reset();
   auto again = Start();
-  QVERIFY(!again->Window().Option(3));
+  QVERIFY(!again->Window().Option(ui::PanelOption::InputPanel));
   QCOMPARE(again->Window().height(), tall);
 }
 
@@ -283,6 +287,7 @@ void ApplicationTest::degreesComeBackAfterARestart() {
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("Option/Degrees")).toString(), QStringLiteral("1"));
 
+  app.reset();
   auto again = Start();
   ui::MainWindow& w = again->Window();
   QVERIFY(w.Degrees());
@@ -305,6 +310,7 @@ void ApplicationTest::saveFolderComesBackAfterARestart() {
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("FormInfo/SaveFolder")).toString(), folder.path());
 
+  app.reset();
   auto again = Start();
   dialogs_->QueueSaveFileName(QString());
   gui_testing::Click(gui_testing::Find<QWidget>(&again->Window(), QStringLiteral("cmdlvOutput_3")));
@@ -314,6 +320,7 @@ void ApplicationTest::saveFolderComesBackAfterARestart() {
   // A folder that is gone no longer counts: the dialog opens where a first save does.
   const QString gone = folder.path();
   folder.remove();
+  again.reset();
   auto third = Start();
   dialogs_->QueueSaveFileName(QString());
   gui_testing::Click(gui_testing::Find<QWidget>(&third->Window(), QStringLiteral("cmdlvOutput_3")));
@@ -367,10 +374,11 @@ void ApplicationTest::storedExtraHeightKeptSane() {
 
 void ApplicationTest::twoInstancesKeepBothChanges() {
   auto first = Start();
-  auto second = Start();
-  second->Window().SetOption(0, false);
-  QVERIFY(second->ExitTallymarker());
-  first->Window().SetOption(4, true);
+  // Another instance, started after the first, changes a switch and exits first. A process
+  // holds one engine at a time, so it is the store it leaves behind.
+  Store().setValue(QStringLiteral("FormInfo/EL"), QStringLiteral("0"));
+  Store().sync();
+  first->Window().SetOption(ui::PanelOption::StayOnTop, true);
   QVERIFY(first->ExitTallymarker());
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("FormInfo/EL")).toString(), QStringLiteral("0"));
@@ -379,7 +387,7 @@ void ApplicationTest::twoInstancesKeepBothChanges() {
 
 void ApplicationTest::sessionEndSavesWithoutAsking() {
   auto app = Start();
-  app->Window().SetOption(3, false);
+  app->Window().SetOption(ui::PanelOption::InputPanel, false);
   app->EndSession();
   QCOMPARE(quits_, 1);
   app->EndSession();
@@ -398,7 +406,7 @@ void ApplicationTest::closeHidesWithTrayAndMinimisesWithout() {
   // A close request never shows a hidden window.
   QVERIFY(!w.close());
   QVERIFY(!w.IsShownOnScreen());
-  w.RunMainMenu(ui::MainShowHide);
+  w.RunMainMenu(ui::MainMenuEntry::ShowHide);
   QVERIFY(w.IsShownOnScreen());
 
   w.SetTrayAvailable([] { return true; });
@@ -450,7 +458,7 @@ void ApplicationTest::showRequestBringsHiddenWindowBack() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
-  w.RunMainMenu(ui::MainShowHide);
+  w.RunMainMenu(ui::MainMenuEntry::ShowHide);
   QVERIFY(!w.isVisible());
   app->ShowWindow();
   QVERIFY(w.IsShownOnScreen());
@@ -504,7 +512,7 @@ void ApplicationTest::firstInputComesAfterWhatItReaches() {
     QVERIFY(app->Variables().isVisible());
   } else {
     // As the accessibility bus picks an entry: no input event comes first.
-    w.RunMainMenu(ui::MainFunctionManager);
+    w.RunMainMenu(ui::MainMenuEntry::FunctionManager);
     QVERIFY(app->FunctionManager().isVisible());
     QCOMPARE(app->FunctionManager().FunctionCount(), 1);
   }
@@ -580,7 +588,7 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     gui_testing::Click(gui_testing::Find<QAbstractButton>(&w, QStringLiteral("chkOpt_1")));
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->Variables().isVisible());
-    QVERIFY(w.MainMenu()->Action(ui::MainVariableList)->isChecked());
+    QVERIFY(w.MainMenu()->Action(ui::MenuIndex(ui::MainMenuEntry::VariableList))->isChecked());
   } else if (command == QLatin1String("manager button")) {
     gui_testing::Click(gui_testing::Find<QAbstractButton>(&w, QStringLiteral("chkOpt_2")));
     QVERIFY(app->ToolWindowsMade());
@@ -588,17 +596,17 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     QCOMPARE(app->FunctionManager().FunctionCount(), 1);
   } else if (command == QLatin1String("menu entry")) {
     // As the accessibility bus picks it: no input event comes first.
-    w.MainMenu()->Action(ui::MainFunctionManager)->trigger();
+    w.MainMenu()->Action(ui::MenuIndex(ui::MainMenuEntry::FunctionManager))->trigger();
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->FunctionManager().isVisible());
-    QVERIFY(w.Option(2));
+    QVERIFY(w.Option(ui::PanelOption::FunctionManager));
   } else if (command == QLatin1String("tray entry")) {
     QMenu* menu = app->Tray().Icon().contextMenu();
     QVERIFY(!app->ToolWindowsMade());
-    menu->actions().at(ui::MainVariableList)->trigger();
+    menu->actions().at(ui::MenuIndex(ui::MainMenuEntry::VariableList))->trigger();
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->Variables().isVisible());
-    QVERIFY(w.Option(1));
+    QVERIFY(w.Option(ui::PanelOption::VariableList));
   } else if (command == QLatin1String("functions menu")) {
     QMenu* menu = gui_testing::ClickForMenu(gui_testing::Find<QWidget>(&w, QStringLiteral("cmdCusFun")));
     QVERIFY(menu);
@@ -610,7 +618,7 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     // A variable set before the variable window exists is cleared after the question.
     QVERIFY(app->Engine().SetVariable("a", 1));
     dialogs_->AnswerNextQuestion(true);
-    w.RunClearOthers(ui::CoVariablesList);
+    w.RunClearOthers(ui::ClearOthersEntry::VariablesList);
     QVERIFY(app->ToolWindowsMade());
     QCOMPARE(dialogs_->Last().text, QStringLiteral("Really clear the variable list?"));
     QVERIFY(app->Engine().Variables().empty());
@@ -654,7 +662,7 @@ void ApplicationTest::exitBeforeTheManagerExistsAsksNothing() {
 void ApplicationTest::exitWhileEditingAsksFirst() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
-  w.SetOption(2, true);
+  w.SetOption(ui::PanelOption::FunctionManager, true);
   gui_testing::Click(gui_testing::Find<QWidget>(&app->FunctionManager(), QStringLiteral("cmdNew")));
   QVERIFY(app->FunctionManager().IsEditing());
 
@@ -696,7 +704,7 @@ void ApplicationTest::failedWriteSaidOnTheWayOut() {
   // A folder in the settings file's place.
   QVERIFY(QDir().mkpath(Store().fileName()));
   auto app = Start();
-  app->Window().SetOption(3, false);
+  app->Window().SetOption(ui::PanelOption::InputPanel, false);
   QTest::ignoreMessage(
       QtWarningMsg, QRegularExpression(QStringLiteral("^Tallymarker: the settings could not be written to .*"
                                                       "Tallymarker\\.conf: it cannot be written$")));

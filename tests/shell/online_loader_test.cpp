@@ -12,6 +12,7 @@
 
 #include "shell/online_loader.h"
 #include "shell/password_settings.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -158,8 +159,8 @@ void OnlineLoaderTest::keyringOpenedOnlyWhenNeeded() {
   QVERIFY(!keyring.Opened());
 
   // A password marked as in the keyring is read from it; the store is made once.
-  settings.setValue(QString::fromLatin1(shell::PasswordStorageKey),
-                    QString::fromLatin1(shell::PasswordStorageKeyring));
+  settings.setValue(shell::SettingPath(shell::SettingKey::PasswordStorage),
+                    QString::fromLatin1(shell::kPasswordInKeyring));
   QCOMPARE(Await<QString>([&](auto done) { shell::LoadPassword(settings, keyring, done); }), QString());
   QCOMPARE(Await<QString>([&](auto done) { shell::LoadPassword(settings, keyring, done); }), QString());
   QCOMPARE(opened, 1);

@@ -5,10 +5,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +74,50 @@ std::string StandardError(F&& call) {
   std::string text = ReadBytes(name);
   ::unlink(name);
   return text;
+}
+
+// AddressSanitizer's shadow memory cannot live under an address-space limit.
+#ifdef TALLYMARKER_NO_ADDRESS_LIMIT
+constexpr bool AddressLimitWorks = false;
+#else
+constexpr bool AddressLimitWorks = true;
+#endif
+
+// Runs `check` in a child process whose address space may grow by `roomBytes` beyond what it
+// has: a limit the test runner itself never meets. The child's exit status, or 128 + the signal
+// that ended it.
+template <typename F>
+int UnderAddressLimit(std::size_t roomBytes, F&& check) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit =
+        static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + roomBytes;
+    const struct rlimit cap { limit, limit };
+    if (::setrlimit(RLIMIT_AS, &cap) != 0) ::_exit(90);
+    int status = 91;
+    try {
+      status = check() ? 0 : 1;
+    } catch (const std::bad_alloc&) {
+      status = 92;
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string Evaluations(std::int64_t from, std::int64_t count) {
+  std::string records;
+  for (std::int64_t i = from; i < from + count; ++i) {
+    const std::string n = std::to_string(i);
+    records +=
+        EvaluationRecords({n + "*2", {i, std::to_string(i * 2)}, {i, n + "*2", std::to_string(i * 2)}, {}});
+  }
+  return records;
 }
 
 }  // namespace
@@ -172,30 +219,35 @@ TEST(SessionFormat, Escaping) {
   }
 }
 
-TEST(SessionFormat, DamageKeepsEveryRecordBeforeIt) {
+// A bad line is left out and counted; the good records on both sides of it are read. The first
+// bad line is the one named.
+TEST(SessionFormat, DamageLeavesOutTheBadLineOnly) {
   const std::string good = EvaluationRecords({"1+2", {1, "3"}, {1, "1+2", "3"}, {}});  // 3 records
+  const std::string later = EvaluationRecords({"5", {2, "5"}, {2, "5", "5"}, {}});
   struct Case {
     const char* name;
     std::string text;
     std::size_t line;
+    // Whether the records after the bad line are there to be read.
+    bool readOn;
   };
   const Case cases[] = {
-      {"cut last line", Versioned(good + "row\t2\t2*3\t"), 5},
-      {"cut version line", "Tallymarker sess", 1},
-      {"binary junk", Versioned(good + "\x89PNG\x1A\x00\xFF\xFE\n" + good), 5},
-      {"invalid UTF-8 in a text", Versioned(good + "history\tab\xC3\n"), 5},
-      {"unknown record", Versioned(good + "window\t1\n"), 5},
-      {"missing field", Versioned(good + "row\t2\t2*3\n"), 5},
-      {"extra field", Versioned(good + "history\ta\tb\n"), 5},
-      {"row number zero", Versioned(good + "row\t0\ta\tb\n"), 5},
-      {"row number text", Versioned(good + "row\tx\ta\tb\n"), 5},
-      {"row number too big", Versioned(good + "row\t99999999999\ta\tb\n"), 5},
-      {"bad value", Versioned(good + "var\tx\t1.5.5\n"), 5},
-      {"bad variable name", Versioned(good + "var\t1x\t2\n"), 5},
-      {"upper-case variable name", Versioned(good + "var\tX\t2\n"), 5},
-      {"unknown list", Versioned(good + "clear\teverything\n"), 5},
-      {"empty line", Versioned(good + "\n" + good), 5},
-      {"CR LF lines", Versioned(good).replace(Versioned(good).find('\n'), 1, "\r\n"), 1},
+      {"cut last line", Versioned(good + "row\t2\t2*3\t"), 5, false},
+      {"cut version line", "Tallymarker sess", 1, false},
+      {"binary junk", Versioned(good + std::string("\x89PNG\x1A\x00\xFF\xFE\n", 9) + later), 5, true},
+      {"invalid UTF-8 in a text", Versioned(good + "history\tab\xC3\n" + later), 5, true},
+      {"unknown record", Versioned(good + "window\t1\n" + later), 5, true},
+      {"missing field", Versioned(good + "row\t2\t2*3\n" + later), 5, true},
+      {"extra field", Versioned(good + "history\ta\tb\n" + later), 5, true},
+      {"row number zero", Versioned(good + "row\t0\ta\tb\n" + later), 5, true},
+      {"row number text", Versioned(good + "row\tx\ta\tb\n" + later), 5, true},
+      {"row number too big", Versioned(good + "row\t9999999999999999999\ta\tb\n" + later), 5, true},
+      {"bad value", Versioned(good + "var\tx\t1.5.5\n" + later), 5, true},
+      {"bad variable name", Versioned(good + "var\t1x\t2\n" + later), 5, true},
+      {"upper-case variable name", Versioned(good + "var\tX\t2\n" + later), 5, true},
+      {"unknown list", Versioned(good + "clear\teverything\n" + later), 5, true},
+      {"empty line", Versioned(good + "\n" + later), 5, true},
+      {"CR LF lines", Versioned(good).replace(Versioned(good).find('\n'), 1, "\r\n"), 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,16 +255,24 @@ TEST(SessionFormat, DamageKeepsEveryRecordBeforeIt) {
     ASSERT_TRUE(read.damagedLine);
     EXPECT_EQ(*read.damagedLine, c.line);
     EXPECT_FALSE(read.problem.empty());
+    EXPECT_EQ(read.badLines, 1u);
     if (c.line == 5) {
-      EXPECT_EQ(read.records, 3u);
-      ASSERT_EQ(read.lists.rows.size(), 1u);
+      EXPECT_EQ(read.records, c.readOn ? 6u : 3u);
+      ASSERT_EQ(read.lists.rows.size(), c.readOn ? 2u : 1u);
       EXPECT_EQ(read.lists.rows[0].expression, "1+2");
-      EXPECT_EQ(read.lists.history.size(), 1u);
+      EXPECT_EQ(read.lists.history.size(), c.readOn ? 2u : 1u);
+      EXPECT_EQ(read.lists.expressionCounter, c.readOn ? 2 : 1);
     } else {
       EXPECT_EQ(read.records, 0u);
       EXPECT_TRUE(read.lists.rows.empty());
     }
   }
+  // Every bad line is counted, the first one named.
+  const ReadResult many = ReadSession(Versioned(good + "junk\n" + later + "row\t9\n\n" + good));
+  EXPECT_EQ(many.damagedLine, 5u);
+  EXPECT_EQ(many.badLines, 3u);
+  EXPECT_EQ(many.records, 9u);
+  EXPECT_EQ(many.lists.rows.size(), 3u);
 }
 
 // Lines of plain ASCII are passed over a block of bytes at a time; a bad byte is found in whichever
@@ -234,7 +294,9 @@ TEST(SessionFormat, DamageIsFoundWhereverItFallsInTheText) {
         const ReadResult read = ReadSession(Versioned(good + damaged + last));
         ASSERT_TRUE(read.damagedLine);
         EXPECT_EQ(*read.damagedLine, goodLines + 2);
-        EXPECT_EQ(read.records, goodLines);
+        EXPECT_EQ(read.badLines, 1u);
+        // The line after the bad one is read on.
+        EXPECT_EQ(read.records, goodLines + 1);
       }
     }
     const ReadResult whole = ReadSession(Versioned(good + last));
@@ -290,6 +352,65 @@ TEST(SessionFormat, CompactionKeepsTheNewestRows) {
   EXPECT_EQ(compact.lists.resultCount, total);
   ASSERT_EQ(compact.lists.history.size(), 10000u);
   EXPECT_EQ(compact.lists.history.back(), "10050");
+}
+
+// A restored text is no longer than the input area could have taken: 65,536 UTF-16 units,
+// counted after the escapes are undone. A longer one is a bad line, left out.
+TEST(SessionFormat, TextsLongerThanTheInputAreaAreDamage) {
+  const std::size_t cap = Limits{}.textLength;
+  auto repeat = [](const std::string& unit, std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += unit;
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string record;
+    bool kept;
+  };
+  const std::string a = repeat("a", cap);
+  const Case cases[] = {
+      {"a row at the cap", "row\t1\t" + a + "\t1\n", true},
+      {"a row past it", "row\t1\t" + a + "a\t1\n", false},
+      {"a result past it", "row\t1\t1\t" + a + "a\n", false},
+      {"an answer past it", "answer\t1\t" + a + "a\n", false},
+      {"a history line past it", "history\t" + a + "a\n", false},
+      {"two-byte letters at the cap", "history\t" + repeat("\xC3\xA9", cap) + "\n", true},
+      {"escapes at the cap", "history\t" + repeat("\\n", cap) + "\n", true},
+      {"escapes past it", "history\t" + repeat("\\x01", cap + 1) + "\n", false},
+      // Outside the basic plane a character is two units.
+      {"astral letters past it", "history\t" + repeat("\xF0\x9D\x9C\x8B", cap / 2 + 1) + "\n", false},
+  };
+  const std::string after = "history\tnext\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read = ReadSession(Versioned(c.record + after));
+    EXPECT_EQ(read.damagedLine.has_value(), !c.kept);
+    EXPECT_EQ(read.records, c.kept ? 2u : 1u);
+    ASSERT_FALSE(read.lists.history.empty());
+    EXPECT_EQ(read.lists.history.back(), "next");
+  }
+}
+
+// Numbers go on past 2,147,483,647 and read back as written.
+TEST(SessionFormat, RowAndAnswerNumbersPastThirtyOneBits) {
+  const std::int64_t big = 2147483647;
+  const ReadResult journal = ReadSession(Versioned(Evaluations(big - 1, 3)));
+  ASSERT_FALSE(journal.damagedLine) << journal.problem;
+  ASSERT_EQ(journal.lists.rows.size(), 3u);
+  EXPECT_EQ(journal.lists.rows.back().id, big + 1);
+  EXPECT_EQ(journal.lists.expressionCounter, big + 1);
+  EXPECT_EQ(journal.lists.resultCount, big + 1);
+  const ReadResult compact = ReadSession(CompactText(journal.lists));
+  ASSERT_FALSE(compact.damagedLine) << compact.problem;
+  EXPECT_EQ(compact.lists.rows, journal.lists.rows);
+  EXPECT_EQ(compact.lists.answers, journal.lists.answers);
+  EXPECT_EQ(compact.lists.expressionCounter, big + 1);
+  // The largest 64-bit number is the last one read; one more is damage.
+  const ReadResult last =
+      ReadSession(Versioned("row\t9223372036854775807\ta\tb\nrow\t9223372036854775808\ta\tb\n"));
+  EXPECT_EQ(last.damagedLine, 3u);
+  EXPECT_EQ(last.lists.expressionCounter, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(SessionFormat, Path) {
@@ -350,7 +471,18 @@ TEST_F(SessionFileTest, CompactCopyReplacesTheJournal) {
   ASSERT_TRUE(file.Append(ClearRecord(ListKind::Rows)));
   EXPECT_EQ(ReadBytes(file.Path()), Versioned("row\t9\t4*4\t16\nclear\trows\n"));
   WriteBytes(file.Path() + ".new", "Tallymarker session 1\nrow\t1\tleft\tover\n");
+  // Copies a crash left half written go with the next compact copy or the removal, once they are
+  // old enough not to be another instance's own.
+  const std::string leftOld = file.Path() + ".new.Ab12Cd", leftNew = file.Path() + ".new.Xy34Zw";
+  WriteBytes(leftOld, "Tallymarker session 1\n");
+  WriteBytes(leftNew, "Tallymarker session 1\n");
+  fs::last_write_time(leftOld, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  ASSERT_TRUE(file.WriteCompact(CompactText(lists)));
+  EXPECT_FALSE(fs::exists(leftOld));
+  EXPECT_TRUE(fs::exists(leftNew));
+  fs::last_write_time(leftNew, fs::file_time_type::clock::now() - std::chrono::minutes(5));
   ASSERT_TRUE(file.Remove());
+  EXPECT_FALSE(fs::exists(leftNew));
   EXPECT_FALSE(fs::exists(file.Path()));
   EXPECT_FALSE(fs::exists(file.Path() + ".new"));
   EXPECT_TRUE(file.Remove());
@@ -477,4 +609,178 @@ TEST_F(SessionFileTest, StampTellsEveryChangeOfTheFile) {
     c.change(other);
     EXPECT_EQ(read.stamp == StampOf(file.Path()), c.same) << c.name;
   }
+}
+
+// Each damage keeps its own copy, newest first, up to a few; the oldest goes.
+TEST_F(SessionFileTest, EveryDamagedCopyIsKept) {
+  fs::create_directories(root_ / "s");
+  SessionFile file(SessionIn("s"));
+  auto damaged = [](int n) { return Versioned(Evaluations(1, n) + "row\t9\n"); };
+  for (int n = 1; n <= 7; ++n) {
+    WriteBytes(file.Path(), damaged(n));
+    StandardError([&] { file.Load(); });
+  }
+  // Five copies: the newest is "session.damaged", then ".1" to ".4".
+  EXPECT_EQ(ReadBytes(file.Path() + ".damaged"), damaged(7));
+  for (int age = 1; age <= 4; ++age)
+    EXPECT_EQ(ReadBytes(file.Path() + ".damaged." + std::to_string(age)), damaged(7 - age)) << age;
+  EXPECT_FALSE(fs::exists(file.Path() + ".damaged.5"));
+  EXPECT_FALSE(fs::exists(file.Path() + ".damaged.6"));
+}
+
+// A file too large to read whole is read a block at a time: what it keeps is what the whole read
+// keeps, clears, variables, counters and bad lines alike, lines across the blocks' edges too.
+TEST_F(SessionFileTest, LargeFileReadsAsTheWholeText) {
+  fs::create_directories(root_ / "s");
+  const std::string path = SessionIn("s");
+  std::string text = Versioned(Evaluations(1, 20));
+  text += "var\tx\t1\nvar\ty\t2\n" + ClearRecord(ListKind::Rows) + "junk\n";
+  // Past the whole read's size, with texts of other scripts and escapes that need checking.
+  for (std::int64_t i = 1; text.size() < (std::size_t{24} << 20); ++i) {
+    text += EvaluationRecords(
+        {"caf\xC3\xA9\t" + std::to_string(i), {i, "\xE2\x82\xAC"}, {i, "a\\b", "1"}, {{"x", double(i)}}});
+    if (i % 100000 == 0)
+      text +=
+          "var\tz\t3\n" + ClearRecord(ListKind::Answers) + "row\t1\t" + std::string(600000, 'a') + "\t1\n";
+  }
+  text += ClearRecord(ListKind::Variables) + "var\ty\t5\n" + Evaluations(7, 3) + "history\tcut";
+  WriteBytes(path, text);
+  const ReadResult whole = ReadSession(text);
+  ReadResult large;
+  StandardError([&] { large = SessionFile(path).Load(); });
+  ASSERT_TRUE(whole.damagedLine);
+  EXPECT_EQ(large.damagedLine, whole.damagedLine);
+  EXPECT_EQ(large.problem, whole.problem);
+  EXPECT_EQ(large.badLines, whole.badLines);
+  EXPECT_GT(whole.badLines, 2u);
+  EXPECT_EQ(large.records, whole.records);
+  EXPECT_EQ(large.lists.rows, whole.lists.rows);
+  EXPECT_EQ(large.lists.answers, whole.lists.answers);
+  EXPECT_EQ(large.lists.history, whole.lists.history);
+  EXPECT_EQ(large.lists.expressionCounter, whole.lists.expressionCounter);
+  EXPECT_EQ(large.lists.resultCount, whole.lists.resultCount);
+  ASSERT_EQ(large.lists.variables.size(), 1u);
+  EXPECT_EQ(large.lists.variables[0].name, "y");
+  EXPECT_EQ(large.lists.rows.size(), 10000u);
+}
+
+// A session of gigabytes (a hole of zeros with no line end, as a disk error leaves) is read within
+// an address space far smaller than the file: the good records on both sides are there, the
+// rest counted as one bad line.
+TEST_F(SessionFileTest, HugeSparseFileReadsUnderAnAddressLimit) {
+  if (!AddressLimitWorks) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  fs::create_directories(root_ / "s");
+  const std::string path = SessionIn("s");
+  WriteBytes(path, Versioned(Evaluations(1, 2)));
+  fs::resize_file(path, fs::file_size(path) + (std::uint64_t{3} << 30));
+  std::ofstream(path, std::ios::binary | std::ios::app) << "\n" + Evaluations(3, 98);
+  const int status = UnderAddressLimit(std::size_t{256} << 20, [&] {
+    const ReadResult read = SessionFile(path).Load();
+    return read.lists.rows.size() == 100 && read.badLines == 1 && read.damagedLine == 8u &&
+           read.lists.rows.back().id == 100;
+  });
+  EXPECT_EQ(status, 0);
+  // Moved aside whole, to be looked at.
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_GT(fs::file_size(path + ".damaged"), std::uint64_t{3} << 30);
+}
+
+// A long journal is read and compacted within a limit smaller than the journal itself.
+TEST_F(SessionFileTest, LongJournalCompactsUnderAnAddressLimit) {
+  if (!AddressLimitWorks) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  fs::create_directories(root_ / "s");
+  const std::string path = SessionIn("s");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << Versioned("");
+    for (std::int64_t i = 1; i <= 2000000; i += 1000) out << Evaluations(i, 1000);
+  }
+  ASSERT_GT(fs::file_size(path), std::uintmax_t{120} << 20);
+  const int status = UnderAddressLimit(std::size_t{96} << 20, [&] {
+    SessionFile file(path);
+    const ReadResult read = file.Load();
+    return !read.damagedLine && read.lists.rows.size() == 10000 && file.WriteCompact(CompactText(read.lists));
+  });
+  EXPECT_EQ(status, 0);
+  const ReadResult compact = ReadSession(ReadBytes(path));
+  EXPECT_FALSE(compact.damagedLine);
+  EXPECT_EQ(compact.lists.expressionCounter, 2000000);
+  EXPECT_LT(fs::file_size(path), std::uintmax_t{4} << 20);
+}
+
+// Another user's folder, or one others may write to, holds nothing of this user's: a link planted
+// there in the session's or the compact copy's place does not carry the session over a file of
+// theirs. Made by the test in a folder anyone may write to; "another user" is a folder given to
+// another user id, which needs root to make.
+TEST_F(SessionFileTest, SharedFolderIsRefused) {
+  const fs::path shared = root_ / "shared";
+  fs::create_directories(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::string notes = (root_ / "notes.txt").string();
+  WriteBytes(notes, "my notes\n");
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool otherOwner;
+  };
+  const Case cases[] = {{"others may write", 0777, false},
+                        {"a shared folder with the sticky bit", 01777, false},
+                        {"the group may write", 0770, false},
+                        {"another user's", 0755, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.otherOwner && ::geteuid() != 0) continue;
+    const fs::path folder = shared / c.name / "Tallymarker";
+    fs::create_directories(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(folder.c_str(), 4242, 4242), 0);
+    }
+    const std::string path = (folder / "session").string();
+    fs::create_symlink(notes, path + ".new");
+    SessionFile file(path);
+    EXPECT_FALSE(file.WriteCompact(CompactText({})));
+    EXPECT_EQ(file.LastError(), kSharedFolder);
+    fs::create_symlink(notes, path);
+    EXPECT_FALSE(file.Append(ClearRecord(ListKind::Rows)));
+    EXPECT_EQ(file.LastError(), kSharedFolder);
+    EXPECT_EQ(SessionFile::Read(path).error, kSharedFolder);
+    EXPECT_EQ(ReadBytes(notes), "my notes\n");
+  }
+}
+
+// A link in the session's place, even in the user's own folder, is neither followed nor replaced:
+// reading, appending and the compact copy all refuse it. A link left under the compact copy's old
+// fixed name is not written through either.
+TEST_F(SessionFileTest, LinkInTheSessionsPlaceIsNotFollowed) {
+  fs::create_directories(root_ / "s");
+  const std::string path = SessionIn("s");
+  const std::string elsewhere = (root_ / "elsewhere").string();
+  const std::string kept = Versioned("row\t1\t1\t1\n");
+  WriteBytes(elsewhere, kept);
+
+  fs::create_symlink(elsewhere, path + ".new");
+  SessionFile file(path);
+  ASSERT_TRUE(file.WriteCompact(CompactText({})));
+  EXPECT_EQ(ReadBytes(elsewhere), kept);
+  EXPECT_EQ(ReadBytes(path), Versioned(""));
+  fs::remove(path);
+
+  fs::create_symlink(elsewhere, path);
+  const FileRead read = SessionFile::Read(path);
+  EXPECT_EQ(read.error, ELOOP);
+  EXPECT_TRUE(read.result.lists.rows.empty());
+  SessionFile linked(path);
+  EXPECT_FALSE(linked.Append(ClearRecord(ListKind::Rows)));
+  EXPECT_EQ(linked.LastError(), ELOOP);
+  EXPECT_FALSE(linked.WriteCompact(CompactText({})));
+  EXPECT_EQ(linked.LastError(), ELOOP);
+  // Switching the session off deletes no link either.
+  EXPECT_TRUE(linked.Remove());
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(ReadBytes(elsewhere), kept);
+  // No temporary is left beside it (the old fixed name's leftover went with the removal).
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root_ / "s")) ++entries;
+  EXPECT_EQ(entries, 1u);
 }

@@ -46,6 +46,16 @@ QStringList RowTexts(const toolkit::ReportList* list) {
   return rows;
 }
 
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class SessionKeeperTest : public QObject {
@@ -68,6 +78,12 @@ class SessionKeeperTest : public QObject {
   void restoredTextsKeepEveryCharacter();
   void damagedFileRestoresWhatCameBefore_data();
   void damagedFileRestoresWhatCameBefore();
+  void badLineHidesNothingAfterItAndEveryCopyIsKept();
+  void restoredTextLongerThanTheInputIsLeftOut();
+  void rowNumbersGoOnPastThirtyOneBits();
+  void sharedStateFolderIsRefused();
+  void linkInTheSessionsPlaceIsNotFollowed();
+  void sessionTooLargeForMemoryIsLeftAsItIs();
   void prefetchedSessionIsTakenWhileTheFileIsTheSame();
   void prefetchedSessionIsThrownAwayWhenSwitchedOff();
   void unwritableFolderSaysSoOnce();
@@ -85,6 +101,13 @@ class SessionKeeperTest : public QObject {
   }
   void Type(shell::Application& app, const QString& line);
   QString SessionPath() const { return dir_->filePath(QStringLiteral("state/Tallymarker/session")); }
+  // Writes `bytes` as the session file, its folder made as the program makes it.
+  void WriteSession(const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(SessionPath()).path()));
+    QFile::setPermissions(QFileInfo(SessionPath()).path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(WriteFile(SessionPath(), bytes));
+  }
   QStringList ResultMenu(shell::Application& app) {
     return gui_testing::MenuTexts(app.Window().ResultList()->Menu()->Menu());
   }
@@ -295,7 +318,7 @@ void SessionKeeperTest::clearCommandsSurviveRestart() {
     } else if (command == u"cmdlvOutput_1") {
       gui_testing::Click(Find<QWidget>(&app->Window(), command));
     } else if (command == u"cmdBtn_1") {
-      app->Window().SetOption(1, true);
+      app->Window().SetOption(ui::PanelOption::VariableList, true);
       gui_testing::Click(Find<QWidget>(&app->Variables(), command));
     } else {
       ClearOthers(*app, command);
@@ -452,12 +475,163 @@ void SessionKeeperTest::damagedFileRestoresWhatCameBefore() {
   }
   auto app = Start(true, prefetch.get());
   if (prefetch) QCOMPARE(prefetch->Result(), shell::SessionPrefetch::Outcome::Taken);
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY(!app->Window().NoticeText().isEmpty());
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|2+2|4"});
   QVERIFY(QFile::exists(SessionPath() + QStringLiteral(".damaged")));
   // A whole file again, with what came before the damage.
   QFile rewritten(SessionPath());
   QVERIFY(rewritten.open(QIODevice::ReadOnly));
   QCOMPARE(rewritten.readAll(), QByteArray("Tallymarker session 1\nrow\t1\t2+2\t4\n"));
+}
+
+// 100 evaluations with one bad line after the second: all 100 come back, the notice says one line
+// was lost, and a second damage keeps the first damaged copy.
+void SessionKeeperTest::badLineHidesNothingAfterItAndEveryCopyIsKept() {
+  QByteArray records;
+  for (int i = 1; i <= 100; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    records += "history\t" + n + "\nanswer\t" + n + "\t" + n + "\nrow\t" + n + "\t" + n + "\t" + n + "\n";
+    if (i == 2) records += "row\tbad\n";
+  }
+  const QByteArray first = "Tallymarker session 1\n" + records;
+  WriteSession(first);
+  {
+    auto app = Start();
+    QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 100);
+    QVERIFY(dialogs_->shown().empty());
+    QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("One line could not be read")),
+             qPrintable(app->Window().NoticeText()));
+    QVERIFY(app->Window().NoticeText().contains(SessionPath() + QStringLiteral(".damaged")));
+    QVERIFY(app->ExitTallymarker());
+  }
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged")), first);
+
+  const QByteArray second = "Tallymarker session 1\nrow\t1\t1\t1\njunk\nalso junk\nrow\t2\t2\t2\n";
+  WriteSession(second);
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), (QStringList{"1|1|1", "2|2|2"}));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("2 lines could not be read")),
+           qPrintable(app->Window().NoticeText()));
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged")), second);
+  QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged.1")), first);
+}
+
+// A row or history line the input area could not have held does not come back to hold up the
+// window; the rest does.
+void SessionKeeperTest::restoredTextLongerThanTheInputIsLeftOut() {
+  const QByteArray huge(ui::InputLine::MaxLength + 1, '1');
+  WriteSession("Tallymarker session 1\nrow\t1\t" + huge + "\t1\nhistory\t" + huge +
+               "\nrow\t2\t2+2\t4\nhistory\t2+2\n");
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"2|2+2|4"});
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("2 lines could not be read")),
+           qPrintable(app->Window().NoticeText()));
+  ui::InputLine* input = app->Window().Input();
+  input->setFocus();
+  QTest::keyClick(input, Qt::Key_Up);
+  QCOMPARE(input->text(), QStringLiteral("2+2"));
+  QTest::keyClick(input, Qt::Key_Up);
+  QCOMPARE(input->text(), QStringLiteral("2+2"));
+}
+
+// Rows and answers numbered near 2^31 come back, number on past it, and are kept and read again.
+void SessionKeeperTest::rowNumbersGoOnPastThirtyOneBits() {
+  WriteSession("Tallymarker session 1\nhistory\t1\nanswer\t2147483646\t1\nrow\t2147483646\t1\t1\n");
+  {
+    auto app = Start();
+    Type(*app, QStringLiteral("2"));
+    Type(*app, QStringLiteral("3"));
+    QCOMPARE(RowTexts(app->Window().ExpressionList()->List()),
+             (QStringList{"2147483646|1|1", "2147483647|2|2", "2147483648|3|3"}));
+    QVERIFY(ResultMenu(*app).contains(QStringLiteral("(2147483648)\t3")));
+    QVERIFY(app->ExitTallymarker());
+  }
+  auto app = Start();
+  Type(*app, QStringLiteral("4"));
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()),
+           (QStringList{"2147483646|1|1", "2147483647|2|2", "2147483648|3|3", "2147483649|4|4"}));
+  QVERIFY(ResultMenu(*app).contains(QStringLiteral("(2147483649)\t4")));
+}
+
+// A state folder others may write to, with links planted in the session's and its old compact
+// copy's places by someone else: nothing is read or written there, the notice says why, and the
+// file the links point at is untouched. The folder is another user's when the test can make it so.
+void SessionKeeperTest::sharedStateFolderIsRefused() {
+  const QString shared = dir_->filePath(QStringLiteral("state"));
+  QVERIFY(QDir().mkpath(shared + QStringLiteral("/Tallymarker")));
+  QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  const QByteArray folder = QFile::encodeName(QFileInfo(SessionPath()).path());
+  QCOMPARE(::chmod(folder.constData(), 0777), 0);
+  if (::geteuid() == 0) QCOMPARE(::chown(folder.constData(), 4242, 4242), 0);
+  const QString notes = dir_->filePath(QStringLiteral("notes.txt"));
+  const QByteArray planted = "Tallymarker session 1\nrow\t1\tplanted\t1\n";
+  QVERIFY(WriteFile(notes, planted));
+  QVERIFY(QFile::link(notes, SessionPath()));
+  QVERIFY(QFile::link(notes, SessionPath() + QStringLiteral(".new")));
+  auto app = Start();
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  Type(*app, QStringLiteral("1+1"));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("another user or others may write")),
+           qPrintable(app->Window().NoticeText()));
+  QVERIFY(app->ExitTallymarker());
+  QCOMPARE(FileBytes(notes), planted);
+}
+
+// The user's own link in the session's place is not followed, nor replaced by Exit's compact
+// copy; the notice says so.
+void SessionKeeperTest::linkInTheSessionsPlaceIsNotFollowed() {
+  WriteSession("");
+  QFile::remove(SessionPath());
+  const QString target = dir_->filePath(QStringLiteral("elsewhere"));
+  const QByteArray kept = "Tallymarker session 1\nrow\t1\t1+1\t2\n";
+  QVERIFY(WriteFile(target, kept));
+  QVERIFY(QFile::link(target, SessionPath()));
+  auto app = Start();
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  Type(*app, QStringLiteral("2+2"));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("symbolic link")),
+           qPrintable(app->Window().NoticeText()));
+  QVERIFY(app->ExitTallymarker());
+  QVERIFY(QFileInfo(SessionPath()).isSymLink());
+  QCOMPARE(FileBytes(target), kept);
+}
+
+// Kept rows that need more memory than the process may have: the notice, the window starts
+// without them, and the file stays as it was for a start that has the memory.
+void SessionKeeperTest::sessionTooLargeForMemoryIsLeftAsItIs() {
+#ifdef TALLYMARKER_NO_ADDRESS_LIMIT
+  QSKIP("no address-space limit under the sanitizers");
+#endif
+  QByteArray bytes = "Tallymarker session 1\n";
+  const QByteArray text(8000, 'x');
+  for (int i = 1; i <= 10000; ++i) bytes += "row\t" + QByteArray::number(i) + "\t" + text + "\t1\n";
+  WriteSession(bytes);
+  long pages = 0;
+  {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    pages = statm.readAll().split(' ').value(0).toLong();
+  }
+  struct rlimit old {};
+  QCOMPARE(::getrlimit(RLIMIT_AS, &old), 0);
+  struct rlimit tight = old;
+  tight.rlim_cur =
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{48} << 20);
+  QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
+  std::unique_ptr<shell::Application> app = Start();
+  ::setrlimit(RLIMIT_AS, &old);
+  QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QString::fromLocal8Bit(std::strerror(ENOMEM))),
+           qPrintable(app->Window().NoticeText()));
+  Type(*app, QStringLiteral("1+1"));
+  QVERIFY(app->ExitTallymarker());
+  QCOMPARE(FileBytes(SessionPath()), bytes);
 }
 
 void SessionKeeperTest::prefetchedSessionIsTakenWhileTheFileIsTheSame() {
@@ -546,7 +720,7 @@ void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
   Type(*app, QStringLiteral("1+1"));
-  w.RunMainMenu(ui::MainShowHide);
+  w.RunMainMenu(ui::MainMenuEntry::ShowHide);
   QVERIFY(!w.isVisible());
   // The file may not grow: the next record meets a full disk.
   struct rlimit old {};
@@ -562,7 +736,7 @@ void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
   // Nothing pops up for a hidden window; the notice is in it when it comes back.
   QTest::qWait(50);
   QVERIFY(dialogs_->shown().empty());
-  w.RunMainMenu(ui::MainShowHide);
+  w.RunMainMenu(ui::MainMenuEntry::ShowHide);
   QVERIFY(w.isVisible());
   QVERIFY(w.NoticeText().contains(QStringLiteral("File too large")));
   // With room again, Exit's compact copy keeps what the journal could not.
@@ -573,24 +747,31 @@ void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
 }
 
 void SessionKeeperTest::withoutLockNothingIsKept() {
+  // One engine at a time in a process, so the two instances take turns.
   {
     auto first = Start();
     Type(*first, QStringLiteral("5*5"));
+    QVERIFY(first->ExitTallymarker());
+  }
+  {
     // A second instance, as after Yes to the single-instance question: no file of its own.
     auto second = Start(false);
     QCOMPARE(second->Window().ExpressionList()->List()->RowCount(), 0);
     Type(*second, QStringLiteral("6*6"));
     QVERIFY(second->ExitTallymarker());
-    QVERIFY(first->ExitTallymarker());
   }
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|5*5|25"});
 }
 
 void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
+  // One engine at a time in a process, so the two instances take turns.
   {
     auto first = Start();
     Type(*first, QStringLiteral("5*5"));
+    QVERIFY(first->ExitTallymarker());
+  }
+  {
     // The second instance keeps no file of its own, but its switch is the same setting.
     auto second = Start(false);
     second->Online().OpenOptions();
@@ -601,7 +782,6 @@ void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
     gui_testing::Click(keep);
     gui_testing::Click(Find<QWidget>(options, QStringLiteral("cmdOK")));
     QVERIFY(second->ExitTallymarker());
-    QVERIFY(first->ExitTallymarker());
   }
   auto app = Start();
   QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);

@@ -50,7 +50,7 @@ std::vector<std::string> Texts(const std::deque<std::string>& list) {
 // The prepared storage holds what the plain reader, which copies every text out, finds.
 void ExpectAsRead(const PreparedSession& prepared, const session::FileRead& read) {
   const session::Lists& lists = read.result.lists;
-  std::vector<int> ids;
+  std::vector<std::int64_t> ids;
   std::deque<std::string> expressions, results;
   for (const session::Row& row : lists.rows) {
     ids.push_back(row.id);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings table, its reading rules and its writers, against settings files of the test's own.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -61,6 +63,8 @@ class SettingsTest : public QObject {
   void init();
 
   void userStoreIsTallymarkerConf();
+  void unusableSettingsFile_data();
+  void unusableSettingsFile();
   void emptyStoreGivesDefaults();
   void readValues_data();
   void readValues();
@@ -110,6 +114,37 @@ void SettingsTest::userStoreIsTallymarkerConf() {
                   QString::fromLatin1(shell::kApplicationName));
   QCOMPARE(store.fileName(),
            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tallymarker/Tallymarker.conf"));
+  // The file checked before the store is made is the one it reads.
+  QCOMPARE(shell::UserSettingsPath(), store.fileName());
+}
+
+void SettingsTest::unusableSettingsFile_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("usable");
+  QTest::newRow("missing") << "missing" << true;
+  QTest::newRow("regular file") << "file" << true;
+  QTest::newRow("link to a file") << "link" << true;
+  QTest::newRow("fifo") << "fifo" << false;
+  QTest::newRow("folder") << "folder" << false;
+}
+
+// Asked before QSettings opens the file, which would wait for ever on a FIFO.
+void SettingsTest::unusableSettingsFile() {
+  QFETCH(QString, kind);
+  QFETCH(bool, usable);
+  const QString path = dir_->filePath(QStringLiteral("checked.conf"));
+  if (kind == u"file" || kind == u"link") QVERIFY(WriteFile(path, "[Option]\nState=1\n"));
+  if (kind == u"link") {
+    const QString link = dir_->filePath(QStringLiteral("linked.conf"));
+    QVERIFY(QFile::link(path, link));
+    QCOMPARE(shell::UnusableSettingsFile(link).isEmpty(), usable);
+    return;
+  }
+  if (kind == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (kind == u"folder") QVERIFY(QDir().mkdir(path));
+  const QString why = shell::UnusableSettingsFile(path);
+  QCOMPARE(why.isEmpty(), usable);
+  if (!usable) QVERIFY(why.contains(path));
 }
 
 void SettingsTest::emptyStoreGivesDefaults() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/catalogue.h"
 
+#include "toolkit/spaces.h"
 #include "ui/main/quick_reference.h"
 
 namespace ui {
@@ -91,10 +92,10 @@ const char kSystemValues[] = "Inf,Eps";
 }  // namespace
 
 QString FunctionTag(const QString& entry) {
-  if (TrimSpaces(entry) == QLatin1String("-")) return QStringLiteral("-");
+  if (toolkit::TrimSpaces(entry) == QLatin1String("-")) return QStringLiteral("-");
   const QStringList parts = entry.split(QLatin1String("{|}"));
-  const QString signature = TrimSpaces(parts.value(0));
-  const QString description = TrimSpaces(parts.value(1));
+  const QString signature = toolkit::TrimSpaces(parts.value(0));
+  const QString description = toolkit::TrimSpaces(parts.value(1));
   return QLatin1String("Function:") + signature + QLatin1String(CrLf) + QLatin1String("Description:") +
          description;
 }
@@ -116,22 +117,33 @@ QString FunctionKeyToolTip(const QString& caption) {
   return {};
 }
 
-CatalogueCategory FunctionCategory(const QString& caption, const QString& captions, const QString& entries) {
-  CatalogueCategory category{caption, {}, {}};
+namespace {
+
+// A category stored as two lists side by side: comma-separated captions, and the texts of their
+// tags separated by `tagSeparator`; a caption without a text of its own is given an empty text.
+CatalogueCategory ListedCategory(const QString& caption, const QString& heading, const QString& captions,
+                                 const QString& tagTexts, QLatin1String tagSeparator,
+                                 QString (*tagOf)(const QString& text)) {
+  CatalogueCategory category{caption, heading, {}};
   const QStringList names = captions.split(QLatin1Char(','));
-  const QStringList texts = entries.split(QLatin1String("{//}"));
-  for (qsizetype i = 0; i < names.size(); ++i)
-    category.items.push_back({names[i], FunctionTag(texts.value(i))});
+  const QStringList texts = tagTexts.split(tagSeparator);
+  for (qsizetype i = 0; i < names.size(); ++i) category.items.push_back({names[i], tagOf(texts.value(i))});
   return category;
+}
+
+QString AsItStands(const QString& text) {
+  return text;
+}
+
+}  // namespace
+
+CatalogueCategory FunctionCategory(const QString& caption, const QString& captions, const QString& entries) {
+  return ListedCategory(caption, {}, captions, entries, QLatin1String("{//}"), &FunctionTag);
 }
 
 CatalogueCategory ConstantCategory(const QString& caption, const QString& heading, const QString& labels,
                                    const QString& values) {
-  CatalogueCategory category{caption, heading, {}};
-  const QStringList names = labels.split(QLatin1Char(','));
-  const QStringList tags = values.split(QLatin1Char(','));
-  for (qsizetype i = 0; i < names.size(); ++i) category.items.push_back({names[i], tags.value(i)});
-  return category;
+  return ListedCategory(caption, heading, labels, values, QLatin1String(","), &AsItStands);
 }
 
 const std::vector<CatalogueCategory>& FunctionCatalogue() {
@@ -163,40 +175,6 @@ const std::vector<CatalogueCategory>& ConstantCatalogue() {
 
 QString ConstantQuickReference(const CatalogueCategory& category, const CatalogueItem& item) {
   return category.heading + QLatin1String(CrLf) + item.caption + QLatin1Char('=') + item.tag;
-}
-
-const QStringList& ClearOthersCaptions() {
-  static const QStringList captions = {
-      QStringLiteral("Clear Expression List"), QStringLiteral("Clear Variables List"),
-      QStringLiteral("Clear History List"), QStringLiteral("-"), QStringLiteral("Clear All")};
-  return captions;
-}
-
-const QStringList& MainMenuCaptions() {
-  static const QStringList captions = {QStringLiteral("Show/Hide Tallymarker"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Variable List"),
-                                       QStringLiteral("Custom Function Manager"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Options..."),
-                                       QStringLiteral("About"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Exit")};
-  return captions;
-}
-
-const QStringList& InformationMenuCaptions() {
-  static const QStringList captions = {QStringLiteral("Readme"),
-                                       QStringLiteral("Changes"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Bug report"),
-                                       QStringLiteral("Suggest a feature"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("Tallymarker Home Page"),
-                                       QStringLiteral("Check New"),
-                                       QStringLiteral("-"),
-                                       QStringLiteral("About")};
-  return captions;
 }
 
 }  // namespace ui

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The catalogues of built-in functions and named constants, and the captions of the main window's
+// The catalogues of built-in functions and named constants, and the entries of the main window's
 // other pop-up menus, as the main window fills them.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace ui {
@@ -40,38 +42,114 @@ CatalogueCategory ConstantCategory(const QString& caption, const QString& headin
 // What a constant pick shows in the quick reference: the heading, CR LF, label "=" tag.
 QString ConstantQuickReference(const CatalogueCategory& category, const CatalogueItem& item);
 
-// The captions of the "Clear others" menu and of the main menu.
-const QStringList& ClearOthersCaptions();
-const QStringList& MainMenuCaptions();
+// One entry of a fixed pop-up menu; a separator is an entry too, so that each entry's place in
+// its menu is the value of its id.
+template <typename Id>
+struct MenuEntry {
+  Id id;
+  const char* caption;  // "-" is a separator
+  bool checkable = false;
+};
+
+template <typename Id, std::size_t N>
+struct MenuTable {
+  const char* title;
+  const char* objectName;
+  std::array<MenuEntry<Id>, N> entries;
+};
+
+template <typename Id, std::size_t N>
+constexpr bool EntriesInIdOrder(const MenuTable<Id, N>& table) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (static_cast<std::size_t>(table.entries[i].id) != i) return false;
+  }
+  return true;
+}
+
+// An entry's index in its menu.
+template <typename Id>
+constexpr int MenuIndex(Id id) {
+  return static_cast<int>(id);
+}
+
+// The main menu, which is also the tray icon's menu.
+enum class MainMenuEntry {
+  ShowHide,
+  Separator1,
+  VariableList,
+  FunctionManager,
+  Separator2,
+  Options,
+  About,
+  Separator3,
+  Exit,
+};
+inline constexpr MenuTable<MainMenuEntry, 9> kMainMenu = {
+    "Main",
+    "mnuMainSub",
+    {{
+        {MainMenuEntry::ShowHide, "Show/Hide Tallymarker"},
+        {MainMenuEntry::Separator1, "-"},
+        {MainMenuEntry::VariableList, "Variable List", true},
+        {MainMenuEntry::FunctionManager, "Custom Function Manager", true},
+        {MainMenuEntry::Separator2, "-"},
+        {MainMenuEntry::Options, "Options..."},
+        {MainMenuEntry::About, "About"},
+        {MainMenuEntry::Separator3, "-"},
+        {MainMenuEntry::Exit, "Exit"},
+    }}};
+static_assert(EntriesInIdOrder(kMainMenu), "kMainMenu lists the entries in the order of MainMenuEntry");
+
+// The "Clear others" menu of the control strip.
+enum class ClearOthersEntry {
+  ExpressionList,
+  VariablesList,
+  HistoryList,
+  Separator,
+  ClearAll,
+};
+inline constexpr MenuTable<ClearOthersEntry, 5> kClearOthersMenu = {
+    "Clear others",
+    "mnuCO",
+    {{
+        {ClearOthersEntry::ExpressionList, "Clear Expression List"},
+        {ClearOthersEntry::VariablesList, "Clear Variables List"},
+        {ClearOthersEntry::HistoryList, "Clear History List"},
+        {ClearOthersEntry::Separator, "-"},
+        {ClearOthersEntry::ClearAll, "Clear All"},
+    }}};
+static_assert(EntriesInIdOrder(kClearOthersMenu),
+              "kClearOthersMenu lists the entries in the order of ClearOthersEntry");
 
 // The information menu of the "Information..." button.
-const QStringList& InformationMenuCaptions();
-
-enum InformationEntry {
-  InfoReadme = 0,
-  InfoChanges = 1,
-  InfoBugReport = 3,
-  InfoSuggest = 4,
-  InfoHomePage = 6,
-  InfoCheckNew = 7,
-  InfoAbout = 9,
+enum class InformationEntry {
+  Readme,
+  Changes,
+  Separator1,
+  BugReport,
+  Suggest,
+  Separator2,
+  HomePage,
+  CheckNew,
+  Separator3,
+  About,
 };
-
-// The main menu's entries by index.
-enum MainMenuEntry {
-  MainShowHide = 0,
-  MainVariableList = 2,
-  MainFunctionManager = 3,
-  MainOptions = 5,
-  MainAbout = 6,
-  MainExit = 8,
-};
-// The "Clear others" menu's entries by index.
-enum ClearOthersEntry {
-  CoExpressionList = 0,
-  CoVariablesList = 1,
-  CoHistoryList = 2,
-  CoClearAll = 4,
-};
+inline constexpr MenuTable<InformationEntry, 10> kInformationMenu = {
+    "Information",
+    "mnuInformation",
+    {{
+        {InformationEntry::Readme, "Readme"},
+        {InformationEntry::Changes, "Changes"},
+        {InformationEntry::Separator1, "-"},
+        {InformationEntry::BugReport, "Bug report"},
+        {InformationEntry::Suggest, "Suggest a feature"},
+        {InformationEntry::Separator2, "-"},
+        {InformationEntry::HomePage, "Tallymarker Home Page"},
+        {InformationEntry::CheckNew, "Check New"},
+        {InformationEntry::Separator3, "-"},
+        {InformationEntry::About, "About"},
+    }}};
+static_assert(EntriesInIdOrder(kInformationMenu),
+              "kInformationMenu lists the entries in the order of InformationEntry");
 
 }  // namespace ui

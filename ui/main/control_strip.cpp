@@ -8,6 +8,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/platform.h"
 #include "ui/main/shortcuts.h"
 
 namespace ui {
@@ -15,17 +16,27 @@ namespace ui {
 namespace {
 
 struct OptionSpec {
+  PanelOption option;
   const char* picture;
   const char* toolTip;
 };
 
-constexpr OptionSpec kOptions[5] = {
-    {"expression-list", "Expression List"},
-    {"variable-list", "Variable List"},
-    {"function-manager", "Custom Function Manager"},
-    {"input-panel", "Input Panel"},
-    {"stay-on-top", "Stay on top"},
-};
+constexpr std::array<OptionSpec, kPanelOptionCount> kOptions = {{
+    {PanelOption::ExpressionList, "expression-list", "Expression List"},
+    {PanelOption::VariableList, "variable-list", "Variable List"},
+    {PanelOption::FunctionManager, "function-manager", "Custom Function Manager"},
+    {PanelOption::InputPanel, "input-panel", "Input Panel"},
+    {PanelOption::StayOnTop, "stay-on-top", "Stay on top"},
+}};
+
+// The toggles stand from the left in the order of PanelOption.
+constexpr bool OptionsInOrder() {
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    if (IndexOf(kOptions[i].option) != i) return false;
+  }
+  return true;
+}
+static_assert(OptionsInOrder(), "kOptions lists the toggles in the order of PanelOption");
 
 // Buttons of 330 x 315 twips from the left, the rounding list after the toggles.
 constexpr int kButtonTop = 30;
@@ -37,18 +48,20 @@ constexpr int kStep = 345;
 
 ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QComboBox(this)) {
   toolkit::SetControlName(this, QStringLiteral("pBoxControl"), QStringLiteral("Control strip"));
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < int(kOptions.size()); ++i) {
     auto* toggle = new toolkit::ToggleButton(this);
-    const OptionSpec& entry = kOptions[i];
-    const QString tip =
-        i == 4 ? StayOnTopToolTip(QGuiApplication::platformName()) : QString::fromLatin1(entry.toolTip);
+    const OptionSpec& entry = kOptions[static_cast<std::size_t>(i)];
+    const QString tip = entry.option == PanelOption::StayOnTop
+                            ? StayOnTopToolTip(QGuiApplication::platformName())
+                            : QString::fromLatin1(entry.toolTip);
     toolkit::SetControlName(toggle, QStringLiteral("chkOpt_%1").arg(i), QString::fromLatin1(entry.toolTip));
     toggle->setToolTip(tip);
     toggle->setCheckable(true);
     toggle->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
     toolkit::PlaceTwips(toggle, 45 + i * kStep, kButtonTop, kButtonWidth, kButtonHeight);
-    connect(toggle, &QToolButton::toggled, this, [this, i](bool checked) { emit OptionToggled(i, checked); });
-    options_[static_cast<std::size_t>(i)] = toggle;
+    connect(toggle, &QToolButton::toggled, this,
+            [this, option = entry.option](bool checked) { emit OptionToggled(option, checked); });
+    options_[IndexOf(entry.option)] = toggle;
   }
 
   toolkit::SetControlName(rounding_, QStringLiteral("comApproximateBit"), QStringLiteral("Auto Round"));
@@ -103,9 +116,8 @@ void ControlStrip::FillRounding() {
 }
 
 QString ControlStrip::StayOnTopToolTip(const QString& platformName) {
-  QString tip = QString::fromLatin1(kOptions[4].toolTip);
-  // Wayland lets no program keep its window above the others.
-  if (platformName.startsWith(QLatin1String("wayland")))
+  QString tip = QString::fromLatin1(kOptions[IndexOf(PanelOption::StayOnTop)].toolTip);
+  if (toolkit::WaylandPlatform(platformName))
     tip += QStringLiteral(" (this window system keeps no window on top)");
   return tip;
 }

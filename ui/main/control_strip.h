@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/main/panel_option.h"
+
 class QComboBox;
 class QToolButton;
 
@@ -16,8 +18,7 @@ class ControlStrip : public QWidget {
  public:
   explicit ControlStrip(QWidget* parent = nullptr);
 
-  // chkOpt(0..4): expression list, variable list, custom function manager, input panel, stay on top.
-  QToolButton* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
+  QToolButton* Option(PanelOption option) const { return options_.at(IndexOf(option)); }
   QComboBox* Rounding() const { return rounding_; }
   QToolButton* ClearOthersButton() const { return clearOthers_; }
   QToolButton* InformationButton() const { return information_; }
@@ -26,12 +27,12 @@ class ControlStrip : public QWidget {
   void FillRounding();
   // The tooltip of the rounding list for a selection ("Off" or the places).
   static QString RoundingToolTip(int itemIndex);
-  // chkOpt(4)'s tooltip, which says so where the window system ignores the request.
+  // The stay-on-top toggle's tooltip, which says so where the window system ignores the request.
   static QString StayOnTopToolTip(const QString& platformName);
 
  signals:
   // A toggle changed, however it was changed: a click, a key, an assistive tool or code.
-  void OptionToggled(int index, bool checked);
+  void OptionToggled(ui::PanelOption option, bool checked);
   void RoundingChosen(int itemIndex);
   void ClearInputClicked();
   void ClearOthersClicked();
@@ -41,7 +42,7 @@ class ControlStrip : public QWidget {
   void ExitClicked();
 
  private:
-  std::array<QToolButton*, 5> options_{};
+  std::array<QToolButton*, kPanelOptionCount> options_{};
   QComboBox* rounding_;
   QToolButton* clearOthers_ = nullptr;
   QToolButton* information_ = nullptr;

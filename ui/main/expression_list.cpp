@@ -147,7 +147,10 @@ void ExpressionListPanel::Save() {
   const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter),
                                                 folder + QLatin1Char('/'), QStringLiteral("txt"));
   if (name.isEmpty()) return;
-  saveFolder_ = QFileInfo(name).absolutePath();
+  if (const QString chosen = QFileInfo(name).absolutePath(); chosen != saveFolder_) {
+    saveFolder_ = chosen;
+    emit SaveFolderChanged();
+  }
   // Written beside the old file and renamed over it, so a failed save leaves the old bytes. A
   // short write is no error to QFile, and commit() does not check its own flush: both are checked
   // here before the old file is replaced.
@@ -166,12 +169,12 @@ std::vector<KeptRow> ExpressionListPanel::Rows(std::size_t limit) const {
   std::vector<KeptRow> rows;
   rows.reserve(static_cast<std::size_t>(count - first));
   for (int row = first; row < count; ++row)
-    rows.push_back({list_->Text(row, 0).toInt(), list_->Text(row, 1), list_->Text(row, 2)});
+    rows.push_back({list_->Text(row, 0).toLongLong(), list_->Text(row, 1), list_->Text(row, 2)});
   return rows;
 }
 
-void ExpressionListPanel::RestoreRows(std::vector<int>&& ids, toolkit::PackedTexts&& expressions,
-                                      toolkit::PackedTexts&& results, int expressionCounter) {
+void ExpressionListPanel::RestoreRows(std::vector<std::int64_t>&& ids, toolkit::PackedTexts&& expressions,
+                                      toolkit::PackedTexts&& results, std::int64_t expressionCounter) {
   // In the columns' order of the list's layout: the ids, then the packed expressions and results.
   toolkit::ReportRows rows;
   rows.numbers = std::move(ids);
@@ -221,7 +224,7 @@ void ResultListMenu::MakePendingEntries() {
   for (const KeptAnswer& entry : entries) AddEntry(entry.number, entry.text);
 }
 
-void ResultListMenu::AddEntry(int number, const QString& text) {
+void ResultListMenu::AddEntry(std::int64_t number, const QString& text) {
   menu_->AddItem(QLatin1Char('(') + QString::number(number) + QLatin1String(")\t") + text, text);
   if (menu_->Count() - 2 > MaxEntries) menu_->RemoveItem(2);
 }
@@ -236,7 +239,7 @@ std::vector<KeptAnswer> ResultListMenu::Entries() const {
   return entries;
 }
 
-void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, int resultCount) {
+void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, std::int64_t resultCount) {
   menu_->RemoveItemsFrom(2);
   const std::size_t first = entries.size() - std::min<std::size_t>(entries.size(), MaxEntries);
   pending_.assign(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "ui/main/kept_lists.h"
@@ -34,7 +35,7 @@ class ExpressionListPanel : public QWidget {
   // Empties the list and restarts the numbering; asks first unless `withoutQuestion`. Returns
   // whether the list was cleared.
   bool ClearExpressionList(bool withoutQuestion);
-  int ExpressionCounter() const { return expressionCounter_; }
+  std::int64_t ExpressionCounter() const { return expressionCounter_; }
   // What a click on the save button does.
   void ClickSave();
   // The folder the save dialog opens in next; empty for the documents folder.
@@ -46,8 +47,8 @@ class ExpressionListPanel : public QWidget {
   // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
   std::vector<KeptRow> Rows(std::size_t limit) const;
   // Moved in, not copied; the counts must match (else the list is left empty).
-  void RestoreRows(std::vector<int>&& ids, toolkit::PackedTexts&& expressions, toolkit::PackedTexts&& results,
-                   int expressionCounter);
+  void RestoreRows(std::vector<std::int64_t>&& ids, toolkit::PackedTexts&& expressions,
+                   toolkit::PackedTexts&& results, std::int64_t expressionCounter);
 
  signals:
   // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.
@@ -57,6 +58,8 @@ class ExpressionListPanel : public QWidget {
   // Button 1; the window decides about the question (ClearAllFlag) and the display.
   void ClearRequested();
   void FocusReturned();
+  // A save chose another folder.
+  void SaveFolderChanged();
 
  private:
   void Copy();
@@ -64,7 +67,7 @@ class ExpressionListPanel : public QWidget {
 
   toolkit::ReportList* list_;
   std::array<QToolButton*, 4> buttons_{};
-  int expressionCounter_ = 0;
+  std::int64_t expressionCounter_ = 0;
   // Where the last save went; the next save dialog opens there.
   QString saveFolder_;
 };
@@ -81,11 +84,11 @@ class ResultListMenu : public QObject {
 
   void AddResultMenuItem(const QString& text);
   void ClearResultMenu();
-  int ResultCount() const { return resultCount_; }
+  std::int64_t ResultCount() const { return resultCount_; }
   // The entries with their numbers, oldest first, and a kept session's entries in their place;
   // the newest MaxEntries of them stay.
   std::vector<KeptAnswer> Entries() const;
-  void RestoreEntries(const std::vector<KeptAnswer>& entries, int resultCount);
+  void RestoreEntries(const std::vector<KeptAnswer>& entries, std::int64_t resultCount);
   // With a kept session's entries in it: they are made into menu entries when it is first wanted.
   toolkit::PopupMenu* Menu();
 
@@ -97,11 +100,11 @@ class ResultListMenu : public QObject {
   void FocusReturned();
 
  private:
-  void AddEntry(int number, const QString& text);
+  void AddEntry(std::int64_t number, const QString& text);
   void MakePendingEntries();
 
   toolkit::PopupMenu* menu_;
-  int resultCount_ = 0;
+  std::int64_t resultCount_ = 0;
   // A kept session's entries, oldest first, not yet in the menu: the start does not pay for a
   // hundred menu entries nobody has opened.
   std::vector<KeptAnswer> pending_;

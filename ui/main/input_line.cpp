@@ -11,6 +11,7 @@
 
 #include "toolkit/clipboard.h"
 #include "toolkit/fonts.h"
+#include "toolkit/spaces.h"
 #include "toolkit/text.h"
 #include "ui/main/quick_reference.h"
 
@@ -86,7 +87,7 @@ void InputLine::keyPressEvent(QKeyEvent* event) {
 }
 
 void InputLine::mouseMoveEvent(QMouseEvent* event) {
-  setToolTip(TrimSpaces(text()).isEmpty() ? EmptyToolTip() : toolkit::PlainToolTip(text()));
+  setToolTip(toolkit::TrimSpaces(text()).isEmpty() ? EmptyToolTip() : toolkit::PlainToolTip(text()));
   QLineEdit::mouseMoveEvent(event);
 }
 

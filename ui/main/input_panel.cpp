@@ -156,18 +156,13 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   toolkit::PlaceTwips(lastAnswer_, 3840, 2220, 555, 270);
   connect(lastAnswer_, &QPushButton::clicked, this, &InputPanel::LastAnswerClicked);
 
-  const char* toggleTips[2] = {"Hide Quick Reference", "Show Quick Reference"};
-  const char* togglePictures[2] = {"quickref-hide", "quickref-show"};
-  for (int i = 0; i < 2; ++i) {
-    auto* toggle = new QToolButton(this);
-    toolkit::SetControlName(toggle, QStringLiteral("cmdLedBtn_%1").arg(i),
-                            QString::fromLatin1(toggleTips[i]));
-    toggle->setToolTip(QString::fromLatin1(toggleTips[i]));
-    toggle->setIcon(toolkit::Picture(QString::fromLatin1(togglePictures[i])));
-    toolkit::PlaceTwips(toggle, 4440, 2220, 255, 270);
-    connect(toggle, &QToolButton::clicked, this, [this, i] { emit QuickReferenceToggled(i); });
-    quickReferenceToggles_[static_cast<std::size_t>(i)] = toggle;
-  }
+  quickReferenceToggles_ =
+      toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {"Hide Quick Reference", "quickref-hide"},
+                            {"Show Quick Reference", "quickref-show"}, 4440, 2220, 255, 270);
+  connect(quickReferenceToggles_[0], &QToolButton::clicked, this,
+          [this] { emit QuickReferenceToggled(Visibility::Hidden); });
+  connect(quickReferenceToggles_[1], &QToolButton::clicked, this,
+          [this] { emit QuickReferenceToggled(Visibility::Shown); });
 
   quickReference_ = new QPlainTextEdit(this);
   toolkit::SetControlName(quickReference_, QStringLiteral("txtQRef"), QStringLiteral("Quick Reference"));
@@ -209,8 +204,7 @@ void InputPanel::ShowQuickReference(bool shown) {
   quickReference_->setVisible(shown);
   quickReferenceFrame_->setVisible(shown);
   // The button of the other state is the one to press next.
-  quickReferenceToggles_[0]->setVisible(shown);
-  quickReferenceToggles_[1]->setVisible(!shown);
+  toolkit::ShowHideState(quickReferenceToggles_, shown);
 }
 
 QPushButton* InputPanel::BuiltInFunctionsButton() const {

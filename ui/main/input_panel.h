@@ -7,6 +7,9 @@
 #include <array>
 #include <vector>
 
+#include "toolkit/controls.h"
+#include "ui/main/panel_option.h"
+
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
@@ -47,8 +50,7 @@ class InputPanel : public QWidget {
   void CustomFunctionsClicked();
   void ConstantsClicked();
   void LastAnswerClicked();
-  // cmdLedBtn: 0 hides the quick reference, 1 shows it.
-  void QuickReferenceToggled(int index);
+  void QuickReferenceToggled(ui::Visibility wanted);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +60,7 @@ class InputPanel : public QWidget {
 
   QFrame* quickReferenceFrame_;
   QPlainTextEdit* quickReference_;
-  std::array<QToolButton*, 2> quickReferenceToggles_{};
+  toolkit::ShowHideButtons quickReferenceToggles_{};
   WrapButton* builtInFunctions_;
   WrapButton* customFunctions_;
   QPushButton* constants_;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <vector>
 
 #include "toolkit/packed_texts.h"
@@ -13,21 +14,21 @@
 namespace ui {
 
 struct KeptRow {
-  int id = 0;
+  std::int64_t id = 0;
   QString expression;
   QString result;
 };
 
 struct KeptAnswer {
-  int number = 0;
+  std::int64_t number = 0;
   QString text;
 };
 
 struct KeptLists {
   std::vector<KeptRow> rows;
-  int expressionCounter = 0;
+  std::int64_t expressionCounter = 0;
   std::vector<KeptAnswer> answers;
-  int resultCount = 0;
+  std::int64_t resultCount = 0;
   // Evaluated lines, oldest first; the line being typed is not among them.
   QStringList history;
 };
@@ -36,12 +37,12 @@ struct KeptLists {
 // so the window moves them in rather than copying (plain data: they may be made on any thread).
 struct RestoredLists {
   // The expression list's rows: the ids, the expressions and the results, one of each a row.
-  std::vector<int> rowIds;
+  std::vector<std::int64_t> rowIds;
   toolkit::PackedTexts expressions;
   toolkit::PackedTexts results;
-  int expressionCounter = 0;
+  std::int64_t expressionCounter = 0;
   std::vector<KeptAnswer> answers;
-  int resultCount = 0;
+  std::int64_t resultCount = 0;
   // Evaluated lines, oldest first.
   toolkit::PackedTexts history;
 };

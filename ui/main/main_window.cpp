@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -38,13 +40,14 @@ namespace {
 // Set on a tool window once it has been placed beside the main window.
 constexpr char kPlacedProperty[] = "tallymarkerPlaced";
 
-enum Option {
-  OptExpressionList = 0,
-  OptVariableList = 1,
-  OptFunctionManager = 2,
-  OptInputPanel = 3,
-  OptOnTop = 4
-};
+template <typename Id, std::size_t N>
+void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Id, N>& table) {
+  for (const MenuEntry<Id>& entry : table.entries) {
+    const QString caption = QString::fromLatin1(entry.caption);
+    menu->AddItem(caption, caption);
+    if (entry.checkable) menu->SetCheckable(MenuIndex(entry.id), true);
+  }
+}
 
 }  // namespace
 
@@ -74,12 +77,12 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   ConnectParts();
 
   // At start the window is meant to be shown and the options window is closed.
-  windowShown_ = 1;
+  windowShown_ = Visibility::Shown;
   formOptionState_ = false;
   InitAll();
-  strip_->Option(OptExpressionList)->setChecked(true);
-  strip_->Option(OptInputPanel)->setChecked(true);
-  ToggleQuickReference(1);
+  strip_->Option(PanelOption::ExpressionList)->setChecked(true);
+  strip_->Option(PanelOption::InputPanel)->setChecked(true);
+  ToggleQuickReference(Visibility::Shown);
   input_->setFocus();
 }
 
@@ -132,11 +135,14 @@ void MainWindow::BuildMenus() {
     connect(menu->Menu(), &QMenu::aboutToShow, this, &MainWindow::NeedMenus);
     return menu;
   };
+  auto menuFor = [&menuNamed](const auto& table) {
+    return menuNamed(QString::fromLatin1(table.title), QString::fromLatin1(table.objectName));
+  };
   functionsMenu_ = menuNamed(QStringLiteral("BIFunctions"), QStringLiteral("mnuBIFunctions"));
   constantsMenu_ = menuNamed(QStringLiteral("Constants"), QStringLiteral("mnuConstants"));
-  clearOthersMenu_ = menuNamed(QStringLiteral("Clear others"), QStringLiteral("mnuCO"));
-  mainMenu_ = menuNamed(QStringLiteral("Main"), QStringLiteral("mnuMainSub"));
-  informationMenu_ = menuNamed(QStringLiteral("Information"), QStringLiteral("mnuInformation"));
+  clearOthersMenu_ = menuFor(kClearOthersMenu);
+  mainMenu_ = menuFor(kMainMenu);
+  informationMenu_ = menuFor(kInformationMenu);
 }
 
 void MainWindow::ConnectParts() {
@@ -177,6 +183,7 @@ void MainWindow::ConnectParts() {
   connect(display_, &ResultDisplay::AnswerDoubleClicked, this, &MainWindow::InsertAnswer);
   connect(display_, &ResultDisplay::FocusReturned, this, focusInput);
 
+  connect(expressionList_, &ExpressionListPanel::SaveFolderChanged, this, &MainWindow::SettingsChanged);
   connect(expressionList_, &ExpressionListPanel::InsertRequested, this,
           [this](const QString& token, const QString& quickReference) {
             if (InsertToken(token)) SetQuickReference(quickReference);
@@ -227,9 +234,12 @@ void MainWindow::ConnectParts() {
   connect(strip_, &ControlStrip::HelpClicked, this, &MainWindow::HelpRequested);
   connect(strip_, &ControlStrip::ExitClicked, this, &MainWindow::ExitRequested);
 
-  connect(mainMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::RunMainMenu);
-  connect(clearOthersMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::RunClearOthers);
-  connect(informationMenu_, &toolkit::PopupMenu::Picked, this, &MainWindow::InformationPicked);
+  connect(mainMenu_, &toolkit::PopupMenu::Picked, this,
+          [this](int index) { RunMainMenu(static_cast<MainMenuEntry>(index)); });
+  connect(clearOthersMenu_, &toolkit::PopupMenu::Picked, this,
+          [this](int index) { RunClearOthers(static_cast<ClearOthersEntry>(index)); });
+  connect(informationMenu_, &toolkit::PopupMenu::Picked, this,
+          [this](int index) { emit InformationPicked(static_cast<InformationEntry>(index)); });
 
   // The "Inf" constant button is the window's cancel button.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -247,16 +257,16 @@ void MainWindow::RunShortcut(Command command) {
   // Each key does what a click on its control does; a disabled control does nothing.
   switch (command) {
     case Command::Binary:
-      display_->ClickBase(0);
+      display_->ClickBase(engine::BaseView::Binary);
       break;
     case Command::Decimal:
-      display_->ClickBase(1);
+      display_->ClickBase(engine::BaseView::Decimal);
       break;
     case Command::Octal:
-      display_->ClickBase(2);
+      display_->ClickBase(engine::BaseView::Octal);
       break;
     case Command::Hexadecimal:
-      display_->ClickBase(3);
+      display_->ClickBase(engine::BaseView::Hexadecimal);
       break;
     case Command::FormatNegative:
       display_->ClickFormatNegative();
@@ -287,7 +297,7 @@ void MainWindow::NeedMenus() {
       if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
     });
   }
-  for (const QString& caption : ClearOthersCaptions()) clearOthersMenu_->AddItem(caption, caption);
+  AddEntries(clearOthersMenu_, kClearOthersMenu);
   const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
   for (std::size_t c = 0; c < constants.size(); ++c) {
     toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
@@ -298,10 +308,8 @@ void MainWindow::NeedMenus() {
         SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
     });
   }
-  for (const QString& caption : MainMenuCaptions()) mainMenu_->AddItem(caption, caption);
-  mainMenu_->SetCheckable(MainVariableList, true);
-  mainMenu_->SetCheckable(MainFunctionManager, true);
-  for (const QString& caption : InformationMenuCaptions()) informationMenu_->AddItem(caption, caption);
+  AddEntries(mainMenu_, kMainMenu);
+  AddEntries(informationMenu_, kInformationMenu);
 }
 
 toolkit::PopupMenu* MainWindow::MainMenu() {
@@ -391,8 +399,9 @@ QString MainWindow::NoticeText() const {
 }
 
 void MainWindow::Relayout() {
-  const bool listShown = Option(OptExpressionList);
-  const PanelLayout l = StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_);
+  const bool listShown = Option(PanelOption::ExpressionList);
+  const PanelLayout l =
+      StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_);
   PlacePanels(l);
   const int notice = NoticeHeight();
   const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0)) + notice;
@@ -422,16 +431,23 @@ void MainWindow::PlacePanels(const PanelLayout& l) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The user (or a tiling window manager) chose this height: the list takes what the panels leave.
-  const bool listShown = Option(OptExpressionList);
+  const bool listShown = Option(PanelOption::ExpressionList);
   if (const std::optional<int> extra = ListExtraForClientHeight(
-          listShown, Option(OptInputPanel), InputPanelHeight(), height() - NoticeHeight()))
+          listShown, Option(PanelOption::InputPanel), InputPanelHeight(), height() - NoticeHeight()))
     listExtra_ = *extra;
-  PlacePanels(StackPanels(listShown, Option(OptInputPanel), InputPanelHeight(), listExtra_));
+  PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_));
+  emit SettingsChanged();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  emit SettingsChanged();
 }
 
 void MainWindow::SetDegrees(bool degrees) {
   engine_.SetDegrees(degrees);
   display_->ShowDegrees(degrees);
+  emit SettingsChanged();
 }
 
 bool MainWindow::Degrees() const {
@@ -441,54 +457,53 @@ bool MainWindow::Degrees() const {
 void MainWindow::SetListExtra(double storedTwips) {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() - NoticeHeight() : 0;
-  listExtra_ = BoundListExtra(storedTwips, Option(OptInputPanel), InputPanelHeight(), room);
+  listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room);
   Relayout();
 }
 
-bool MainWindow::Option(int index) const {
-  return strip_->Option(index)->isChecked();
+bool MainWindow::Option(PanelOption option) const {
+  return strip_->Option(option)->isChecked();
 }
 
-void MainWindow::SetOption(int index, bool checked) {
+void MainWindow::SetOption(PanelOption option, bool checked) {
   // A change runs ApplyOption through the toggle's signal.
-  strip_->Option(index)->setChecked(checked);
+  strip_->Option(option)->setChecked(checked);
 }
 
-void MainWindow::ApplyOption(int index, bool checked) {
-  switch (index) {
-    case OptExpressionList:
+void MainWindow::ApplyOption(PanelOption option, bool checked) {
+  switch (option) {
+    case PanelOption::ExpressionList:
       expressionList_->setVisible(checked);
       Relayout();
       break;
-    case OptVariableList:
-    case OptFunctionManager: {
+    case PanelOption::VariableList:
+    case PanelOption::FunctionManager: {
       NeedToolWindows();
-      QWidget* tool = index == OptVariableList ? variableWindow_ : functionManager_;
-      const int entry = index == OptVariableList ? MainVariableList : MainFunctionManager;
+      const bool variables = option == PanelOption::VariableList;
+      QWidget* tool = variables ? variableWindow_ : functionManager_;
+      const MainMenuEntry entry = variables ? MainMenuEntry::VariableList : MainMenuEntry::FunctionManager;
       if (checked) {
         if (tool) {
           NeedWindowIcon();
-          if (!tool->property(kPlacedProperty).toBool())
-            PlaceToolWindow(tool, index == OptVariableList ? 0 : 1);
+          if (!tool->property(kPlacedProperty).toBool()) PlaceToolWindow(tool, variables ? 0 : 1);
           tool->show();
           tool->raise();
         }
       } else if (tool) {
         tool->hide();
       }
-      MainMenu()->SetChecked(entry, checked);
+      MainMenu()->SetChecked(MenuIndex(entry), checked);
       break;
     }
-    case OptInputPanel:
+    case PanelOption::InputPanel:
       inputPanel_->setVisible(checked);
       Relayout();
       break;
-    case OptOnTop:
+    case PanelOption::StayOnTop:
       SetStayOnTop(checked);
       break;
-    default:
-      break;
   }
+  emit SettingsChanged();
   input_->setFocus();
 }
 
@@ -517,10 +532,11 @@ void MainWindow::SetStayOnTop(bool onTop) {
   }
 }
 
-void MainWindow::ToggleQuickReference(int index) {
-  quickRefShow_ = index == 1;
+void MainWindow::ToggleQuickReference(Visibility wanted) {
+  quickRefShow_ = wanted == Visibility::Shown;
   inputPanel_->ShowQuickReference(quickRefShow_);
   Relayout();
+  emit SettingsChanged();
   input_->setFocus();
 }
 
@@ -530,12 +546,12 @@ bool MainWindow::IsShownOnScreen() const {
 
 void MainWindow::ToggleShown() {
   // A minimised window counts as hidden, so the entry always brings it back.
-  windowShown_ = IsShownOnScreen() ? 0 : 1;
+  windowShown_ = IsShownOnScreen() ? Visibility::Hidden : Visibility::Shown;
   ShowHideForm();
 }
 
 void MainWindow::ShowHideForm() {
-  if (windowShown_ != 0) {
+  if (windowShown_ == Visibility::Shown) {
     if (isMinimized())
       showNormal();
     else
@@ -559,55 +575,62 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing only ever hides the window; the program ends through Exit.
   event->ignore();
   if (IsShownOnScreen()) {
-    windowShown_ = 0;
+    windowShown_ = Visibility::Hidden;
     ShowHideForm();
+    if (isHidden()) emit ClosedToTray();
   }
 }
 
-void MainWindow::RunMainMenu(int entry) {
+void MainWindow::RunMainMenu(MainMenuEntry entry) {
   switch (entry) {
-    case MainShowHide:
+    case MainMenuEntry::ShowHide:
       ToggleShown();
       break;
-    case MainVariableList:
-      SetOption(OptVariableList, !Option(OptVariableList));
+    case MainMenuEntry::VariableList:
+      SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
       break;
-    case MainFunctionManager:
-      SetOption(OptFunctionManager, !Option(OptFunctionManager));
+    case MainMenuEntry::FunctionManager:
+      SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
       break;
-    case MainOptions:
+    case MainMenuEntry::Options:
       emit OptionsRequested();
       break;
-    case MainAbout:
+    case MainMenuEntry::About:
       emit AboutRequested();
       break;
-    case MainExit:
+    case MainMenuEntry::Exit:
       emit ExitRequested();
       break;
-    default:
+    case MainMenuEntry::Separator1:
+    case MainMenuEntry::Separator2:
+    case MainMenuEntry::Separator3:
       break;
   }
 }
 
-void MainWindow::RunClearOthers(int entry) {
+void MainWindow::RunClearOthers(ClearOthersEntry entry) {
   switch (entry) {
-    case CoExpressionList:
+    case ClearOthersEntry::ExpressionList:
       ClearExpressionListAction();
       break;
-    case CoVariablesList:
+    case ClearOthersEntry::VariablesList:
       NeedToolWindows();
       emit ClearVariablesRequested(clearAllFlag_);
       break;
-    case CoHistoryList:
+    case ClearOthersEntry::HistoryList:
       ClearHistory();
       emit ListCleared(ClearedList::History);
       break;
-    case CoClearAll:
+    case ClearOthersEntry::ClearAll:
       this->ClearAll();
       break;
-    default:
+    case ClearOthersEntry::Separator:
       break;
   }
+}
+
+void MainWindow::SetVersionCheckRunning(bool running) {
+  InformationMenu()->Action(MenuIndex(InformationEntry::CheckNew))->setEnabled(!running);
 }
 
 void MainWindow::ClearHistory() {
@@ -630,9 +653,9 @@ void MainWindow::ClearAll() {
                    QStringLiteral("Clear All"))) {
     input_->clear();
     input_->setFocus();
-    RunClearOthers(CoExpressionList);
-    RunClearOthers(CoHistoryList);
-    RunClearOthers(CoVariablesList);
+    RunClearOthers(ClearOthersEntry::ExpressionList);
+    RunClearOthers(ClearOthersEntry::HistoryList);
+    RunClearOthers(ClearOthersEntry::VariablesList);
     display_->SetBaseButtonsEnabled(true);
     display_->RestoreNormalLook();
   }

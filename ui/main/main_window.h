@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/name_value_rows.h"
+#include "ui/main/catalogue.h"
 #include "ui/main/input_history.h"
 #include "ui/main/kept_lists.h"
 #include "ui/main/layout.h"
+#include "ui/main/panel_option.h"
 #include "ui/main/shortcuts.h"
 
 class QLabel;
@@ -20,6 +23,7 @@ class QToolButton;
 
 namespace engine {
 class Calculator;
+enum class BaseView;
 }
 
 namespace toolkit {
@@ -35,8 +39,6 @@ class InputPanel;
 class NoticeBar;
 class ResultDisplay;
 class ResultListMenu;
-
-using VariableRows = std::vector<std::pair<QString, QString>>;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -74,22 +76,23 @@ class MainWindow : public QWidget {
   void ShowHideForm();
   void ToggleShown();
   bool IsShownOnScreen() const;
-  // mnuMainSub and mnuCO picks by index.
-  void RunMainMenu(int entry);
-  void RunClearOthers(int entry);
-  // cmdLedBtn: 0 hides the quick reference, 1 shows it.
-  void ToggleQuickReference(int index);
-  // chkOpt by code: a value that differs from the toggle's runs its handler.
-  void SetOption(int index, bool checked);
-  bool Option(int index) const;
+  // What a pick in mnuMainSub or mnuCO does.
+  void RunMainMenu(MainMenuEntry entry);
+  void RunClearOthers(ClearOthersEntry entry);
+  void ToggleQuickReference(Visibility wanted);
+  // A panel toggle by code: a value that differs from the toggle's runs its handler.
+  void SetOption(PanelOption option, bool checked);
+  bool Option(PanelOption option) const;
   void ClearHistory();
+  // "Check New" is disabled while a version check runs.
+  void SetVersionCheckRunning(bool running);
   // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
   // and a kept session's lists in place of the current ones, numbering included.
   KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
   // The display then shows the last restored row's answer, or its failure.
   void Restore(RestoredLists&& lists);
 
-  // The variable window and the custom function manager, shown and hidden by chkOpt(1) and (2).
+  // The variable window and the custom function manager, shown and hidden by their panel toggles.
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
   // Makes them when they are made after the first paint: a command that needs them calls it first,
   // once.
@@ -114,7 +117,7 @@ class MainWindow : public QWidget {
   bool FormOptionState() const { return formOptionState_; }
   void SetFormOptionState(bool open) { formOptionState_ = open; }
   bool QuickRefShow() const { return quickRefShow_; }
-  int WindowShown() const { return windowShown_; }
+  Visibility WindowShown() const { return windowShown_; }
   QString LastResultText() const { return lastResultText_; }
   // Whether the last evaluation (or its latest base view) failed.
   bool LastFailed() const { return lastFailed_; }
@@ -136,16 +139,21 @@ class MainWindow : public QWidget {
 
  signals:
   // After an evaluation that left variables in the engine: the rows for the variable window.
-  void VariablesListed(const VariableRows& rows);
+  void VariablesListed(const toolkit::NameValueRows& rows);
   // "Clear Variables List": the variable window clears, asking unless told not to.
   void ClearVariablesRequested(bool withoutQuestion);
   void CustomFunctionsMenuRequested(QWidget* button);
   void OptionsRequested();
-  void InformationPicked(int entry);
+  void InformationPicked(ui::InformationEntry entry);
   void HelpRequested();
   void AboutRequested();
   void HomePageRequested();
   void ExitRequested();
+  // A close hid the window to the tray.
+  void ClosedToTray();
+  // What the settings keep of the window changed: its place or height, a panel switch, the quick
+  // reference, the angle unit or the save folder.
+  void SettingsChanged();
   // After every evaluation and every clear command, for the kept session.
   void Evaluated(const ui::EvaluationRecord& record);
   void ListCleared(ui::ClearedList list);
@@ -153,6 +161,7 @@ class MainWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void NeedToolWindows();
@@ -172,11 +181,11 @@ class MainWindow : public QWidget {
   // The notice bar's height in pixels while it is shown, else 0.
   int NoticeHeight() const;
   void RunShortcut(Command command);
-  void ApplyOption(int index, bool checked);
+  void ApplyOption(PanelOption option, bool checked);
   void SetStayOnTop(bool onTop);
   void PlaceToolWindow(QWidget* tool, int slot);
-  void ShowBase(int baseIndex);
-  void ShowAnswerInBase(int baseIndex);
+  void ShowBase(engine::BaseView base);
+  void ShowAnswerInBase(engine::BaseView base);
   void InsertAnswer();
   void ClearExpressionListAction();
   void ClearAll();
@@ -197,7 +206,7 @@ class MainWindow : public QWidget {
   bool clearAllFlag_ = false;
   bool formOptionState_ = false;
   bool quickRefShow_ = true;
-  int windowShown_ = 1;
+  Visibility windowShown_ = Visibility::Shown;
   int listExtra_ = 0;
   bool exiting_ = false;
   bool menusFilled_ = false;

@@ -7,6 +7,7 @@
 #include "engine/calculator.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/spaces.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
@@ -51,14 +52,13 @@ QString MainWindow::QuickReference() const {
 
 void MainWindow::Evaluate() {
   const QString input = input_->text();
-  const QString expression = TrimSpaces(input);
+  const QString expression = toolkit::TrimSpaces(input);
   if (expression.isEmpty()) return;
   // Lines that fail stay in the history too.
   history_.Commit(input);
 
   const engine::Evaluation evaluation =
-      engine_.Evaluate(input.toStdString(), static_cast<engine::BaseView>(display_->SelectedBase()),
-                       display_->FormatNegative());
+      engine_.Evaluate(input.toStdString(), display_->SelectedBase(), display_->FormatNegative());
   const engine::ResultTexts& texts = evaluation.Texts;
   lastResultText_ = QString::fromStdString(evaluation.ResultText);
   lastValue_ = evaluation.Value;
@@ -82,10 +82,10 @@ void MainWindow::Evaluate() {
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();
   hasVariables_ = !pairs.empty();
   if (hasVariables_) {
-    VariableRows rows;
+    toolkit::NameValueRows rows;
     rows.reserve(pairs.size());
     for (const auto& [name, value] : pairs) {
-      const QString trimmed = TrimSpaces(QString::fromStdString(name));
+      const QString trimmed = toolkit::TrimSpaces(QString::fromStdString(name));
       if (trimmed.isEmpty() || trimmed == QLatin1String(CrLf)) continue;
       rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
     }
@@ -98,7 +98,7 @@ void MainWindow::EvaluatePastedLines(QStringList lines, bool lastCut) {
   // What did not fit stays in the input area to be looked at, not evaluated.
   const QString rest = lastCut ? lines.takeLast() : QString();
   const auto count = std::count_if(lines.cbegin(), lines.cend(),
-                                   [](const QString& line) { return !TrimSpaces(line).isEmpty(); });
+                                   [](const QString& line) { return !toolkit::TrimSpaces(line).isEmpty(); });
   if (count > PastedLinesWithoutQuestion &&
       !toolkit::Ask(this,
                     tr("Evaluate the %n pasted lines one after another?", nullptr, static_cast<int>(count)),
@@ -124,25 +124,24 @@ void MainWindow::ShowPasteCut() {
                       QStringLiteral("Information"));
 }
 
-void MainWindow::ShowAnswerInBase(int baseIndex) {
+void MainWindow::ShowAnswerInBase(engine::BaseView base) {
   const engine::BaseText view =
-      engine_.InBase(lastValue_, lastResultText_.toStdString(), static_cast<engine::BaseView>(baseIndex),
-                     display_->FormatNegative());
+      engine_.InBase(lastValue_, lastResultText_.toStdString(), base, display_->FormatNegative());
   // A view that fails is this window's last failure, as a failed line is.
   lastFailed_ = view.Failed;
   if (view.Failed) lastErrorText_ = QString::fromStdString(view.ErrorText);
   display_->SetFailed(lastFailed_, lastErrorText_);
-  display_->ShowResultInBase(baseIndex, QString::fromStdString(view.Text));
+  display_->ShowResultInBase(base, QString::fromStdString(view.Text));
 }
 
-void MainWindow::ShowBase(int baseIndex) {
-  if (!lastFailed_) ShowAnswerInBase(baseIndex);
+void MainWindow::ShowBase(engine::BaseView base) {
+  if (!lastFailed_) ShowAnswerInBase(base);
   input_->setFocus();
 }
 
 void MainWindow::InsertAnswer() {
   if (lastFailed_) return;
-  const QString answer = QLatin1Char('(') + TrimSpaces(display_->Text()) + QLatin1Char(')');
+  const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(display_->Text()) + QLatin1Char(')');
   const bool inserted = InsertToken(answer);
   toolkit::SetClipboardText(display_->Text());
   if (inserted) SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));

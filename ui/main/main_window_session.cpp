@@ -62,10 +62,9 @@ void MainWindow::ShowRestoredAnswer() {
     return;
   }
   // The row holds the answer in the base shown then; the display shows it in the base shown now.
-  const int base = display_->SelectedBase();
+  const engine::BaseView base = display_->SelectedBase();
   if (ShownAsNumber(result)) {
-    const engine::Evaluation read = engine_.Evaluate(
-        result.toStdString(), static_cast<engine::BaseView>(base), display_->FormatNegative());
+    const engine::Evaluation read = engine_.Evaluate(result.toStdString(), base, display_->FormatNegative());
     if (!read.Texts.Failed) {
       lastValue_ = read.Value;
       lastResultText_ = QString::fromStdString(read.ResultText);

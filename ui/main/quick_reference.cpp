@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/quick_reference.h"
+#include "toolkit/spaces.h"
 
 #include <array>
 #include <utility>
@@ -50,14 +51,6 @@ constexpr std::array<std::pair<const char*, const char*>, 25> kDescriptions = {{
 
 }  // namespace
 
-QString TrimSpaces(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
-  while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-  return text.mid(begin, end - begin);
-}
-
 QString TokenDescription(QStringView token) {
   for (const auto& [key, description] : kDescriptions) {
     if (token == QLatin1String(key)) return QString::fromLatin1(description);
@@ -72,7 +65,7 @@ QString TokenDescription(QStringView token) {
 }
 
 QString InsertObjectText(const QString& token) {
-  const QString trimmed = TrimSpaces(token);
+  const QString trimmed = toolkit::TrimSpaces(token);
   return InsertObjectText(trimmed, TokenDescription(trimmed));
 }
 

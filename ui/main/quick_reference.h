@@ -9,9 +9,6 @@ namespace ui {
 
 inline constexpr char CrLf[] = "\r\n";
 
-// Spaces at both ends removed; tabs and line breaks stay.
-QString TrimSpaces(const QString& text);
-
 // The description of a trimmed token as InsertToken shows it; empty for tokens it does not know.
 QString TokenDescription(QStringView trimmedToken);
 

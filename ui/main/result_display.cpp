@@ -13,6 +13,7 @@
 #include "engine/base_view.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/spaces.h"
 #include "toolkit/text.h"
 #include "toolkit/twips.h"
 #include "ui/main/colours.h"
@@ -24,6 +25,7 @@ namespace ui {
 namespace {
 
 struct BaseButtonSpec {
+  engine::BaseView base;
   const char* caption;
   const char* toolTip;
   Command key;
@@ -31,23 +33,32 @@ struct BaseButtonSpec {
   int top;
 };
 
+// OptBaseNum_0 to _3, each at the index of its view.
 constexpr BaseButtonSpec kBaseButtons[4] = {
-    {"B", "Binary", Command::Binary, 0, 10},
-    {"D", "Decimal", Command::Decimal, 0, 250},
-    {"O", "Octal", Command::Octal, 220, 10},
-    {"H", "HEXadecimal", Command::Hexadecimal, 220, 250},
+    {engine::BaseView::Binary, "B", "Binary", Command::Binary, 0, 10},
+    {engine::BaseView::Decimal, "D", "Decimal", Command::Decimal, 0, 250},
+    {engine::BaseView::Octal, "O", "Octal", Command::Octal, 220, 10},
+    {engine::BaseView::Hexadecimal, "H", "HEXadecimal", Command::Hexadecimal, 220, 250},
 };
+
+constexpr bool BasesInOrder() {
+  for (std::size_t i = 0; i < std::size(kBaseButtons); ++i) {
+    if (static_cast<std::size_t>(kBaseButtons[i].base) != i) return false;
+  }
+  return true;
+}
+static_assert(BasesInOrder(), "kBaseButtons lists the bases in the order of engine::BaseView");
+
+std::size_t IndexOf(engine::BaseView base) {
+  return static_cast<std::size_t>(base);
+}
 
 constexpr char kFormatNegativeTip[] =
     "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus";
 
 // Text in a colour of its own on the black panel; a disabled text is dimmed.
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::Active, QPalette::WindowText, colour);
-  p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-  p.setColor(QPalette::Disabled, QPalette::WindowText, colour.darker(250));
-  widget->setPalette(p);
+void SetLabelColour(QWidget* label, const QColor& colour) {
+  toolkit::SetColour(label, QPalette::WindowText, colour, colour.darker(250));
 }
 
 }  // namespace
@@ -120,16 +131,16 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     bases_->addButton(button, i);
     baseButtons_[static_cast<std::size_t>(i)] = button;
   }
-  baseButtons_[1]->setChecked(true);
+  baseButtons_[IndexOf(engine::BaseView::Decimal)]->setChecked(true);
   // A new selection shows its view however it was made; a click on the button already selected
   // shows its view again, as the display may have been cleared since.
   connect(bases_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) emit BaseChosen(id);
+    if (checked) emit BaseChosen(static_cast<engine::BaseView>(id));
   });
   connect(bases_, &QButtonGroup::idPressed, this,
           [this](int id) { pressedSelected_ = baseButtons_[static_cast<std::size_t>(id)]->isChecked(); });
   connect(bases_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (std::exchange(pressedSelected_, false)) emit BaseChosen(id);
+    if (std::exchange(pressedSelected_, false)) emit BaseChosen(static_cast<engine::BaseView>(id));
   });
 
   toolkit::SetControlName(result_, QStringLiteral("txtLEDResult"), QStringLiteral("Last answer"));
@@ -142,12 +153,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   result_->setContextMenuPolicy(Qt::NoContextMenu);
   result_->setMouseTracking(true);
   result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, InitialResultPoints, true));
-  QPalette answer = result_->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    answer.setColor(group, QPalette::Base, DisplayBackground);
-    answer.setColor(group, QPalette::Text, ResultColour);
-  }
-  result_->setPalette(answer);
+  toolkit::SetColour(result_, QPalette::Base, DisplayBackground);
+  toolkit::SetColour(result_, QPalette::Text, ResultColour);
   toolkit::PlaceTwips(result_, 480, 240, 4095, 250);
   connect(result_, &QLineEdit::textChanged, this, &ResultDisplay::UpdateLook);
   connect(result_, &ResultBox::MouseMoved, this, &ResultDisplay::UpdateToolTip);
@@ -164,7 +171,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
                           QStringLiteral("Format Negative"));
   formatNegativeLabel_->setToolTip(formatNegative_->toolTip());
   formatNegativeLabel_->setFont(toolkit::DefaultControlFont());
-  SetTextColour(formatNegativeLabel_, FormatNegativeColour);
+  SetLabelColour(formatNegativeLabel_, FormatNegativeColour);
   formatNegativeLabel_->setEnabled(false);
   formatNegativeLabel_->move(toolkit::TwipsRect(720, 30, 0, 0).topLeft());
   formatNegativeLabel_->adjustSize();
@@ -177,7 +184,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   toolkit::SetControlName(lastAnswer, QStringLiteral("Label1"), QStringLiteral("Last Ans"));
   lastAnswer->setToolTip(QStringLiteral("The last answer"));
   lastAnswer->setFont(toolkit::DefaultControlFont());
-  SetTextColour(lastAnswer, LastAnswerColour);
+  SetLabelColour(lastAnswer, LastAnswerColour);
   lastAnswer->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lastAnswer->adjustSize();
   lastAnswer->move(toolkit::TwipsRect(3960, 15, 0, 0).topLeft());
@@ -187,7 +194,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   toolkit::SetControlName(degrees_, QStringLiteral("lblDegrees"), QStringLiteral("Angles in degrees"));
   degrees_->setToolTip(QStringLiteral("Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses"));
   degrees_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));
-  SetTextColour(degrees_, FormatNegativeColour);
+  SetLabelColour(degrees_, FormatNegativeColour);
   degrees_->adjustSize();
   degrees_->move(toolkit::TwipsRect(2700, 30, 0, 0).topLeft());
   degrees_->hide();
@@ -210,8 +217,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
            QStringLiteral("Paste from Clipboard"), 3600, 7, &ResultDisplay::PasteClicked);
 }
 
-void ResultDisplay::ShowResultInBase(int baseIndex, const QString& viewText) {
-  SetFormatNegativeEnabled(static_cast<engine::BaseView>(baseIndex) != engine::BaseView::Decimal);
+void ResultDisplay::ShowResultInBase(engine::BaseView base, const QString& viewText) {
+  SetFormatNegativeEnabled(base != engine::BaseView::Decimal);
   SetText(viewText);
 }
 
@@ -224,19 +231,19 @@ void ResultDisplay::ShowDegrees(bool degrees) {
   degrees_->setVisible(degrees);
 }
 
-void ResultDisplay::ClickBase(int baseIndex) {
-  baseButtons_.at(static_cast<std::size_t>(baseIndex))->click();
+void ResultDisplay::ClickBase(engine::BaseView base) {
+  baseButtons_.at(IndexOf(base))->click();
 }
 
 void ResultDisplay::ClickFormatNegative() {
   formatNegative_->click();
 }
 
-int ResultDisplay::SelectedBase() const {
-  for (int i = 0; i < 4; ++i) {
-    if (baseButtons_[static_cast<std::size_t>(i)]->isChecked()) return i;
+engine::BaseView ResultDisplay::SelectedBase() const {
+  for (const BaseButtonSpec& entry : kBaseButtons) {
+    if (baseButtons_[IndexOf(entry.base)]->isChecked()) return entry.base;
   }
-  return 1;
+  return engine::BaseView::Decimal;
 }
 
 void ResultDisplay::SetText(const QString& text) {
@@ -276,16 +283,13 @@ void ResultDisplay::UpdateLook() {
 void ResultDisplay::ApplyLook(bool failed) {
   result_->SetMessage(failed);
   result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, failed ? ErrorPoints : ResultPoints, true));
-  QPalette p = result_->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    p.setColor(group, QPalette::Text, failed ? ErrorColour : ResultColour);
-  result_->setPalette(p);
+  toolkit::SetColour(result_, QPalette::Text, failed ? ErrorColour : ResultColour);
 }
 
 void ResultDisplay::UpdateToolTip() {
-  const QString tip =
-      failed_ ? QLatin1String("Error occurred! - [") + errorText_ + QLatin1Char(']')
-              : QLatin1String("The last answer - [") + TrimSpaces(result_->text()) + QLatin1Char(']');
+  const QString tip = failed_ ? QLatin1String("Error occurred! - [") + errorText_ + QLatin1Char(']')
+                              : QLatin1String("The last answer - [") + toolkit::TrimSpaces(result_->text()) +
+                                    QLatin1Char(']');
   // The whole text, which the box itself may show shrunk or cut.
   result_->setToolTip(toolkit::WholeToolTip(tip));
 }

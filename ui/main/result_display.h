@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "engine/base_view.h"
 #include "toolkit/click_label.h"
 #include "ui/main/display_fit.h"
 
@@ -52,16 +53,16 @@ class ResultDisplay : public QFrame {
   explicit ResultDisplay(QWidget* parent = nullptr);
 
   // Writes the view of the last answer in the given base; "Format Negative" is for the other bases.
-  void ShowResultInBase(int baseIndex, const QString& viewText);
+  void ShowResultInBase(engine::BaseView base, const QString& viewText);
   // Whether the answer shown from now on is a failure, and its message for the tooltip.
   void SetFailed(bool failed, const QString& errorText = {});
   // The "DEG" mark, shown while angles are in degrees.
   void ShowDegrees(bool degrees);
   // What a click on a base button or on "Format Negative" does; nothing while it is disabled.
-  void ClickBase(int baseIndex);
+  void ClickBase(engine::BaseView base);
   void ClickFormatNegative();
-  // The first selected base button, 1 (decimal) at start.
-  int SelectedBase() const;
+  // The first selected base button, decimal at start.
+  engine::BaseView SelectedBase() const;
   void SetText(const QString& text);
   QString Text() const;
   // After a failed evaluation the base buttons, "Format Negative" and its caption are disabled.
@@ -73,7 +74,7 @@ class ResultDisplay : public QFrame {
 
  signals:
   // A base was chosen or "Format Negative" changed, by any means: the window redraws the view.
-  void BaseChosen(int baseIndex);
+  void BaseChosen(engine::BaseView base);
   void FormatNegativeToggled();
   void CopyClicked();
   void PasteClicked();

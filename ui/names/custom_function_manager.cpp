@@ -54,26 +54,11 @@ QString FromRecord(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QString& toolTip,
-                    int left, int top, int width, int height) {
-  auto* button = new QPushButton(caption, parent);
-  toolkit::SetControlName(button, name, caption);
-  if (!toolTip.isEmpty()) button->setToolTip(toolTip);
-  toolkit::PlaceTwips(button, left, top, width, height);
-  return button;
-}
-
 QLabel* Label(QWidget* parent, const QString& caption, QWidget* buddy, int left, int top, int width) {
   auto* label = new QLabel(caption, parent);
   label->setBuddy(buddy);
   toolkit::PlaceTwips(label, left, top, width, 240);
   return label;
-}
-
-void SetTextColour(QWidget* box, const QColor& colour) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Text, colour);
-  box->setPalette(palette);
 }
 
 }  // namespace
@@ -100,9 +85,10 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const Q
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       engine_(engine),
       folder_(functionFolder.toStdString()),
-      // The menu pops up over the main window, mostly while this window is hidden, so it belongs
-      // to the main window.
+      // The menu pops up over the main window, mostly while this window is hidden, so its QMenu
+      // sits on the main window; it lists this window's functions and goes with this window.
       menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {
+  menu_->setParent(this);
   toolkit::SetControlName(this, QStringLiteral("frmCustomFunction"),
                           QStringLiteral("Custom Function Manager"));
   setWindowTitle(QStringLiteral("Custom Function Manager"));
@@ -122,9 +108,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const Q
   ShowDetails(0);
 }
 
-CustomFunctionManager::~CustomFunctionManager() {
-  delete menu_;
-}
+CustomFunctionManager::~CustomFunctionManager() = default;
 
 void CustomFunctionManager::BuildControls() {
   list_ = new toolkit::ReportList({QStringLiteral("Function Name"), QStringLiteral("Description")}, this);
@@ -133,27 +117,23 @@ void CustomFunctionManager::BuildControls() {
   list_->SetColumnWidths({toolkit::TwipsToPixels(1800)});
   list_->viewport()->installEventFilter(this);
 
-  const char* tips[2] = {"Hide Details", "Show Details"};
-  const char* pictures[2] = {"details-hide", "details-show"};
-  for (int i = 0; i < 2; ++i) {
-    auto* button = new QToolButton(this);
-    toolkit::SetControlName(button, QStringLiteral("cmdLedBtn_%1").arg(i), QString::fromLatin1(tips[i]));
-    button->setToolTip(QString::fromLatin1(tips[i]));
-    button->setIcon(toolkit::Picture(QString::fromLatin1(pictures[i])));
-    toolkit::PlaceTwips(button, 120, 1800, 255, 315);
-    connect(button, &QToolButton::clicked, this, [this, i] { ShowDetails(i); });
-    detailsButtons_[static_cast<std::size_t>(i)] = button;
-  }
+  detailsButtons_ = toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {"Hide Details", "details-hide"},
+                                          {"Show Details", "details-show"}, 120, 1800, 255, 315);
+  connect(detailsButtons_[0], &QToolButton::clicked, this, [this] { ShowDetails(0); });
+  connect(detailsButtons_[1], &QToolButton::clicked, this, [this] { ShowDetails(1); });
 
-  insert_ = Button(this, QStringLiteral("cmdInsert"), QStringLiteral("Insert to Input Area"),
-                   QStringLiteral("Insert the selected custom function to Input Area"), 480, 1800, 1815, 315);
-  new_ = Button(this, QStringLiteral("cmdNew"), QStringLiteral("New"),
-                QStringLiteral("Create new custom function"), 2640, 1800, 735, 315);
-  edit_ = Button(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"),
-                 QStringLiteral("Edit the selected custom function"), 3480, 1800, 735, 315);
-  delete_ = Button(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"),
-                   QStringLiteral("Delete the selected custom function"), 4320, 1800, 735, 315);
-  close_ = Button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), {}, 5400, 1800, 735, 315);
+  insert_ = toolkit::CaptionButton(this, QStringLiteral("cmdInsert"), QStringLiteral("Insert to Input Area"),
+                                   QStringLiteral("Insert the selected custom function to Input Area"), 480,
+                                   1800, 1815, 315);
+  new_ = toolkit::CaptionButton(this, QStringLiteral("cmdNew"), QStringLiteral("New"),
+                                QStringLiteral("Create new custom function"), 2640, 1800, 735, 315);
+  edit_ = toolkit::CaptionButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"),
+                                 QStringLiteral("Edit the selected custom function"), 3480, 1800, 735, 315);
+  delete_ =
+      toolkit::CaptionButton(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"),
+                             QStringLiteral("Delete the selected custom function"), 4320, 1800, 735, 315);
+  close_ = toolkit::CaptionButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), {}, 5400, 1800,
+                                  735, 315);
   connect(insert_, &QPushButton::clicked, this, &CustomFunctionManager::InsertClicked);
   connect(new_, &QPushButton::clicked, this, &CustomFunctionManager::NewClicked);
   connect(edit_, &QPushButton::clicked, this, &CustomFunctionManager::EditClicked);
@@ -183,7 +163,7 @@ void CustomFunctionManager::BuildDetails() {
   parameters_ = new QLineEdit(details_);
   toolkit::SetControlName(parameters_, QStringLiteral("txtPara"), QStringLiteral("Parameter List"));
   toolkit::PlaceTwips(parameters_, 3240, 300, 2895, 285);
-  SetTextColour(parameters_, QColor(0, 0, 128));
+  toolkit::SetColour(parameters_, QPalette::Text, QColor(0, 0, 128));
   Label(details_, QStringLiteral("Parameter List (Splited by comma):"), parameters_, 3240, 60, 2895);
 
   expressions_ = new QPlainTextEdit(details_);
@@ -196,7 +176,7 @@ void CustomFunctionManager::BuildDetails() {
   description_ = new QPlainTextEdit(details_);
   toolkit::SetControlName(description_, QStringLiteral("txtDes"), QStringLiteral("Description"));
   toolkit::PlaceTwips(description_, 120, 1860, 6015, 555);
-  SetTextColour(description_, QColor(0, 128, 0));
+  toolkit::SetColour(description_, QPalette::Text, QColor(0, 128, 0));
   Label(details_, QStringLiteral("Description:"), description_, 120, 1620, 6015);
 
   for (QPlainTextEdit* box : {expressions_, description_}) {
@@ -206,9 +186,10 @@ void CustomFunctionManager::BuildDetails() {
     box->setTabChangesFocus(true);
   }
 
-  save_ = Button(details_, QStringLiteral("cmdOK"), QStringLiteral("Save"), {}, 120, 2460, 1215, 315);
-  cancel_ =
-      Button(details_, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), {}, 4920, 2460, 1215, 315);
+  save_ = toolkit::CaptionButton(details_, QStringLiteral("cmdOK"), QStringLiteral("Save"), {}, 120, 2460,
+                                 1215, 315);
+  cancel_ = toolkit::CaptionButton(details_, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), {}, 4920,
+                                   2460, 1215, 315);
   connect(save_, &QPushButton::clicked, this, &CustomFunctionManager::SaveClicked);
   connect(cancel_, &QPushButton::clicked, this, &CustomFunctionManager::CancelClicked);
 }
@@ -399,7 +380,7 @@ void CustomFunctionManager::InsertClicked() {
 }
 
 void CustomFunctionManager::NewClicked() {
-  editMode_ = 0;
+  editMode_ = EditMode::New;
   unwritten_.reset();
   LockBoxes(false, false);
   ClearBoxes();
@@ -414,7 +395,7 @@ void CustomFunctionManager::NewClicked() {
 void CustomFunctionManager::EditClicked() {
   if (!IsSelected()) return;
   ListClick();
-  editMode_ = 1;
+  editMode_ = EditMode::Edit;
   editRow_ = SelectedRow();
   unwritten_.reset();
   // The name is the function's key: it cannot change.
@@ -429,7 +410,7 @@ void CustomFunctionManager::EditClicked() {
 
 void CustomFunctionManager::SaveClicked() {
   bool saved = false;
-  if (editMode_ == 1) {
+  if (editMode_ == EditMode::Edit) {
     saved = SaveEditedFunction(editRow_);
   } else if (unwritten_ && Folded(unwritten_->name.toStdString()) == Folded(name_->text().toStdString())) {
     // The engine already took this new function: define it again and retry its document.
@@ -486,9 +467,8 @@ void CustomFunctionManager::MenuPicked(int index) {
 }
 
 void CustomFunctionManager::ShowDetails(int index) {
-  for (QToolButton* button : detailsButtons_) button->hide();
   detailsShown_ = index == 1;
-  detailsButtons_[detailsShown_ ? 0 : 1]->show();
+  toolkit::ShowHideState(detailsButtons_, detailsShown_);
   // Hidden details below the window's edge would still take the focus from the keyboard.
   details_->setVisible(detailsShown_);
   resize(width(), toolkit::TwipsToPixels(detailsShown_ ? ExpandedHeight : CollapsedHeight));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/controls.h"
 #include "ui/names/function_documents.h"
 
 class QLineEdit;
@@ -125,15 +126,17 @@ class CustomFunctionManager : public QWidget {
   std::string folder_;
   std::vector<Entry> entries_;
   bool editing_ = false;
-  int editMode_ = 0;  // 0 New, 1 Edit
-  int editRow_ = 0;   // the row Edit opened
+  // What Save does: define a new function, or redefine the one Edit opened.
+  enum class EditMode { New, Edit };
+  EditMode editMode_ = EditMode::New;
+  int editRow_ = 0;  // the row Edit opened
   // The next Save of the same name in this session redefines it and writes again.
   std::optional<Unwritten> unwritten_;
   bool detailsShown_ = false;
   bool snapPending_ = false;
 
   toolkit::ReportList* list_;
-  std::array<QToolButton*, 2> detailsButtons_{};
+  toolkit::ShowHideButtons detailsButtons_{};
   QPushButton* insert_;
   QPushButton* new_;
   QPushButton* edit_;

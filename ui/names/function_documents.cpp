@@ -28,17 +28,6 @@ std::string Lower(std::string_view text) {
   return t;
 }
 
-std::string ReplaceCrLf(std::string_view text, std::string_view with) {
-  std::string out;
-  std::size_t i = 0;
-  for (std::size_t at; (at = text.find(kCrLf, i)) != std::string_view::npos; i = at + kCrLf.size()) {
-    out.append(text.substr(i, at - i));
-    out.append(with);
-  }
-  out.append(text.substr(i));
-  return out;
-}
-
 // Lines end at CR LF or a lone CR; a lone LF stays in its line.
 std::vector<std::string_view> DocumentLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
@@ -311,6 +300,18 @@ bool DeleteFunctionDocumentAs(const std::string& folder, std::string_view fileNa
   return DeleteDocumentFile(SafeFilePath(folder, fileName));
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
+  if (what.empty()) return std::string(text);
+  std::string out;
+  std::size_t i = 0;
+  for (std::size_t at; (at = text.find(what, i)) != std::string_view::npos; i = at + what.size()) {
+    out.append(text.substr(i, at - i));
+    out.append(with);
+  }
+  out.append(text.substr(i));
+  return out;
+}
+
 std::string StripNote(std::string_view line) {
   return std::string(engine::TrimSpaces(line.substr(0, line.find('\''))));
 }
@@ -336,9 +337,9 @@ DefineResult DefineInEngine(engine::Calculator& engine, const FunctionRecord& re
   try {
     const std::string joined = JoinExpressionList(record.ExpressionList);
     if (joined.empty()) return DefineResult::EmptyExpressionList;
-    const bool added =
-        engine.DefineFunction(ReplaceCrLf(record.Name, " "), ReplaceCrLf(record.ParameterText, " "), joined,
-                              record.Description, engine::ErrorBox::Quiet);
+    const bool added = engine.DefineFunction(ReplaceAll(record.Name, kCrLf, " "),
+                                             ReplaceAll(record.ParameterText, kCrLf, " "), joined,
+                                             record.Description, engine::ErrorBox::Quiet);
     return added ? DefineResult::Defined : DefineResult::RefusedByEngine;
   } catch (...) {
     return DefineResult::RefusedByEngine;

@@ -77,6 +77,10 @@ bool WriteFunctionDocumentAs(const std::string& folder, std::string_view fileNam
                              const FunctionRecord& record);
 bool DeleteFunctionDocumentAs(const std::string& folder, std::string_view fileName);
 
+// Every `what` in the text, from the left and not overlapping, replaced by `with`; an empty `what`
+// changes nothing.
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
 // A line of an expression list without its note, trimmed of spaces.
 std::string StripNote(std::string_view line);
 // The lines of an expression list without notes and blank lines, joined with ",".

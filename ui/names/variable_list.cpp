@@ -58,10 +58,9 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     const ButtonSpec& entry = kButtons[i];
-    auto* button = new QPushButton(QString::fromLatin1(entry.caption), buttons_);
-    toolkit::SetControlName(button, QStringLiteral("cmdBtn_%1").arg(i), QString::fromLatin1(entry.caption));
-    button->setToolTip(QString::fromLatin1(entry.toolTip));
-    toolkit::PlaceTwips(button, entry.left, 0, 615, kButtonHeight);
+    QPushButton* button = toolkit::CaptionButton(
+        buttons_, QStringLiteral("cmdBtn_%1").arg(i), QString::fromLatin1(entry.caption),
+        QString::fromLatin1(entry.toolTip), entry.left, 0, 615, kButtonHeight);
     group->addButton(button, i);
   }
   connect(group, &QButtonGroup::idClicked, this, &VariableListWindow::ButtonClicked);
@@ -78,13 +77,13 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   resize(width(), minimumHeight());
 
   // Made after the first evaluations or a kept session's variables, it shows what they left.
-  VariableRows rows;
+  toolkit::NameValueRows rows;
   for (auto& [name, value] : engine_.Variables())
     rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
   if (!rows.empty()) SetVariables(rows);
 }
 
-void VariableListWindow::SetVariables(const VariableRows& rows) {
+void VariableListWindow::SetVariables(const toolkit::NameValueRows& rows) {
   list_->Clear();
   for (const auto& [name, value] : rows) list_->AddRow({name, value});
 }

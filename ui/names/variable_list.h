@@ -4,8 +4,8 @@
 
 #include <QString>
 #include <QWidget>
-#include <utility>
-#include <vector>
+
+#include "toolkit/name_value_rows.h"
 
 class QPushButton;
 
@@ -18,9 +18,6 @@ class ReportList;
 }
 
 namespace names {
-
-// (name, value text) pairs in the engine's order; the same type as the main window's rows.
-using VariableRows = std::vector<std::pair<QString, QString>>;
 
 class VariableListWindow : public QWidget {
   Q_OBJECT
@@ -35,7 +32,7 @@ class VariableListWindow : public QWidget {
   explicit VariableListWindow(engine::Calculator& engine, QWidget* parent = nullptr);
 
   // Replaces the rows; the first row is selected.
-  void SetVariables(const VariableRows& rows);
+  void SetVariables(const toolkit::NameValueRows& rows);
   // With rows: asks "Really clear the variable list?" unless told not to, then empties the list
   // and the engine's variables.
   void ClearVarList(bool withoutQuestion);

@@ -60,7 +60,7 @@ void AboutWindowTest::cleanup() {
 }
 
 shell::AboutWindow* AboutWindowTest::Open() {
-  rig_->Window().InformationMenu()->Action(ui::InfoAbout)->trigger();
+  rig_->Window().InformationMenu()->Action(ui::MenuIndex(ui::InformationEntry::About))->trigger();
   return rig_->Services().About();
 }
 
@@ -74,9 +74,9 @@ void AboutWindowTest::opensFromBothMenus() {
   QFETCH(bool, mainMenu);
   rig_->Start();
   if (mainMenu)
-    rig_->Window().RunMainMenu(ui::MainAbout);
+    rig_->Window().RunMainMenu(ui::MainMenuEntry::About);
   else
-    rig_->Window().InformationMenu()->Action(ui::InfoAbout)->trigger();
+    rig_->Window().InformationMenu()->Action(ui::MenuIndex(ui::InformationEntry::About))->trigger();
   shell::AboutWindow* about = rig_->Services().About();
   QVERIFY(about);
   QVERIFY(about->isVisible());
@@ -86,7 +86,7 @@ void AboutWindowTest::opensFromBothMenus() {
   const QPoint screenCentre = about->screen()->geometry().center();
   QVERIFY((about->geometry().center() - screenCentre).manhattanLength() <= 2);
   // A second pick while it is open makes no second window.
-  rig_->Window().RunMainMenu(ui::MainAbout);
+  rig_->Window().RunMainMenu(ui::MainMenuEntry::About);
   QCOMPARE(rig_->Window().findChildren<shell::AboutWindow*>().size(), 1);
   about->close();
 }
@@ -164,7 +164,7 @@ void AboutWindowTest::addressesOpenWhenClicked() {
   QVERIFY(about->isVisible());
   if (label == u"lblBugMail") {
     about->close();
-    rig_->Window().InformationMenu()->Action(ui::InfoBugReport)->trigger();
+    rig_->Window().InformationMenu()->Action(ui::MenuIndex(ui::InformationEntry::BugReport))->trigger();
     QCOMPARE(rig_->Opened().size(), 2);
     QCOMPARE(rig_->Opened().at(1), url);
   } else {

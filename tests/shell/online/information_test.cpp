@@ -54,7 +54,7 @@ const QByteArray Addresses =
     "BugMail=bug.reports@example.org\nSuggestMail=ideas@example.org\n";
 
 QAction* CheckNewEntry(ui::MainWindow& window) {
-  return window.InformationMenu()->Action(ui::InfoCheckNew);
+  return window.InformationMenu()->Action(ui::MenuIndex(ui::InformationEntry::CheckNew));
 }
 
 // "menu N" picks entry N of the information menu; "help" and "banner" click those.

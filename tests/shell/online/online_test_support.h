@@ -71,6 +71,8 @@ class Rig {
   void Stop() {
     services_.reset();
     window_.reset();
+    // One engine at a time: the next start makes its own.
+    engine_.reset();
     store_.reset();
   }
 

@@ -318,13 +318,13 @@ void OptionsWindowTest::formOptionStateFollowsTheWindow() {
   shell::TrayIcon tray(rig_->Window());
   QVERIFY(!rig_->Window().FormOptionState());
   // The main menu's "Options..." opens the same window.
-  rig_->Window().RunMainMenu(ui::MainOptions);
+  rig_->Window().RunMainMenu(ui::MainMenuEntry::Options);
   QPointer<shell::OptionsWindow> window = rig_->Services().Options();
   QVERIFY(window);
   QVERIFY(rig_->Window().FormOptionState());
   // The tray icon does nothing meanwhile.
   tray.Activated(QSystemTrayIcon::Trigger);
-  QCOMPARE(rig_->Window().WindowShown(), 1);
+  QCOMPARE(rig_->Window().WindowShown(), ui::Visibility::Shown);
 
   if (how.isEmpty()) {
     window->close();
@@ -337,7 +337,7 @@ void OptionsWindowTest::formOptionStateFollowsTheWindow() {
   QVERIFY(!rig_->Window().FormOptionState());
   // Once it is gone the tray icon works again; the window goes away for good.
   tray.Activated(QSystemTrayIcon::Trigger);
-  QCOMPARE(rig_->Window().WindowShown(), 0);
+  QCOMPARE(rig_->Window().WindowShown(), ui::Visibility::Hidden);
   QTRY_VERIFY(!window);
 }
 
