@@ -141,10 +141,9 @@ class Installed(unittest.TestCase):
                 program = desk.start_program(os.path.join(PREFIX, "bin", "tallymarker"))
                 window = desk.main_window()
                 if run == 0:
-                    # The clash is said once, and both documents are kept.
-                    notice = desk.dialog("Information")
-                    desk.activate(notice)
-                    desk.key("Return")
+                    # The clash is said once, in the window's notice bar, and both documents are kept.
+                    desk.close_notice(window)
+                    self.assertEqual(desk.windows("^Information$", visible=True), [])
                     self.assertEqual(sorted(os.listdir(new)), ["hyp (moved).cfd", "hyp.cfd", "twice.cfd"])
                     self.assertFalse(os.path.exists(os.path.dirname(old)))
                 else:
