@@ -444,7 +444,8 @@ bool AtTerminal() {
   return ::isatty(STDIN_FILENO) && (::isatty(STDOUT_FILENO) || ::isatty(STDERR_FILENO));
 }
 
-// Answers the lines typed at the terminal; Ctrl+D ends the session with status 0.
+// Answers the lines typed at the terminal; Ctrl+D ends the session with status 0. Returns -1
+// when the terminal is to be read as a pipe is, for want of GNU Readline.
 int RunAtTerminal(const Options& options, Evaluator& evaluator, const engine::Calculator& calculator,
                   const std::vector<std::string>& customFunctions) {
   // Readline edits the line in the terminal's own encoding; the engine reads no locale.
@@ -458,7 +459,16 @@ int RunAtTerminal(const Options& options, Evaluator& evaluator, const engine::Ca
     return evaluator.Flush();
   };
   session.names = [&] { return CompletionNames(calculator, customFunctions); };
-  return Finish(cli::RunTerminal(session) ? 0 : kTrouble);
+  switch (cli::RunTerminal(session)) {
+    case cli::TerminalEnd::Left:
+      return Finish(0);
+    case cli::TerminalEnd::OutputFailed:
+      return Finish(kTrouble);
+    case cli::TerminalEnd::NoReadline:
+      break;
+  }
+  evaluator.SetColored(false);
+  return -1;
 }
 
 int Run(int argc, char** argv) {
@@ -476,8 +486,10 @@ int Run(int argc, char** argv) {
 
   Evaluator evaluator(options);
   if (options.expressions.empty() && AtTerminal()) {
-    return RunAtTerminal(options, evaluator, calculator, customFunctions);
-  } else if (options.expressions.empty()) {
+    if (const int status = RunAtTerminal(options, evaluator, calculator, customFunctions); status >= 0)
+      return status;
+  }
+  if (options.expressions.empty()) {
     if (const int status = EvaluateInput(evaluator); status >= 0) return Finish(status);
   } else {
     for (const std::string& expression : options.expressions) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/terminal.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 // Readline's headers need FILE declared first.
@@ -21,6 +22,42 @@ namespace cli {
 namespace {
 
 constexpr const char* kPrompt = "> ";
+
+// Readline is opened only for a session at a terminal, so that a run from a pipe loads neither it
+// nor the terminal library it needs. The library is the one of the headers' major version.
+#define TALLYMARKER_STRING(x) #x
+#define TALLYMARKER_SONAME(major) "libreadline.so." TALLYMARKER_STRING(major)
+constexpr const char* kReadlineLibrary = TALLYMARKER_SONAME(RL_VERSION_MAJOR);
+
+// Every function and variable of readline's that the session uses, as pointers into the library.
+// clang-format off
+#define TALLYMARKER_READLINE(X)                                                         \
+  X(readline) X(add_history) X(stifle_history) X(history_get) X(history_base)          \
+  X(history_length) X(rl_completion_matches) X(rl_readline_name) X(rl_instream)        \
+  X(rl_outstream) X(rl_attempted_completion_function)                                  \
+  X(rl_completer_word_break_characters) X(rl_attempted_completion_over)                \
+  X(rl_completion_append_character) X(rl_line_buffer)
+// clang-format on
+
+struct Readline {
+#define TALLYMARKER_DECLARE(name) decltype(&::name) name = nullptr;
+  TALLYMARKER_READLINE(TALLYMARKER_DECLARE)
+#undef TALLYMARKER_DECLARE
+};
+
+Readline rl;
+
+// False, with one line on standard error, when the library or one of its names is missing.
+bool OpenReadline() {
+  void* library = ::dlopen(kReadlineLibrary, RTLD_NOW | RTLD_LOCAL);
+  bool found = library != nullptr;
+#define TALLYMARKER_FIND(name) \
+  if (found) found = (rl.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name))) != nullptr;
+  TALLYMARKER_READLINE(TALLYMARKER_FIND)
+#undef TALLYMARKER_FIND
+  if (!found) std::fprintf(stderr, "tallymarker-eval: cannot use GNU Readline: %s\n", ::dlerror());
+  return found;
+}
 
 // Every printable character that cannot sit inside a name ends the word being completed.
 constexpr const char* kWordBreaks = " \t\n!\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~";
@@ -48,11 +85,11 @@ char* NextMatch(const char*, int state) {
 char** Complete(const char* text, int start, int) {
   // Nothing else is completed: no file names. A function's "(" ends its name, so no space
   // follows; readline sets both back before every completion.
-  rl_attempted_completion_over = 1;
-  rl_completion_append_character = '\0';
-  matches =
-      Completions(std::string_view(rl_line_buffer, static_cast<std::size_t>(start)), text, current->names());
-  return matches.empty() ? nullptr : rl_completion_matches(text, NextMatch);
+  *rl.rl_attempted_completion_over = 1;
+  *rl.rl_completion_append_character = '\0';
+  matches = Completions(std::string_view(*rl.rl_line_buffer, static_cast<std::size_t>(start)), text,
+                        current->names());
+  return matches.empty() ? nullptr : rl.rl_completion_matches(text, NextMatch);
 }
 
 // Where the prompt and the typed line are shown: standard output, or standard error when the
@@ -76,21 +113,22 @@ std::vector<std::string> Completions(std::string_view before, std::string_view w
   return found;
 }
 
-bool RunTerminal(const TerminalSession& session) {
+TerminalEnd RunTerminal(const TerminalSession& session) {
+  if (!rl.readline && !OpenReadline()) return TerminalEnd::NoReadline;
   current = &session;
-  rl_readline_name = "tallymarker-eval";
-  rl_instream = stdin;
-  rl_outstream = TerminalOutput();
-  rl_attempted_completion_function = Complete;
-  rl_completer_word_break_characters = const_cast<char*>(kWordBreaks);
+  *rl.rl_readline_name = "tallymarker-eval";
+  *rl.rl_instream = stdin;
+  *rl.rl_outstream = TerminalOutput();
+  *rl.rl_attempted_completion_function = Complete;
+  *rl.rl_completer_word_break_characters = kWordBreaks;
 
   History kept(HistoryPath());
-  for (const std::string& line : kept.Load()) add_history(line.c_str());
-  stifle_history(static_cast<int>(kHistoryLines));
+  for (const std::string& line : kept.Load()) rl.add_history(line.c_str());
+  rl.stifle_history(static_cast<int>(kHistoryLines));
 
   bool ok = true;
   while (ok) {
-    const std::unique_ptr<char, decltype(&std::free)> typed(readline(kPrompt), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> typed(rl.readline(kPrompt), &std::free);
     if (!typed) break;
     // A paste can bring several lines at once; each is a line of its own, as from a pipe.
     std::string_view text = typed.get();
@@ -98,10 +136,10 @@ bool RunTerminal(const TerminalSession& session) {
       const std::size_t cut = std::min(text.find('\n'), text.size());
       const std::string_view line = text.substr(0, cut);
       if (line.find_first_not_of(" \r") != std::string_view::npos) {
-        const HIST_ENTRY* last =
-            history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+        const int count = *rl.history_length;
+        const HIST_ENTRY* last = count > 0 ? rl.history_get(*rl.history_base + count - 1) : nullptr;
         if (!last || line != last->line) {
-          add_history(std::string(line).c_str());
+          rl.add_history(std::string(line).c_str());
           kept.Add(line);
         }
       }
@@ -111,7 +149,7 @@ bool RunTerminal(const TerminalSession& session) {
     }
   }
   current = nullptr;
-  return ok;
+  return ok ? TerminalEnd::Left : TerminalEnd::OutputFailed;
 }
 
 }  // namespace cli

@@ -22,7 +22,13 @@ struct TerminalSession {
 std::vector<std::string> Completions(std::string_view before, std::string_view word,
                                      const std::vector<std::string>& names);
 
-// Reads lines until Ctrl+D (or the end of the terminal's input); false when the output failed.
-bool RunTerminal(const TerminalSession& session);
+enum class TerminalEnd {
+  Left,          // Ctrl+D, or the end of the terminal's input
+  OutputFailed,  // an answer could not be written
+  NoReadline,    // GNU Readline cannot be loaded; nothing was read
+};
+
+// Reads lines until Ctrl+D or an output that cannot be written.
+TerminalEnd RunTerminal(const TerminalSession& session);
 
 }  // namespace cli
