@@ -121,10 +121,15 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.answer(b"2*3", LEFT, BACKSPACE, b"+")[1], GREEN + b"5" + PLAIN)
         self.assertEqual(t.answer(b"1/0")[1],
                          RED + b"Error:The parameters of the functions or operators are invalid!" + PLAIN)
+        # A paste of two lines is answered as two lines, and kept as two.
+        shown, _ = t.answer(b"\x1b[200~1+1\n2+2\x1b[201~")
+        self.assertTrue(shown.endswith(GREEN + b"2" + PLAIN + b"\r\n" + GREEN + b"4" + PLAIN + b"\r\n"), shown)
         # Blank lines print nothing; they are skipped as from a pipe.
         self.assertEqual(t.answer(b"   ")[0], b"   \r\n")
         # Ctrl+D leaves at once, with status 0 though a line failed.
         self.assertEqual(t.leave(), (0, b""))
+        with open(self.history, "rb") as f:
+            self.assertEqual(f.read(), b"2+3\n1/0\n1+1\n2+2\n")
 
     def test_completion(self):
         t = self.start("--functions", FUNCTIONS)
