@@ -250,8 +250,11 @@ class FromAFileTest(unittest.TestCase):
                         out = b""
                         end = time.monotonic() + DEADLINE
                         while len(out) < len(expected) and time.monotonic() < end:
-                            if select.select([master], [], [], end - time.monotonic())[0]:
-                                out += os.read(master, 4096)
+                            if select.select([master], [], [], max(0, end - time.monotonic()))[0]:
+                                try:
+                                    out += os.read(master, 4096)
+                                except OSError:  # the program has closed its side
+                                    break
                         _, err = process.communicate(timeout=DEADLINE)
                         os.close(master)
                     else:
