@@ -181,8 +181,8 @@ class Installed(unittest.TestCase):
         self.assertEqual(field("Version"), VERSION)
         self.assertEqual(field("Architecture"), run(["dpkg", "--print-architecture"]).stdout.strip())
         depends = [d.strip().split(" ")[0] for d in field("Depends").split(",")]
-        for needed in ("libqt6widgets6", "libqt6network6", "libqt6keychain1", "libsecret-1-0", "xdg-utils",
-                       "fonts-liberation"):
+        for needed in ("libqt6widgets6", "libqt6network6", "libqt6keychain1", "libreadline8", "libsecret-1-0",
+                       "xdg-utils", "fonts-liberation"):
             self.assertIn(needed, depends)
         contents = run(["dpkg-deb", "-c", deb]).stdout
         for path in ("./usr/bin/tallymarker", "./usr/bin/tallymarker-eval", "./usr/share/tallymarker/help.html",
