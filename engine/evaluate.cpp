@@ -39,7 +39,10 @@ std::string EvaluateLine(std::string text) {
       result = "Tallymarker Note Line";
       return;
     }
-    s.CurrentExpression.Set(NormalizeExpression(std::move(expression)));
+    // The last line's text is done with; its room takes this one.
+    std::string normalized = std::move(s.CurrentExpression.Text);
+    NormalizeExpression(std::move(expression), normalized);
+    s.CurrentExpression.Set(std::move(normalized));
     if (s.ErrorFlag) {
       s.LastResult = 0;
       result = "Error";
