@@ -188,16 +188,14 @@ bool CheckNamesAndNumbers(std::string_view text, std::string& out, std::size_t& 
     }
     const std::size_t a = i;
     std::size_t k = a;
-    while (k < n && !IsDelimiter(text[k])) ++k;
+    unsigned seen = 0;
+    for (unsigned bits; k < n && ((bits = char_class::Of(text[k])) & char_class::Delimiter) == 0; ++k)
+      seen |= bits;
     std::string_view part(text.data() + a, k - a);
     std::string_view w = TrimSpaces(part);
     i = k;
-    bool hasSpace = false, hasBrace = false, hasDollar = false;
-    for (char c : w) {
-      hasSpace |= c == ' ';
-      hasBrace |= c == '{' || c == '}';
-      hasDollar |= c == '$';
-    }
+    const bool hasBrace = (seen & char_class::Brace) != 0, hasDollar = (seen & char_class::Dollar) != 0;
+    const bool hasSpace = (seen & char_class::Space) != 0 && w.find(' ') != std::string_view::npos;
     if (!w.empty()) {
       // Every listed word starts with a letter; only a custom function may be named otherwise.
       const bool maybeListed = IsLetterChar(w[0]) || !State().CustomFunctions.CustomFunctionNames.empty();
