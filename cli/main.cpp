@@ -238,10 +238,9 @@ class Evaluator {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // The calculator ignores input that is only spaces.
     if (engine::TrimSpaces(line).empty()) return;
-    const engine::ResultTexts texts =
-        engine::EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative);
-    failed_ = failed_ || texts.Failed;
-    out_ += options_.codes ? texts.Entry : texts.RowResult;
+    engine::EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative, texts_);
+    failed_ = failed_ || texts_.Failed;
+    out_ += options_.codes ? texts_.Entry : texts_.RowResult;
     out_ += '\n';
     if (out_.size() > (1 << 16)) Flush();
   }
@@ -265,6 +264,7 @@ class Evaluator {
 
  private:
   const Options& options_;
+  engine::ResultTexts texts_;  // kept, so that its strings keep their room from line to line
   std::string out_;
   bool failed_ = false;
 };

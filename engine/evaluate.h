@@ -7,5 +7,7 @@
 namespace engine {
 
 std::string EvaluateLine(std::string text);
+// The same into `result`, whose room is reused.
+void EvaluateLine(std::string text, std::string& result);
 
 }  // namespace engine
