@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/normalize.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -74,17 +75,25 @@ void SpacesForBreaks(std::string& text) {
 struct Brackets {
   std::size_t opens = 0, closes = 0;
   bool closeTouchesOpen = false, closeTouchesName = false;
-  bool afterClose = false;  // the last character other than a space was ")"
-
-  void See(char c) {
-    if (c == ' ') return;
-    opens += c == '(';
-    closes += c == ')';
-    closeTouchesOpen = closeTouchesOpen || (afterClose && c == '(');
-    closeTouchesName = closeTouchesName || (afterClose && !IsDelimiter(c));
-    afterClose = c == ')';
-  }
 };
+
+// The counts vectorize, and only the few characters after each ")" are looked at one by one.
+Brackets SurveyBrackets(std::string_view text) {
+  Brackets brackets;
+  brackets.opens = static_cast<std::size_t>(std::count(text.begin(), text.end(), '('));
+  for (std::size_t at = text.find(')'); at != std::string_view::npos; at = text.find(')', at + 1)) {
+    ++brackets.closes;
+    std::size_t next = at + 1;
+    while (next < text.size() && text[next] == ' ') ++next;
+    if (next == text.size()) break;
+    if (text[next] == '(') {
+      brackets.closeTouchesOpen = true;
+    } else if (!IsDelimiter(text[next])) {
+      brackets.closeTouchesName = true;
+    }
+  }
+  return brackets;
+}
 
 // The internal symbol of an operator word, or empty for any other word.
 std::string_view OperatorSymbol(std::string_view word) {
@@ -99,30 +108,21 @@ std::string_view OperatorSymbol(std::string_view word) {
   return {};
 }
 
-// Operator words become their internal symbols, and the brackets of the result are surveyed in
-// the same walk. Replacing a word never changes the words before it, so one pass over the
-// maximal letter runs does what restarting from the start would.
-Brackets ReplaceOperatorWords(std::string& text, bool letters) {
-  Brackets brackets;
-  if (!letters) {
-    for (char c : text) brackets.See(c);
-    return brackets;
-  }
+// Operator words become their internal symbols. Replacing a word never changes the words before
+// it, so one pass over the maximal letter runs does what restarting from the start would.
+void ReplaceOperatorWords(std::string& text) {
   std::string out;
   bool replaced = false;
   std::size_t copied = 0;  // text before this index is in out
   for (std::size_t i = 0; i < text.size();) {
     if (!IsLetterChar(text[i])) {
-      brackets.See(text[i++]);
+      ++i;
       continue;
     }
     std::size_t j = i;
     while (j < text.size() && IsLetterChar(text[j])) ++j;
-    const std::string_view symbol = OperatorSymbol(std::string_view(text.data() + i, j - i));
-    if (symbol.empty()) {
-      brackets.See(text[i]);  // the rest of the run cannot change what the brackets show
-    } else {
-      brackets.See(symbol[0]);
+    if (const std::string_view symbol = OperatorSymbol(std::string_view(text.data() + i, j - i));
+        !symbol.empty()) {
       out.append(text, copied, i - copied);
       out += symbol;
       copied = j;
@@ -130,11 +130,9 @@ Brackets ReplaceOperatorWords(std::string& text, bool letters) {
     }
     i = j;
   }
-  if (replaced) {
-    out.append(text, copied, std::string::npos);
-    text.swap(out);
-  }
-  return brackets;
+  if (!replaced) return;
+  out.append(text, copied, std::string::npos);
+  text.swap(out);
 }
 
 // The replacement of a constant or alias, or empty for any other word, already with the "0"
@@ -192,7 +190,7 @@ bool CheckNamesAndNumbers(std::string_view text, std::string& out, std::size_t& 
     for (unsigned bits; k < n && ((bits = char_class::Of(text[k])) & char_class::Delimiter) == 0; ++k)
       seen |= bits;
     std::string_view part(text.data() + a, k - a);
-    std::string_view w = TrimSpaces(part);
+    const std::string_view w = (seen & char_class::Space) != 0 ? TrimSpaces(part) : part;
     i = k;
     const bool hasBrace = (seen & char_class::Brace) != 0, hasDollar = (seen & char_class::Dollar) != 0;
     const bool hasSpace = (seen & char_class::Space) != 0 && w.find(' ') != std::string_view::npos;
@@ -295,9 +293,10 @@ bool Normalize(std::string text, std::string& out) {
     TrimInPlace(text);
   }
   if (survey.percent) ReplaceAll(text, "%", "*(0.01)");
-  // The rewrites after this one add only balanced brackets and touch none, so the brackets are
+  if (survey.letters) ReplaceOperatorWords(text);
+  // The rewrites after this point add only balanced brackets and touch none, so the brackets are
   // judged on this text.
-  const Brackets brackets = ReplaceOperatorWords(text, survey.letters);
+  const Brackets brackets = SurveyBrackets(text);
 
   if (brackets.closeTouchesOpen) {
     ReportError(ErrSyntax);
