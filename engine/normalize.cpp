@@ -213,7 +213,15 @@ bool CheckNamesAndNumbers(std::string_view text, std::string& out, std::size_t& 
       ReportError(ErrBadName);
       return false;
     }
-    const bool number = hasDollar ? IsNumberText(ParseBaseLiteral(w)) : IsNumberText(w);
+    bool number;
+    if ((seen & ~char_class::Number) == 0) {
+      // Digits and points only, as most numbers are: the walk has seen all that the number
+      // syntax asks of them but the count of points.
+      const auto points = static_cast<std::size_t>(std::count(w.begin(), w.end(), '.'));
+      number = points <= 1 && w.size() > points;
+    } else {
+      number = hasDollar ? IsNumberText(ParseBaseLiteral(w)) : IsNumberText(w);
+    }
     if (w.empty() || number) continue;
     bool valid = w.find('.') == std::string_view::npos && HasLetterAZ(w);
     for (char c : w) valid = valid && (IsNumberChar(c) || IsLetterChar(c));

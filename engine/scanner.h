@@ -49,6 +49,7 @@ enum : unsigned char {
   Space = 16,
   Brace = 32,
   Dollar = 64,
+  Other = 128,  // none of the above
 };
 // What each byte is, so that the walks over every character look each one up once.
 inline constexpr auto Table = [] {
@@ -65,6 +66,7 @@ inline constexpr auto Table = [] {
     if (c == ' ') bits |= Space;
     if (c == '{' || c == '}') bits |= Brace;
     if (c == '$') bits |= Dollar;
+    if (bits == 0) bits = Other;
     table[static_cast<std::size_t>(i)] = static_cast<unsigned char>(bits);
   }
   return table;
