@@ -238,7 +238,8 @@ class Evaluator {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // The calculator ignores input that is only spaces.
     if (engine::TrimSpaces(line).empty()) return;
-    engine::EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative, texts_);
+    line_.assign(line);
+    engine::EvaluateForDisplay(line_, options_.view, options_.formatNegative, texts_);
     failed_ = failed_ || texts_.Failed;
     out_ += options_.codes ? texts_.Entry : texts_.RowResult;
     out_ += '\n';
@@ -264,7 +265,9 @@ class Evaluator {
 
  private:
   const Options& options_;
-  engine::ResultTexts texts_;  // kept, so that its strings keep their room from line to line
+  // Kept, so that their strings keep their room from line to line.
+  std::string line_;
+  engine::ResultTexts texts_;
   std::string out_;
   bool failed_ = false;
 };

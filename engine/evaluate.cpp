@@ -21,11 +21,11 @@ constexpr double kInfLimit = 1.79769313486231E+308;
 
 std::string EvaluateLine(std::string text) {
   std::string result;
-  EvaluateLine(std::move(text), result);
+  EvaluateLine(text, result);
   return result;
 }
 
-void EvaluateLine(std::string text, std::string& result) {
+void EvaluateLine(std::string& text, std::string& result) {
   EngineState& s = State();
   s.ErrorFlag = false;
   s.StackBase = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
@@ -38,7 +38,7 @@ void EvaluateLine(std::string text, std::string& result) {
       ReportError(ErrEmpty);
       return;
     }
-    std::string expression = std::move(text);
+    std::string& expression = text;
     if (const std::size_t note = expression.find('\''); note != std::string::npos) expression.resize(note);
     if (TrimSpaces(expression).empty()) {
       s.LastResult = 0;
@@ -47,7 +47,7 @@ void EvaluateLine(std::string text, std::string& result) {
     }
     // The last line's text is done with; its room takes this one.
     std::string normalized = std::move(s.CurrentExpression.Text);
-    NormalizeExpression(std::move(expression), normalized);
+    NormalizeExpression(expression, normalized);
     s.CurrentExpression.Set(std::move(normalized));
     if (s.ErrorFlag) {
       s.LastResult = 0;

@@ -283,8 +283,8 @@ void TrimInPlace(std::string& text) {
   text.erase(0, start);
 }
 
-// Writes the normalized text to `out`; false after reporting an error.
-bool Normalize(std::string text, std::string& out) {
+// Writes the normalized text to `out`, working on `text` in place; false after reporting an error.
+bool Normalize(std::string& text, std::string& out) {
   Survey survey = SurveyText(text);
   if (survey.upper) LowerAscii(text);
   if (survey.breaks) SpacesForBreaks(text);
@@ -450,15 +450,15 @@ void ExpandExponents(std::string& text) {
   });
 }
 
-void NormalizeExpression(std::string text, std::string& out) {
+void NormalizeExpression(std::string& text, std::string& out) {
   bool normalized = false;
-  if (!CatchFailures([&] { normalized = Normalize(std::move(text), out); }) || !normalized) out.clear();
+  if (!CatchFailures([&] { normalized = Normalize(text, out); }) || !normalized) out.clear();
   State().SuppressAutoCreate = false;
 }
 
 std::string NormalizeExpression(std::string text) {
   std::string out;
-  NormalizeExpression(std::move(text), out);
+  NormalizeExpression(text, out);
   return out;
 }
 

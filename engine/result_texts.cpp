@@ -42,7 +42,7 @@ void DeriveTexts(const std::string& resultText, double value, BaseView view, boo
 Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative) {
   EngineState& s = State();
   Evaluation evaluation;
-  EvaluateLine(std::move(line), evaluation.ResultText);
+  EvaluateLine(line, evaluation.ResultText);
   evaluation.Value = s.LastResult;
   evaluation.LineFailed = s.ErrorFlag;
   DeriveTexts(evaluation.ResultText, evaluation.Value, view, formatNegative, evaluation.Texts);
@@ -50,15 +50,15 @@ Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative
   return evaluation;
 }
 
-void EvaluateForDisplay(std::string line, BaseView view, bool formatNegative, ResultTexts& texts) {
+void EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative, ResultTexts& texts) {
   // The result text goes straight into the display, where the decimal view shows it as it is.
-  EvaluateLine(std::move(line), texts.Display);
+  EvaluateLine(line, texts.Display);
   DeriveTexts(texts.Display, State().LastResult, view, formatNegative, texts);
 }
 
 ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative) {
   ResultTexts texts;
-  EvaluateForDisplay(std::move(line), view, formatNegative, texts);
+  EvaluateForDisplay(line, view, formatNegative, texts);
   return texts;
 }
 

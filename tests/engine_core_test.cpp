@@ -91,7 +91,8 @@ TEST_F(Driver, KeptResultTextsMatchFreshOnes) {
   engine::ResultTexts kept;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.input);
-    engine::EvaluateForDisplay(row.input, row.view, false, kept);
+    std::string line = row.input;
+    engine::EvaluateForDisplay(line, row.view, false, kept);
     const engine::ResultTexts fresh = engine::EvaluateForDisplay(row.input, row.view, false);
     EXPECT_EQ(kept.Display, fresh.Display);
     EXPECT_EQ(kept.Entry, fresh.Entry);
