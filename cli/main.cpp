@@ -266,9 +266,9 @@ class Evaluator {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // The calculator ignores input that is only spaces.
     if (engine::TrimSpaces(line).empty()) return;
-    const engine::ResultTexts texts =
-        calculator_.EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative);
-    Answer(options_.codes ? texts.Entry : texts.RowResult, texts.Failed);
+    line_.assign(line);
+    calculator_.EvaluateForDisplay(line_, options_.view, options_.formatNegative, texts_);
+    Answer(options_.codes ? texts_.Entry : texts_.RowResult, texts_.Failed);
     if (out_.size() > (1 << 16)) Flush();
   }
 
@@ -299,6 +299,9 @@ class Evaluator {
 
   engine::Calculator& calculator_;
   const Options& options_;
+  // Kept, so that their strings keep their room from line to line.
+  std::string line_;
+  engine::ResultTexts texts_;
   std::string out_;
   bool failed_ = false;
   bool colored_ = false;

@@ -150,6 +150,9 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
   void historyKeepsThePendingLine();
   void historyDiscardsEditsOfOlderLines();
   void clearButtonEmptiesTheLineNotTheHistory();
+  void evaluatedLineLeavesNoUndo_data();
+  void evaluatedLineLeavesNoUndo();
+  void undoAndRedoWithinALine();
 
   void keypadEnterEvaluates();
   void decimalKeys_data();
@@ -457,6 +460,64 @@ void MainWindowInputTest::clearButtonEmptiesTheLineNotTheHistory() {
   QTest::keyClick(W().Input(), Qt::Key_Up);
   gui_testing::Click(Fixture().Control(QStringLiteral("cmdClearTxtIn")));
   QCOMPARE(W().History().Lines(), (QStringList{"3", ""}));
+}
+
+void MainWindowInputTest::evaluatedLineLeavesNoUndo_data() {
+  QTest::addColumn<bool>("button");
+  QTest::newRow("Return") << false;
+  QTest::newRow("= button") << true;
+}
+
+void MainWindowInputTest::evaluatedLineLeavesNoUndo() {
+  QFETCH(bool, button);
+  ui::InputLine* input = W().Input();
+  for (const char* line : {"7*6", "1+2"}) {
+    QTest::keyClicks(input, QLatin1String(line));
+    QTest::keyClick(input, Qt::Key_Backspace);
+    QTest::keyClick(input, Qt::Key_3);
+    if (button) {
+      gui_testing::Click(Fixture().Control(QStringLiteral("cmdEvaluate")));
+    } else {
+      QTest::keyClick(input, Qt::Key_Return);
+    }
+  }
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("4"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QString());
+  QVERIFY(!input->isUndoAvailable());
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(input->text(), QString());
+  // The next line's own edits undo as before.
+  QTest::keyClicks(input, QStringLiteral("5"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QString());
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QString());
+}
+
+void MainWindowInputTest::undoAndRedoWithinALine() {
+  Fixture().TypeLine(QStringLiteral("2"));
+  ui::InputLine* input = W().Input();
+  QTest::keyClicks(input, QStringLiteral("12"));
+  QTest::keyClick(input, Qt::Key_Home);  // a caret move closes one undo step
+  QTest::keyClicks(input, QStringLiteral("3"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QStringLiteral("12"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QString());
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(input->text(), QStringLiteral("12"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(input->text(), QStringLiteral("312"));
+  // A line recalled from the history is edited and undone the same way.
+  QTest::keyClick(input, Qt::Key_Up);
+  QCOMPARE(input->text(), QStringLiteral("2"));
+  QTest::keyClicks(input, QStringLiteral("+4"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QStringLiteral("2"));
+  QTest::keyClick(input, Qt::Key_Return);
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("2"));
+  QVERIFY(!input->isUndoAvailable());
 }
 
 void MainWindowInputTest::keypadEnterEvaluates() {

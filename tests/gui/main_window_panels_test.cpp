@@ -454,6 +454,9 @@ void MainWindowPanelsTest::clearAllAnsweredYes() {
   QVERIFY(inOrder);
   QVERIFY(!W().ClearAllFlag());
   QCOMPARE(Fixture().InputText(), QString());
+  // Nothing of the cleared line comes back.
+  QTest::keyClick(W().Input(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Fixture().InputText(), QString());
   QCOMPARE(W().ExpressionList()->ExpressionCounter(), 0);
   QCOMPARE(W().History().Index(), 0);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0"));

@@ -29,6 +29,10 @@ QString InputLine::EmptyToolTip() {
   return QStringLiteral("Input Area - Please input expression here");
 }
 
+void InputLine::StartLine() {
+  setText(QString());
+}
+
 qsizetype InputLine::Room() const {
   return maxLength() - (text().size() - selectedText().size());
 }

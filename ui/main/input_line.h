@@ -25,6 +25,9 @@ class InputLine : public QLineEdit {
   void PasteLine(const QString& text);
   // How many more characters fit when the selection is replaced.
   qsizetype Room() const;
+  // Empties the area for a new line. Unlike clear(), which is an undoable edit, it also drops
+  // the undo history, so the keys of every line evaluated are not kept for the whole run.
+  void StartLine();
 
  signals:
   void EnterPressed();

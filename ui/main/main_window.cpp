@@ -652,7 +652,7 @@ void MainWindow::ClearAll() {
                    QStringLiteral("Really clear all the information, including Input Area, Expression List, "
                                   "Variable List and Input History?"),
                    QStringLiteral("Clear All"))) {
-    input_->clear();
+    input_->StartLine();
     input_->setFocus();
     RunClearOthers(ClearOthersEntry::ExpressionList);
     RunClearOthers(ClearOthersEntry::HistoryList);

@@ -77,7 +77,7 @@ void MainWindow::Evaluate() {
 
   resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
   expressionList_->AddExpressionItem(expression, QString::fromStdString(texts.RowResult));
-  input_->clear();
+  input_->StartLine();
 
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();
   hasVariables_ = !pairs.empty();
