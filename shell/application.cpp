@@ -11,6 +11,7 @@
 
 #include "engine/calculator.h"
 #include "shell/engine_error_box.h"
+#include "shell/file_names.h"
 #include "shell/online_services.h"
 #include "shell/session_keeper.h"
 #include "shell/tool_windows.h"
@@ -332,8 +333,8 @@ void Application::WriteChangedSettings() {
 void Application::SaveOrReport() {
   if (SaveSettings()) return;
   // The program still ends; the terminal tells what was not kept.
-  qWarning("Tallymarker: the settings could not be written to %s: %s", qPrintable(store_.fileName()),
-           qPrintable(settings_.WriteError()));
+  qWarning("Tallymarker: the settings could not be written to %s: %s",
+           qPrintable(ShownPath(store_.fileName())), qPrintable(settings_.WriteError()));
 }
 
 bool Application::ExitTallymarker() {

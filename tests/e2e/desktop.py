@@ -305,6 +305,12 @@ def settings():
     return values
 
 
+def misnamed_under(root):
+    """What under the folder (bytes) bears a name decoded and encoded again: U+FFFD in UTF-8."""
+    return [os.path.join(top, name) for top, folders, files in os.walk(root) for name in folders + files
+            if b"\xef\xbf\xbd" in name]
+
+
 def wait_exit(process, timeout=15):
     try:
         return process.wait(timeout)

@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the documents and the custom functions are, beside the program or installed.
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "../file_bytes.h"
 #include "shell/app_paths.h"
+#include "shell/file_names.h"
 #include "shell/settings.h"
 
 class AppPathsTest : public QObject {
@@ -21,6 +32,9 @@ class AppPathsTest : public QObject {
   void moveFunctionDocuments();
   void joinPath_data();
   void joinPath();
+  void userFolderBytes_data();
+  void userFolderBytes();
+  void pathForQtReachesTheRealFolder();
 
  private:
   QTemporaryDir dir_;
@@ -153,6 +167,94 @@ void AppPathsTest::joinPath() {
   QFETCH(QString, name);
   QFETCH(QString, expected);
   QCOMPARE(shell::JoinPath(folder, name), expected);
+}
+
+// HOME and the folder's variable for one test.
+class Environment {
+ public:
+  Environment(QByteArray home, const char* variable, QByteArray value)
+      : variable_(variable), home_(qgetenv("HOME")), value_(qgetenv(variable)) {
+    qputenv("HOME", home);
+    qputenv(variable_, value);
+  }
+  ~Environment() {
+    qputenv("HOME", home_);
+    qputenv(variable_, value_);
+  }
+
+ private:
+  const char* variable_;
+  QByteArray home_;
+  QByteArray value_;
+};
+
+void AppPathsTest::userFolderBytes_data() {
+  QTest::addColumn<bool>("config");
+  QTest::addColumn<QByteArray>("home");
+  QTest::addColumn<QByteArray>("value");
+  QTest::addColumn<QByteArray>("expected");
+  QTest::newRow("config named in Latin-1")
+      << true << QByteArray("/home/u") << QByteArray("/c\xf6nfig") << QByteArray("/c\xf6nfig");
+  QTest::newRow("config from a home in Latin-1")
+      << true << QByteArray("/home/j\xf6rg") << QByteArray() << QByteArray("/home/j\xf6rg/.config");
+  QTest::newRow("data from a home in Latin-1")
+      << false << QByteArray("/home/j\xf6rg") << QByteArray() << QByteArray("/home/j\xf6rg/.local/share");
+  // UTF-8 names are QStandardPaths' own, which tidies the home's name.
+  QTest::newRow("data from a home in UTF-8") << false << QByteArray("/home/j\xc3\xb6rg//") << QByteArray()
+                                             << QByteArray("/home/j\xc3\xb6rg/.local/share");
+  QTest::newRow("data named in UTF-8")
+      << false << QByteArray("/home/u") << QByteArray("/d\xc3\xa4ta") << QByteArray("/d\xc3\xa4ta");
+}
+
+void AppPathsTest::userFolderBytes() {
+  QFETCH(bool, config);
+  QFETCH(QByteArray, home);
+  QFETCH(QByteArray, value);
+  QFETCH(QByteArray, expected);
+  const Environment environment(home, config ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME", value);
+  QCOMPARE(shell::UserFolderBytes(config ? shell::UserFolder::Config : shell::UserFolder::Data),
+           expected.toStdString());
+}
+
+// Qt's file classes, handed the path, write in the folder named in Latin-1 and nowhere else; a
+// person reads the folder's own name.
+void AppPathsTest::pathForQtReachesTheRealFolder() {
+  QTemporaryDir root(dir_.filePath(QStringLiteral("XXXXXX")));
+  const std::string folder = QFile::encodeName(root.path()).toStdString() + "/h\xe9";
+  const std::string config = folder + "/.config";
+  // Qt cannot name the folder to remove it.
+  const auto remove = qScopeGuard([&] { std::filesystem::remove_all(folder); });
+  const QString path = shell::PathForQt(config);
+  QVERIFY2(path.startsWith(u"/proc/self/fd/"), qPrintable(path));
+  QVERIFY(shell::IsUtf8Name(QFile::encodeName(path).toStdString()));
+  // The missing folder is made for this user alone; the levels in UTF-8 are left to Qt.
+  struct stat info {};
+  QCOMPARE(::stat(folder.c_str(), &info), 0);
+  QCOMPARE(info.st_mode & 0777, 0700u);
+  QVERIFY(!QFileInfo::exists(path));
+  QVERIFY(QDir().mkpath(path + QStringLiteral("/Tallymarker")));
+  QSaveFile saved(path + QStringLiteral("/Tallymarker/saved"));
+  QVERIFY(saved.open(QIODevice::WriteOnly));
+  saved.write("kept");
+  QVERIFY(saved.commit());
+  QLockFile lock(path + QStringLiteral("/Tallymarker/saved.lock"));
+  QVERIFY(lock.tryLock(0));
+  QCOMPARE(testing_support::FolderNames(QFile::encodeName(root.path()).toStdString()),
+           std::vector<std::string>{"h\xe9"});
+  QCOMPARE(::stat((config + "/Tallymarker/saved").c_str(), &info), 0);
+  QCOMPARE(info.st_size, 4);
+  QCOMPARE(::stat((config + "/Tallymarker/saved.lock").c_str(), &info), 0);
+
+  QCOMPARE(shell::ShownPath(path + QStringLiteral("/Tallymarker/saved")),
+           QString::fromUtf8(QFile::encodeName(root.path())) +
+               QStringLiteral("/h\uFFFD/.config/Tallymarker/saved"));
+  // The folder's descriptor serves every path under it.
+  const QString again = shell::PathForQt(folder);
+  QCOMPARE(again + QStringLiteral("/.config"), path);
+  // A name in UTF-8 goes as it is.
+  const QString utf8 = QString::fromUtf8("/home/j\u00f6rg/.config");
+  QCOMPARE(shell::PathForQt(QFile::encodeName(utf8).toStdString()), utf8);
+  QCOMPARE(shell::ShownPath(utf8), utf8);
 }
 
 QTEST_GUILESS_MAIN(AppPathsTest)
