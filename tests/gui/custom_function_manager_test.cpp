@@ -13,12 +13,17 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "../file_bytes.h"
 #include "engine/custom_functions.h"
 #include "engine/engine_state.h"
 #include "gui_test_support.h"
@@ -223,6 +228,7 @@ class CustomFunctionManagerTest : public QObject {
   void loadsEveryReadableDocumentInOrder();
   void worksWithoutDocuments();
   void newFunctionIsStoredAndUsable();
+  void newFunctionIsStoredInAFolderNamedInLatin1();
   void saveRefusesWithItsMessage_data();
   void saveRefusesWithItsMessage();
   void engineRefusalShowsTheEngineBox_data();
@@ -389,6 +395,26 @@ void CustomFunctionManagerTest::newFunctionIsStoredAndUsable() {
   // The notes and the blank line never reach the engine.
   QCOMPARE(w.Evaluate(QStringLiteral("avg(2,5)")), QStringLiteral("3.5"));
   QCOMPARE(engine::State().ShowErrorBox, false);
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+// A folder whose name is no UTF-8 is written as it is named, not in a twin named with U+FFFD.
+void CustomFunctionManagerTest::newFunctionIsStoredInAFolderNamedInLatin1() {
+  const std::string home = QFile::encodeName(dir_->path()).toStdString() + "/h\xe9";
+  const std::string folder = home + "/Custom Function";
+  // Qt cannot name the folder to remove it.
+  const auto remove = qScopeGuard([&] { std::filesystem::remove_all(home); });
+  gui_testing::ScriptedDialogs dialogs;
+  Windows w(folder);
+  w.ShowManager();
+  gui_testing::Click(w.Button("cmdNew"));
+  w.Fill(QStringLiteral("Avg"), QStringLiteral("a,b"), QStringLiteral("(a+b)/2"), QString());
+  gui_testing::Click(w.Button("cmdOK"));
+  QVERIFY(w.Browsing());
+  QCOMPARE(testing_support::FolderNames(folder), std::vector<std::string>{"Avg.cfd"});
+  QCOMPARE(testing_support::FolderNames(QFile::encodeName(dir_->path()).toStdString()),
+           std::vector<std::string>{"h\xe9"});
+  QCOMPARE(w.Evaluate(QStringLiteral("avg(2,5)")), QStringLiteral("3.5"));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 

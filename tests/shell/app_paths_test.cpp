@@ -21,6 +21,33 @@
 #include "shell/file_names.h"
 #include "shell/settings.h"
 
+namespace {
+
+std::string Bytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+// HOME and the folder's variable for one test.
+class Environment {
+ public:
+  Environment(QByteArray home, const char* variable, QByteArray value)
+      : variable_(variable), home_(qgetenv("HOME")), value_(qgetenv(variable)) {
+    qputenv("HOME", home);
+    qputenv(variable_, value);
+  }
+  ~Environment() {
+    qputenv("HOME", home_);
+    qputenv(variable_, value_);
+  }
+
+ private:
+  const char* variable_;
+  QByteArray home_;
+  QByteArray value_;
+};
+
+}  // namespace
+
 class AppPathsTest : public QObject {
   Q_OBJECT
 
@@ -72,7 +99,7 @@ void AppPathsTest::besideTheProgram() {
   const QString programFolder = root.filePath(program);
   const shell::ProgramPaths paths = shell::DetectProgramPaths(programFolder);
   QCOMPARE(paths.documents, programFolder);
-  QCOMPARE(paths.functionFolder, programFolder + QStringLiteral("/Custom Function"));
+  QCOMPARE(paths.functionFolder, Bytes(programFolder + QStringLiteral("/Custom Function")));
 }
 
 void AppPathsTest::installed() {
@@ -84,11 +111,15 @@ void AppPathsTest::installed() {
     const shell::ProgramPaths paths = shell::DetectProgramPaths(program);
     QCOMPARE(paths.documents, root.filePath(QStringLiteral("prefix/share/tallymarker")));
     // The user's own data folder, not the shared one, and not under the name twice.
-    QCOMPARE(paths.functionFolder,
-             qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Tallymarker/Custom Function"));
-    QCOMPARE(paths.oldFunctionFolder, qEnvironmentVariable("XDG_DATA_HOME") +
-                                          QStringLiteral("/Tallymarker/Tallymarker/Custom Function"));
+    QCOMPARE(paths.functionFolder, qgetenv("XDG_DATA_HOME").toStdString() + "/Tallymarker/Custom Function");
+    QCOMPARE(paths.oldFunctionFolder,
+             qgetenv("XDG_DATA_HOME").toStdString() + "/Tallymarker/Tallymarker/Custom Function");
   }
+  // A data folder named in bytes that are no UTF-8 is kept as it is named.
+  const Environment environment("/home/u", "XDG_DATA_HOME", "/d\xe9ta");
+  const shell::ProgramPaths paths = shell::DetectProgramPaths(root.filePath(QStringLiteral("prefix/bin")));
+  QCOMPARE(paths.functionFolder, std::string("/d\xe9ta/Tallymarker/Custom Function"));
+  QCOMPARE(paths.oldFunctionFolder, std::string("/d\xe9ta/Tallymarker/Tallymarker/Custom Function"));
 }
 
 namespace {
@@ -112,7 +143,7 @@ void AppPathsTest::moveFunctionDocuments() {
   const QString parent = root.filePath(QStringLiteral("Tallymarker/Tallymarker"));
   const QString old = parent + QStringLiteral("/Custom Function");
   const QString now = root.filePath(QStringLiteral("Tallymarker/Custom Function"));
-  QVERIFY(shell::MoveFunctionDocuments(old, now).moved == 0);
+  QVERIFY(shell::MoveFunctionDocuments(Bytes(old), Bytes(now)).moved == 0);
   QVERIFY(!QFileInfo::exists(now));
 
   QVERIFY(QDir().mkpath(old));
@@ -123,7 +154,7 @@ void AppPathsTest::moveFunctionDocuments() {
   QVERIFY(Write(now + QStringLiteral("/hyp.cfd"), "new hyp"));
   QVERIFY(Write(now + QStringLiteral("/area.cfd"), "new area"));
   QVERIFY(Write(now + QStringLiteral("/area (moved).cfd"), "new area moved"));
-  shell::FunctionFolderMove move = shell::MoveFunctionDocuments(old, now);
+  shell::FunctionFolderMove move = shell::MoveFunctionDocuments(Bytes(old), Bytes(now));
   QCOMPARE(move.moved, 3);
   QVERIFY(move.left.isEmpty());
   QCOMPARE(move.renamed.size(), 2);
@@ -138,7 +169,7 @@ void AppPathsTest::moveFunctionDocuments() {
   // What is not a file stays, and keeps its folder.
   QVERIFY(QDir().mkpath(old + QStringLiteral("/sub")));
   QVERIFY(Write(old + QStringLiteral("/sum.cfd"), "old sum"));
-  move = shell::MoveFunctionDocuments(old, now);
+  move = shell::MoveFunctionDocuments(Bytes(old), Bytes(now));
   QCOMPARE(move.moved, 1);
   QCOMPARE(move.left, QStringList{QStringLiteral("sub")});
   QVERIFY(QFileInfo(old + QStringLiteral("/sub")).isDir());
@@ -168,25 +199,6 @@ void AppPathsTest::joinPath() {
   QFETCH(QString, expected);
   QCOMPARE(shell::JoinPath(folder, name), expected);
 }
-
-// HOME and the folder's variable for one test.
-class Environment {
- public:
-  Environment(QByteArray home, const char* variable, QByteArray value)
-      : variable_(variable), home_(qgetenv("HOME")), value_(qgetenv(variable)) {
-    qputenv("HOME", home);
-    qputenv(variable_, value);
-  }
-  ~Environment() {
-    qputenv("HOME", home_);
-    qputenv(variable_, value_);
-  }
-
- private:
-  const char* variable_;
-  QByteArray home_;
-  QByteArray value_;
-};
 
 void AppPathsTest::userFolderBytes_data() {
   QTest::addColumn<bool>("config");

@@ -79,8 +79,8 @@ void SetTextColour(QWidget* box, const QColor& colour) {
 }  // namespace
 
 LoadedFunctions CustomFunctionManager::LoadFunctions(engine::Calculator& engine,
-                                                     const QString& functionFolder) {
-  LoadedFunctions loaded = LoadFunctionFolder(engine, functionFolder.toStdString());
+                                                     const std::string& functionFolder) {
+  LoadedFunctions loaded = LoadFunctionFolder(engine, functionFolder);
   // No window of the manager is on screen yet, so the boxes stand on their own.
   if (loaded.readFailed) {
     toolkit::ShowNotice(nullptr, QStringLiteral("Some errors occurred when Loading the Custom Function!"),
@@ -91,15 +91,15 @@ LoadedFunctions CustomFunctionManager::LoadFunctions(engine::Calculator& engine,
   return loaded;
 }
 
-CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder,
+CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const std::string& functionFolder,
                                              QWidget* parent)
     : CustomFunctionManager(engine, functionFolder, LoadFunctions(engine, functionFolder), parent) {}
 
-CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder,
+CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const std::string& functionFolder,
                                              LoadedFunctions loaded, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       engine_(engine),
-      folder_(functionFolder.toStdString()),
+      folder_(functionFolder),
       // The menu pops up over the main window, mostly while this window is hidden, so it belongs
       // to the main window.
       menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {
