@@ -7,6 +7,7 @@ Runs inside tests/run-isolated, which gives HOME, the XDG folders and TALLYMARKE
 import ctypes
 import os
 import random
+import resource
 import shutil
 import signal
 import subprocess
@@ -123,14 +124,20 @@ class Desktop:
                 shutil.copy2(source, folder)
         return folder
 
-    def start(self, **environment):
-        """The program, with these variables changed in its environment only."""
-        return self.start_program(os.path.join(self.folder, "tallymarker"), **environment)
+    def start(self, address_space=None, **environment):
+        """The program, with these variables changed in its environment only; with at most this
+        many bytes of address space (RLIMIT_AS) when given."""
+        return self.start_program(os.path.join(self.folder, "tallymarker"), address_space, **environment)
 
-    def start_program(self, path, **environment):
+    def start_program(self, path, address_space=None, **environment):
         """The program at this path (an installed one), as start() starts it."""
         log = open(os.path.join(ROOT, "program-%d.log" % len(self.programs)), "w")
-        program = subprocess.Popen([path], env=dict(self.env, **environment), stdout=log, stderr=subprocess.STDOUT)
+        limit = None
+        if address_space:
+            def limit():
+                resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
+        program = subprocess.Popen([path], env=dict(self.env, **environment), stdout=log, stderr=subprocess.STDOUT,
+                                   preexec_fn=limit)
         self.programs.append(program)
         return program
 
