@@ -52,7 +52,8 @@ ResultTexts Calculator::EvaluateForDisplay(std::string line, BaseView view, bool
   return engine::EvaluateForDisplay(std::move(line), view, formatNegative);
 }
 
-void Calculator::EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative, ResultTexts& texts) {
+void Calculator::EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative,
+                                    ResultTexts& texts) {
   Enter();
   engine::EvaluateForDisplay(line, view, formatNegative, texts);
 }

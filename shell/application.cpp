@@ -12,6 +12,7 @@
 #include "documents/function_documents.h"
 #include "engine/calculator.h"
 #include "shell/engine_error_box.h"
+#include "shell/file_names.h"
 #include "shell/online/online_services.h"
 #include "shell/session/session_keeper.h"
 #include "shell/tool_windows.h"
@@ -62,8 +63,8 @@ void Application::StartApplication() {
   starting_ = true;
   LoadSettings();
   // What a save cut short left in the function folder goes before anything reads the folder.
-  names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
-  if (!paths_.oldFunctionFolder.isEmpty()) MoveOldFunctionFolder();
+  names::RemoveSaveLeftovers(paths_.functionFolder);
+  if (!paths_.oldFunctionFolder.empty()) MoveOldFunctionFolder();
   calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
   window_ = std::make_unique<ui::MainWindow>(*calculator_);
   for (const QString& text : std::exchange(pendingNotices_, {})) window_->ShowNotice(text);
@@ -94,11 +95,11 @@ void Application::StartApplication() {
 }
 
 void Application::MoveOldFunctionFolder() {
-  names::RemoveSaveLeftovers(QFile::encodeName(paths_.oldFunctionFolder).toStdString());
+  names::RemoveSaveLeftovers(paths_.oldFunctionFolder);
   const FunctionFolderMove move = MoveFunctionDocuments(paths_.oldFunctionFolder, paths_.functionFolder);
   if (!move.left.isEmpty()) {
-    qWarning("Tallymarker: not moved from %s to %s: %s", qPrintable(paths_.oldFunctionFolder),
-             qPrintable(paths_.functionFolder), qPrintable(move.left.join(QStringLiteral(", "))));
+    qWarning("Tallymarker: not moved from %s to %s: %s", paths_.oldFunctionFolder.c_str(),
+             paths_.functionFolder.c_str(), qPrintable(move.left.join(QStringLiteral(", "))));
   }
   if (move.renamed.isEmpty()) return;
   QStringList names;
@@ -107,7 +108,7 @@ void Application::MoveOldFunctionFolder() {
                                      "The custom functions are now kept in %1. The old folder %2 held "
                                      "documents whose names were taken there already; both were kept, "
                                      "the moved ones renamed:\n%3")
-             .arg(paths_.functionFolder, paths_.oldFunctionFolder, names.join(u'\n')));
+             .arg(ShownName(paths_.functionFolder), ShownName(paths_.oldFunctionFolder), names.join(u'\n')));
 }
 
 void Application::StartServices() {
@@ -327,8 +328,8 @@ void Application::WriteChangedSettings() {
 void Application::SaveOrReport() {
   if (SaveSettings()) return;
   // The program still ends; the terminal tells what was not kept.
-  qWarning("Tallymarker: the settings could not be written to %s: %s", qPrintable(store_.fileName()),
-           qPrintable(settings_.WriteError()));
+  qWarning("Tallymarker: the settings could not be written to %s: %s",
+           qPrintable(ShownPath(store_.fileName())), qPrintable(settings_.WriteError()));
 }
 
 bool Application::ExitTallymarker() {

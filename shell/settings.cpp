@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -16,9 +15,12 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "shell/file_names.h"
 
 namespace shell {
 
@@ -136,19 +138,26 @@ bool WaitForStoreLock(const QSettings& store, int waitMs, QString* why) {
   QString program;
   if (lock.getLockInfo(&pid, &host, &program)) {
     *why = QStringLiteral("its lock file %1 is held by %2 (process %3 on %4)")
-               .arg(lockPath, program.isEmpty() ? QStringLiteral("another program") : program)
+               .arg(ShownPath(lockPath), program.isEmpty() ? QStringLiteral("another program") : program)
                .arg(pid)
                .arg(host.isEmpty() ? QStringLiteral("this host") : host);
   } else {
-    *why = QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
+    *why = QStringLiteral("its lock file %1 cannot be taken").arg(ShownPath(lockPath));
   }
   return false;
 }
 
+void PlaceUserSettings() {
+  const std::string folder = UserFolderBytes(UserFolder::Config);
+  if (IsUtf8Name(folder)) return;
+  const QString path = PathForQt(folder);
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, path);
+}
+
 QString UserSettingsPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
-         QString::fromLatin1(kOrganisationName) + u'/' + QString::fromLatin1(kApplicationName) +
-         QStringLiteral(".conf");
+  return PathForQt(UserFolderBytes(UserFolder::Config)) + u'/' + QString::fromLatin1(kOrganisationName) +
+         u'/' + QString::fromLatin1(kApplicationName) + QStringLiteral(".conf");
 }
 
 QString UnusableSettingsFile(const QString& path) {
@@ -158,7 +167,7 @@ QString UnusableSettingsFile(const QString& path) {
   return QCoreApplication::translate("Settings",
                                      "The settings file %1 is not a regular file. Tallymarker starts with "
                                      "the default settings and keeps no change to them.")
-      .arg(path);
+      .arg(ShownPath(path));
 }
 
 double LeadingNumber(QStringView text) {

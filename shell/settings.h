@@ -156,10 +156,16 @@ class AppSettings {
 // store, which would write it later (even from its destructor) and wait there.
 bool WaitForStoreLock(const QSettings& store, int waitMs = 2000, QString* why = nullptr);
 
-// The user's settings file, as QSettings(kOrganisationName, kApplicationName) names it.
+// Points QSettings(kOrganisationName, kApplicationName) at the user's config folder when its name is
+// no UTF-8, which QSettings, reading the folder's name into a QString, would miss; nothing
+// otherwise. Before that store is made.
+void PlaceUserSettings();
+// The user's settings file, as QSettings(kOrganisationName, kApplicationName) names it after
+// PlaceUserSettings.
 QString UserSettingsPath();
 // Why the settings file at `path` cannot be used, for the user, or an empty text: something there
 // that is not a regular file (a FIFO would hold the start in its read for ever). Never blocks.
+// `path` as Qt takes it (PathForQt).
 QString UnusableSettingsFile(const QString& path);
 
 // The leading number of a text after any spaces: sign, digits, "." and digits, exponent; "." whatever

@@ -2,6 +2,7 @@
 // The running program: start-up from the settings, closing, the tray icon, Exit and session end.
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -105,7 +106,8 @@ void ApplicationTest::cleanup() {
 }
 
 std::unique_ptr<shell::Application> ApplicationTest::Start() {
-  shell::ProgramPaths paths{dir_->path(), dir_->filePath(QStringLiteral("Custom Function"))};
+  shell::ProgramPaths paths{
+      dir_->path(), QFile::encodeName(dir_->filePath(QStringLiteral("Custom Function"))).toStdString()};
   auto app = std::make_unique<shell::Application>(Store(), paths);
   app->SetQuit([this] { ++quits_; });
   app->StartApplication();

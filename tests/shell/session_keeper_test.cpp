@@ -135,7 +135,8 @@ void SessionKeeperTest::cleanup() {
 
 std::unique_ptr<shell::Application> SessionKeeperTest::Start(bool keep, shell::SessionPrefetch* prefetch) {
   // Each start is a new program: the application's Calculator is a fresh engine.
-  shell::ProgramPaths paths{dir_->path(), dir_->filePath(QStringLiteral("Custom Function"))};
+  shell::ProgramPaths paths{
+      dir_->path(), QFile::encodeName(dir_->filePath(QStringLiteral("Custom Function"))).toStdString()};
   auto app = std::make_unique<shell::Application>(*store_, paths);
   app->SetQuit([] {});
   if (keep) app->KeepSessionIn(SessionPath(), prefetch);

@@ -473,7 +473,9 @@ void InformationTest::exitDuringACheckEndsItQuietly() {
   QSettings store(dir.filePath(QStringLiteral("Tallymarker.conf")), QSettings::IniFormat);
   store.setValue(QStringLiteral("Web/VersionURL"), QString::fromLatin1(server.Address()));
   store.sync();
-  shell::Application app(store, shell::ProgramPaths{dir.path(), dir.filePath(QStringLiteral("functions"))});
+  shell::Application app(
+      store, shell::ProgramPaths{dir.path(),
+                                 QFile::encodeName(dir.filePath(QStringLiteral("functions"))).toStdString()});
   int quits = 0;
   app.SetQuit([&quits] { ++quits; });
   app.StartApplication();

@@ -52,7 +52,8 @@ class Rig {
     window_ = std::make_unique<ui::MainWindow>(*engine_);
     services_ = std::make_unique<shell::OnlineServices>(
         *window_, settings_, *store_,
-        shell::ProgramPaths{Documents(), dir_.filePath(QStringLiteral("functions"))});
+        shell::ProgramPaths{Documents(),
+                            QFile::encodeName(dir_.filePath(QStringLiteral("functions"))).toStdString()});
     services_->SetBackendSource([this]() -> std::unique_ptr<shell::OnlineBackend> {
       if (!backendWorks_) return nullptr;
       return std::make_unique<shell::WebBackend>();
