@@ -337,9 +337,11 @@ void Application::SaveOrReport() {
 }
 
 bool Application::ExitTallymarker() {
-  if (ended_) return true;
+  if (leaving_) return true;
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
+  // From here on the way out is taken once, whatever comes while it waits for the keyring.
+  leaving_ = true;
   if (tray_) tray_->RemoveTrayIcon();
   if (online_) online_->PrepareForExit();
   SaveOrReport();
@@ -348,7 +350,7 @@ bool Application::ExitTallymarker() {
 }
 
 void Application::EndSession() {
-  if (ended_) return;
+  if (leaving_) return;
   if (starting_) {
     // A box of the start is open (the functions' folder): it goes now, and any later one of the
     // same start as it comes.
@@ -357,6 +359,7 @@ void Application::EndSession() {
     toolkit::DismissOpenBox();
     return;
   }
+  leaving_ = true;
   if (online_) online_->PrepareForExit();
   SaveOrReport();
   Quit();

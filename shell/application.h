@@ -151,6 +151,9 @@ class Application : public QObject {
   std::function<void()> quit_;
   QTimer settingsWrite_;
   bool ended_ = false;
+  // Exit or the end of the session has begun; waiting for the keyring runs the event loop, and
+  // the other one arriving then does nothing.
+  bool leaving_ = false;
   // Within StartApplication, where a box may run its own event loop before the program's runs.
   bool starting_ = false;
   bool endedDuringStart_ = false;
