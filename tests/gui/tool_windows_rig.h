@@ -16,7 +16,7 @@ namespace gui_testing {
 struct ToolWindowsRig {
   explicit ToolWindowsRig(const QString& functionFolder) : manager(engine, functionFolder, &main) {
     // The program makes the tool windows in the step that finishes the main window's start.
-    main.FinishStart();
+    main.Later().RunAll();
     shell::AttachToolWindows(main, variables, manager);
     main.show();
   }

@@ -75,6 +75,9 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   BuildStateStrip();
   BuildMenus();
   ConnectParts();
+  later_.Set(StartPart::Menus, [this] { FillMenus(); });
+  later_.Set(StartPart::KeyToolTips, [this] { inputPanel_->FillToolTips(); });
+  later_.Set(StartPart::WindowIcon, [this] { MakeWindowIcon(); });
 
   // At start the window is meant to be shown and the options window is closed.
   windowShown_ = Visibility::Shown;
@@ -132,7 +135,7 @@ void MainWindow::BuildMenus() {
     auto* menu = new toolkit::PopupMenu(title, this);
     menu->Menu()->setObjectName(name);
     // Before the menu measures itself.
-    connect(menu->Menu(), &QMenu::aboutToShow, this, &MainWindow::NeedMenus);
+    connect(menu->Menu(), &QMenu::aboutToShow, this, [this] { later_.Ensure(StartPart::Menus); });
     return menu;
   };
   auto menuFor = [&menuNamed](const auto& table) {
@@ -217,7 +220,7 @@ void MainWindow::ConnectParts() {
   connect(inputPanel_, &InputPanel::ConstantsClicked, this,
           [this] { constantsMenu_->PopupFor(inputPanel_->ConstantsButton()); });
   connect(inputPanel_, &InputPanel::CustomFunctionsClicked, this, [this] {
-    NeedToolWindows();
+    later_.Ensure(StartPart::ToolWindows);
     emit CustomFunctionsMenuRequested(inputPanel_->CustomFunctionsButton());
   });
   connect(inputPanel_, &InputPanel::LastAnswerClicked, this,
@@ -295,8 +298,7 @@ void MainWindow::RunShortcut(Command command) {
   }
 }
 
-void MainWindow::NeedMenus() {
-  if (std::exchange(menusFilled_, true)) return;
+void MainWindow::FillMenus() {
   const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
   for (const CatalogueCategory& category : functions) {
     toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
@@ -318,43 +320,13 @@ void MainWindow::NeedMenus() {
   }
   AddEntries(mainMenu_, kMainMenu);
   AddEntries(informationMenu_, kInformationMenu);
+  SetVersionCheckRunning(versionCheckRunning_);
 }
 
-toolkit::PopupMenu* MainWindow::MainMenu() {
-  NeedMenus();
-  return mainMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::ClearOthersMenu() {
-  NeedMenus();
-  return clearOthersMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::FunctionsMenu() {
-  NeedMenus();
-  return functionsMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::ConstantsMenu() {
-  NeedMenus();
-  return constantsMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::InformationMenu() {
-  NeedMenus();
-  return informationMenu_;
-}
-
-void MainWindow::NeedWindowIcon() {
+void MainWindow::MakeWindowIcon() {
   if (testAttribute(Qt::WA_SetWindowIcon)) return;
   // The sizes a desktop asks for (title bar, task switcher); each given size is decoded here.
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
-}
-
-void MainWindow::FinishStart() {
-  NeedMenus();
-  inputPanel_->FillToolTips();
-  NeedWindowIcon();
 }
 
 void MainWindow::InitAll() {
@@ -371,10 +343,6 @@ void MainWindow::InitAll() {
 void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManager) {
   variableWindow_ = variableWindow;
   functionManager_ = functionManager;
-}
-
-void MainWindow::NeedToolWindows() {
-  if (makeToolWindows_) std::exchange(makeToolWindows_, {})();
 }
 
 void MainWindow::PlaceAt(QPoint topLeft) {
@@ -461,13 +429,13 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       break;
     case PanelOption::VariableList:
     case PanelOption::FunctionManager: {
-      NeedToolWindows();
+      later_.Ensure(StartPart::ToolWindows);
       const bool variables = option == PanelOption::VariableList;
       QWidget* tool = variables ? variableWindow_ : functionManager_;
       const MainMenuEntry entry = variables ? MainMenuEntry::VariableList : MainMenuEntry::FunctionManager;
       if (checked) {
         if (tool) {
-          NeedWindowIcon();
+          later_.Ensure(StartPart::WindowIcon);
           if (!tool->property(kPlacedProperty).toBool()) PlaceToolWindow(tool, variables ? 0 : 1);
           tool->show();
           tool->raise();
@@ -475,7 +443,8 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       } else if (tool) {
         tool->hide();
       }
-      MainMenu()->SetChecked(MenuIndex(entry), checked);
+      later_.Ensure(StartPart::Menus);
+      mainMenu_->SetChecked(MenuIndex(entry), checked);
       break;
     }
     case PanelOption::InputPanel:
@@ -597,7 +566,7 @@ void MainWindow::RunClearOthers(ClearOthersEntry entry) {
       ClearExpressionListAction();
       break;
     case ClearOthersEntry::VariablesList:
-      NeedToolWindows();
+      later_.Ensure(StartPart::ToolWindows);
       emit ClearVariablesRequested(clearAllFlag_);
       break;
     case ClearOthersEntry::HistoryList:
@@ -613,7 +582,9 @@ void MainWindow::RunClearOthers(ClearOthersEntry entry) {
 }
 
 void MainWindow::SetVersionCheckRunning(bool running) {
-  InformationMenu()->Action(MenuIndex(InformationEntry::CheckNew))->setEnabled(!running);
+  versionCheckRunning_ = running;
+  if (!later_.Made(StartPart::Menus)) return;
+  informationMenu_->Action(MenuIndex(InformationEntry::CheckNew))->setEnabled(!running);
 }
 
 void MainWindow::ClearHistory() {

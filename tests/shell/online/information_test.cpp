@@ -449,6 +449,7 @@ void InformationTest::exitDuringACheckEndsItQuietly() {
   int quits = 0;
   app.SetQuit([&quits] { ++quits; });
   app.StartApplication();
+  app.Window().Later().Ensure(ui::StartPart::Menus);
 
   CheckNewEntry(app.Window())->trigger();
   QTRY_VERIFY(answer);
