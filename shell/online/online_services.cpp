@@ -3,6 +3,8 @@
 
 #include <QSettings>
 #include <QTimer>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -20,7 +22,40 @@ namespace {
 const QString InformationTitle = QStringLiteral("Information");
 const QString ErrorTitle = QStringLiteral("Error");
 
+// Each entry in the menu's order, and nothing to do for exactly its separators.
+template <typename Entries>
+constexpr bool MatchesTheInformationMenu(const Entries& entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (static_cast<std::size_t>(entries[i].id) != i) return false;
+    if (ui::IsSeparator(ui::kInformationMenu.entries[i].caption) != (entries[i].run == nullptr)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+struct OnlineServices::InformationCommands {
+  struct Entry {
+    ui::InformationEntry id;
+    void (OnlineServices::*run)();
+  };
+  // In the order of the menu's own table, nothing for a separator.
+  static constexpr std::array<Entry, ui::kInformationMenu.entries.size()> kEntries = {{
+      {ui::InformationEntry::Readme, &OnlineServices::OpenReadme},
+      {ui::InformationEntry::Changes, &OnlineServices::OpenChanges},
+      {ui::InformationEntry::Separator1, nullptr},
+      {ui::InformationEntry::BugReport, &OnlineServices::MailBugReport},
+      {ui::InformationEntry::Suggest, &OnlineServices::MailSuggestion},
+      {ui::InformationEntry::Separator2, nullptr},
+      {ui::InformationEntry::HomePage, &OnlineServices::OpenHomePage},
+      {ui::InformationEntry::CheckNew, &OnlineServices::CheckNew},
+      {ui::InformationEntry::Separator3, nullptr},
+      {ui::InformationEntry::About, &OnlineServices::ShowAbout},
+  }};
+
+  static_assert(MatchesTheInformationMenu(kEntries),
+                "kEntries lists the entries of kInformationMenu in its order");
+};
 
 OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QSettings& store,
                                ProgramPaths paths, QObject* parent)
@@ -175,34 +210,24 @@ void OnlineServices::ShowHelp() {
 }
 
 void OnlineServices::RunInformation(ui::InformationEntry entry) {
-  switch (entry) {
-    case ui::InformationEntry::Readme:
-      links_.OpenDocument(QStringLiteral("ReadMe.txt"), QStringLiteral("Can not find the Readme file "));
-      break;
-    case ui::InformationEntry::Changes:
-      links_.OpenDocument(QStringLiteral("ChangesLog.txt"), QStringLiteral("Can not find the file "));
-      break;
-    case ui::InformationEntry::BugReport:
-      links_.Open(MailLink(settings_.Value(SettingKey::BugMail), QStringLiteral("Tallymarker Bug Report")));
-      break;
-    case ui::InformationEntry::Suggest:
-      links_.Open(MailLink(settings_.Value(SettingKey::SuggestMail),
-                           QStringLiteral("Suggest a feature for Tallymarker")));
-      break;
-    case ui::InformationEntry::HomePage:
-      OpenHomePage();
-      break;
-    case ui::InformationEntry::CheckNew:
-      CheckNew();
-      break;
-    case ui::InformationEntry::About:
-      ShowAbout();
-      break;
-    case ui::InformationEntry::Separator1:
-    case ui::InformationEntry::Separator2:
-    case ui::InformationEntry::Separator3:
-      break;
-  }
+  if (const auto run = InformationCommands::kEntries[static_cast<std::size_t>(entry)].run) (this->*run)();
+}
+
+void OnlineServices::OpenReadme() {
+  links_.OpenDocument(QStringLiteral("ReadMe.txt"), QStringLiteral("Can not find the Readme file "));
+}
+
+void OnlineServices::OpenChanges() {
+  links_.OpenDocument(QStringLiteral("ChangesLog.txt"), QStringLiteral("Can not find the file "));
+}
+
+void OnlineServices::MailBugReport() {
+  links_.Open(MailLink(settings_.Value(SettingKey::BugMail), QStringLiteral("Tallymarker Bug Report")));
+}
+
+void OnlineServices::MailSuggestion() {
+  links_.Open(MailLink(settings_.Value(SettingKey::SuggestMail),
+                       QStringLiteral("Suggest a feature for Tallymarker")));
 }
 
 void OnlineServices::OpenHomePage() {

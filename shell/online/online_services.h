@@ -91,6 +91,13 @@ class OnlineServices : public QObject {
   void VersionCheckRunning(bool running);
 
  private:
+  // The information menu's entries with what each does.
+  struct InformationCommands;
+
+  void OpenReadme();
+  void OpenChanges();
+  void MailBugReport();
+  void MailSuggestion();
   void ApplyOptions(bool withPassword);
   // Hands applied_ to the backend, once no check is running.
   void ApplyProxy();

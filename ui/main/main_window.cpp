@@ -40,16 +40,75 @@ namespace {
 // Set on a tool window once it has been placed beside the main window.
 constexpr char kPlacedProperty[] = "tallymarkerPlaced";
 
-template <typename Id, std::size_t N>
-void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Id, N>& table) {
-  for (const MenuEntry<Id>& entry : table.entries) {
+template <typename Entry, std::size_t N>
+void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Entry, N>& table) {
+  for (const Entry& entry : table.entries) {
     const QString caption = QString::fromLatin1(entry.caption);
     menu->AddItem(caption, caption);
     if (entry.checkable) menu->SetCheckable(MenuIndex(entry.id), true);
   }
 }
 
+// An entry of a menu the window runs: what a pick does, nothing for a separator.
+template <typename Id>
+struct CommandEntry {
+  Id id;
+  const char* caption;  // "-" is a separator
+  void (MainWindow::*run)();
+  bool checkable = false;
+};
+
+template <typename Id, std::size_t N>
+constexpr bool OnlySeparatorsDoNothing(const MenuTable<CommandEntry<Id>, N>& table) {
+  for (const CommandEntry<Id>& entry : table.entries) {
+    if (IsSeparator(entry.caption) != (entry.run == nullptr)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+// Adding an entry to one of these menus is its id and one row here.
+struct MainWindow::MenuTables {
+  // The main menu, which is also the tray icon's menu.
+  static constexpr MenuTable<CommandEntry<MainMenuEntry>, 9> kMain = {
+      "Main",
+      "mnuMainSub",
+      {{
+          {MainMenuEntry::ShowHide, "Show/Hide Tallymarker", &MainWindow::ToggleShown},
+          {MainMenuEntry::Separator1, "-", nullptr},
+          {MainMenuEntry::VariableList, "Variable List", &MainWindow::ToggleVariableList, true},
+          {MainMenuEntry::FunctionManager, "Custom Function Manager", &MainWindow::ToggleFunctionManager,
+           true},
+          {MainMenuEntry::Separator2, "-", nullptr},
+          {MainMenuEntry::Options, "Options...", &MainWindow::OptionsRequested},
+          {MainMenuEntry::About, "About", &MainWindow::AboutRequested},
+          {MainMenuEntry::Separator3, "-", nullptr},
+          {MainMenuEntry::Exit, "Exit", &MainWindow::ExitRequested},
+      }}};
+  static_assert(EntriesInIdOrder(kMain), "kMain lists the entries in the order of MainMenuEntry");
+  static_assert(OnlySeparatorsDoNothing(kMain));
+
+  // The "Clear others" menu of the control strip.
+  static constexpr MenuTable<CommandEntry<ClearOthersEntry>, 5> kClearOthers = {
+      "Clear others",
+      "mnuCO",
+      {{
+          {ClearOthersEntry::ExpressionList, "Clear Expression List", &MainWindow::ClearExpressionListAction},
+          {ClearOthersEntry::VariablesList, "Clear Variables List", &MainWindow::ClearVariablesListAction},
+          {ClearOthersEntry::HistoryList, "Clear History List", &MainWindow::ClearHistoryListAction},
+          {ClearOthersEntry::Separator, "-", nullptr},
+          {ClearOthersEntry::ClearAll, "Clear All", &MainWindow::ClearAll},
+      }}};
+  static_assert(EntriesInIdOrder(kClearOthers),
+                "kClearOthers lists the entries in the order of ClearOthersEntry");
+  static_assert(OnlySeparatorsDoNothing(kClearOthers));
+
+  template <typename Id, std::size_t N>
+  static void Run(MainWindow& window, const MenuTable<CommandEntry<Id>, N>& table, Id id) {
+    if (const auto run = table.entries[static_cast<std::size_t>(id)].run) (window.*run)();
+  }
+};
 
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -143,8 +202,8 @@ void MainWindow::BuildMenus() {
   };
   functionsMenu_ = menuNamed(QStringLiteral("BIFunctions"), QStringLiteral("mnuBIFunctions"));
   constantsMenu_ = menuNamed(QStringLiteral("Constants"), QStringLiteral("mnuConstants"));
-  clearOthersMenu_ = menuFor(kClearOthersMenu);
-  mainMenu_ = menuFor(kMainMenu);
+  clearOthersMenu_ = menuFor(MenuTables::kClearOthers);
+  mainMenu_ = menuFor(MenuTables::kMain);
   informationMenu_ = menuFor(kInformationMenu);
 }
 
@@ -307,7 +366,7 @@ void MainWindow::FillMenus() {
       if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
     });
   }
-  AddEntries(clearOthersMenu_, kClearOthersMenu);
+  AddEntries(clearOthersMenu_, MenuTables::kClearOthers);
   const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
   for (std::size_t c = 0; c < constants.size(); ++c) {
     toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
@@ -318,7 +377,7 @@ void MainWindow::FillMenus() {
         SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
     });
   }
-  AddEntries(mainMenu_, kMainMenu);
+  AddEntries(mainMenu_, MenuTables::kMain);
   AddEntries(informationMenu_, kInformationMenu);
   SetVersionCheckRunning(versionCheckRunning_);
 }
@@ -534,51 +593,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::RunMainMenu(MainMenuEntry entry) {
-  switch (entry) {
-    case MainMenuEntry::ShowHide:
-      ToggleShown();
-      break;
-    case MainMenuEntry::VariableList:
-      SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
-      break;
-    case MainMenuEntry::FunctionManager:
-      SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
-      break;
-    case MainMenuEntry::Options:
-      emit OptionsRequested();
-      break;
-    case MainMenuEntry::About:
-      emit AboutRequested();
-      break;
-    case MainMenuEntry::Exit:
-      emit ExitRequested();
-      break;
-    case MainMenuEntry::Separator1:
-    case MainMenuEntry::Separator2:
-    case MainMenuEntry::Separator3:
-      break;
-  }
+  MenuTables::Run(*this, MenuTables::kMain, entry);
 }
 
 void MainWindow::RunClearOthers(ClearOthersEntry entry) {
-  switch (entry) {
-    case ClearOthersEntry::ExpressionList:
-      ClearExpressionListAction();
-      break;
-    case ClearOthersEntry::VariablesList:
-      later_.Ensure(StartPart::ToolWindows);
-      emit ClearVariablesRequested(clearAllFlag_);
-      break;
-    case ClearOthersEntry::HistoryList:
-      ClearHistory();
-      emit ListCleared(ClearedList::History);
-      break;
-    case ClearOthersEntry::ClearAll:
-      this->ClearAll();
-      break;
-    case ClearOthersEntry::Separator:
-      break;
-  }
+  MenuTables::Run(*this, MenuTables::kClearOthers, entry);
+}
+
+void MainWindow::ToggleVariableList() {
+  SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
+}
+
+void MainWindow::ToggleFunctionManager() {
+  SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
+}
+
+void MainWindow::ClearVariablesListAction() {
+  later_.Ensure(StartPart::ToolWindows);
+  emit ClearVariablesRequested(clearAllFlag_);
+}
+
+void MainWindow::ClearHistoryListAction() {
+  ClearHistory();
+  emit ListCleared(ClearedList::History);
 }
 
 void MainWindow::SetVersionCheckRunning(bool running) {

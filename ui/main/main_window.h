@@ -151,6 +151,9 @@ class MainWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  // The tables of the menus the window runs itself.
+  struct MenuTables;
+
   void BuildCalculatorPanel();
   void BuildStateStrip();
   // The menus themselves, empty; FillMenus gives them their entries (StartPart::Menus).
@@ -168,7 +171,12 @@ class MainWindow : public QWidget {
   void ShowBase(engine::BaseView base);
   void ShowAnswerInBase(engine::BaseView base);
   void InsertAnswer();
+  // What the main menu's and the "Clear others" menu's entries do, as their tables name it.
+  void ToggleVariableList();
+  void ToggleFunctionManager();
   void ClearExpressionListAction();
+  void ClearVariablesListAction();
+  void ClearHistoryListAction();
   void ClearAll();
   EvaluationRecord LastEvaluation(const QString& input) const;
 
