@@ -2,14 +2,12 @@
 #include "shell/online/online_services.h"
 
 #include <QSettings>
-#include <QTimer>
 #include <array>
 #include <cstddef>
 #include <memory>
 #include <utility>
 
 #include "shell/settings.h"
-#include "toolkit/dialogs.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/main/catalogue.h"
@@ -20,7 +18,6 @@ namespace shell {
 namespace {
 
 const QString InformationTitle = QStringLiteral("Information");
-const QString ErrorTitle = QStringLiteral("Error");
 
 // Each entry in the menu's order, and nothing to do for exactly its separators.
 template <typename Entries>
@@ -69,11 +66,12 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
         OnlineBackend* backend = Backend();
         return backend ? &backend->Passwords() : nullptr;
       }),
-      password_(settings, store, passwords_) {
-  checkFailed_.setSingleShot(true);
-  checkFailed_.setInterval(0);
-  connect(&checkFailed_, &QTimer::timeout, this, [this] {
-    VersionFetched({false, {}, {}, QStringLiteral("the online module is missing")});
+      password_(settings, store, passwords_),
+      versionCheck_(window, settings, links_, [this] { return Backend(); }) {
+  connect(&versionCheck_, &VersionChecker::Running, this, &OnlineServices::VersionCheckRunning);
+  // A proxy changed during the check is handed on once it has ended.
+  connect(&versionCheck_, &VersionChecker::Running, this, [this](bool running) {
+    if (!running && proxyPending_ && !exiting_) ApplyProxy();
   });
   connect(&window_, &ui::MainWindow::OptionsRequested, this, &OnlineServices::OpenOptions);
   connect(&window_, &ui::MainWindow::InformationPicked, this, &OnlineServices::RunInformation);
@@ -81,6 +79,7 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
   connect(&window_, &ui::MainWindow::AboutRequested, this, &OnlineServices::ShowAbout);
   connect(&window_, &ui::MainWindow::HomePageRequested, this, &OnlineServices::OpenHomePage);
   connect(this, &OnlineServices::VersionCheckRunning, &window_, &ui::MainWindow::SetVersionCheckRunning);
+  connect(this, &OnlineServices::OptionsOpen, &window_, &ui::MainWindow::SetFormOptionState);
 
   connect(&password_, &ProxyPassword::Loaded, this, [this](const QString& password) {
     if (password != applied_.password) {
@@ -99,9 +98,7 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
 }
 
 OnlineServices::~OnlineServices() {
-  // The windows belong to the main window but call back here. However the options window goes,
-  // the tray listens again.
-  if (options_) window_.SetFormOptionState(false);
+  // The windows belong to the main window but call back here.
   delete options_.data();
   delete about_.data();
 }
@@ -119,10 +116,6 @@ OnlineBackend* OnlineServices::Backend() {
     if (backend_ && proxySet_) backend_->UseProxy(applied_);
   }
   return backend_.get();
-}
-
-bool OnlineServices::CheckRunning() const {
-  return checkFailed_.isActive() || (backend_ && backend_->FetchRunning());
 }
 
 void OnlineServices::Start() {
@@ -148,9 +141,7 @@ void OnlineServices::ApplyProxy() {
 void OnlineServices::PrepareForExit(int keyringWaitMs) {
   exiting_ = true;
   links_.PrepareForExit();
-  checkFailed_.stop();
-  if (backend_) backend_->AbortFetch();
-  emit VersionCheckRunning(false);
+  versionCheck_.Stop();
   if (options_) options_->close();
   if (about_) about_->close();
   // A password the keyring refused earlier may find it now; otherwise it ends with the session.
@@ -172,8 +163,10 @@ void OnlineServices::OpenOptions() {
   connect(options_, &QDialog::finished, this, [this] {
     options_->deleteLater();
     options_ = nullptr;
+    emit OptionsOpen(false);
   });
   options_->Open();
+  emit OptionsOpen(true);
 }
 
 void OnlineServices::ApplyOptions(bool withPassword) {
@@ -235,56 +228,8 @@ void OnlineServices::OpenHomePage() {
 }
 
 void OnlineServices::CheckNew() {
-  if (exiting_ || CheckRunning()) return;
-  const QString base = settings_.Value(SettingKey::VersionURL);
-  if (!WebAddress(base + QLatin1String(VersionDocumentPath))) {
-    links_.Notice(QStringLiteral("The address ") + base + QStringLiteral(" is not a web address!"),
-                  InformationTitle);
-    return;
-  }
-  if (ProxyWithoutPort(applied_)) {
-    links_.Notice(QStringLiteral("The port must be a number from 0 to 65535!\r\n"
-                                 "Tallymarker does not connect without the proxy it is set to use."),
-                  ErrorTitle);
-    return;
-  }
-  emit VersionCheckRunning(true);
-  OnlineBackend* backend = Backend();
-  if (!backend) {
-    checkFailed_.start();
-    return;
-  }
-  backend->StartVersionFetch(base, DefaultFetchDeadlineMs,
-                             [this](const FetchResult& result) { VersionFetched(result); });
-}
-
-void OnlineServices::VersionFetched(const FetchResult& result) {
-  emit VersionCheckRunning(false);
-  if (proxyPending_) ApplyProxy();
-  QString text;
-  if (result.ok) {
-    text = VersionTextFromDocument(result.body);
-  } else {
-    // The one message of a failed fetch; the version text is then empty.
-    links_.Notice(QStringLiteral("Some errors occurred when Tallymarker connected Internet!"), ErrorTitle);
-  }
-  switch (ClassifyVersion(text)) {
-    case VersionOutcome::Latest:
-      links_.Notice(QStringLiteral("This is the lastest version of Tallymarker!"), InformationTitle);
-      break;
-    case VersionOutcome::Unknown:
-      toolkit::ShowNotice(&window_, QStringLiteral("Can not get the information of the version!"), ErrorTitle,
-                          toolkit::Icon::Error);
-      break;
-    case VersionOutcome::Newer:
-      if (toolkit::Ask(&window_,
-                       QStringLiteral("The latest version of Tallymarker is [") + text +
-                           QStringLiteral("]\r\nUpgrade to the latest version now?"),
-                       QStringLiteral("Find new version"))) {
-        links_.OpenWebAddress(settings_.Value(SettingKey::DownloadURL));
-      }
-      break;
-  }
+  if (exiting_) return;
+  versionCheck_.Check(applied_);
 }
 
 }  // namespace shell
