@@ -28,8 +28,8 @@ namespace shell {
 
 namespace {
 
-// How long after start-up the tool windows, the tray icon and the online services come at the
-// latest, painted or not.
+// How long after start-up the start plan's parts (ui/main/start_parts.h) come at the latest,
+// painted or not.
 constexpr int kLatestServicesStartMs = 500;
 // A change of the window's settings is written this long after the last one, so that a window
 // dragged about is written once.

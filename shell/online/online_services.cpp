@@ -165,8 +165,8 @@ void OnlineServices::OpenOptions() {
     options_ = nullptr;
     emit OptionsOpen(false);
   });
-  options_->Open();
   emit OptionsOpen(true);
+  options_->Open();
 }
 
 void OnlineServices::ApplyOptions(bool withPassword) {
