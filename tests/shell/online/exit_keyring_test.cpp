@@ -26,12 +26,20 @@ class ExitKeyringTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void sessionEndWhileExitWaitsForTheKeyring();
+  void secondWayOutWhileTheFirstWaitsForTheKeyring_data();
+  void secondWayOutWhileTheFirstWaitsForTheKeyring();
 };
 
-// Exit waits for the keyring in an event loop of its own; the desktop's SIGTERM that arrives
-// meanwhile ends nothing a second time.
-void ExitKeyringTest::sessionEndWhileExitWaitsForTheKeyring() {
+void ExitKeyringTest::secondWayOutWhileTheFirstWaitsForTheKeyring_data() {
+  QTest::addColumn<bool>("exitFirst");
+  QTest::newRow("session end during Exit") << true;
+  QTest::newRow("Exit during the session end") << false;
+}
+
+// Exit and the session end wait for the keyring in an event loop of their own; the other way out
+// that arrives meanwhile (the desktop's SIGTERM, the Exit button) ends nothing a second time.
+void ExitKeyringTest::secondWayOutWhileTheFirstWaitsForTheKeyring() {
+  QFETCH(bool, exitFirst);
   gui_testing::ScriptedDialogs dialogs;
   QTemporaryDir dir;
   QSettings store(dir.filePath(QStringLiteral("Tallymarker.conf")), QSettings::IniFormat);
@@ -57,10 +65,22 @@ void ExitKeyringTest::sessionEndWhileExitWaitsForTheKeyring() {
   QVERIFY(watcher.IsInstalled());
   QObject::connect(&watcher, &shell::SessionEndWatcher::SessionEnding, &app, &shell::Application::EndSession);
   QSignalSpy ending(&watcher, &shell::SessionEndWatcher::SessionEnding);
-  QTimer::singleShot(200, &app, [] { std::raise(SIGTERM); });
-  QVERIFY(app.ExitTallymarker());
-  // The signal reached the program while Exit waited, not after it.
-  QCOMPARE(ending.count(), 1);
+  if (exitFirst) {
+    QTimer::singleShot(200, &app, [] { std::raise(SIGTERM); });
+    QVERIFY(app.ExitTallymarker());
+    // The signal reached the program while Exit waited, not after it.
+    QCOMPARE(ending.count(), 1);
+  } else {
+    bool exitAnswered = false;
+    QTimer::singleShot(200, &app, [&] {
+      QVERIFY(app.ExitTallymarker());
+      exitAnswered = true;
+    });
+    std::raise(SIGTERM);
+    QTRY_COMPARE_WITH_TIMEOUT(quits, 1, 10000);
+    // Exit came while the session end waited, not after it.
+    QVERIFY(exitAnswered);
+  }
   QCOMPARE(quits, 1);
   QVERIFY(!app.Window().isVisible());
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
