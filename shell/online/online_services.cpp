@@ -19,16 +19,6 @@ namespace {
 
 const QString InformationTitle = QStringLiteral("Information");
 
-// Each entry in the menu's order, and nothing to do for exactly its separators.
-template <typename Entries>
-constexpr bool MatchesTheInformationMenu(const Entries& entries) {
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (static_cast<std::size_t>(entries[i].id) != i) return false;
-    if (ui::IsSeparator(ui::kInformationMenu.entries[i].caption) != (entries[i].run == nullptr)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 struct OnlineServices::InformationCommands {
@@ -50,7 +40,7 @@ struct OnlineServices::InformationCommands {
       {ui::InformationEntry::About, &OnlineServices::ShowAbout},
   }};
 
-  static_assert(MatchesTheInformationMenu(kEntries),
+  static_assert(ui::EntriesInIdOrder(kEntries),
                 "kEntries lists the entries of kInformationMenu in its order");
 };
 

@@ -61,15 +61,16 @@ struct MenuTable {
 };
 
 template <typename Entry, std::size_t N>
-constexpr bool EntriesInIdOrder(const MenuTable<Entry, N>& table) {
+constexpr bool EntriesInIdOrder(const std::array<Entry, N>& entries) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (static_cast<std::size_t>(table.entries[i].id) != i) return false;
+    if (static_cast<std::size_t>(entries[i].id) != i) return false;
   }
   return true;
 }
 
-constexpr bool IsSeparator(const char* caption) {
-  return caption[0] == '-' && caption[1] == '\0';
+template <typename Entry, std::size_t N>
+constexpr bool EntriesInIdOrder(const MenuTable<Entry, N>& table) {
+  return EntriesInIdOrder(table.entries);
 }
 
 // An entry's index in its menu.

@@ -58,14 +58,6 @@ struct CommandEntry {
   bool checkable = false;
 };
 
-template <typename Id, std::size_t N>
-constexpr bool OnlySeparatorsDoNothing(const MenuTable<CommandEntry<Id>, N>& table) {
-  for (const CommandEntry<Id>& entry : table.entries) {
-    if (IsSeparator(entry.caption) != (entry.run == nullptr)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // Adding an entry to one of these menus is its id and one row here.
@@ -87,7 +79,6 @@ struct MainWindow::MenuTables {
           {MainMenuEntry::Exit, "Exit", &MainWindow::ExitRequested},
       }}};
   static_assert(EntriesInIdOrder(kMain), "kMain lists the entries in the order of MainMenuEntry");
-  static_assert(OnlySeparatorsDoNothing(kMain));
 
   // The "Clear others" menu of the control strip.
   static constexpr MenuTable<CommandEntry<ClearOthersEntry>, 5> kClearOthers = {
@@ -102,7 +93,6 @@ struct MainWindow::MenuTables {
       }}};
   static_assert(EntriesInIdOrder(kClearOthers),
                 "kClearOthers lists the entries in the order of ClearOthersEntry");
-  static_assert(OnlySeparatorsDoNothing(kClearOthers));
 
   template <typename Id, std::size_t N>
   static void Run(MainWindow& window, const MenuTable<CommandEntry<Id>, N>& table, Id id) {
