@@ -29,8 +29,8 @@ namespace shell {
 
 namespace {
 
-// How long after start-up the tool windows, the tray icon and the online services come at the
-// latest, painted or not.
+// How long after start-up the start plan's parts (ui/main/start_parts.h) come at the latest,
+// painted or not.
 constexpr int kLatestServicesStartMs = 500;
 // A change of the window's settings is written this long after the last one, so that a window
 // dragged about is written once.
@@ -77,7 +77,8 @@ void Application::StartApplication() {
   loadedFunctions_ = std::make_unique<names::LoadedFunctions>(
       names::CustomFunctionManager::LoadFunctions(*calculator_, paths_.functionFolder));
   StartSession();
-  window_->SetToolWindowsMaker([this] { MakeToolWindows(); });
+  window_->Later().Set(ui::StartPart::ToolWindows, [this] { BuildToolWindows(); });
+  window_->Later().Set(ui::StartPart::Services, [this] { BuildServices(); });
   // What the first screen does not show waits until it has been painted; the first input comes
   // after it, whenever it comes.
   qApp->installEventFilter(this);
@@ -112,9 +113,17 @@ void Application::MoveOldFunctionFolder() {
 }
 
 void Application::StartServices() {
-  if (servicesStarted_) return;
-  servicesStarted_ = true;
+  window_->Later().Ensure(ui::StartPart::Services);
+}
+
+bool Application::ServicesStarted() const {
+  return window_ && window_->Later().Made(ui::StartPart::Services);
+}
+
+void Application::BuildServices() {
   qApp->removeEventFilter(this);
+  // The main menu is the tray icon's menu, which some tray hosts read before it is shown.
+  window_->Later().Ensure(ui::StartPart::Menus);
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
@@ -126,9 +135,7 @@ void Application::StartServices() {
 }
 
 void Application::StartDeferred() {
-  window_->FinishStart();
-  MakeToolWindows();
-  StartServices();
+  window_->Later().RunAll();
   if (startTrimmed_) return;
   startTrimmed_ = true;
   // What the start itself set and placed is written at Exit as before; what changes from now on
@@ -140,27 +147,19 @@ void Application::StartDeferred() {
 }
 
 void Application::MakeToolWindows() {
-  if (variables_) return;
+  window_->Later().Ensure(ui::StartPart::ToolWindows);
+}
+
+void Application::BuildToolWindows() {
   // Both fill themselves from the engine and the loaded folder as they stand now.
   variables_ = new names::VariableListWindow(*calculator_, window_.get());
   manager_ = new names::CustomFunctionManager(*calculator_, paths_.functionFolder,
                                               std::move(*loadedFunctions_), window_.get());
   loadedFunctions_.reset();
-  window_->SetToolWindowsMaker({});
   AttachToolWindows(*window_, *variables_, *manager_);
   connect(variables_, &names::VariableListWindow::Cleared, this, [this] {
     if (session_) session_->VariablesCleared();
   });
-}
-
-names::VariableListWindow& Application::Variables() {
-  MakeToolWindows();
-  return *variables_;
-}
-
-names::CustomFunctionManager& Application::FunctionManager() {
-  MakeToolWindows();
-  return *manager_;
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
@@ -177,7 +176,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     // Input may reach an online service or the tray's menu: they come first. What reaches a tool
-    // window makes it first through the main window's maker.
+    // window makes it first through the window's start plan.
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
@@ -186,22 +185,12 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::InputMethod:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
-      if (!servicesStarted_) StartServices();
+      StartServices();
       break;
     default:
       break;
   }
   return QObject::eventFilter(watched, event);
-}
-
-TrayIcon& Application::Tray() {
-  StartServices();
-  return *tray_;
-}
-
-OnlineServices& Application::Online() {
-  StartServices();
-  return *online_;
 }
 
 void Application::StartSession() {
@@ -238,7 +227,8 @@ void Application::ConnectWindow() {
   // Once per user: a window that went away from its close box may look like a program that ended.
   connect(window, &ui::MainWindow::ClosedToTray, this, [this] {
     if (SwitchOn(settings_.Value(SettingKey::TrayMessageShown))) return;
-    Tray().SayStillRunning();
+    StartServices();
+    tray_->SayStillRunning();
     settings_.SetValue(SettingKey::TrayMessageShown, SwitchText(true));
     settings_.WriteValue(store_, SettingKey::TrayMessageShown);
   });
@@ -246,7 +236,7 @@ void Application::ConnectWindow() {
   // them: from the accessibility bus) starts them and is handed on; later they take it themselves.
   auto handOn = [this, window](auto signal, auto command) {
     connect(window, signal, this, [this, command](auto... arguments) {
-      if (servicesStarted_) return;
+      if (ServicesStarted()) return;
       StartServices();
       command(arguments...);
     });
@@ -333,9 +323,11 @@ void Application::SaveOrReport() {
 }
 
 bool Application::ExitTallymarker() {
-  if (ended_) return true;
+  if (leaving_) return true;
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
+  // From here on the way out is taken once, whatever comes while it waits for the keyring.
+  leaving_ = true;
   if (tray_) tray_->RemoveTrayIcon();
   if (online_) online_->PrepareForExit();
   SaveOrReport();
@@ -344,7 +336,7 @@ bool Application::ExitTallymarker() {
 }
 
 void Application::EndSession() {
-  if (ended_) return;
+  if (leaving_) return;
   if (starting_) {
     // A box of the start is open (the functions' folder): it goes now, and any later one of the
     // same start as it comes.
@@ -353,6 +345,7 @@ void Application::EndSession() {
     toolkit::DismissOpenBox();
     return;
   }
+  leaving_ = true;
   if (online_) online_->PrepareForExit();
   SaveOrReport();
   Quit();

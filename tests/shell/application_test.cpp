@@ -421,6 +421,7 @@ void ApplicationTest::trayTriggerShowsAndHides() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
+  app->StartServices();
   QCOMPARE(app->Tray().Icon().toolTip(), QStringLiteral("Tallymarker"));
   QCOMPARE(app->Tray().Icon().contextMenu(), w.MainMenu()->Menu());
   app->Tray().Activated(QSystemTrayIcon::Trigger);
@@ -439,6 +440,7 @@ void ApplicationTest::trayIgnoresClicksWhileGuarded() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
+  app->StartServices();
   w.SetFormOptionState(true);
   app->Tray().Activated(QSystemTrayIcon::Trigger);
   QVERIFY(w.isVisible());
@@ -482,6 +484,7 @@ void ApplicationTest::startupErrorNumbers() {
 void ApplicationTest::storedFunctionsDefinedBeforeFirstEvaluation() {
   QVERIFY(StoreHypotenuseFunction());
   auto app = Start();
+  app->MakeToolWindows();
   QVERIFY(!app->Variables().isVisible());
   QVERIFY(!app->FunctionManager().isVisible());
   QCOMPARE(app->FunctionManager().FunctionCount(), 1);
@@ -598,11 +601,14 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     QCOMPARE(app->FunctionManager().FunctionCount(), 1);
   } else if (command == QLatin1String("menu entry")) {
     // As the accessibility bus picks it: no input event comes first.
+    w.Later().Ensure(ui::StartPart::Menus);
+    QVERIFY(!app->ToolWindowsMade());
     w.MainMenu()->Action(ui::MenuIndex(ui::MainMenuEntry::FunctionManager))->trigger();
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->FunctionManager().isVisible());
     QVERIFY(w.Option(ui::PanelOption::FunctionManager));
   } else if (command == QLatin1String("tray entry")) {
+    app->StartServices();
     QMenu* menu = app->Tray().Icon().contextMenu();
     QVERIFY(!app->ToolWindowsMade());
     menu->actions().at(ui::MenuIndex(ui::MainMenuEntry::VariableList))->trigger();
@@ -646,6 +652,7 @@ void ApplicationTest::startBoxesComeBeforeTheManager() {
   QCOMPARE(dialogs_->Texts(), (QStringList{"Some errors occurred when Loading the Custom Function!",
                                            "The Expression List can not be Empty or only Note Line!"}));
   QVERIFY(!app->ToolWindowsMade());
+  app->MakeToolWindows();
   names::CustomFunctionManager& manager = app->FunctionManager();
   QCOMPARE(dialogs_->Texts().size(), 2);
   QCOMPARE(manager.FunctionCount(), 2);

@@ -121,11 +121,8 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   connect(cmdOK_, &QPushButton::clicked, this, &OptionsWindow::OkClicked);
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
-  connect(this, &QDialog::finished, this, [this] { owner_.SetFormOptionState(false); });
 }
 
-// A window closed in any way has finished; one destroyed with its owner must not call the owner,
-// which is then half destroyed.
 OptionsWindow::~OptionsWindow() = default;
 
 void OptionsWindow::Open() {
@@ -145,7 +142,6 @@ void OptionsWindow::Open() {
     const QSignalBlocker quiet(chkDegrees_);
     chkDegrees_->setChecked(openedDegrees_);
   }
-  owner_.SetFormOptionState(true);
 
   const QRect ownerFrame = owner_.frameGeometry();
   move(ownerFrame.center() - QPoint(width() / 2, height() / 2));

@@ -38,8 +38,8 @@ class OptionsWindow : public QDialog {
   OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool passwordKnown, Apply apply);
   ~OptionsWindow() override;
 
-  // Fills the fields from the settings, sets FormOptionState and shows the window
-  // application-modal, centred on the main window. Returns at once.
+  // Fills the fields from the settings and shows the window application-modal, centred on the
+  // main window. Returns at once.
   void Open();
   // The stored password arrived after the window opened; a password typed meanwhile stays.
   void PasswordLoaded(const QString& password);
