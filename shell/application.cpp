@@ -290,6 +290,11 @@ void Application::ApplyWindowSettings() {
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
 }
 
+// What GatherWindowSettings takes from the window.
+constexpr std::array kWindowSettings = {SettingKey::X,         SettingKey::Y,       SettingKey::EL,
+                                        SettingKey::IP,        SettingKey::SOT,     SettingKey::QR,
+                                        SettingKey::ListExtra, SettingKey::Degrees, SettingKey::SaveFolder};
+
 void Application::GatherWindowSettings() {
   if (PositionsReported()) {
     settings_.SetValue(SettingKey::X, FormatPosition(toolkit::PixelsToTwips(window_->x())));
@@ -312,12 +317,16 @@ bool Application::SaveSettings() {
 void Application::WriteChangedSettings() {
   if (ended_) return;
   GatherWindowSettings();
-  if (settings_.HasChanges()) SaveOrReport();
+  // Only what the window itself keeps: the options window's fields stay unwritten until its OK.
+  if (!settings_.WriteChanged(store_, kWindowSettings)) ReportUnsaved();
 }
 
 void Application::SaveOrReport() {
-  if (SaveSettings()) return;
-  // The program still ends; the terminal tells what was not kept.
+  if (!SaveSettings()) ReportUnsaved();
+}
+
+void Application::ReportUnsaved() {
+  // The program goes on, or still ends; the terminal tells what was not kept.
   qWarning("Tallymarker: the settings could not be written to %s: %s",
            qPrintable(ShownPath(store_.fileName())), qPrintable(settings_.WriteError()));
 }

@@ -117,6 +117,7 @@ class Application : public QObject {
   // Soon after a change, so that a run that ends without Exit (the display went away, taking the
   // program with it) keeps it.
   void WriteChangedSettings();
+  void ReportUnsaved();
   void Quit();
   void StartSession();
   // The documents of the folder earlier versions used go to the one used now, at the first start.

@@ -72,25 +72,21 @@ void AppSettings::SetValue(SettingKey key, const QString& text) {
   values_[Index(key)] = text;
 }
 
-bool AppSettings::HasChanges() const {
-  for (const SettingSpec& entry : kSettingTable) {
-    if (entry.key != SettingKey::Password && values_[Index(entry.key)] != stored_[Index(entry.key)])
-      return true;
-  }
-  return false;
+bool AppSettings::WriteChanged(QSettings& store) {
+  std::vector<SettingKey> keys;
+  for (const SettingSpec& entry : kSettingTable) keys.push_back(entry.key);
+  return WriteChanged(store, keys);
 }
 
-bool AppSettings::WriteChanged(QSettings& store) {
-  if (!LockFree(store)) return false;
+bool AppSettings::WriteChanged(QSettings& store, std::span<const SettingKey> keys) {
   std::vector<SettingKey> written;
-  for (const SettingSpec& entry : kSettingTable) {
+  for (SettingKey key : keys) {
     // The password never goes into the file; the keyring holds it.
-    if (entry.key == SettingKey::Password) continue;
-    const std::size_t i = Index(entry.key);
-    if (values_[i] == stored_[i]) continue;
-    store.setValue(SettingPath(entry.key), values_[i]);
-    written.push_back(entry.key);
+    if (key != SettingKey::Password && values_[Index(key)] != stored_[Index(key)]) written.push_back(key);
   }
+  if (written.empty()) return true;
+  if (!LockFree(store)) return false;
+  for (SettingKey key : written) store.setValue(SettingPath(key), values_[Index(key)]);
   return Sync(store, written);
 }
 

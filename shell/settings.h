@@ -127,8 +127,8 @@ class AppSettings {
   // The password is never written. False when the store could not be written (QSettings keeps the
   // first error it met, so a store that failed once goes on reporting it).
   bool WriteChanged(QSettings& store);
-  // Whether WriteChanged has anything to write.
-  bool HasChanges() const;
+  // The same for `keys` alone.
+  bool WriteChanged(QSettings& store, std::span<const SettingKey> keys);
   // The options window's OK and Default: writes State, Proxy, Remoteport and Username whether
   // changed or not. False when the store could not be written.
   bool WriteOptions(QSettings& store);

@@ -68,6 +68,7 @@ class ApplicationTest : public QObject {
   void firstInputComesAfterWhatItReaches();
   void servicesFollowTheFirstPaint();
   void windowIsFinishedAfterTheFirstPaint();
+  void windowChangesLeaveUnconfirmedOptionsUnwritten();
   void storedFunctionWorksBeforeTheManagerExists();
   void commandsMakeTheToolWindowsFirst_data();
   void commandsMakeTheToolWindowsFirst();
@@ -547,6 +548,23 @@ void ApplicationTest::windowIsFinishedAfterTheFirstPaint() {
   QCOMPARE(gui_testing::Find<QWidget>(&w, QStringLiteral("cmdFunction_0"))->toolTip(),
            QStringLiteral("sin(N): Returns the sine of the given angle."));
   QCOMPARE(w.windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+}
+
+void ApplicationTest::windowChangesLeaveUnconfirmedOptionsUnwritten() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY_WITH_TIMEOUT(app->ToolWindowsMade(), 400);
+  // An open options window holds its fields in the settings until OK or Cancel; a change of the
+  // window meanwhile writes the window's own settings and none of those.
+  app->Settings().SetValue(shell::SettingKey::Proxy, QStringLiteral("proxy.example"));
+  app->Settings().SetValue(shell::SettingKey::State, QStringLiteral("1"));
+  w.SetOption(ui::PanelOption::StayOnTop, true);
+  QTRY_COMPARE_WITH_TIMEOUT(Store().value(QStringLiteral("FormInfo/SOT")).toString(), QStringLiteral("1"),
+                            5000);
+  Store().sync();
+  QVERIFY(!Store().contains(QStringLiteral("Option/Proxy")));
+  QVERIFY(!Store().contains(QStringLiteral("Option/State")));
 }
 
 void ApplicationTest::storedFunctionWorksBeforeTheManagerExists() {
