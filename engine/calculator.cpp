@@ -5,6 +5,7 @@
 
 #include "engine/custom_functions.h"
 #include "engine/engine_state.h"
+#include "engine/normalize.h"
 #include "engine/variables.h"
 
 namespace engine {
@@ -50,6 +51,39 @@ Evaluation Calculator::Evaluate(std::string line, BaseView view, bool formatNega
 ResultTexts Calculator::EvaluateForDisplay(std::string line, BaseView view, bool formatNegative) {
   Enter();
   return engine::EvaluateForDisplay(std::move(line), view, formatNegative);
+}
+
+std::optional<std::string> Calculator::Preview(std::string line, BaseView view, bool formatNegative) {
+  if (line.size() > MaxPreviewLength) return std::nullopt;
+  if (TrimSpaces(std::string_view(line).substr(0, line.find('\''))).empty()) return std::nullopt;
+  EngineState& s = Enter();
+  // Everything an evaluation can change, so that putting it back leaves no trace.
+  const VariableTable variables = s.Variables;
+  const std::vector<double> arguments = s.ArgumentValues;
+  const double lastResult = s.LastResult;
+  const bool errorFlag = s.ErrorFlag;
+  const int errorCode = s.ErrorCode;
+  const std::string errorText = s.ErrorText;
+  const bool showBox = s.ShowErrorBox;
+  s.ShowErrorBox = false;
+  ResultTexts texts = engine::EvaluateForDisplay(std::move(line), view, formatNegative);
+  s.Variables = variables;
+  s.ArgumentValues = arguments;
+  s.LastResult = lastResult;
+  s.ErrorFlag = errorFlag;
+  s.ErrorCode = errorCode;
+  s.ErrorText = errorText;
+  s.ShowErrorBox = showBox;
+  s.CurrentExpression.Set({});
+  s.CurrentToken.clear();
+  s.TokenKind = TokenNone;
+  if (texts.Failed) return std::nullopt;
+  return std::move(texts.Display);
+}
+
+std::vector<LineToken> Calculator::Tokens(std::u16string_view line) const {
+  Enter();
+  return ScanLine(line);
 }
 
 BaseText Calculator::InBase(double value, const std::string& resultText, BaseView view, bool formatNegative) {

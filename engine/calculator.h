@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/base_view.h"
 #include "engine/errors.h"
 #include "engine/result_texts.h"
+#include "engine/tokens.h"
 
 namespace engine {
 
@@ -50,6 +52,13 @@ class Calculator {
   Evaluation Evaluate(std::string line, BaseView view, bool formatNegative);
   // The same texts without what a later base view needs, for a caller that shows them only.
   ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative);
+  // The answer `line` would give, with the engine left exactly as it was: no variable made or
+  // assigned, the last result kept, no error box. Nothing for a blank, note-only, failing or
+  // overlong line.
+  std::optional<std::string> Preview(std::string line, BaseView view, bool formatNegative);
+  static constexpr std::size_t MaxPreviewLength = 4096;
+  // The line's tokens as the engine reads them now (its variables and custom functions).
+  std::vector<LineToken> Tokens(std::u16string_view line) const;
   BaseText InBase(double value, const std::string& resultText, BaseView view, bool formatNegative);
 
   // Digits the answers are rounded to; -1 is off.
