@@ -25,6 +25,11 @@ class InputLine : public QLineEdit {
   // How many more characters fit when the selection is replaced.
   qsizetype Room() const;
 
+  // The answer the line would give, drawn muted at its right end while the text leaves room;
+  // empty draws nothing.
+  void SetPreview(const QString& answer, const QColor& colour);
+  QString Preview() const { return preview_; }
+
  signals:
   void EnterPressed();
   void HistoryUp();
@@ -33,6 +38,8 @@ class InputLine : public QLineEdit {
   void CopyAnswerRequested();
   // A paste did not fit and was cut at MaxLength.
   void PasteCut();
+  // Each time the area gets the focus.
+  void FocusGained();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +47,12 @@ class InputLine : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString preview_;
+  QColor previewColour_;
 };
 
 }  // namespace ui

@@ -156,6 +156,7 @@ void MainWindow::ConnectParts() {
     input_->setFocus();
   });
   connect(input_, &QLineEdit::textChanged, this, [this](const QString& text) { history_.TextChanged(text); });
+  connect(input_, &InputLine::FocusGained, this, &MainWindow::NeedInputAssist);
   connect(input_, &InputLine::HistoryUp, this, [this] {
     if (const auto line = history_.Older()) input_->setText(*line);
   });

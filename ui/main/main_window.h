@@ -16,6 +16,7 @@
 #include "ui/main/layout.h"
 #include "ui/main/panel_option.h"
 #include "ui/main/shortcuts.h"
+#include "ui/main/typing_aids.h"
 
 class QLabel;
 class QToolButton;
@@ -33,6 +34,7 @@ namespace ui {
 
 class ControlStrip;
 class ExpressionListPanel;
+class InputAssist;
 class InputLine;
 class InputPanel;
 class ResultDisplay;
@@ -95,6 +97,9 @@ class MainWindow : public QWidget {
   // "DEG" while degrees are on.
   void SetDegrees(bool degrees);
   bool Degrees() const;
+  // The help while typing; with every switch off the input area is a plain text box.
+  void SetTypingAids(const TypingAidSwitches& switches);
+  const TypingAidSwitches& TypingAids() const { return typingAids_; }
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
@@ -175,6 +180,8 @@ class MainWindow : public QWidget {
   void ClearExpressionListAction();
   void ClearAll();
   EvaluationRecord LastEvaluation(const QString& input) const;
+  // Made when the input area first gets the focus, and only while some typing aid is on.
+  void NeedInputAssist();
 
   engine::Calculator& engine_;
   InputHistory history_;
@@ -210,6 +217,8 @@ class MainWindow : public QWidget {
   QWidget* variableWindow_ = nullptr;
   QWidget* functionManager_ = nullptr;
   std::function<void()> makeToolWindows_;
+  TypingAidSwitches typingAids_;
+  InputAssist* inputAssist_ = nullptr;
 };
 
 }  // namespace ui

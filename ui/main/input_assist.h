@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Help while typing in txtIn: the engine's colours for the line, the bracket beside the caret and
+// its partner, and the answer before Enter. Made when the input area first gets the focus; every
+// evaluation still goes through the window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "engine/base_view.h"
+#include "ui/main/typing_aids.h"
+
+namespace engine {
+class Calculator;
+}
+
+namespace ui {
+
+class InputLine;
+
+class InputAssist : public QObject {
+  Q_OBJECT
+
+ public:
+  // The base view and "Format Negative" the answer before Enter is shown in.
+  using ViewOf = std::function<std::pair<engine::BaseView, bool>()>;
+
+  InputAssist(InputLine& input, engine::Calculator& engine, ViewOf view, QObject* parent = nullptr);
+  ~InputAssist() override;
+
+  void SetSwitches(const TypingAidSwitches& switches);
+  // Colours, brackets and the answer again, after something the line's reading depends on changed
+  // (a variable, a custom function, the base view).
+  void Refresh();
+
+  // A preview slower than this is dropped, and longer lines are not previewed again.
+  static constexpr qint64 PreviewBudgetNs = 4'000'000;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Recolour();
+  void UpdatePreview();
+
+  InputLine& input_;
+  engine::Calculator& engine_;
+  ViewOf view_;
+  TypingAidSwitches switches_;
+  TokenColours colours_;
+  // An input method is composing: the line is left exactly as it draws it.
+  bool composing_ = false;
+  bool sending_ = false;
+  bool formatted_ = false;  // formats are on the line now
+  // The length from which previews stopped being made, after one took too long; -1 for none.
+  qsizetype slowLength_ = -1;
+};
+
+}  // namespace ui
