@@ -138,6 +138,16 @@ void Calculator::RemoveFunction(std::string_view name) {
   RemoveCustomFunction(name);
 }
 
+std::vector<FunctionRecord> Calculator::Functions() const {
+  Enter();
+  std::vector<FunctionRecord> records;
+  // A removed function may leave its entry behind; only the names the table holds count.
+  for (const CustomFunctionEntry& entry : state_->CustomFunctions.Entries) {
+    if (FindCustomFunction(entry.Name) != 0) records.push_back({entry.Name, entry.ParameterText, entry.Description});
+  }
+  return records;
+}
+
 void Calculator::ClearVariables() {
   Enter();
   engine::ClearVariables();

@@ -28,6 +28,12 @@ struct VariableRecord {
   double Value = 0;
 };
 
+struct FunctionRecord {
+  std::string Name;
+  std::string ParameterText;
+  std::string Description;
+};
+
 // An answer shown in another base.
 struct BaseText {
   std::string Text;
@@ -76,6 +82,8 @@ class Calculator {
                         ErrorBox box = ErrorBox::Shown);
   bool HasFunction(std::string_view name) const;
   void RemoveFunction(std::string_view name);
+  // The custom functions in table order.
+  std::vector<FunctionRecord> Functions() const;
 
   void ClearVariables();
   // (name, value text) pairs in creation order.

@@ -9,6 +9,7 @@
 #include "engine/base_view.h"
 #include "main_window_fixture.h"
 #include "toolkit/contrast.h"
+#include "ui/main/completion.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/result_display.h"
@@ -73,12 +74,32 @@ class TypingAidsTest : public gui_testing::WindowTestCase {
   void theAnswerBeforeEnterChangesNothing();
   void theAnswerFollowsTheBaseView();
   void everySwitchOffIsThePlainArea();
+  void completionOffersNamesAfterAPause();
+  void tabAndAClickTakeTheName();
+  void enterEvaluatesTheTypedLine();
+  void escapeOnlyClosesTheList();
+  void typingOnLosesNoKey();
 
  private:
   ui::InputLine* Input() { return W().Input(); }
   void Type(const QString& text) {
     Input()->setFocus();
     QTest::keyClicks(Input(), text);
+  }
+  // The list under the input area, or nullptr while it is closed.
+  ui::CompletionList* List() {
+    auto* list = Input()->findChild<ui::CompletionList*>();
+    return list && list->isVisible() ? list : nullptr;
+  }
+  void NoPause() {
+    ui::TypingAidSwitches switches;
+    switches.completionDelay = 0;
+    W().SetTypingAids(switches);
+  }
+  QStringList Offered() {
+    QStringList names;
+    for (int i = 0; List() && i < List()->count(); ++i) names << List()->item(i)->text().section(u' ', 0, 0);
+    return names;
   }
   QColor ColourOf(TokenClass c) {
     return ui::ColoursFor(Input()->palette()).text[static_cast<std::size_t>(c)];
@@ -252,6 +273,104 @@ void TypingAidsTest::everySwitchOffIsThePlainArea() {
   QVERIFY(typed(true) != plain);
   // Off again, the area draws exactly as a plain one.
   QCOMPARE(typed(false), plain);
+}
+
+void TypingAidsTest::completionOffersNamesAfterAPause() {
+  gui_testing::WindowFixture& f = Fixture();
+  f.TypeLine(QStringLiteral("rate=5"));
+  QVERIFY(f.Engine().DefineFunction("ratio", "a,b", "a/b", "A over b", engine::ErrorBox::Quiet));
+  Type(QStringLiteral("r"));
+  QTest::qWait(500);
+  QVERIFY2(!List(), "one letter opens nothing");
+  QTest::keyClicks(Input(), QStringLiteral("a"));
+  QVERIFY(!List());  // not before the pause
+  QTRY_VERIFY_WITH_TIMEOUT(List() != nullptr, 2000);
+  QCOMPARE(Offered(),
+           (QStringList{QStringLiteral("radtoang"), QStringLiteral("rate"), QStringLiteral("ratio")}));
+  // Each with its description: the catalogue's, the engine's value, the custom function's.
+  QVERIFY(List()->item(0)->text().contains(QStringLiteral("Converts radians into angles.")));
+  QVERIFY(List()->item(1)->text().contains(QStringLiteral("= 5")));
+  QVERIFY(List()->item(2)->text().contains(QStringLiteral("a over b")));
+  // Typing on narrows the list at once; a word nothing begins with closes it.
+  QTest::keyClicks(Input(), QStringLiteral("ti"));
+  QCOMPARE(Offered(), QStringList{QStringLiteral("ratio")});
+  QTest::keyClicks(Input(), QStringLiteral("x"));
+  QVERIFY(!List());
+  // Ctrl+Space opens it at once, for any beginning.
+  Input()->clear();
+  QTest::keyClicks(Input(), QStringLiteral("p"));
+  QTest::keyClick(Input(), Qt::Key_Space, Qt::ControlModifier);
+  QVERIFY(List() != nullptr);
+  QVERIFY(Offered().contains(QStringLiteral("pi")));
+  QVERIFY(Offered().contains(QStringLiteral("perm")));
+  QCOMPARE(Input()->text(), QStringLiteral("p"));
+}
+
+void TypingAidsTest::tabAndAClickTakeTheName() {
+  NoPause();
+  Type(QStringLiteral("2*sq"));
+  QTRY_VERIFY_WITH_TIMEOUT(List() != nullptr, 2000);
+  QCOMPARE(Offered(), (QStringList{QStringLiteral("sqr"), QStringLiteral("sqrt")}));
+  QTest::keyClick(Input(), Qt::Key_Down);
+  QTest::keyClick(Input(), Qt::Key_Tab);
+  QCOMPARE(Input()->text(), QStringLiteral("2*sqrt("));
+  QCOMPARE(Input()->cursorPosition(), 7);
+  QVERIFY(!List());
+  QCOMPARE(QApplication::focusWidget(), Input());
+  // A variable is taken without a bracket, by a click.
+  Input()->clear();
+  Fixture().TypeLine(QStringLiteral("total=3"));
+  Type(QStringLiteral("1+to"));
+  QTRY_VERIFY_WITH_TIMEOUT(List() != nullptr, 2000);
+  QCOMPARE(Offered(), QStringList{QStringLiteral("total")});
+  QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(List()->item(0)).center());
+  QCOMPARE(Input()->text(), QStringLiteral("1+total"));
+}
+
+void TypingAidsTest::enterEvaluatesTheTypedLine() {
+  NoPause();
+  Fixture().TypeLine(QStringLiteral("ab=4"));
+  Type(QStringLiteral("ab"));
+  QTRY_VERIFY_WITH_TIMEOUT(List() != nullptr, 2000);
+  QCOMPARE(Offered(), (QStringList{QStringLiteral("ab"), QStringLiteral("abs")}));
+  QTest::keyClick(Input(), Qt::Key_Down);  // "abs" selected: still the typed line is evaluated
+  QTest::keyClick(Input(), Qt::Key_Return);
+  QVERIFY(!List());
+  QCOMPARE(Fixture().DisplayText().trimmed(), QStringLiteral("4"));
+  QCOMPARE(Input()->text(), QString());
+}
+
+void TypingAidsTest::escapeOnlyClosesTheList() {
+  NoPause();
+  Type(QStringLiteral("si"));
+  QTRY_VERIFY_WITH_TIMEOUT(List() != nullptr, 2000);
+  QTest::keyClick(Input(), Qt::Key_Escape);
+  QVERIFY(!List());
+  QCOMPARE(Input()->text(), QStringLiteral("si"));
+  // With no list open Escape is what it always was.
+  QTest::keyClick(Input(), Qt::Key_Escape);
+  QCOMPARE(Input()->text(), QStringLiteral("si Inf "));
+}
+
+void TypingAidsTest::typingOnLosesNoKey() {
+  const QString line = QStringLiteral("sqrt(16)+sinh(1)*rate-abs(-2) mod 3");
+  const auto typed = [&](bool completion) {
+    ui::TypingAidSwitches switches;
+    switches.on[static_cast<std::size_t>(ui::TypingAid::Completion)] = completion;
+    switches.completionDelay = 0;
+    W().SetTypingAids(switches);
+    Input()->clear();
+    Input()->setFocus();
+    // Key by key, the list given its chance to open after each.
+    for (const QChar c : line) {
+      QTest::keyClicks(Input(), QString(c));
+      QCoreApplication::processEvents();
+    }
+    return Input()->text();
+  };
+  Fixture().TypeLine(QStringLiteral("rate=2"));
+  QCOMPARE(typed(false), line);
+  QCOMPARE(typed(true), line);
 }
 
 QTEST_MAIN(TypingAidsTest)

@@ -5,20 +5,27 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <string>
 
 #include "engine/calculator.h"
+#include "ui/main/completion.h"
 #include "ui/main/input_line.h"
 
 namespace ui {
 
-InputAssist::InputAssist(InputLine& input, engine::Calculator& engine, ViewOf view, QObject* parent)
+InputAssist::InputAssist(InputLine& input, engine::Calculator& engine, ViewOf view, Insert insert,
+                         QObject* parent)
     : QObject(parent),
       input_(input),
       engine_(engine),
       view_(std::move(view)),
+      insert_(std::move(insert)),
       colours_(ColoursFor(input.palette())) {
   input_.installEventFilter(this);
+  completionTimer_.setSingleShot(true);
+  connect(&completionTimer_, &QTimer::timeout, this, [this] { OpenCompletion(false); });
+  connect(&input_, &QLineEdit::textEdited, this, &InputAssist::Edited);
   connect(&input_, &QLineEdit::textChanged, this, [this] {
     Recolour();
     UpdatePreview();
@@ -32,6 +39,8 @@ InputAssist::~InputAssist() = default;
 
 void InputAssist::SetSwitches(const TypingAidSwitches& switches) {
   switches_ = switches;
+  completionTimer_.setInterval(switches_.completionDelay);
+  if (!switches_[TypingAid::Completion]) CloseCompletion();
   Refresh();
 }
 
@@ -88,9 +97,108 @@ void InputAssist::UpdatePreview() {
   input_.SetPreview(shown, colours_.preview);
 }
 
+CompletionList* InputAssist::OpenList() const {
+  return completion_ && completion_->isVisible() ? completion_ : nullptr;
+}
+
+void InputAssist::Edited() {
+  if (!switches_[TypingAid::Completion] || composing_) return;
+  const QString text = input_.text();
+  const qsizetype start = WordStart(text, input_.cursorPosition());
+  const qsizetype length = start < 0 ? 0 : input_.cursorPosition() - start;
+  if (OpenList()) {
+    OpenCompletion(true);
+  } else if (length >= 2) {
+    completionTimer_.start();
+  } else {
+    completionTimer_.stop();
+  }
+}
+
+void InputAssist::OpenCompletion(bool always) {
+  completionTimer_.stop();
+  const QString text = input_.text();
+  const qsizetype start = WordStart(text, input_.cursorPosition());
+  const qsizetype length = start < 0 ? 0 : input_.cursorPosition() - start;
+  if (!input_.hasFocus() || (!always && length < 2)) {
+    CloseCompletion();
+    return;
+  }
+  const std::vector<Completion> found =
+      Matching(CompletionNames(engine_), QStringView(text).mid(start < 0 ? 0 : start, length));
+  if (found.empty()) {
+    CloseCompletion();
+    return;
+  }
+  if (!completion_) {
+    completion_ = new CompletionList(&input_);
+    connect(completion_, &CompletionList::Taken, this, &InputAssist::Take);
+  }
+  completion_->Show(found);
+}
+
+void InputAssist::CloseCompletion() {
+  completionTimer_.stop();
+  if (completion_) completion_->hide();
+}
+
+void InputAssist::Take(const Completion& completion) {
+  CloseCompletion();
+  const int caret = input_.cursorPosition();
+  const qsizetype start = WordStart(input_.text(), caret);
+  if (start >= 0) input_.setSelection(static_cast<int>(start), caret - static_cast<int>(start));
+  if (insert_) insert_(Inserted(completion), completion.function);
+}
+
+bool InputAssist::ListKey(QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Up:
+      completion_->Move(-1);
+      return true;
+    case Qt::Key_Down:
+      completion_->Move(1);
+      return true;
+    case Qt::Key_Tab:
+      if (const Completion* picked = completion_->Selected()) Take(*picked);
+      return true;
+    case Qt::Key_Escape:
+      CloseCompletion();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // The line is evaluated as it was typed.
+      CloseCompletion();
+      return false;
+    default:
+      return false;
+  }
+}
+
 bool InputAssist::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &input_) {
     switch (event->type()) {
+      case QEvent::ShortcutOverride: {
+        // While the list is open, Escape closes it instead of inserting " Inf ".
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (OpenList() && key->key() == Qt::Key_Escape) {
+          event->accept();
+          return true;
+        }
+        break;
+      }
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (switches_[TypingAid::Completion] && key->key() == Qt::Key_Space &&
+            key->modifiers() == Qt::ControlModifier) {
+          OpenCompletion(true);
+          return true;
+        }
+        if (OpenList() && key->modifiers() == Qt::NoModifier && ListKey(key)) return true;
+        break;
+      }
+      case QEvent::FocusOut:
+        CloseCompletion();
+        break;
       case QEvent::InputMethod:
         if (!sending_) {
           // Our formats would be taken for the input method's own, so none are sent while it

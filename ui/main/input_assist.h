@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 
 #include "engine/base_view.h"
@@ -17,6 +18,8 @@ class Calculator;
 
 namespace ui {
 
+class CompletionList;
+struct Completion;
 class InputLine;
 
 class InputAssist : public QObject {
@@ -26,7 +29,11 @@ class InputAssist : public QObject {
   // The base view and "Format Negative" the answer before Enter is shown in.
   using ViewOf = std::function<std::pair<engine::BaseView, bool>()>;
 
-  InputAssist(InputLine& input, engine::Calculator& engine, ViewOf view, QObject* parent = nullptr);
+  // Puts a picked name in place of the selection, as a function call (true) or as a token.
+  using Insert = std::function<void(const QString& text, bool function)>;
+
+  InputAssist(InputLine& input, engine::Calculator& engine, ViewOf view, Insert insert = {},
+              QObject* parent = nullptr);
   ~InputAssist() override;
 
   void SetSwitches(const TypingAidSwitches& switches);
@@ -37,16 +44,30 @@ class InputAssist : public QObject {
   // A preview slower than this is dropped, and longer lines are not previewed again.
   static constexpr qint64 PreviewBudgetNs = 4'000'000;
 
+  // The completion list while it is open, or nullptr.
+  CompletionList* OpenList() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Recolour();
   void UpdatePreview();
+  // After a key that changed the text: the list follows the word, or waits for the pause.
+  void Edited();
+  // `always`: Ctrl+Space, which opens the list for any beginning, however short.
+  void OpenCompletion(bool always);
+  void CloseCompletion();
+  void Take(const Completion& completion);
+  // Keys for the open list; true when the key was the list's.
+  bool ListKey(QKeyEvent* key);
 
   InputLine& input_;
   engine::Calculator& engine_;
   ViewOf view_;
+  Insert insert_;
+  CompletionList* completion_ = nullptr;
+  QTimer completionTimer_;
   TypingAidSwitches switches_;
   TokenColours colours_;
   // An input method is composing: the line is left exactly as it draws it.

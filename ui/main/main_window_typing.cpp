@@ -22,6 +22,7 @@ void MainWindow::NeedInputAssist() {
   if (inputAssist_ || !typingAids_.Any()) return;
   inputAssist_ = new InputAssist(
       *input_, engine_, [this] { return std::pair(display_->SelectedBase(), display_->FormatNegative()); },
+      [this](const QString& text, bool function) { function ? InsertFunction(text) : InsertToken(text); },
       this);
   // The answer before Enter is shown in the view chosen for the answers.
   connect(display_, &ResultDisplay::BaseChosen, inputAssist_, &InputAssist::Refresh);
