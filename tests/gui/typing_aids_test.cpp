@@ -74,6 +74,8 @@ class TypingAidsTest : public gui_testing::WindowTestCase {
   void theAnswerBeforeEnterChangesNothing();
   void theAnswerFollowsTheBaseView();
   void everySwitchOffIsThePlainArea();
+  void theWordBeforeTheCaret_data();
+  void theWordBeforeTheCaret();
   void completionOffersNamesAfterAPause();
   void tabAndAClickTakeTheName();
   void enterEvaluatesTheTypedLine();
@@ -273,6 +275,28 @@ void TypingAidsTest::everySwitchOffIsThePlainArea() {
   QVERIFY(typed(true) != plain);
   // Off again, the area draws exactly as a plain one.
   QCOMPARE(typed(false), plain);
+}
+
+void TypingAidsTest::theWordBeforeTheCaret_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("caret");
+  QTest::addColumn<int>("start");  // -1: no name ends at the caret
+  QTest::newRow("a name") << "2*sqr" << 5 << 2;
+  QTest::newRow("with digits and _") << "x_1" << 3 << 0;
+  QTest::newRow("inside a name") << "sqrt" << 2 << -1;
+  QTest::newRow("after a bracket") << "sin(" << 4 << -1;
+  QTest::newRow("a number") << "12" << 2 << -1;
+  QTest::newRow("an exponent") << "1e" << 2 << -1;
+  QTest::newRow("a base literal") << "$hff" << 4 << -1;
+  QTest::newRow("the start") << "ab" << 0 << -1;
+  QTest::newRow("before a space") << "ab c" << 2 << 0;
+}
+
+void TypingAidsTest::theWordBeforeTheCaret() {
+  QFETCH(QString, text);
+  QFETCH(int, caret);
+  QFETCH(int, start);
+  QCOMPARE(ui::WordStart(text, caret), start);
 }
 
 void TypingAidsTest::completionOffersNamesAfterAPause() {
