@@ -143,7 +143,8 @@ std::vector<FunctionRecord> Calculator::Functions() const {
   std::vector<FunctionRecord> records;
   // A removed function may leave its entry behind; only the names the table holds count.
   for (const CustomFunctionEntry& entry : state_->CustomFunctions.Entries) {
-    if (FindCustomFunction(entry.Name) != 0) records.push_back({entry.Name, entry.ParameterText, entry.Description});
+    if (FindCustomFunction(entry.Name) != 0)
+      records.push_back({entry.Name, entry.ParameterText, entry.Description});
   }
   return records;
 }

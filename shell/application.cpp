@@ -2,14 +2,14 @@
 #include "shell/application.h"
 
 #include <malloc.h>
-#include <algorithm>
-#include <array>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 
 #include "documents/function_documents.h"
 #include "engine/calculator.h"
@@ -296,8 +296,8 @@ QPoint Application::PlaceFromSettings() const {
 namespace {
 
 // The typing aids' switches, in the order of ui::TypingAid.
-constexpr std::array kTypingAidKeys = {SettingKey::InputColours, SettingKey::MatchBrackets, SettingKey::Completion,
-                                       SettingKey::AnswerPreview};
+constexpr std::array kTypingAidKeys = {SettingKey::InputColours, SettingKey::MatchBrackets,
+                                       SettingKey::Completion, SettingKey::AnswerPreview};
 static_assert(kTypingAidKeys.size() == ui::TypingAidCount);
 
 }  // namespace
@@ -306,8 +306,10 @@ void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
   ui::TypingAidSwitches aids;
-  for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i) aids.on[i] = SwitchOn(settings_.Value(kTypingAidKeys[i]));
-  aids.completionDelay = static_cast<int>(std::clamp(LeadingNumber(settings_.Value(SettingKey::CompletionDelay)), 0.0, 5000.0));
+  for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
+    aids.on[i] = SwitchOn(settings_.Value(kTypingAidKeys[i]));
+  aids.completionDelay =
+      static_cast<int>(std::clamp(LeadingNumber(settings_.Value(SettingKey::CompletionDelay)), 0.0, 5000.0));
   window_->SetTypingAids(aids);
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));

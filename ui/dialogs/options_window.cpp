@@ -43,7 +43,8 @@ struct TypingAidBox {
 // In the order of ui::TypingAid.
 constexpr std::array<TypingAidBox, ui::TypingAidCount> kTypingAidBoxes = {{
     {"chkInputColours", QT_TRANSLATE_NOOP("OptionsWindow", "Colour the input"),
-     QT_TRANSLATE_NOOP("OptionsWindow", "Numbers, operators, functions, variables and constants each in a colour")},
+     QT_TRANSLATE_NOOP("OptionsWindow",
+                       "Numbers, operators, functions, variables and constants each in a colour")},
     {"chkMatchBrackets", QT_TRANSLATE_NOOP("OptionsWindow", "Match brackets"),
      QT_TRANSLATE_NOOP("OptionsWindow", "Marks the bracket beside the cursor and its partner")},
     {"chkCompletion", QT_TRANSLATE_NOOP("OptionsWindow", "Complete names"),

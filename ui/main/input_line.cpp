@@ -145,7 +145,8 @@ void InputLine::paintEvent(QPaintEvent* event) {
   if (preview_.isEmpty()) return;
   QStyleOptionFrame option;
   initStyleOption(&option);
-  const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
+  const QRect area =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
   const QString shown = QStringLiteral("= ") + preview_;
   const QFontMetrics metrics(font());
   const int width = metrics.horizontalAdvance(shown);
