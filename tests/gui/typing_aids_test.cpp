@@ -320,6 +320,12 @@ void TypingAidsTest::completionOffersNamesAfterAPause() {
   QCOMPARE(Offered(), QStringList{QStringLiteral("ratio")});
   QTest::keyClicks(Input(), QStringLiteral("x"));
   QVERIFY(!List());
+  // A key that ends the word closes it too.
+  Input()->clear();
+  QTest::keyClicks(Input(), QStringLiteral("sq"));
+  QTRY_VERIFY_WITH_TIMEOUT(List() != nullptr, 2000);
+  QTest::keyClicks(Input(), QStringLiteral("("));
+  QVERIFY(!List());
   // Ctrl+Space opens it at once, for any beginning.
   Input()->clear();
   QTest::keyClicks(Input(), QStringLiteral("p"));

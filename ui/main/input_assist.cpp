@@ -101,13 +101,17 @@ CompletionList* InputAssist::OpenList() const {
   return completion_ && completion_->isVisible() ? completion_ : nullptr;
 }
 
+std::pair<qsizetype, qsizetype> InputAssist::TypedWord() const {
+  const qsizetype start = WordStart(input_.text(), input_.cursorPosition());
+  return {start < 0 ? input_.cursorPosition() : start, start < 0 ? 0 : input_.cursorPosition() - start};
+}
+
 void InputAssist::Edited() {
   if (!switches_[TypingAid::Completion] || composing_) return;
-  const QString text = input_.text();
-  const qsizetype start = WordStart(text, input_.cursorPosition());
-  const qsizetype length = start < 0 ? 0 : input_.cursorPosition() - start;
+  const qsizetype length = TypedWord().second;
   if (OpenList()) {
-    OpenCompletion(true);
+    // The open list follows the word at once, and closes when a key ends it.
+    length > 0 ? OpenCompletion(true) : CloseCompletion();
   } else if (length >= 2) {
     completionTimer_.start();
   } else {
@@ -117,15 +121,13 @@ void InputAssist::Edited() {
 
 void InputAssist::OpenCompletion(bool always) {
   completionTimer_.stop();
-  const QString text = input_.text();
-  const qsizetype start = WordStart(text, input_.cursorPosition());
-  const qsizetype length = start < 0 ? 0 : input_.cursorPosition() - start;
+  const auto [start, length] = TypedWord();
   if (!input_.hasFocus() || (!always && length < 2)) {
     CloseCompletion();
     return;
   }
   const std::vector<Completion> found =
-      Matching(CompletionNames(engine_), QStringView(text).mid(start < 0 ? 0 : start, length));
+      Matching(CompletionNames(engine_), QStringView(input_.text()).mid(start, length));
   if (found.empty()) {
     CloseCompletion();
     return;
@@ -144,9 +146,8 @@ void InputAssist::CloseCompletion() {
 
 void InputAssist::Take(const Completion& completion) {
   CloseCompletion();
-  const int caret = input_.cursorPosition();
-  const qsizetype start = WordStart(input_.text(), caret);
-  if (start >= 0) input_.setSelection(static_cast<int>(start), caret - static_cast<int>(start));
+  const auto [start, length] = TypedWord();
+  input_.setSelection(static_cast<int>(start), static_cast<int>(length));
   if (insert_) insert_(Inserted(completion), completion.function);
 }
 

@@ -55,6 +55,8 @@ class InputAssist : public QObject {
   void UpdatePreview();
   // After a key that changed the text: the list follows the word, or waits for the pause.
   void Edited();
+  // Where the name being typed begins and how long it is; empty at the caret when there is none.
+  std::pair<qsizetype, qsizetype> TypedWord() const;
   // `always`: Ctrl+Space, which opens the list for any beginning, however short.
   void OpenCompletion(bool always);
   void CloseCompletion();
