@@ -157,7 +157,6 @@ std::vector<LineToken> ScanLine(std::u16string_view line) {
 }
 
 BracketMarks MatchBracket(const std::vector<LineToken>& tokens, std::u16string_view line, std::size_t caret) {
-  BracketMarks marks;
   std::vector<std::size_t> open;  // positions of the brackets still open
   std::vector<std::pair<std::size_t, std::size_t>> pairs;
   std::vector<std::size_t> unmatched;
@@ -182,7 +181,7 @@ BracketMarks MatchBracket(const std::vector<LineToken>& tokens, std::u16string_v
       if (at == u) return {at, NoBracket};
     }
   }
-  return marks;
+  return {};
 }
 
 }  // namespace engine

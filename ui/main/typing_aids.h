@@ -30,10 +30,10 @@ struct TypingAidSwitches {
 // The colours of one palette: every token class's text colour at least 4.5:1 against the input
 // area's background, and the marks of a matched and of an unmatched bracket.
 struct TokenColours {
-  std::array<QColor, 11> text;  // by engine::TokenClass
-  QColor matched;               // background of a bracket and its partner
-  QColor unmatched;             // text and underline of a bracket with no partner
-  QColor preview;               // the answer before Enter, muted but still legible
+  std::array<QColor, static_cast<std::size_t>(engine::TokenClass::Other) + 1> text;  // by engine::TokenClass
+  QColor matched;    // background of a bracket and its partner
+  QColor unmatched;  // text and underline of a bracket with no partner
+  QColor preview;    // the answer before Enter, muted but still legible
 };
 TokenColours ColoursFor(const QPalette& palette);
 
