@@ -74,6 +74,7 @@ class TypingAidsTest : public gui_testing::WindowTestCase {
   void theAnswerBeforeEnterChangesNothing();
   void theAnswerFollowsTheBaseView();
   void everySwitchOffIsThePlainArea();
+  void editingWorksAsInAPlainArea();
   void theWordBeforeTheCaret_data();
   void theWordBeforeTheCaret();
   void completionOffersNamesAfterAPause();
@@ -275,6 +276,28 @@ void TypingAidsTest::everySwitchOffIsThePlainArea() {
   QVERIFY(typed(true) != plain);
   // Off again, the area draws exactly as a plain one.
   QCOMPARE(typed(false), plain);
+}
+
+// The formats come as input-method events: undo, selection and the caret must not notice them.
+void TypingAidsTest::editingWorksAsInAPlainArea() {
+  const auto edited = [this](bool on) {
+    ui::TypingAidSwitches switches;
+    switches.on.fill(on);
+    W().SetTypingAids(switches);
+    Input()->clear();
+    Type(QStringLiteral("sin(2)+"));
+    QTest::keyClick(Input(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(Input(), Qt::Key_Left, Qt::ShiftModifier);
+    const QString selected = Input()->selectedText();
+    QTest::keyClicks(Input(), QStringLiteral("3)*"));
+    const QString typed = Input()->text();
+    QTest::keyClick(Input(), Qt::Key_Z, Qt::ControlModifier);
+    return QStringList{selected, typed, Input()->text(), QString::number(Input()->cursorPosition()),
+                       QString::number(Input()->isUndoAvailable())};
+  };
+  const QStringList plain = edited(false);
+  QCOMPARE(plain.at(0), QStringLiteral(")+"));
+  QCOMPARE(edited(true), plain);
 }
 
 void TypingAidsTest::theWordBeforeTheCaret_data() {
