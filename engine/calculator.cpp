@@ -66,18 +66,25 @@ std::optional<std::string> Calculator::Preview(std::string line, BaseView view, 
   const std::string errorText = s.ErrorText;
   const bool showBox = s.ShowErrorBox;
   s.ShowErrorBox = false;
-  ResultTexts texts = engine::EvaluateForDisplay(std::move(line), view, formatNegative);
-  s.Variables = variables;
-  s.ArgumentValues = arguments;
-  s.LastResult = lastResult;
-  s.ErrorFlag = errorFlag;
-  s.ErrorCode = errorCode;
-  s.ErrorText = errorText;
+  const auto evaluate = [&](std::string text) {
+    ResultTexts texts = engine::EvaluateForDisplay(std::move(text), view, formatNegative);
+    s.Variables = variables;
+    s.ArgumentValues = arguments;
+    s.LastResult = lastResult;
+    s.ErrorFlag = errorFlag;
+    s.ErrorCode = errorCode;
+    s.ErrorText = errorText;
+    s.CurrentExpression.Set({});
+    s.CurrentToken.clear();
+    s.TokenKind = TokenNone;
+    return texts;
+  };
+  ResultTexts texts = evaluate(line);
+  // A line whose answer changes from one evaluation to the next (rnd, or a custom function that
+  // calls it) has no answer to show before Enter.
+  const bool steady = !texts.Failed && evaluate(std::move(line)).Display == texts.Display;
   s.ShowErrorBox = showBox;
-  s.CurrentExpression.Set({});
-  s.CurrentToken.clear();
-  s.TokenKind = TokenNone;
-  if (texts.Failed) return std::nullopt;
+  if (!steady) return std::nullopt;
   return std::move(texts.Display);
 }
 

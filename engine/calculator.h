@@ -60,7 +60,7 @@ class Calculator {
   ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative);
   // The answer `line` would give, with the engine left exactly as it was: no variable made or
   // assigned, the last result kept, no error box. Nothing for a blank, note-only, failing or
-  // overlong line.
+  // overlong line, nor for one whose answer is random.
   std::optional<std::string> Preview(std::string line, BaseView view, bool formatNegative);
   static constexpr std::size_t MaxPreviewLength = 4096;
   // The line's tokens as the engine reads them now (its variables and custom functions).

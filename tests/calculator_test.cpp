@@ -159,6 +159,8 @@ TEST(Calculator, APreviewChangesNothing) {
       {"", std::nullopt},
       {"   ' only a note", std::nullopt},
       {"2*3 ' with a note", "6"},
+      {"rnd(1000000)", std::nullopt},  // a random answer would differ after Enter
+      {"sqrt(rnd(1000000)+1)>0", "-1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(calculator.Preview(c.line, BaseView::Decimal, false), c.shown) << c.line;
