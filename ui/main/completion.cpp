@@ -28,7 +28,7 @@ bool IsNameChar(QChar c) {
 
 }  // namespace
 
-std::vector<Completion> CompletionNames(const engine::Calculator& engine) {
+std::vector<Completion> CompletionNames(const engine::Calculator& engine, const FunctionDescriber& describe) {
   std::vector<Completion> names;
   for (const CatalogueCategory& category : FunctionCatalogue()) {
     for (const CatalogueItem& item : category.items) {
@@ -44,7 +44,10 @@ std::vector<Completion> CompletionNames(const engine::Calculator& engine) {
   }
   for (const engine::FunctionRecord& f : engine.Functions()) {
     const QString name = QString::fromStdString(f.Name);
-    const QString description = QString::fromStdString(f.Description);
+    // The engine keeps the description lower-cased; the document has it as it was typed.
+    QString description = describe ? describe(name) : QString();
+    if (description.isEmpty()) description = QString::fromStdString(f.Description);
+    description = description.replace(QLatin1String(CrLf), QStringLiteral(" ")).trimmed();
     names.push_back({name,
                      QCoreApplication::translate("Completion", "Custom function %1(%2)")
                              .arg(name, QString::fromStdString(f.ParameterText)) +

@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -19,8 +20,12 @@ struct Completion {
   bool function = false;  // taken with its opening bracket
 };
 
+// A custom function's description as its document gives it; empty when none is known.
+using FunctionDescriber = std::function<QString(const QString& name)>;
+
 // Every name the engine reads now, sorted by name.
-std::vector<Completion> CompletionNames(const engine::Calculator& engine);
+std::vector<Completion> CompletionNames(const engine::Calculator& engine,
+                                        const FunctionDescriber& describe = {});
 // The names that begin with `prefix`, case aside.
 std::vector<Completion> Matching(const std::vector<Completion>& names, QStringView prefix);
 // Where the name that ends at `caret` begins, or -1 when no name ends there.

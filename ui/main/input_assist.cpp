@@ -127,7 +127,7 @@ void InputAssist::OpenCompletion(bool always) {
     return;
   }
   const std::vector<Completion> found =
-      Matching(CompletionNames(engine_), QStringView(input_.text()).mid(start, length));
+      Matching(CompletionNames(engine_, describe_), QStringView(input_.text()).mid(start, length));
   if (found.empty()) {
     CloseCompletion();
     return;

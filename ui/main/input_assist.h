@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/base_view.h"
+#include "ui/main/completion.h"
 #include "ui/main/typing_aids.h"
 
 namespace engine {
@@ -18,8 +19,6 @@ class Calculator;
 
 namespace ui {
 
-class CompletionList;
-struct Completion;
 class InputLine;
 
 class InputAssist : public QObject {
@@ -37,6 +36,7 @@ class InputAssist : public QObject {
   ~InputAssist() override;
 
   void SetSwitches(const TypingAidSwitches& switches);
+  void SetFunctionDescriber(FunctionDescriber describe) { describe_ = std::move(describe); }
   // Colours, brackets and the answer again, after something the line's reading depends on changed
   // (a variable, a custom function, the base view).
   void Refresh();
@@ -68,6 +68,7 @@ class InputAssist : public QObject {
   engine::Calculator& engine_;
   ViewOf view_;
   Insert insert_;
+  FunctionDescriber describe_;
   CompletionList* completion_ = nullptr;
   QTimer completionTimer_;
   TypingAidSwitches switches_;

@@ -100,6 +100,8 @@ class MainWindow : public QWidget {
   // The help while typing; with every switch off the input area is a plain text box.
   void SetTypingAids(const TypingAidSwitches& switches);
   const TypingAidSwitches& TypingAids() const { return typingAids_; }
+  // Where the completion list finds a custom function's description as its document has it.
+  void SetFunctionDescriber(std::function<QString(const QString& name)> describe);
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
@@ -219,6 +221,7 @@ class MainWindow : public QWidget {
   std::function<void()> makeToolWindows_;
   TypingAidSwitches typingAids_;
   InputAssist* inputAssist_ = nullptr;
+  std::function<QString(const QString& name)> describeFunction_;
 };
 
 }  // namespace ui

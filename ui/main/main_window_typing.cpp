@@ -18,6 +18,11 @@ void MainWindow::SetTypingAids(const TypingAidSwitches& switches) {
   }
 }
 
+void MainWindow::SetFunctionDescriber(std::function<QString(const QString& name)> describe) {
+  describeFunction_ = std::move(describe);
+  if (inputAssist_) inputAssist_->SetFunctionDescriber(describeFunction_);
+}
+
 void MainWindow::NeedInputAssist() {
   if (inputAssist_ || !typingAids_.Any()) return;
   inputAssist_ = new InputAssist(
@@ -27,6 +32,7 @@ void MainWindow::NeedInputAssist() {
   // The answer before Enter is shown in the view chosen for the answers.
   connect(display_, &ResultDisplay::BaseChosen, inputAssist_, &InputAssist::Refresh);
   connect(display_, &ResultDisplay::FormatNegativeToggled, inputAssist_, &InputAssist::Refresh);
+  inputAssist_->SetFunctionDescriber(describeFunction_);
   inputAssist_->SetSwitches(typingAids_);
 }
 
