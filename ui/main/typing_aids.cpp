@@ -2,6 +2,7 @@
 #include "ui/main/typing_aids.h"
 
 #include <QTextCharFormat>
+#include <cmath>
 
 #include "toolkit/contrast.h"
 
@@ -10,7 +11,7 @@ namespace ui {
 namespace {
 
 QColor Mix(const QColor& a, const QColor& b, double share) {
-  const auto channel = [share](int x, int y) { return static_cast<int>(x + (y - x) * share + 0.5); };
+  const auto channel = [share](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * share)); };
   return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
 }
 
