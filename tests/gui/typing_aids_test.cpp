@@ -2,6 +2,7 @@
 // The input area's help while typing, with real keys: the engine's colours on lines of every
 // kind, the bracket beside the caret and its partner, an input method left to compose, the
 // answer before Enter that changes nothing, and the area as it was with every switch off.
+#include <QComboBox>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QtTest>
@@ -256,6 +257,16 @@ void TypingAidsTest::theAnswerFollowsTheBaseView() {
   QCOMPARE(Input()->Preview(), QStringLiteral("$HFF"));
   QTest::mouseClick(Fixture().Control(QStringLiteral("OptBaseNum_1")), Qt::LeftButton);
   QCOMPARE(Input()->Preview(), QStringLiteral("255"));
+  // The rounding and the angle unit, chosen while the line stands, show at once.
+  Input()->setText(QStringLiteral("1/3+arcsin(1)"));
+  QCOMPARE(Input()->Preview(), QStringLiteral("1.90412966012823"));
+  auto* rounding = Fixture().Control<QComboBox>(QStringLiteral("comApproximateBit"));
+  rounding->setFocus();
+  QTest::keyClick(rounding, Qt::Key_Down);  // 0 places
+  QTest::keyClick(rounding, Qt::Key_Down);  // 1 place
+  QCOMPARE(Input()->Preview(), QStringLiteral("1.9"));
+  W().SetDegrees(true);
+  QCOMPARE(Input()->Preview(), QStringLiteral("90.3"));
   // Too long a line is not previewed.
   Input()->setText(QString(4097, u'1'));
   QCOMPARE(Input()->Preview(), QString());

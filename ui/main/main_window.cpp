@@ -26,6 +26,7 @@
 #include "ui/main/catalogue.h"
 #include "ui/main/control_strip.h"
 #include "ui/main/expression_list.h"
+#include "ui/main/input_assist.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/layout.h"
@@ -431,6 +432,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::SetDegrees(bool degrees) {
   engine_.SetDegrees(degrees);
   display_->ShowDegrees(degrees);
+  if (inputAssist_) inputAssist_->Refresh();
   emit SettingsChanged();
 }
 

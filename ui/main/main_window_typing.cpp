@@ -2,6 +2,7 @@
 // The main window's side of the help while typing: its switches, and the helper made on the
 // input area's first focus.
 #include "engine/calculator.h"
+#include "ui/main/control_strip.h"
 #include "ui/main/input_assist.h"
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
@@ -32,6 +33,8 @@ void MainWindow::NeedInputAssist() {
   // The answer before Enter is shown in the view chosen for the answers.
   connect(display_, &ResultDisplay::BaseChosen, inputAssist_, &InputAssist::Refresh);
   connect(display_, &ResultDisplay::FormatNegativeToggled, inputAssist_, &InputAssist::Refresh);
+  // After the window's own handler has given the engine the new rounding.
+  connect(strip_, &ControlStrip::RoundingChosen, inputAssist_, &InputAssist::Refresh);
   inputAssist_->SetFunctionDescriber(describeFunction_);
   inputAssist_->SetSwitches(typingAids_);
 }
