@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 
 #include "documents/function_documents.h"
 #include "engine/calculator.h"
@@ -277,9 +279,24 @@ QPoint Application::PlaceFromSettings() const {
   return at;
 }
 
+namespace {
+
+// The typing aids' switches, in the order of ui::TypingAid.
+constexpr std::array kTypingAidKeys = {SettingKey::InputColours, SettingKey::MatchBrackets,
+                                       SettingKey::Completion, SettingKey::AnswerPreview};
+static_assert(kTypingAidKeys.size() == ui::TypingAidCount);
+
+}  // namespace
+
 void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
+  ui::TypingAidSwitches aids;
+  for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
+    aids.on[i] = SwitchOn(settings_.Value(kTypingAidKeys[i]));
+  aids.completionDelay =
+      static_cast<int>(std::clamp(LeadingNumber(settings_.Value(SettingKey::CompletionDelay)), 0.0, 5000.0));
+  window_->SetTypingAids(aids);
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -306,6 +323,8 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
+  for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
+    settings_.SetValue(kTypingAidKeys[i], SwitchText(window_->TypingAids().on[i]));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
 }
 

@@ -47,6 +47,13 @@ enum class SettingKey {
   KeepSession,
   // Whether the tray has said, at the first close to it, that the program still runs.
   TrayMessageShown,
+  // The help while typing in the input area, each on ("1") or off, and the pause in milliseconds
+  // before the completion list opens.
+  InputColours,
+  MatchBrackets,
+  Completion,
+  AnswerPreview,
+  CompletionDelay,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -84,6 +91,11 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
     SettingSpec{SettingKey::TrayMessageShown, "Option", "TrayMessageShown", "0", true},
+    SettingSpec{SettingKey::InputColours, "Option", "InputColours", "1", true},
+    SettingSpec{SettingKey::MatchBrackets, "Option", "MatchBrackets", "1", true},
+    SettingSpec{SettingKey::Completion, "Option", "Completion", "1", true},
+    SettingSpec{SettingKey::AnswerPreview, "Option", "AnswerPreview", "1", true},
+    SettingSpec{SettingKey::CompletionDelay, "Option", "CompletionDelay", "400", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},

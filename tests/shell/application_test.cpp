@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -52,6 +53,7 @@ class ApplicationTest : public QObject {
   void tallWindowWithoutInputPanelComesBack();
   void degreesComeBackAfterARestart();
   void saveFolderComesBackAfterARestart();
+  void typingAidsComeBackAfterARestart();
   void storedDegrees_data();
   void storedDegrees();
   void storedExtraHeightKeptSane_data();
@@ -298,6 +300,34 @@ void ApplicationTest::degreesComeBackAfterARestart() {
   QTest::keyClicks(w.Input(), QStringLiteral("arcsin(1)"));
   QTest::keyClick(w.Input(), Qt::Key_Return);
   QCOMPARE(w.Display()->Text(), QStringLiteral("90"));
+}
+
+void ApplicationTest::typingAidsComeBackAfterARestart() {
+  auto app = Start();
+  // All on at first, and the defaults are not written.
+  QCOMPARE(app->Window().TypingAids().on, (std::array<bool, ui::TypingAidCount>{true, true, true, true}));
+  ui::TypingAidSwitches aids;
+  aids.on = {false, true, false, true};
+  app->Window().SetTypingAids(aids);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/InputColours")).toString(), QStringLiteral("0"));
+  QCOMPARE(written.value(QStringLiteral("Option/Completion")).toString(), QStringLiteral("0"));
+  QVERIFY(!written.contains(QStringLiteral("Option/MatchBrackets")));
+  QVERIFY(!written.contains(QStringLiteral("Option/AnswerPreview")));
+
+  app.reset();
+  Store().setValue(QStringLiteral("Option/CompletionDelay"), QStringLiteral("90000"));
+  Store().sync();
+  auto again = Start();
+  QCOMPARE(again->Window().TypingAids().on, aids.on);
+  QCOMPARE(again->Window().TypingAids().completionDelay, 5000);
+  // The answer before Enter is on: the line shows what it would give.
+  again->Window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&again->Window()));
+  again->Window().Input()->setFocus();
+  QTest::keyClicks(again->Window().Input(), QStringLiteral("6*7"));
+  QCOMPARE(again->Window().Input()->Preview(), QStringLiteral("42"));
 }
 
 void ApplicationTest::saveFolderComesBackAfterARestart() {

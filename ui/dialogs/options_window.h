@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "shell/settings.h"
+#include "ui/main/typing_aids.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -70,10 +71,14 @@ class OptionsWindow : public QDialog {
   // The angle unit as the window found it, for Cancel.
   bool openedDegrees_ = false;
   QString openedKeepSession_;
+  // The typing aids as the window found them, for Cancel.
+  ui::TypingAidSwitches openedTypingAids_;
 
   QCheckBox* chkProxy_;
   QCheckBox* chkDegrees_;
   QCheckBox* chkKeepSession_;
+  // By ui::TypingAid: colours, brackets, completion, the answer before Enter.
+  std::array<QCheckBox*, ui::TypingAidCount> chkTypingAids_{};
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

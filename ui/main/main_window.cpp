@@ -26,6 +26,7 @@
 #include "ui/main/catalogue.h"
 #include "ui/main/control_strip.h"
 #include "ui/main/expression_list.h"
+#include "ui/main/input_assist.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/layout.h"
@@ -209,6 +210,7 @@ void MainWindow::ConnectParts() {
     input_->setFocus();
   });
   connect(input_, &QLineEdit::textChanged, this, [this](const QString& text) { history_.TextChanged(text); });
+  connect(input_, &InputLine::FocusGained, this, &MainWindow::NeedInputAssist);
   connect(input_, &InputLine::HistoryUp, this, [this] {
     if (const auto line = history_.Older()) input_->setText(*line);
   });
@@ -465,6 +467,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::SetDegrees(bool degrees) {
   engine_.SetDegrees(degrees);
   display_->ShowDegrees(degrees);
+  if (inputAssist_) inputAssist_->Refresh();
   emit SettingsChanged();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/main/panel_option.h"
 #include "ui/main/shortcuts.h"
 #include "ui/main/start_parts.h"
+#include "ui/main/typing_aids.h"
 
 class QLabel;
 class QToolButton;
@@ -35,6 +36,7 @@ namespace ui {
 
 class ControlStrip;
 class ExpressionListPanel;
+class InputAssist;
 class InputLine;
 class InputPanel;
 class NoticeBar;
@@ -108,6 +110,11 @@ class MainWindow : public QWidget {
   // "DEG" while degrees are on.
   void SetDegrees(bool degrees);
   bool Degrees() const;
+  // The help while typing; with every switch off the input area is a plain text box.
+  void SetTypingAids(const TypingAidSwitches& switches);
+  const TypingAidSwitches& TypingAids() const { return typingAids_; }
+  // Where the completion list finds a custom function's description as its document has it.
+  void SetFunctionDescriber(std::function<QString(const QString& name)> describe);
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
@@ -199,6 +206,8 @@ class MainWindow : public QWidget {
   // question when there are many. The input area ends empty, or with the line a cut paste left.
   void EvaluatePastedLines(QStringList lines, bool lastCut);
   void ShowPasteCut();
+  // Made when the input area first gets the focus, and only while some typing aid is on.
+  void NeedInputAssist();
 
   engine::Calculator& engine_;
   InputHistory history_;
@@ -236,6 +245,9 @@ class MainWindow : public QWidget {
   QWidget* variableWindow_ = nullptr;
   QWidget* functionManager_ = nullptr;
   StartPlan later_;
+  TypingAidSwitches typingAids_;
+  InputAssist* inputAssist_ = nullptr;
+  std::function<QString(const QString& name)> describeFunction_;
 };
 
 }  // namespace ui
