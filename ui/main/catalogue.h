@@ -78,13 +78,14 @@ enum class MainMenuEntry {
   Separator1,
   VariableList,
   FunctionManager,
+  Plot,
   Separator2,
   Options,
   About,
   Separator3,
   Exit,
 };
-inline constexpr MenuTable<MainMenuEntry, 9> kMainMenu = {
+inline constexpr MenuTable<MainMenuEntry, 10> kMainMenu = {
     "Main",
     "mnuMainSub",
     {{
@@ -92,6 +93,7 @@ inline constexpr MenuTable<MainMenuEntry, 9> kMainMenu = {
         {MainMenuEntry::Separator1, "-"},
         {MainMenuEntry::VariableList, "Variable List", true},
         {MainMenuEntry::FunctionManager, "Custom Function Manager", true},
+        {MainMenuEntry::Plot, "Plot..."},
         {MainMenuEntry::Separator2, "-"},
         {MainMenuEntry::Options, "Options..."},
         {MainMenuEntry::About, "About"},

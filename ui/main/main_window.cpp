@@ -285,6 +285,9 @@ void MainWindow::RunShortcut(Command command) {
       input_->setFocus(Qt::ShortcutFocusReason);
       input_->selectAll();
       break;
+    case Command::Plot:
+      emit PlotRequested(input_->text());
+      break;
   }
 }
 
@@ -592,6 +595,9 @@ void MainWindow::RunMainMenu(MainMenuEntry entry) {
       break;
     case MainMenuEntry::FunctionManager:
       SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
+      break;
+    case MainMenuEntry::Plot:
+      emit PlotRequested(input_->text());
       break;
     case MainMenuEntry::Options:
       emit OptionsRequested();
