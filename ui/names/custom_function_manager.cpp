@@ -139,7 +139,7 @@ void CustomFunctionManager::BuildControls() {
   close_ = toolkit::CaptionButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), {}, 5295, 1800,
                                   735, 315);
   connect(plot_, &QPushButton::clicked, this, &CustomFunctionManager::PlotClicked);
-  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CustomFunctionManager::UpdatePlotButton);
   connect(insert_, &QPushButton::clicked, this, &CustomFunctionManager::InsertClicked);
   connect(new_, &QPushButton::clicked, this, &CustomFunctionManager::NewClicked);
