@@ -27,10 +27,10 @@ void SampleAndDraw(benchmark::State& state, const QString& expression, engine::C
     QPainter painter(&image);
     canvas.Draw(painter, image.size());
     points = 0;
-    for (const auto& run : canvas.Sampled().curves.front().Runs) points += run.size();
+    for (const auto& run : canvas.Sampling().curves.front().Runs) points += run.size();
   }
   state.counters["points"] = static_cast<double>(points);
-  state.counters["evaluations"] = static_cast<double>(canvas.Sampled().curves.front().Evaluations);
+  state.counters["evaluations"] = static_cast<double>(canvas.Sampling().curves.front().Evaluations);
 }
 
 void SampleAndDrawSinc(benchmark::State& state) {
@@ -61,7 +61,7 @@ void Repaint(benchmark::State& state, bool zoom) {
   }
   int step = 0;
   for (auto _ : state) {
-    const engine::PlotFrame frame = canvas.Sampled().frame;
+    const engine::PlotFrame frame = canvas.Sampling().frame;
     const bool back = (step++ / 8) % 2 == 1;
     canvas.SetRanges(zoom ? plot::Zoomed(frame, 700, 400, back ? 1.25 : 0.8)
                           : plot::Panned(frame, back ? -15 : 15, back ? 5 : -5));

@@ -133,10 +133,10 @@ void PlotTest::plotFromTheInputLineAndASecondCurve() {
   QTest::keyClicks(line, QStringLiteral("x^2/10"));
   QTest::keyClick(line, Qt::Key_Return);
   QCOMPARE(plot.Curves(), (QStringList{QStringLiteral("sin(x)"), QStringLiteral("x^2/10")}));
-  QCOMPARE(plot.Canvas()->Sampled().curves.size(), std::size_t{0});  // sampled at the next paint
+  QCOMPARE(plot.Canvas()->Sampling().curves.size(), std::size_t{0});  // sampled at the next paint
   QVERIFY(QTest::qWaitForWindowExposed(&plot));
   plot.Canvas()->repaint();
-  QCOMPARE(plot.Canvas()->Sampled().curves.size(), std::size_t{2});
+  QCOMPARE(plot.Canvas()->Sampling().curves.size(), std::size_t{2});
 
   // Editing a curve's expression in the list replaces it.
   auto* list = Find<QListWidget>(&plot, QStringLiteral("plotCurves"));
@@ -186,14 +186,14 @@ void PlotTest::wheelZoomsAboutTheCursor() {
   canvas->repaint();
   const QRect area = canvas->PlotArea();
   const QPoint at = area.topLeft() + QPoint(area.width() / 4, area.height() / 3);
-  const engine::PlotFrame before = canvas->Sampled().frame;
+  const engine::PlotFrame before = canvas->Sampling().frame;
   const double xAt = before.ValueX(at.x() - area.left());
   const double yAt = before.ValueY(at.y() - area.top());
   QWheelEvent wheel(at, canvas->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(canvas, &wheel);
   canvas->repaint();
-  const engine::PlotFrame after = canvas->Sampled().frame;
+  const engine::PlotFrame after = canvas->Sampling().frame;
   QVERIFY(after.XMax - after.XMin < (before.XMax - before.XMin) * 0.9);
   QVERIFY(qAbs(after.ValueX(at.x() - area.left()) - xAt) < 1e-9);
   QVERIFY(qAbs(after.ValueY(at.y() - area.top()) - yAt) < 1e-9);
@@ -208,7 +208,7 @@ void PlotTest::dragPans() {
   QVERIFY(QTest::qWaitForWindowExposed(&plot));
   plot::PlotCanvas* canvas = plot.Canvas();
   canvas->repaint();
-  const engine::PlotFrame before = canvas->Sampled().frame;
+  const engine::PlotFrame before = canvas->Sampling().frame;
   const QPoint from = canvas->PlotArea().center();
   QTest::mousePress(canvas, Qt::LeftButton, {}, from);
   QMouseEvent move(QEvent::MouseMove, from + QPoint(50, 20), canvas->mapToGlobal(from + QPoint(50, 20)),
@@ -230,7 +230,7 @@ void PlotTest::fitTakesTheYRangeFromTheValues() {
   QVERIFY(plot.CurrentRanges().yAutomatic);
   QVERIFY(Find<QCheckBox>(&plot, QStringLiteral("plotYAutomatic"))->isChecked());
   plot.Canvas()->repaint();
-  const engine::PlotFrame& frame = plot.Canvas()->Sampled().frame;
+  const engine::PlotFrame& frame = plot.Canvas()->Sampling().frame;
   QVERIFY(frame.YMin < -0.99 && frame.YMin > -1.5);
   QVERIFY(frame.YMax > 0.99 && frame.YMax < 1.5);
   // A typed y range fixes it again.
@@ -252,13 +252,13 @@ void PlotTest::cursorReadout() {
   canvas->repaint();
   const QRect area = canvas->PlotArea();
   // The middle pixel of an even width is a half pixel right of 0; move to the pixel at x = 0.
-  const int zero = area.left() + static_cast<int>(std::lround(canvas->Sampled().frame.PixelX(0)));
+  const int zero = area.left() + static_cast<int>(std::lround(canvas->Sampling().frame.PixelX(0)));
   const QPoint at(zero, area.center().y());
   QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(canvas, &move);
   const QString text = Find<QLabel>(&plot, QStringLiteral("plotReadout"))->text();
-  const double x = canvas->Sampled().frame.ValueX(zero - area.left());
+  const double x = canvas->Sampling().frame.ValueX(zero - area.left());
   QVERIFY2(text.startsWith(QStringLiteral("x = ") + plot::ValueText(x)), qPrintable(text));
   QVERIFY2(text.contains(QStringLiteral("sin(x) = ") + plot::ValueText(std::sin(x))), qPrintable(text));
   QVERIFY2(
@@ -336,7 +336,7 @@ void PlotTest::errorsAreGapsWithoutABox() {
   plot.Plot(QStringLiteral("2*(x"));  // never defined
   QVERIFY(QTest::qWaitForWindowExposed(&plot));
   plot.Canvas()->repaint();
-  const plot::Picture& picture = plot.Canvas()->Sampled();
+  const plot::Picture& picture = plot.Canvas()->Sampling();
   QCOMPARE(picture.curves.size(), std::size_t{3});
   for (const auto& run : picture.curves[0].Runs) QVERIFY(run.front().X > 0);
   QVERIFY(picture.curves[1].Runs.size() >= 2);

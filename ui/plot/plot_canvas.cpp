@@ -65,6 +65,7 @@ void PlotCanvas::SampleFor(const QSize& area) {
   picture_ = SampleCurves(engine_, expressions_, ranges_, area.width(), area.height());
   sampledFor_ = area;
   stale_ = false;
+  emit Sampled();
 }
 
 void PlotCanvas::Draw(QPainter& painter, const QSize& size) {

@@ -29,7 +29,7 @@ class PlotCanvas : public QWidget {
 
   // The area inside the axes' labels, where the curves are drawn.
   QRect PlotArea() const;
-  const Picture& Sampled() const { return picture_; }
+  const Picture& Sampling() const { return picture_; }
   // Draws the whole picture at the painter's size (the window and the exported picture).
   void Draw(QPainter& painter, const QSize& size);
   // The value of x at a pixel of the widget and each curve's f(x) there.
@@ -37,6 +37,8 @@ class PlotCanvas : public QWidget {
 
  signals:
   void RangesChanged();
+  // The curves were sampled again: an automatic y range may have moved.
+  void Sampled();
   void ReadoutChanged(const QString& text);
 
  protected:

@@ -88,6 +88,7 @@ PlotWindow::PlotWindow(engine::Calculator& engine, QWidget* parent)
   table_->setAccessibleName(tr("Values"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
+  table_->setWordWrap(false);
   step_ = NumberEdit("plotStep", tr("Step"), this);
   auto* copy = new QPushButton(tr("&Copy"), this);
   copy->setObjectName(QStringLiteral("plotCopy"));
@@ -103,8 +104,8 @@ PlotWindow::PlotWindow(engine::Calculator& engine, QWidget* parent)
   curveLabel->setBuddy(curves_);
   sideLayout->addWidget(curveLabel);
   sideLayout->addWidget(curves_);
+  sideLayout->addWidget(newCurve_);
   auto* addRow = new QHBoxLayout;
-  addRow->addWidget(newCurve_, 1);
   addRow->addWidget(add);
   addRow->addWidget(remove_);
   sideLayout->addLayout(addRow);
@@ -166,6 +167,9 @@ PlotWindow::PlotWindow(engine::Calculator& engine, QWidget* parent)
   connect(saveTable, &QPushButton::clicked, this, &PlotWindow::AskSaveTable);
   connect(exportPicture, &QPushButton::clicked, this, &PlotWindow::AskExport);
   connect(canvas_, &PlotCanvas::ReadoutChanged, readout_, &QLabel::setText);
+  connect(canvas_, &PlotCanvas::Sampled, this, [this] {
+    if (CurrentRanges().yAutomatic) ShowRanges();
+  });
   connect(canvas_, &PlotCanvas::RangesChanged, this, [this] {
     ShowRanges();
     FillTable();
@@ -306,12 +310,14 @@ void PlotWindow::AppendItem(const QString& expression) {
 void PlotWindow::ShowRanges() {
   filling_ = true;
   const Ranges r = CurrentRanges();
-  const engine::PlotFrame& frame = canvas_->Sampled().frame;
+  const engine::PlotFrame& frame = canvas_->Sampling().frame;
   xFrom_->setText(ValueText(r.xMin));
   xTo_->setText(ValueText(r.xMax));
   yAutomatic_->setChecked(r.yAutomatic);
-  yFrom_->setText(ValueText(r.yAutomatic ? frame.YMin : r.yMin));
-  yTo_->setText(ValueText(r.yAutomatic ? frame.YMax : r.yMax));
+  // An automatic range is the program's own choice: six digits tell it well enough.
+  yFrom_->setText(r.yAutomatic ? QString::number(frame.YMin, 'g', 6) : ValueText(r.yMin));
+  yTo_->setText(r.yAutomatic ? QString::number(frame.YMax, 'g', 6) : ValueText(r.yMax));
+  for (QLineEdit* edit : {xFrom_, xTo_, yFrom_, yTo_}) edit->setCursorPosition(0);
   filling_ = false;
 }
 
@@ -328,7 +334,7 @@ void PlotWindow::RangesTyped() {
   const auto yMax = Number(yTo_);
   const bool yTyped = sender() == yFrom_ || sender() == yTo_;
   if (yTyped && yMin && yMax && *yMax > *yMin &&
-      (r.yAutomatic ? (*yMin != canvas_->Sampled().frame.YMin || *yMax != canvas_->Sampled().frame.YMax)
+      (r.yAutomatic ? (*yMin != canvas_->Sampling().frame.YMin || *yMax != canvas_->Sampling().frame.YMax)
                     : (*yMin != r.yMin || *yMax != r.yMax))) {
     r.yAutomatic = false;
     r.yMin = *yMin;
