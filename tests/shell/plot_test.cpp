@@ -53,6 +53,7 @@ class PlotTest : public QObject {
   void errorsAreGapsWithoutABox();
   void plottingChangesNothingOfTheCalculator();
   void keptFromOneStartToTheNext();
+  void followsTheAngleUnitAndTheVariables();
 
  private:
   std::unique_ptr<shell::Application> Start();
@@ -399,6 +400,23 @@ void PlotTest::keptFromOneStartToTheNext() {
   QCOMPARE(plot.Curves(), (QStringList{QStringLiteral("sin(x)"), QStringLiteral("x/3")}));
   QCOMPARE(plot.CurrentRanges(), (plot::Ranges{-4, 6, false, -2, 2.5}));
   QCOMPARE(plot.size(), QSize(700, 450));
+}
+
+void PlotTest::followsTheAngleUnitAndTheVariables() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  plot::PlotWindow& plot = PlotTyped(*app, QStringLiteral("sin(x)+a"));
+  plot.SetRanges({0, 180, true, -1, 1});
+  auto* table = Find<QTableWidget>(&plot, QStringLiteral("plotTable"));
+  QCOMPARE(table->item(10, 0)->text(), QStringLiteral("90"));
+  QCOMPARE(table->item(10, 1)->text(), QString::fromStdString(engine::NumberToText(std::sin(90.0))));
+  // Degrees in the main window, and a value for a: the open plot follows both.
+  w.SetDegrees(true);
+  w.Input()->clear();
+  QTest::keyClicks(w.Input(), QStringLiteral("a=2"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(table->item(10, 1)->text(), QStringLiteral("3"));
+  QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(PlotTest)
