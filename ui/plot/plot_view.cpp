@@ -116,11 +116,11 @@ QString AxisLabel(double value, double step) {
   if (step > 0 && std::fabs(value) < step / 2) value = 0;
   QString text = ValueText(value);
   if (text.size() <= 8 || step <= 0) return text;
-  // Long texts are shortened to the digits the spacing of the ticks tells apart.
-  const int digits = std::clamp(static_cast<int>(std::ceil(std::log10(std::fabs(value) / step))) + 1, 1, 15);
-  return QString::number(value, 'g', digits)
-      .replace(QLatin1String("e+"), QLatin1String("E"))
-      .replace(u'e', u'E');
+  // A long text keeps the digits from the value's first to the step's, which tell the ticks apart.
+  const double span = std::floor(std::log10(std::fabs(value))) - std::floor(std::log10(step));
+  const int digits = std::clamp(static_cast<int>(span) + 1, 1, 15);
+  // In the engine's own form: "1.5E+20".
+  return QString::number(value, 'g', digits).replace(u'e', u'E');
 }
 
 QString ValueText(double value) {

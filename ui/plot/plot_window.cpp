@@ -372,19 +372,20 @@ void PlotWindow::FillTable() {
 }
 
 void PlotWindow::AskSaveTable() {
-  const QString path = toolkit::GetSaveFileName(this, tr("Text files|*.txt"), {}, QStringLiteral("txt"));
-  if (path.isEmpty()) return;
-  if (!SaveTable(path))
-    toolkit::ShowNotice(this, tr("The table could not be saved to %1.").arg(path), tr("Plot"),
-                        toolkit::Icon::Error);
+  AskAndWrite(tr("Text files|*.txt"), QStringLiteral("txt"), tr("The table could not be saved to %1."),
+              [this](const QString& path) { return SaveTable(path); });
 }
 
 void PlotWindow::AskExport() {
-  const QString path = toolkit::GetSaveFileName(this, tr("PNG pictures|*.png"), {}, QStringLiteral("png"));
+  AskAndWrite(tr("PNG pictures|*.png"), QStringLiteral("png"), tr("The picture could not be saved to %1."),
+              [this](const QString& path) { return ExportPicture(path); });
+}
+
+void PlotWindow::AskAndWrite(const QString& filter, const QString& suffix, const QString& failure,
+                             const std::function<bool(const QString&)>& write) {
+  const QString path = toolkit::GetSaveFileName(this, filter, {}, suffix);
   if (path.isEmpty()) return;
-  if (!ExportPicture(path))
-    toolkit::ShowNotice(this, tr("The picture could not be saved to %1.").arg(path), tr("Plot"),
-                        toolkit::Icon::Error);
+  if (!write(path)) toolkit::ShowNotice(this, failure.arg(path), tr("Plot"), toolkit::Icon::Error);
 }
 
 }  // namespace plot

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "ui/plot/plot_view.h"
 
@@ -76,6 +77,9 @@ class PlotWindow : public QWidget {
   void FillTable();
   void AskSaveTable();
   void AskExport();
+  // The save dialog, then `write` to the chosen file; `failure` (with %1 for the path) if it fails.
+  void AskAndWrite(const QString& filter, const QString& suffix, const QString& failure,
+                   const std::function<bool(const QString&)>& write);
   void AppendItem(const QString& expression);
   // The step the table uses: the one typed, else a twentieth of the x range.
   double TableStep() const;
