@@ -46,6 +46,7 @@ class PlotTest : public QObject {
   void plotFromTheManagerForOneParameterOnly();
   void wheelZoomsAboutTheCursor();
   void dragPans();
+  void keysZoomAndPan();
   void fitTakesTheYRangeFromTheValues();
   void cursorReadout();
   void tableRowsAndCopy();
@@ -221,6 +222,24 @@ void PlotTest::dragPans() {
   const plot::Ranges r = plot.CurrentRanges();
   QVERIFY(qAbs(r.xMin - (before.XMin - 50 * perPixelX)) < 1e-9);
   QVERIFY(qAbs(r.yMin - (before.YMin + 20 * perPixelY)) < 1e-9);
+}
+
+void PlotTest::keysZoomAndPan() {
+  auto app = Start();
+  plot::PlotWindow& plot = PlotTyped(*app, QStringLiteral("x"));
+  plot.SetRanges({-10, 10, false, -5, 5});
+  plot::PlotCanvas* canvas = plot.Canvas();
+  canvas->setFocus();
+  QTest::keyClick(canvas, Qt::Key_Plus);
+  QCOMPARE(plot.CurrentRanges(), (plot::Ranges{-8, 8, false, -4, 4}));
+  QTest::keyClick(canvas, Qt::Key_Minus);
+  QCOMPARE(plot.CurrentRanges(), (plot::Ranges{-10, 10, false, -5, 5}));
+  // The arrows look further that way: Right shows more of the right, Up more of the top.
+  QTest::keyClick(canvas, Qt::Key_Right);
+  QTest::keyClick(canvas, Qt::Key_Up);
+  const plot::Ranges r = plot.CurrentRanges();
+  QVERIFY(qAbs(r.xMin - -8) < 1e-9 && qAbs(r.xMax - 12) < 1e-9);
+  QVERIFY(qAbs(r.yMin - -4) < 1e-9 && qAbs(r.yMax - 6) < 1e-9);
 }
 
 void PlotTest::fitTakesTheYRangeFromTheValues() {

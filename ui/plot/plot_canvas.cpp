@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plot/plot_canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -185,6 +186,37 @@ void PlotCanvas::wheelEvent(QWheelEvent* event) {
   if (notches == 0) return;
   SetRanges(Zoomed(picture_.frame, at.x(), at.y(), std::pow(0.8, notches)));
   event->accept();
+}
+
+void PlotCanvas::keyPressEvent(QKeyEvent* event) {
+  const QRect area = PlotArea();
+  SampleFor(area.size());
+  const engine::PlotFrame& frame = picture_.frame;
+  const double dx = area.width() / 10.0;
+  const double dy = area.height() / 10.0;
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      SetRanges(Zoomed(frame, area.width() / 2.0, area.height() / 2.0, 0.8));
+      break;
+    case Qt::Key_Minus:
+      SetRanges(Zoomed(frame, area.width() / 2.0, area.height() / 2.0, 1.25));
+      break;
+    case Qt::Key_Left:
+      SetRanges(Panned(frame, dx, 0));
+      break;
+    case Qt::Key_Right:
+      SetRanges(Panned(frame, -dx, 0));
+      break;
+    case Qt::Key_Up:
+      SetRanges(Panned(frame, 0, dy));
+      break;
+    case Qt::Key_Down:
+      SetRanges(Panned(frame, 0, -dy));
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void PlotCanvas::mousePressEvent(QMouseEvent* event) {
