@@ -96,8 +96,7 @@ void PlotViewTest::panOfAFrame() {
 
 void PlotViewTest::keptTextsRoundTrip() {
   const plot::Ranges ranges{-0.1, 1e6, false, -3.25, 1.0 / 3};
-  QCOMPARE(plot::RangesFromText(plot::RangesText(ranges)).xMax, ranges.xMax);
-  QCOMPARE(plot::RangesFromText(plot::RangesText(ranges)).yAutomatic, false);
+  QCOMPARE(plot::RangesFromText(plot::RangesText(ranges)), ranges);
   QCOMPARE(plot::PlaceFromText(plot::PlaceText(QRect(-20, 30, 640, 480))), QRect(-20, 30, 640, 480));
   const QStringList curves{QStringLiteral("sin(x)"), QStringLiteral("iif(x<0,1,2) ' a note")};
   QCOMPARE(plot::CurvesFromText(plot::CurvesText(curves)), curves);

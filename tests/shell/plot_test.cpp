@@ -230,16 +230,19 @@ void PlotTest::keysZoomAndPan() {
   plot.SetRanges({-10, 10, false, -5, 5});
   plot::PlotCanvas* canvas = plot.Canvas();
   canvas->setFocus();
+  const auto expect = [&plot](double xMin, double xMax, double yMin, double yMax) {
+    const plot::Ranges r = plot.CurrentRanges();
+    return !r.yAutomatic && qAbs(r.xMin - xMin) < 1e-9 && qAbs(r.xMax - xMax) < 1e-9 &&
+           qAbs(r.yMin - yMin) < 1e-9 && qAbs(r.yMax - yMax) < 1e-9;
+  };
   QTest::keyClick(canvas, Qt::Key_Plus);
-  QCOMPARE(plot.CurrentRanges(), (plot::Ranges{-8, 8, false, -4, 4}));
+  QVERIFY(expect(-8, 8, -4, 4));
   QTest::keyClick(canvas, Qt::Key_Minus);
-  QCOMPARE(plot.CurrentRanges(), (plot::Ranges{-10, 10, false, -5, 5}));
+  QVERIFY(expect(-10, 10, -5, 5));
   // The arrows look further that way: Right shows more of the right, Up more of the top.
   QTest::keyClick(canvas, Qt::Key_Right);
   QTest::keyClick(canvas, Qt::Key_Up);
-  const plot::Ranges r = plot.CurrentRanges();
-  QVERIFY(qAbs(r.xMin - -8) < 1e-9 && qAbs(r.xMax - 12) < 1e-9);
-  QVERIFY(qAbs(r.yMin - -4) < 1e-9 && qAbs(r.yMax - 6) < 1e-9);
+  QVERIFY(expect(-8, 12, -4, 6));
 }
 
 void PlotTest::fitTakesTheYRangeFromTheValues() {

@@ -2,6 +2,7 @@
 #include "ui/plot/plot_view.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringView>
 #include <algorithm>
 #include <array>
@@ -24,6 +25,11 @@ bool UsableRange(double min, double max) {
 }
 
 constexpr QChar kSeparator = u'\t';
+
+// The shortest text that reads back as the same double, so a kept range comes back exactly.
+QString Exact(double value) {
+  return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 }  // namespace
 
@@ -182,9 +188,8 @@ QRect PlaceFromText(const QString& text) {
 
 QString RangesText(const Ranges& r) {
   return QStringLiteral("%1 %2 %3 %4 %5")
-      .arg(ValueText(r.xMin), ValueText(r.xMax),
-           r.yAutomatic ? QStringLiteral("auto") : QStringLiteral("fixed"), ValueText(r.yMin),
-           ValueText(r.yMax));
+      .arg(Exact(r.xMin), Exact(r.xMax), r.yAutomatic ? QStringLiteral("auto") : QStringLiteral("fixed"),
+           Exact(r.yMin), Exact(r.yMax));
 }
 
 Ranges RangesFromText(const QString& text) {
