@@ -2,7 +2,6 @@
 #include "ui/plot/plot_window.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
