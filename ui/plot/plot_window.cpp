@@ -70,7 +70,7 @@ PlotWindow::PlotWindow(engine::Calculator& engine, QWidget* parent)
 
   xFrom_ = NumberEdit("plotXFrom", tr("x from"), this);
   xTo_ = NumberEdit("plotXTo", tr("x to"), this);
-  yAutomatic_ = new QCheckBox(tr("A&utomatic"), this);
+  yAutomatic_ = new QCheckBox(tr("Aut&omatic"), this);
   yAutomatic_->setObjectName(QStringLiteral("plotYAutomatic"));
   yFrom_ = NumberEdit("plotYFrom", tr("y from"), this);
   yTo_ = NumberEdit("plotYTo", tr("y to"), this);
