@@ -98,6 +98,9 @@ class Calculator {
   bool SetVariable(std::string_view name, double value);
 
  private:
+  // Evaluates for a plot and puts the state back afterwards.
+  friend class ExpressionProbe;
+
   // Makes this calculator's state the one the engine's routines reach.
   EngineState& Enter() const;
 

@@ -26,6 +26,7 @@
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/variable_list.h"
+#include "ui/plot/plot_window.h"
 
 namespace shell {
 
@@ -159,6 +160,8 @@ void Application::BuildToolWindows() {
                                               std::move(*loadedFunctions_), window_.get());
   loadedFunctions_.reset();
   AttachToolWindows(*window_, *variables_, *manager_);
+  connect(manager_, &names::CustomFunctionManager::PlotRequested, this,
+          [this](const QString& call) { MakePlotWindow().Plot(call); });
   connect(variables_, &names::VariableListWindow::Cleared, this, [this] {
     if (session_) session_->VariablesCleared();
   });
@@ -243,6 +246,14 @@ void Application::ConnectWindow() {
       command(arguments...);
     });
   };
+  connect(window, &ui::MainWindow::PlotRequested, this,
+          [this](const QString& expression) { MakePlotWindow().Plot(expression); });
+  // What the curves use (the variables, the functions, the angle unit) may have changed.
+  const auto refreshPlot = [this] {
+    if (plot_ && plot_->isVisible()) plot_->Refresh();
+  };
+  connect(window, &ui::MainWindow::Evaluated, this, refreshPlot);
+  connect(window, &ui::MainWindow::SettingsChanged, this, refreshPlot);
   handOn(&ui::MainWindow::OptionsRequested, [this] { online_->OpenOptions(); });
   handOn(&ui::MainWindow::InformationPicked,
          [this](ui::InformationEntry entry) { online_->RunInformation(entry); });
@@ -326,6 +337,27 @@ void Application::GatherWindowSettings() {
   for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
     settings_.SetValue(kTypingAidKeys[i], SwitchText(window_->TypingAids().on[i]));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
+  if (plot_) GatherPlotSettings();
+}
+
+void Application::GatherPlotSettings() {
+  const plot::KeptPlot kept = plot_->Kept();
+  if (PositionsReported()) settings_.SetValue(SettingKey::PlotPlace, plot::PlaceText(kept.place));
+  settings_.SetValue(SettingKey::PlotRanges, plot::RangesText(kept.ranges));
+  settings_.SetValue(SettingKey::PlotCurves, plot::CurvesText(kept.curves));
+}
+
+plot::PlotWindow& Application::MakePlotWindow() {
+  if (plot_) return *plot_;
+  plot_ = new plot::PlotWindow(*calculator_, window_.get());
+  plot_->Restore({plot::PlaceFromText(settings_.Value(SettingKey::PlotPlace)),
+                  plot::RangesFromText(settings_.Value(SettingKey::PlotRanges)),
+                  plot::CurvesFromText(settings_.Value(SettingKey::PlotCurves))});
+  connect(plot_, &plot::PlotWindow::KeptChanged, this, [this] {
+    GatherPlotSettings();
+    if (startTrimmed_) settingsWrite_.start();
+  });
+  return *plot_;
 }
 
 bool Application::SaveSettings() {

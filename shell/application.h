@@ -25,6 +25,10 @@ struct LoadedFunctions;
 class VariableListWindow;
 }  // namespace names
 
+namespace plot {
+class PlotWindow;
+}
+
 namespace ui {
 class MainWindow;
 }
@@ -95,6 +99,9 @@ class Application : public QObject {
   // Once MakeToolWindows has made them.
   names::VariableListWindow& Variables() { return *variables_; }
   names::CustomFunctionManager& FunctionManager() { return *manager_; }
+  // The plot window, made and given its kept state the first time a plot is asked for.
+  plot::PlotWindow& MakePlotWindow();
+  bool PlotWindowMade() const { return plot_ != nullptr; }
   SessionKeeper& Session() { return *session_; }
   AppSettings& Settings() { return settings_; }
   const ProgramPaths& Paths() const { return paths_; }
@@ -130,6 +137,8 @@ class Application : public QObject {
   void StartDeferred();
   // The session cannot be kept: said in the window's notice bar.
   void SessionNotice(const QString& text);
+  // What the plot window keeps, into the settings.
+  void GatherPlotSettings();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,6 +154,7 @@ class Application : public QObject {
   // The tool windows belong to the main window, their Qt parent, and go with it.
   names::VariableListWindow* variables_ = nullptr;
   names::CustomFunctionManager* manager_ = nullptr;
+  plot::PlotWindow* plot_ = nullptr;
   // What the function folder held at start, until the manager lists it.
   std::unique_ptr<names::LoadedFunctions> loadedFunctions_;
   // The information menu, help, Options and About; goes before the main window it serves.

@@ -33,6 +33,10 @@ enum class SettingKey {
   ListExtra,
   // The folder the expression list was last saved to, where the save dialog opens next.
   SaveFolder,
+  // The plot window's place ("x y width height"), ranges and curves (expressions between tabs).
+  PlotPlace,
+  PlotRanges,
+  PlotCurves,
   // "Option": the proxy.
   State,
   Proxy,
@@ -82,6 +86,9 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::SOT, "FormInfo", "SOT", "0", true},
     SettingSpec{SettingKey::ListExtra, "FormInfo", "ListExtra", "0", true},
     SettingSpec{SettingKey::SaveFolder, "FormInfo", "SaveFolder", "", false},
+    SettingSpec{SettingKey::PlotPlace, "FormInfo", "PlotPlace", "", true},
+    SettingSpec{SettingKey::PlotRanges, "FormInfo", "PlotRanges", "", true},
+    SettingSpec{SettingKey::PlotCurves, "FormInfo", "PlotCurves", "", false},
     SettingSpec{SettingKey::State, "Option", "State", "0", false},
     SettingSpec{SettingKey::Proxy, "Option", "Proxy", "", false},
     SettingSpec{SettingKey::Remoteport, "Option", "Remoteport", "80", false},

@@ -557,8 +557,8 @@ void MainWindowInventoryTest::otherMenus() {
   QCOMPARE(gui_testing::MenuTexts(w.MainMenu()->Menu()),
            (QStringList{QStringLiteral("Show/Hide Tallymarker"), QStringLiteral("-"),
                         QStringLiteral("Variable List"), QStringLiteral("Custom Function Manager"),
-                        QStringLiteral("-"), QStringLiteral("Options..."), QStringLiteral("About"),
-                        QStringLiteral("-"), QStringLiteral("Exit")}));
+                        QStringLiteral("Plot..."), QStringLiteral("-"), QStringLiteral("Options..."),
+                        QStringLiteral("About"), QStringLiteral("-"), QStringLiteral("Exit")}));
   QCOMPARE(w.MainMenu()->Menu()->objectName(), QStringLiteral("mnuMainSub"));
   QVERIFY(!w.MainMenu()->IsChecked(2));
   QVERIFY(!w.MainMenu()->IsChecked(3));

@@ -87,6 +87,7 @@ enum class MainMenuEntry {
   Separator1,
   VariableList,
   FunctionManager,
+  Plot,
   Separator2,
   Options,
   About,

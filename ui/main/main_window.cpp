@@ -65,7 +65,7 @@ struct CommandEntry {
 // Adding an entry to one of these menus is its id and one row here.
 struct MainWindow::MenuTables {
   // The main menu, which is also the tray icon's menu.
-  static constexpr MenuTable<CommandEntry<MainMenuEntry>, 9> kMain = {
+  static constexpr MenuTable<CommandEntry<MainMenuEntry>, 10> kMain = {
       "Main",
       "mnuMainSub",
       {{
@@ -74,6 +74,7 @@ struct MainWindow::MenuTables {
           {MainMenuEntry::VariableList, "Variable List", &MainWindow::ToggleVariableList, true},
           {MainMenuEntry::FunctionManager, "Custom Function Manager", &MainWindow::ToggleFunctionManager,
            true},
+          {MainMenuEntry::Plot, "Plot...", &MainWindow::PlotInput},
           {MainMenuEntry::Separator2, "-", nullptr},
           {MainMenuEntry::Options, "Options...", &MainWindow::OptionsRequested},
           {MainMenuEntry::About, "About", &MainWindow::AboutRequested},
@@ -338,6 +339,9 @@ void MainWindow::RunShortcut(Command command) {
     case Command::InputArea:
       input_->setFocus(Qt::ShortcutFocusReason);
       input_->selectAll();
+      break;
+    case Command::Plot:
+      PlotInput();
       break;
   }
 }
@@ -613,6 +617,10 @@ void MainWindow::RunClearOthers(ClearOthersEntry entry) {
 
 void MainWindow::ToggleVariableList() {
   SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
+}
+
+void MainWindow::PlotInput() {
+  emit PlotRequested(input_->text());
 }
 
 void MainWindow::ToggleFunctionManager() {

@@ -156,6 +156,8 @@ class MainWindow : public QWidget {
   void AboutRequested();
   void HomePageRequested();
   void ExitRequested();
+  // "Plot..." and its key: a plot of the input line's expression in x (none when it is blank).
+  void PlotRequested(const QString& expression);
   // A close hid the window to the tray.
   void ClosedToTray();
   // What the settings keep of the window changed: its place or height, a panel switch, the quick
@@ -196,6 +198,7 @@ class MainWindow : public QWidget {
   // What the main menu's and the "Clear others" menu's entries do, as their tables name it.
   void ToggleVariableList();
   void ToggleFunctionManager();
+  void PlotInput();
   void ClearExpressionListAction();
   void ClearVariablesListAction();
   void ClearHistoryListAction();
