@@ -78,6 +78,14 @@ bool Calculator::Degrees() const {
   return state_->Degrees;
 }
 
+void Calculator::SetZeroThreshold(bool on) {
+  Enter().ZeroThreshold = on;
+}
+
+bool Calculator::ZeroThreshold() const {
+  return state_->ZeroThreshold;
+}
+
 bool Calculator::DefineFunction(std::string_view name, std::string_view parameterText,
                                 std::string_view expressionList, std::string_view description, ErrorBox box) {
   Enter();

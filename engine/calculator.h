@@ -60,6 +60,10 @@ class Calculator {
   void SetDegrees(bool degrees);
   bool Degrees() const;
 
+  // Whether results whose magnitude is at most eps are 0 (the default) or kept as they are.
+  void SetZeroThreshold(bool on);
+  bool ZeroThreshold() const;
+
   bool DefineFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
                       std::string_view description, ErrorBox box = ErrorBox::Shown);
   bool RedefineFunction(std::string_view name, std::string_view parameterText,
