@@ -62,6 +62,16 @@ BaseText Calculator::InBase(double value, const std::string& resultText, BaseVie
   return shown;
 }
 
+std::string Calculator::InsertText(double value, const std::string& resultText, BaseView view,
+                                   bool formatNegative) {
+  EngineState& s = Enter();
+  s.ErrorFlag = false;
+  std::string text = AnswerInsertText(value, resultText, view, formatNegative);
+  if (s.ErrorFlag) text = BaseViewText(value, resultText, BaseView::Decimal, false);
+  s.ErrorFlag = false;
+  return text;
+}
+
 void Calculator::SetRounding(int digits) {
   Enter().AutoRoundDigits = digits;
 }

@@ -52,6 +52,9 @@ class Calculator {
   ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative);
   BaseText InBase(double value, const std::string& resultText, BaseView view, bool formatNegative);
 
+  // The text that puts the answer into an expression (see AnswerInsertText).
+  std::string InsertText(double value, const std::string& resultText, BaseView view, bool formatNegative);
+
   // Digits the answers are rounded to; -1 is off.
   void SetRounding(int digits);
   int Rounding() const;

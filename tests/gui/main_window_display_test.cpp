@@ -33,6 +33,7 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void baseButtonsWaitForAGoodEvaluation();
   void selectedBaseClickedAgain();
   void doubleClickInsertsAndCopies();
+  void insertedAnswerEvaluatesBack();
   void answerToolTip();
   void startLook();
   void fitShrinksThenCuts_data();
@@ -174,15 +175,39 @@ void MainWindowDisplayTest::doubleClickInsertsAndCopies() {
   Fixture().SetInput(QStringLiteral("1+"));
   toolkit::SetClipboardText(QString());
   gui_testing::DoubleClick(Result());
-  QCOMPARE(Fixture().InputText(), QStringLiteral("1+($HFFFFFFFF)"));
+  // The pattern shown is copied; what goes in is the answer itself, -1, with its sign.
+  QCOMPARE(Fixture().InputText(), QStringLiteral("1+(-$H1)"));
   QCOMPARE(toolkit::ClipboardText(), QStringLiteral("$HFFFFFFFF"));
-  QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Insert Object:($HFFFFFFFF)", "The last answer."}));
+  QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Insert Object:(-$H1)", "The last answer."}));
   QVERIFY(W().Input()->hasFocus());
-  // The shown form is read back as a plain number, not as -1.
+  // Typed, the shown form is read as a plain number, not as -1.
   Click(Base(1));
   Fixture().SetInput(QStringLiteral("($HFFFFFFFF)"));
   QTest::keyClick(W().Input(), Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("4294967295"));
+}
+
+// Whatever the view shows, the text a double-click inserts evaluates to the answer again.
+void MainWindowDisplayTest::insertedAnswerEvaluatesBack() {
+  for (const char* answer : {"-5", "255", "2.5", "-2.5", "-4294967297", "0.1", "1E+20"}) {
+    for (const int base : {0, 1, 2, 3}) {
+      for (const bool formatNegative : {false, true}) {
+        const QString trace =
+            QStringLiteral("%1 in view %2%3").arg(answer).arg(base).arg(formatNegative ? " FN" : "");
+        Fixture().TypeLine(QString::fromLatin1(answer));
+        Click(Base(base));
+        if (FormatNegativeLabel()->isEnabled() && FormatNegative()->isChecked() != formatNegative)
+          Click(FormatNegativeLabel());
+        Fixture().SetInput(QString());
+        gui_testing::DoubleClick(Result());
+        const QString inserted = Fixture().InputText();
+        Click(Base(1));
+        QTest::keyClick(W().Input(), Qt::Key_Return);
+        QVERIFY2(Fixture().DisplayText() == QString::fromLatin1(answer),
+                 qPrintable(trace + " inserted " + inserted));
+      }
+    }
+  }
 }
 
 void MainWindowDisplayTest::answerToolTip() {

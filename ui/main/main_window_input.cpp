@@ -141,7 +141,13 @@ void MainWindow::ShowBase(engine::BaseView base) {
 
 void MainWindow::InsertAnswer() {
   if (lastFailed_) return;
-  const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(display_->Text()) + QLatin1Char(')');
+  // What is shown may be a pattern or rounded; what goes in evaluates to the answer itself.
+  const QString text =
+      lastResultText_.isEmpty()
+          ? display_->Text()
+          : QString::fromStdString(engine_.InsertText(lastValue_, lastResultText_.toStdString(),
+                                                      display_->SelectedBase(), display_->FormatNegative()));
+  const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(text) + QLatin1Char(')');
   const bool inserted = InsertToken(answer);
   toolkit::SetClipboardText(display_->Text());
   if (inserted) SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));
