@@ -361,7 +361,9 @@ void MainWindowDisplayTest::roundingChoice() {
   QCOMPARE(rounding->currentText(), QStringLiteral("2"));
   QCOMPARE(Fixture().Engine().Rounding(), 2);
   QVERIFY(W().Input()->hasFocus());
-  QCOMPARE(rounding->toolTip(), QStringLiteral("Auto Round Operation according to the appointed bits - [2]"));
+  QCOMPARE(rounding->toolTip(),
+           QStringLiteral("Auto Round Operation according to the appointed bits - [2]\n"
+                          "Rounds the result of every operator and function to this many decimal places."));
   // The answer shown stays until the next evaluation.
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0.333333333333333"));
   Fixture().TypeLine(QStringLiteral("1/3"));
@@ -372,8 +374,8 @@ void MainWindowDisplayTest::roundingChoice() {
   QTest::keyClick(rounding, Qt::Key_Home);
   QCOMPARE(rounding->currentText(), QStringLiteral("Off"));
   QCOMPARE(Fixture().Engine().Rounding(), -1);
-  QCOMPARE(rounding->toolTip(),
-           QStringLiteral("Auto Round Operation according to the appointed bits - [Off]"));
+  QVERIFY(rounding->toolTip().startsWith(
+      QStringLiteral("Auto Round Operation according to the appointed bits - [Off]\nRounds nothing. ")));
   Fixture().TypeLine(QStringLiteral("1/3"));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0.333333333333333"));
 

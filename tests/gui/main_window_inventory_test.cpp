@@ -144,7 +144,9 @@ const Row kControls[] = {
      "pBoxControl",
      {1845, 45, 615, 315},
      "Off",
-     "Auto Round Operation according to the appointed bits - [Off]",
+     "Auto Round Operation according to the appointed bits - [Off]\nRounds nothing. A choice of 0 to 22 "
+     "rounds "
+     "the result of every operator and function to that many decimal places.",
      kDefault},
     {"cmdClearTxtIn", "pBoxControl", kFree, "C", "Clear Input Expression", {Face::Sans, 0, false}},
     {"cmdClearOther", "pBoxControl", kFree, "", "Clear others...", kUnchecked},
