@@ -289,6 +289,8 @@ QPoint Application::PlaceFromSettings() const {
 void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
+  window_->SetNumberFormat(StoredNumberFormat(settings_));
+  window_->SetZeroThreshold(SwitchOn(settings_.Value(SettingKey::ZeroThreshold)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -310,6 +312,8 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
+  StoreNumberFormat(settings_, window_->NumberFormat());
+  settings_.SetValue(SettingKey::ZeroThreshold, SwitchText(window_->ZeroThreshold()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
 }
 

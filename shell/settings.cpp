@@ -260,4 +260,27 @@ std::optional<quint16> ProxyPort(QStringView remoteport) {
   return static_cast<quint16>(port);
 }
 
+namespace {
+
+constexpr std::array<const char*, 4> kNotationNames = {"automatic", "fixed", "scientific", "engineering"};
+
+}  // namespace
+
+engine::NumberFormat StoredNumberFormat(const AppSettings& settings) {
+  engine::NumberFormat format;
+  const QString& notation = settings.Value(SettingKey::Notation);
+  for (std::size_t i = 0; i < kNotationNames.size(); ++i) {
+    if (notation == QLatin1String(kNotationNames[i])) format.notation = static_cast<engine::Notation>(i);
+  }
+  const double digits = LeadingNumber(settings.Value(SettingKey::Digits));
+  if (digits >= 1 && digits <= engine::kMaxShownDigits) format.digits = static_cast<int>(digits);
+  return format;
+}
+
+void StoreNumberFormat(AppSettings& settings, const engine::NumberFormat& format) {
+  settings.SetValue(SettingKey::Notation,
+                    QLatin1String(kNotationNames[static_cast<std::size_t>(format.notation)]));
+  settings.SetValue(SettingKey::Digits, QString::number(format.digits));
+}
+
 }  // namespace shell

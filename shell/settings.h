@@ -12,6 +12,8 @@
 #include <optional>
 #include <span>
 
+#include "engine/number_format.h"
+
 class QSettings;
 
 namespace shell {
@@ -47,6 +49,12 @@ enum class SettingKey {
   KeepSession,
   // Whether the tray has said, at the first close to it, that the program still runs.
   TrayMessageShown,
+  // How decimal answers are shown: "automatic", "fixed", "scientific" or "engineering", and the
+  // significant digits, 1 to 15.
+  Notation,
+  Digits,
+  // Whether results up to eps show as 0 ("1").
+  ZeroThreshold,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -84,6 +92,9 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
     SettingSpec{SettingKey::TrayMessageShown, "Option", "TrayMessageShown", "0", true},
+    SettingSpec{SettingKey::Notation, "Option", "Notation", "automatic", true},
+    SettingSpec{SettingKey::Digits, "Option", "Digits", "15", true},
+    SettingSpec{SettingKey::ZeroThreshold, "Option", "ZeroThreshold", "1", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
@@ -169,6 +180,11 @@ double LeadingNumber(QStringView text);
 bool SwitchOn(QStringView text);
 // What is written for a switch: "1" or "0".
 QString SwitchText(bool on);
+
+// The answer format the settings hold; an unknown notation is automatic, digits outside 1..15
+// are 15.
+engine::NumberFormat StoredNumberFormat(const AppSettings& settings);
+void StoreNumberFormat(AppSettings& settings, const engine::NumberFormat& format);
 
 // Twips from "x" or "y"; nullopt for exactly "None" (centre). Kept within +-kFarthestPosition so
 // that converting to pixels cannot overflow; so far out, the window meets no screen.

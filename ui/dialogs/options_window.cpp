@@ -2,11 +2,13 @@
 #include "ui/dialogs/options_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -27,8 +29,14 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 constexpr int WindowWidth = 4560;
 // The buttons' row ends at 2835; the session switch sits below it, so the proxy controls keep
 // their places.
-constexpr int WindowHeight = 3375;
+constexpr int WindowHeight = 4455;
 constexpr int KeepSessionTop = 2955;
+// The answer's format, below the session switch.
+constexpr int NotationTop = 3315;
+constexpr int DigitsTop = 3675;
+constexpr int ZeroThresholdTop = 4035;
+constexpr int FormatFieldLeft = 2760;
+constexpr int FormatFieldWidth = 1680;
 constexpr int FieldLeft = 1320;
 constexpr int FieldWidth = 2820;
 constexpr int RowHeight = 315;
@@ -112,6 +120,47 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
   chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
 
+  auto* lblNotation = new QLabel(tr("&Notation:"), this);
+  toolkit::SetControlName(lblNotation, QStringLiteral("lblNotation"), tr("Notation"));
+  toolkit::PlaceTwips(lblNotation, 240, NotationTop, FormatFieldLeft - 360, RowHeight);
+  cboNotation_ = new QComboBox(this);
+  toolkit::SetControlName(cboNotation_, QStringLiteral("cboNotation"), tr("Notation"));
+  cboNotation_->addItems({tr("Automatic"), tr("Fixed"), tr("Scientific"), tr("Engineering")});
+  cboNotation_->setToolTip(
+      tr("How decimal answers are written: automatic uses an exponent below 1E-4 and "
+         "from 10 to the power of the digits shown on; fixed never; scientific "
+         "always; engineering always, a multiple of three"));
+  toolkit::PlaceTwips(cboNotation_, FormatFieldLeft, NotationTop, FormatFieldWidth, RowHeight);
+  lblNotation->setBuddy(cboNotation_);
+
+  auto* lblDigits = new QLabel(tr("Significant &digits shown:"), this);
+  toolkit::SetControlName(lblDigits, QStringLiteral("lblDigits"), tr("Significant digits shown"));
+  toolkit::PlaceTwips(lblDigits, 240, DigitsTop, FormatFieldLeft - 360, RowHeight);
+  spnDigits_ = new QSpinBox(this);
+  toolkit::SetControlName(spnDigits_, QStringLiteral("spnDigits"), tr("Significant digits shown"));
+  spnDigits_->setRange(1, engine::kMaxShownDigits);
+  spnDigits_->setToolTip(
+      tr("Decimal answers show at most this many digits; the value kept for the next "
+         "evaluation, the lists and Ctrl+Shift+C keep them all"));
+  toolkit::PlaceTwips(spnDigits_, FormatFieldLeft, DigitsTop, FormatFieldWidth, RowHeight);
+  lblDigits->setBuddy(spnDigits_);
+
+  chkZeroThreshold_ = new QCheckBox(tr("Show results up to eps as 0"), this);
+  toolkit::SetControlName(chkZeroThreshold_, QStringLiteral("chkZeroThreshold"),
+                          tr("Show results up to eps as 0"));
+  chkZeroThreshold_->setToolTip(
+      tr("A result whose magnitude is at most eps (9.88131291682493E-14) is 0, from the next evaluation on"));
+  toolkit::PlaceTwips(chkZeroThreshold_, 240, ZeroThresholdTop, 4080, 300);
+  chkZeroThreshold_->resize(chkZeroThreshold_->sizeHint().width(), chkZeroThreshold_->height());
+
+  const auto applyFormat = [this] {
+    owner_.SetNumberFormat(
+        {static_cast<engine::Notation>(cboNotation_->currentIndex()), spnDigits_->value()});
+  };
+  connect(cboNotation_, &QComboBox::currentIndexChanged, this, applyFormat);
+  connect(spnDigits_, &QSpinBox::valueChanged, this, applyFormat);
+  connect(chkZeroThreshold_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetZeroThreshold(on); });
+
   connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
   connect(chkDegrees_, &QCheckBox::toggled, this, [this](bool checked) { owner_.SetDegrees(checked); });
   connect(chkKeepSession_, &QCheckBox::toggled, this, [this](bool keep) {
@@ -144,6 +193,14 @@ void OptionsWindow::Open() {
   {
     const QSignalBlocker quiet(chkDegrees_);
     chkDegrees_->setChecked(openedDegrees_);
+  }
+  openedFormat_ = owner_.NumberFormat();
+  openedZeroThreshold_ = owner_.ZeroThreshold();
+  {
+    const QSignalBlocker quietNotation(cboNotation_), quietDigits(spnDigits_), quietZero(chkZeroThreshold_);
+    cboNotation_->setCurrentIndex(static_cast<int>(openedFormat_.notation));
+    spnDigits_->setValue(openedFormat_.digits);
+    chkZeroThreshold_->setChecked(openedZeroThreshold_);
   }
   owner_.SetFormOptionState(true);
 
@@ -212,6 +269,8 @@ void OptionsWindow::DefaultClicked() {
 void OptionsWindow::CancelClicked() {
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) settings_.SetValue(kOptionKeys[i], opened_[i]);
   owner_.SetDegrees(openedDegrees_);
+  owner_.SetNumberFormat(openedFormat_);
+  owner_.SetZeroThreshold(openedZeroThreshold_);
   chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();

@@ -2,7 +2,8 @@
 // frmProxy, the "Option" window: whether and through which HTTP proxy the version check goes.
 // "Use Proxy" changes the settings at once; OK and Default store the four fields and hand them on
 // to be applied; Cancel puts back what the window found when it opened. "Angles in degrees"
-// switches the calculator's angle unit at once, and Cancel puts it back too.
+// switches the calculator's angle unit at once, and Cancel puts it back too; so do the answer's
+// notation, its significant digits shown and the zero threshold.
 #pragma once
 
 #include <QDialog>
@@ -13,7 +14,9 @@
 #include "shell/settings.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 
@@ -69,11 +72,16 @@ class OptionsWindow : public QDialog {
   std::array<QString, 5> opened_;
   // The angle unit as the window found it, for Cancel.
   bool openedDegrees_ = false;
+  engine::NumberFormat openedFormat_;
+  bool openedZeroThreshold_ = true;
   QString openedKeepSession_;
 
   QCheckBox* chkProxy_;
   QCheckBox* chkDegrees_;
   QCheckBox* chkKeepSession_;
+  QComboBox* cboNotation_;
+  QSpinBox* spnDigits_;
+  QCheckBox* chkZeroThreshold_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

@@ -165,6 +165,8 @@ void MainWindow::ConnectParts() {
   });
   connect(input_, &InputLine::CopyAnswerRequested, this,
           [this] { toolkit::SetClipboardText(display_->Text()); });
+  connect(input_, &InputLine::CopyFullAnswerRequested, this,
+          [this] { toolkit::SetClipboardText(display_->FullText()); });
   // Queued, so that no box opens inside a drop or a mouse release.
   connect(input_, &InputLine::PasteCut, this, &MainWindow::ShowPasteCut, Qt::QueuedConnection);
   connect(input_, &InputLine::LinesPasted, this, &MainWindow::EvaluatePastedLines, Qt::QueuedConnection);
@@ -453,6 +455,24 @@ void MainWindow::SetDegrees(bool degrees) {
 
 bool MainWindow::Degrees() const {
   return engine_.Degrees();
+}
+
+void MainWindow::SetNumberFormat(const engine::NumberFormat& format) {
+  display_->SetNumberFormat(format);
+  emit SettingsChanged();
+}
+
+engine::NumberFormat MainWindow::NumberFormat() const {
+  return display_->NumberFormat();
+}
+
+void MainWindow::SetZeroThreshold(bool on) {
+  engine_.SetZeroThreshold(on);
+  emit SettingsChanged();
+}
+
+bool MainWindow::ZeroThreshold() const {
+  return engine_.ZeroThreshold();
 }
 
 void MainWindow::SetListExtra(double storedTwips) {

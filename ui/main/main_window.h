@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/number_format.h"
 #include "toolkit/name_value_rows.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/input_history.h"
@@ -108,6 +109,12 @@ class MainWindow : public QWidget {
   // "DEG" while degrees are on.
   void SetDegrees(bool degrees);
   bool Degrees() const;
+  // How decimal answers are shown; the values and the lists keep every digit.
+  void SetNumberFormat(const engine::NumberFormat& format);
+  engine::NumberFormat NumberFormat() const;
+  // Whether results up to eps are 0 (the start) or kept, from the next evaluation on.
+  void SetZeroThreshold(bool on);
+  bool ZeroThreshold() const;
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.

@@ -220,7 +220,17 @@ ResultDisplay::ResultDisplay(QWidget* parent)
 
 void ResultDisplay::ShowResultInBase(engine::BaseView base, const QString& viewText) {
   SetFormatNegativeEnabled(base != engine::BaseView::Decimal);
-  SetText(viewText);
+  full_ = viewText;
+  if (base != engine::BaseView::Decimal || failed_ || format_.IsPlain()) {
+    ShowText(viewText);
+  } else {
+    ShowText(QString::fromStdString(engine::FormatNumberText(viewText.toStdString(), format_)));
+  }
+}
+
+void ResultDisplay::SetNumberFormat(const engine::NumberFormat& format) {
+  format_ = format;
+  if (SelectedBase() == engine::BaseView::Decimal) ShowResultInBase(engine::BaseView::Decimal, full_);
 }
 
 void ResultDisplay::SetFailed(bool failed, const QString& errorText) {
@@ -248,6 +258,11 @@ engine::BaseView ResultDisplay::SelectedBase() const {
 }
 
 void ResultDisplay::SetText(const QString& text) {
+  full_ = text;
+  ShowText(text);
+}
+
+void ResultDisplay::ShowText(const QString& text) {
   if (result_->text() == text) {
     UpdateLook();  // the look follows the error state even when the text stays
     return;

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "engine/base_view.h"
+#include "engine/number_format.h"
 #include "toolkit/click_label.h"
 #include "ui/main/display_fit.h"
 
@@ -64,7 +65,13 @@ class ResultDisplay : public QFrame {
   // The first selected base button, decimal at start.
   engine::BaseView SelectedBase() const;
   void SetText(const QString& text);
+  // What is shown: a decimal answer in the chosen notation and digits.
   QString Text() const;
+  // The answer in full, as the engine wrote it, whatever the format shows of it.
+  const QString& FullText() const { return full_; }
+  // The notation and digits of decimal answers; the answer shown follows at once.
+  void SetNumberFormat(const engine::NumberFormat& format);
+  const engine::NumberFormat& NumberFormat() const { return format_; }
   // After a failed evaluation the base buttons, "Format Negative" and its caption are disabled.
   void SetBaseButtonsEnabled(bool enabled);
   void SetFormatNegativeEnabled(bool enabled);
@@ -86,6 +93,7 @@ class ResultDisplay : public QFrame {
   void UpdateLook();
   void ApplyLook(bool failed);
   void UpdateToolTip();
+  void ShowText(const QString& text);
 
   QButtonGroup* bases_;
   std::array<QToolButton*, 4> baseButtons_{};
@@ -95,6 +103,8 @@ class ResultDisplay : public QFrame {
   QLabel* degrees_ = nullptr;
   bool failed_ = false;
   QString errorText_;
+  QString full_ = QStringLiteral("0");
+  engine::NumberFormat format_;
   // Whether the base button being clicked was the selected one already.
   bool pressedSelected_ = false;
 };

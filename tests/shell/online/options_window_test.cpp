@@ -4,9 +4,11 @@
 // where no keyring can be reached.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <QNetworkProxy>
@@ -14,6 +16,8 @@
 #include "online_test_support.h"
 #include "shell/tray_icon.h"
 #include "test_http.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/report_list.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/input_line.h"
@@ -54,6 +58,7 @@ class OptionsWindowTest : public QObject {
   void cancelPutsBackWhatItFound();
   void closeBoxKeepsTheChange();
   void degreesActAtOnceAndCancelPutsThemBack();
+  void answerFormatActsAtOnceAndKeepsTheValue();
   void defaultKeepsTheNameButTurnsTheProxyOff();
   void okTrimsAllButThePassword();
   void portOutsideTheRangeIsRefused_data();
@@ -185,6 +190,75 @@ void OptionsWindowTest::degreesActAtOnceAndCancelPutsThemBack() {
   QVERIFY(main.Degrees());
   QVERIFY(deg->isVisible());
   QCOMPARE(evaluate(QStringLiteral("cos(60)")), QStringLiteral("0.5"));
+}
+
+// The notation and digits change what the display shows, at once; the value, the list, the
+// inserted answer and Ctrl+Shift+C keep every digit. Cancel puts the format and the zero
+// threshold back.
+void OptionsWindowTest::answerFormatActsAtOnceAndKeepsTheValue() {
+  rig_->Start();
+  ui::MainWindow& main = rig_->Window();
+  auto evaluate = [&main](const QString& line) {
+    QTest::keyClicks(main.Input(), line);
+    QTest::keyClick(main.Input(), Qt::Key_Return);
+    return main.Display()->Text();
+  };
+  QCOMPARE(evaluate(QStringLiteral("x=2/3")), QStringLiteral("0.666666666666667"));
+
+  OpenOptions();
+  QCOMPARE(Control<QComboBox>("cboNotation")->currentIndex(), 0);
+  QCOMPARE(Control<QSpinBox>("spnDigits")->value(), 15);
+  QVERIFY(Control<QCheckBox>("chkZeroThreshold")->isChecked());
+  auto* notation = Control<QComboBox>("cboNotation");
+  notation->setFocus();
+  QTest::keyClick(notation, Qt::Key_Down);
+  QTest::keyClick(notation, Qt::Key_Down);
+  QCOMPARE(main.Display()->Text(), QStringLiteral("6.66666666666667E-01"));
+  auto* digits = Control<QSpinBox>("spnDigits");
+  digits->setFocus();
+  digits->selectAll();
+  QTest::keyClicks(digits, QStringLiteral("3"));
+  QCOMPARE(main.Display()->Text(), QStringLiteral("6.67E-01"));
+  Click(Control<QCheckBox>("chkZeroThreshold"));
+  QVERIFY(!main.ZeroThreshold());
+  Click(Control<QPushButton>("cmdOK"));
+
+  QCOMPARE(evaluate(QStringLiteral("x*3==2")), QStringLiteral("-1E+00"));  // true: x keeps every digit
+  QCOMPARE(evaluate(QStringLiteral("1e-20")), QStringLiteral("1E-20"));
+  QCOMPARE(evaluate(QStringLiteral("x")), QStringLiteral("6.67E-01"));
+  // The list keeps the full answer.
+  auto* list = Find<toolkit::ReportList>(&main, QStringLiteral("lvOutput"));
+  QCOMPARE(list->Text(list->model()->rowCount() - 1, 2), QStringLiteral("0.666666666666667"));
+  // Ctrl+C copies what is shown, Ctrl+Shift+C the full answer.
+  main.Input()->setFocus();
+  QTest::keyClick(main.Input(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(toolkit::ClipboardText(), QStringLiteral("6.67E-01"));
+  QTest::keyClick(main.Input(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(toolkit::ClipboardText(), QStringLiteral("0.666666666666667"));
+  QCOMPARE(main.Input()->text(), QString());
+  // The double-clicked answer goes in whole.
+  gui_testing::DoubleClick(Find<QWidget>(&main, QStringLiteral("txtLEDResult")));
+  QCOMPARE(main.Input()->text(), QStringLiteral("(0.666666666666667)"));
+  main.Input()->clear();
+  // The other views are not formatted.
+  evaluate(QStringLiteral("255"));
+  Click(Find<QWidget>(&main, QStringLiteral("OptBaseNum_3")));
+  QCOMPARE(main.Display()->Text(), QStringLiteral("$HFF"));
+  Click(Find<QWidget>(&main, QStringLiteral("OptBaseNum_1")));
+  QCOMPARE(main.Display()->Text(), QStringLiteral("2.55E+02"));
+
+  // Changed and cancelled, the format and the threshold stay as they were.
+  OpenOptions();
+  QCOMPARE(Control<QComboBox>("cboNotation")->currentIndex(), 2);
+  QCOMPARE(Control<QSpinBox>("spnDigits")->value(), 3);
+  QVERIFY(!Control<QCheckBox>("chkZeroThreshold")->isChecked());
+  Control<QComboBox>("cboNotation")->setFocus();
+  QTest::keyClick(Control<QComboBox>("cboNotation"), Qt::Key_Home);
+  QCOMPARE(main.Display()->Text(), QStringLiteral("255"));
+  Click(Control<QCheckBox>("chkZeroThreshold"));
+  Click(Control<QPushButton>("cmdCancel"));
+  QCOMPARE(main.Display()->Text(), QStringLiteral("2.55E+02"));
+  QVERIFY(!main.ZeroThreshold());
 }
 
 void OptionsWindowTest::closeBoxKeepsTheChange() {
