@@ -17,6 +17,7 @@
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
+#include "ui/main/answer_format.h"
 #include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/shortcuts.h"
@@ -111,6 +112,16 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
 
 void ExpressionListPanel::ClickSave() {
   buttons_[3]->click();
+}
+
+void ExpressionListPanel::SetNumberFormat(const engine::NumberFormat& format) {
+  if (!resultColumn_) {
+    if (format.IsPlain()) return;
+    resultColumn_ = new AnswerColumnDelegate(list_);
+    list_->setItemDelegateForColumn(2, resultColumn_);
+  }
+  resultColumn_->SetNumberFormat(format);
+  list_->viewport()->update();
 }
 
 void ExpressionListPanel::SetListHeight(int panelTwips) {
@@ -226,7 +237,8 @@ void ResultListMenu::MakePendingEntries() {
 }
 
 void ResultListMenu::AddEntry(std::int64_t number, const QString& text) {
-  menu_->AddItem(QLatin1Char('(') + QString::number(number) + QLatin1String(")\t") + text, text);
+  menu_->AddItem(
+      QLatin1Char('(') + QString::number(number) + QLatin1String(")\t") + ShownAnswer(text, format_), text);
   if (menu_->Count() - 2 > MaxEntries) menu_->RemoveItem(2);
 }
 
@@ -245,6 +257,15 @@ void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, std:
   const std::size_t first = entries.size() - std::min<std::size_t>(entries.size(), MaxEntries);
   pending_.assign(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
   resultCount_ = resultCount;
+}
+
+void ResultListMenu::SetNumberFormat(const engine::NumberFormat& format) {
+  format_ = format;
+  // Entries not made yet get their captions when they are.
+  if (!pending_.empty()) return;
+  const std::vector<KeptAnswer> entries = Entries();
+  menu_->RemoveItemsFrom(2);
+  for (const KeptAnswer& entry : entries) AddEntry(entry.number, entry.text);
 }
 
 void ResultListMenu::ClearResultMenu() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/number_format.h"
 #include "ui/main/kept_lists.h"
 
 class QToolButton;
@@ -23,6 +24,8 @@ namespace ui {
 
 // The bytes of a saved list: expression TAB result CR LF per row, no header, no row numbers.
 QByteArray ExpressionListText(const toolkit::ReportList& list);
+
+class AnswerColumnDelegate;
 
 class ExpressionListPanel : public QWidget {
   Q_OBJECT
@@ -44,6 +47,8 @@ class ExpressionListPanel : public QWidget {
   // The panel's height in twips: lvOutput grows and shrinks with it.
   void SetListHeight(int panelTwips);
   toolkit::ReportList* List() const { return list_; }
+  // How the Result column shows decimal answers; the rows keep them whole.
+  void SetNumberFormat(const engine::NumberFormat& format);
   // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
   std::vector<KeptRow> Rows(std::size_t limit) const;
   // Moved in, not copied; the counts must match (else the list is left empty).
@@ -66,6 +71,7 @@ class ExpressionListPanel : public QWidget {
   void Save();
 
   toolkit::ReportList* list_;
+  AnswerColumnDelegate* resultColumn_ = nullptr;  // made at the first format that is not plain
   std::array<QToolButton*, 4> buttons_{};
   std::int64_t expressionCounter_ = 0;
   // Where the last save went; the next save dialog opens there.
@@ -89,6 +95,8 @@ class ResultListMenu : public QObject {
   // the newest MaxEntries of them stay.
   std::vector<KeptAnswer> Entries() const;
   void RestoreEntries(const std::vector<KeptAnswer>& entries, std::int64_t resultCount);
+  // How the captions show decimal answers; a picked entry inserts the whole answer.
+  void SetNumberFormat(const engine::NumberFormat& format);
   // With a kept session's entries in it: they are made into menu entries when it is first wanted.
   toolkit::PopupMenu* Menu();
 
@@ -108,6 +116,7 @@ class ResultListMenu : public QObject {
   // A kept session's entries, oldest first, not yet in the menu: the start does not pay for a
   // hundred menu entries nobody has opened.
   std::vector<KeptAnswer> pending_;
+  engine::NumberFormat format_;
 };
 
 }  // namespace ui

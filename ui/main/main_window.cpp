@@ -459,6 +459,8 @@ bool MainWindow::Degrees() const {
 
 void MainWindow::SetNumberFormat(const engine::NumberFormat& format) {
   display_->SetNumberFormat(format);
+  expressionList_->SetNumberFormat(format);
+  resultList_->SetNumberFormat(format);
   emit SettingsChanged();
 }
 

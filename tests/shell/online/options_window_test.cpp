@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <QNetworkProxy>
@@ -17,9 +18,11 @@
 #include "shell/tray_icon.h"
 #include "test_http.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/main/catalogue.h"
+#include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_display.h"
@@ -228,7 +231,18 @@ void OptionsWindowTest::answerFormatActsAtOnceAndKeepsTheValue() {
   QCOMPARE(evaluate(QStringLiteral("x")), QStringLiteral("6.67E-01"));
   // The list keeps the full answer.
   auto* list = Find<toolkit::ReportList>(&main, QStringLiteral("lvOutput"));
-  QCOMPARE(list->Text(list->model()->rowCount() - 1, 2), QStringLiteral("0.666666666666667"));
+  const int last = list->model()->rowCount() - 1;
+  QCOMPARE(list->Text(last, 2), QStringLiteral("0.666666666666667"));
+  // and draws it as the display shows it, as do the Ans captions, the first one made before the
+  // format changed included; a picked entry inserts the full answer.
+  const QModelIndex cell = list->model()->index(last, 2);
+  auto* drawn = qobject_cast<QStyledItemDelegate*>(list->itemDelegateForIndex(cell));
+  QVERIFY(drawn);
+  QCOMPARE(drawn->displayText(cell.data(), QLocale()), QStringLiteral("6.67E-01"));
+  toolkit::PopupMenu* answers = main.ResultList()->Menu();
+  QCOMPARE(answers->Caption(2), QStringLiteral("(1)\t6.67E-01"));
+  QCOMPARE(answers->Caption(5), QStringLiteral("(4)\t6.67E-01"));
+  QCOMPARE(answers->Tag(5), QStringLiteral("0.666666666666667"));
   // Ctrl+C copies what is shown, Ctrl+Shift+C the full answer.
   main.Input()->setFocus();
   QTest::keyClick(main.Input(), Qt::Key_C, Qt::ControlModifier);
