@@ -13,6 +13,7 @@
 #include <span>
 
 #include "engine/number_format.h"
+#include "ui/main/answer_grouping.h"
 
 class QSettings;
 
@@ -55,6 +56,10 @@ enum class SettingKey {
   Digits,
   // Whether results up to eps show as 0 ("1").
   ZeroThreshold,
+  // The gaps drawn between digit groups: "off", "space", "thin" or "locale" in the decimal view,
+  // "off", "nibble" or "byte" in the binary and hexadecimal views.
+  DigitGrouping,
+  BaseGrouping,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -95,6 +100,8 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Notation, "Option", "Notation", "automatic", true},
     SettingSpec{SettingKey::Digits, "Option", "Digits", "15", true},
     SettingSpec{SettingKey::ZeroThreshold, "Option", "ZeroThreshold", "1", true},
+    SettingSpec{SettingKey::DigitGrouping, "Option", "DigitGrouping", "off", true},
+    SettingSpec{SettingKey::BaseGrouping, "Option", "BaseGrouping", "off", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
@@ -185,6 +192,9 @@ QString SwitchText(bool on);
 // are 15.
 engine::NumberFormat StoredNumberFormat(const AppSettings& settings);
 void StoreNumberFormat(AppSettings& settings, const engine::NumberFormat& format);
+// The digit groups the settings hold; an unknown value is off.
+ui::AnswerGrouping StoredGrouping(const AppSettings& settings);
+void StoreGrouping(AppSettings& settings, const ui::AnswerGrouping& grouping);
 
 // Twips from "x" or "y"; nullopt for exactly "None" (centre). Kept within +-kFarthestPosition so
 // that converting to pixels cannot overflow; so far out, the window meets no screen.

@@ -15,6 +15,7 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/fonts.h"
 #include "toolkit/report_list.h"
+#include "ui/main/answer_grouping.h"
 #include "ui/main/colours.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
@@ -35,6 +36,9 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void doubleClickInsertsAndCopies();
   void insertedAnswerEvaluatesBack();
   void answerToolTip();
+  void groupGaps_data();
+  void groupGaps();
+  void groupsDrawnButNotCopiedSavedOrInserted();
   void startLook();
   void fitShrinksThenCuts_data();
   void fitShrinksThenCuts();
@@ -208,6 +212,89 @@ void MainWindowDisplayTest::insertedAnswerEvaluatesBack() {
       }
     }
   }
+}
+
+void MainWindowDisplayTest::groupGaps_data() {
+  QTest::addColumn<int>("view");
+  QTest::addColumn<int>("decimal");
+  QTest::addColumn<int>("bases");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("drawn");
+  const QString thin(QChar(0x2009));
+  QTest::newRow("decimal off") << 1 << 0 << 2 << "en_US"
+                               << "1234567"
+                               << "1234567";
+  QTest::newRow("decimal space") << 1 << 1 << 0 << "en_US"
+                                 << "-1234567.125"
+                                 << "-1 234 567.125";
+  QTest::newRow("decimal thin") << 1 << 2 << 0 << "en_US"
+                                << "1234" << QString(QStringLiteral("1") + thin + "234");
+  QTest::newRow("locale comma") << 1 << 3 << 0 << "en_US"
+                                << "1234567"
+                                << "1,234,567";
+  QTest::newRow("locale point is thin") << 1 << 3 << 0 << "de_DE"
+                                        << "1234" << QString("1" + thin + "234");
+  QTest::newRow("exponent") << 1 << 1 << 0 << "en_US"
+                            << "1.5E+20"
+                            << "1.5E+20";
+  QTest::newRow("binary nibbles") << 0 << 1 << 1 << "en_US"
+                                  << "$B111111111"
+                                  << "$B1 1111 1111";
+  QTest::newRow("binary bytes") << 0 << 0 << 2 << "en_US"
+                                << "-$B111111111"
+                                << "-$B1 11111111";
+  QTest::newRow("binary off") << 0 << 1 << 0 << "en_US"
+                              << "$B111111111"
+                              << "$B111111111";
+  QTest::newRow("hex in bytes") << 3 << 0 << 1 << "en_US"
+                                << "$HFFFFFFFB"
+                                << "$HFF FF FF FB";
+  QTest::newRow("octal never") << 2 << 1 << 2 << "en_US"
+                               << "$O37777777777"
+                               << "$O37777777777";
+}
+
+void MainWindowDisplayTest::groupGaps() {
+  QFETCH(int, view);
+  QFETCH(int, decimal);
+  QFETCH(int, bases);
+  QFETCH(QString, locale);
+  QFETCH(QString, text);
+  QFETCH(QString, drawn);
+  const ui::GroupGap gap = ui::GroupingFor(
+      static_cast<engine::BaseView>(view),
+      {static_cast<ui::DecimalGrouping>(decimal), static_cast<ui::BaseGrouping>(bases)}, QLocale(locale));
+  QCOMPARE(ui::WithGaps(text, gap), drawn);
+}
+
+// The gaps are in what the display draws, never in its text: Ctrl+C, the list, a save and a
+// double-click all take the answer without them.
+void MainWindowDisplayTest::groupsDrawnButNotCopiedSavedOrInserted() {
+  auto* box = qobject_cast<ui::ResultBox*>(Result());
+  QVERIFY(box);
+  W().SetGrouping({ui::DecimalGrouping::Space, ui::BaseGrouping::Nibbles});
+  Fixture().TypeLine(QStringLiteral("1234567.5"));
+  QCOMPARE(box->Shown().shown, QStringLiteral("1 234 567.5"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("1234567.5"));
+  QTest::keyClick(W().Input(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(toolkit::ClipboardText(), QStringLiteral("1234567.5"));
+  QCOMPARE(ui::ExpressionListText(*W().ExpressionList()->List()), QByteArray("1234567.5\t1234567.5\r\n"));
+  gui_testing::DoubleClick(Result());
+  QCOMPARE(Fixture().InputText(), QStringLiteral("(1234567.5)"));
+  QCOMPARE(toolkit::ClipboardText(), QStringLiteral("1234567.5"));
+  Fixture().SetInput(QString());
+
+  Fixture().TypeLine(QStringLiteral("255"));
+  Click(Base(0));
+  QCOMPARE(box->Shown().shown, QStringLiteral("$B1111 1111"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("$B11111111"));
+  // A change of grouping redraws the answer shown; a failure has no gaps.
+  W().SetGrouping({ui::DecimalGrouping::Space, ui::BaseGrouping::Bytes});
+  QCOMPARE(box->Shown().shown, QStringLiteral("$B11111111"));
+  Click(Base(1));
+  Fixture().TypeLine(QStringLiteral("1/0"));
+  QCOMPARE(box->Shown().shown, Fixture().DisplayText());
 }
 
 void MainWindowDisplayTest::answerToolTip() {

@@ -354,15 +354,20 @@ void ApplicationTest::answerFormatComesBackAfterARestart() {
   auto app = Start();
   app->Window().SetNumberFormat({engine::Notation::Engineering, 4});
   app->Window().SetZeroThreshold(false);
+  app->Window().SetGrouping({ui::DecimalGrouping::ThinSpace, ui::BaseGrouping::Bytes});
   QVERIFY(app->ExitTallymarker());
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("Option/Notation")).toString(), QStringLiteral("engineering"));
   QCOMPARE(written.value(QStringLiteral("Option/Digits")).toString(), QStringLiteral("4"));
   QCOMPARE(written.value(QStringLiteral("Option/ZeroThreshold")).toString(), QStringLiteral("0"));
+  QCOMPARE(written.value(QStringLiteral("Option/DigitGrouping")).toString(), QStringLiteral("thin"));
+  QCOMPARE(written.value(QStringLiteral("Option/BaseGrouping")).toString(), QStringLiteral("byte"));
 
   app.reset();
   auto again = Start();
   ui::MainWindow& w = again->Window();
+  QCOMPARE(w.Grouping().decimal, ui::DecimalGrouping::ThinSpace);
+  QCOMPARE(w.Grouping().bases, ui::BaseGrouping::Bytes);
   QTest::keyClicks(w.Input(), QStringLiteral("123456+1e-20"));
   QTest::keyClick(w.Input(), Qt::Key_Return);
   QCOMPARE(w.Display()->Text(), QStringLiteral("123.5E+03"));

@@ -29,12 +29,14 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 constexpr int WindowWidth = 4560;
 // The buttons' row ends at 2835; the session switch sits below it, so the proxy controls keep
 // their places.
-constexpr int WindowHeight = 4455;
+constexpr int WindowHeight = 5175;
 constexpr int KeepSessionTop = 2955;
 // The answer's format, below the session switch.
 constexpr int NotationTop = 3315;
 constexpr int DigitsTop = 3675;
-constexpr int ZeroThresholdTop = 4035;
+constexpr int DecimalGroupsTop = 4035;
+constexpr int BaseGroupsTop = 4395;
+constexpr int ZeroThresholdTop = 4755;
 constexpr int FormatFieldLeft = 2760;
 constexpr int FormatFieldWidth = 1680;
 constexpr int FieldLeft = 1320;
@@ -54,6 +56,23 @@ QLineEdit* AddField(QGroupBox* frame, int top, const QString& labelName, const Q
   toolkit::PlaceTwips(field, FieldLeft, top, FieldWidth, RowHeight);
   label->setBuddy(field);
   return field;
+}
+
+// A label and its list of choices on one row of the format's part.
+QComboBox* AddChoice(QWidget* window, int top, const QString& labelName, const QString& caption,
+                     const QString& name, const QStringList& choices) {
+  auto* label = new QLabel(caption, window);
+  QString plain = caption;
+  plain.remove(QLatin1Char('&'));
+  plain.chop(1);
+  toolkit::SetControlName(label, labelName, plain);
+  toolkit::PlaceTwips(label, 240, top, FormatFieldLeft - 360, RowHeight);
+  auto* choice = new QComboBox(window);
+  toolkit::SetControlName(choice, name, plain);
+  choice->addItems(choices);
+  toolkit::PlaceTwips(choice, FormatFieldLeft, top, FormatFieldWidth, RowHeight);
+  label->setBuddy(choice);
+  return choice;
 }
 
 QPushButton* AddButton(QWidget* window, int left, const QString& name, const QString& caption) {
@@ -120,18 +139,13 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
   chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
 
-  auto* lblNotation = new QLabel(tr("&Notation:"), this);
-  toolkit::SetControlName(lblNotation, QStringLiteral("lblNotation"), tr("Notation"));
-  toolkit::PlaceTwips(lblNotation, 240, NotationTop, FormatFieldLeft - 360, RowHeight);
-  cboNotation_ = new QComboBox(this);
-  toolkit::SetControlName(cboNotation_, QStringLiteral("cboNotation"), tr("Notation"));
-  cboNotation_->addItems({tr("Automatic"), tr("Fixed"), tr("Scientific"), tr("Engineering")});
+  cboNotation_ = AddChoice(this, NotationTop, QStringLiteral("lblNotation"), tr("&Notation:"),
+                           QStringLiteral("cboNotation"),
+                           {tr("Automatic"), tr("Fixed"), tr("Scientific"), tr("Engineering")});
   cboNotation_->setToolTip(
       tr("How decimal answers are written: automatic uses an exponent below 1E-4 and "
          "from 10 to the power of the digits shown on; fixed never; scientific "
          "always; engineering always, a multiple of three"));
-  toolkit::PlaceTwips(cboNotation_, FormatFieldLeft, NotationTop, FormatFieldWidth, RowHeight);
-  lblNotation->setBuddy(cboNotation_);
 
   auto* lblDigits = new QLabel(tr("Significant &digits shown:"), this);
   toolkit::SetControlName(lblDigits, QStringLiteral("lblDigits"), tr("Significant digits shown"));
@@ -144,6 +158,20 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
          "evaluation, the lists and Ctrl+Shift+C keep them all"));
   toolkit::PlaceTwips(spnDigits_, FormatFieldLeft, DigitsTop, FormatFieldWidth, RowHeight);
   lblDigits->setBuddy(spnDigits_);
+
+  cboDecimalGroups_ =
+      AddChoice(this, DecimalGroupsTop, QStringLiteral("lblDecimalGroups"), tr("Decimal &groups:"),
+                QStringLiteral("cboDecimalGroups"), {tr("Off"), tr("Space"), tr("Thin space"), tr("Locale")});
+  cboDecimalGroups_->setToolTip(
+      tr("Gaps between the thousands of a decimal answer in the display; what is "
+         "copied, saved and inserted has none"));
+  cboBaseGroups_ =
+      AddChoice(this, BaseGroupsTop, QStringLiteral("lblBaseGroups"), tr("&Binary and hex groups:"),
+                QStringLiteral("cboBaseGroups"), {tr("Off"), tr("Nibbles"), tr("Bytes")});
+  cboBaseGroups_->setToolTip(
+      tr("Gaps in the binary view after every 4 (nibbles) or 8 (bytes) digits, and in "
+         "the hexadecimal view after every byte; what is copied, saved and inserted "
+         "has none"));
 
   chkZeroThreshold_ = new QCheckBox(tr("Show results up to eps as 0"), this);
   toolkit::SetControlName(chkZeroThreshold_, QStringLiteral("chkZeroThreshold"),
@@ -159,6 +187,12 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   };
   connect(cboNotation_, &QComboBox::currentIndexChanged, this, applyFormat);
   connect(spnDigits_, &QSpinBox::valueChanged, this, applyFormat);
+  const auto applyGrouping = [this] {
+    owner_.SetGrouping({static_cast<ui::DecimalGrouping>(cboDecimalGroups_->currentIndex()),
+                        static_cast<ui::BaseGrouping>(cboBaseGroups_->currentIndex())});
+  };
+  connect(cboDecimalGroups_, &QComboBox::currentIndexChanged, this, applyGrouping);
+  connect(cboBaseGroups_, &QComboBox::currentIndexChanged, this, applyGrouping);
   connect(chkZeroThreshold_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetZeroThreshold(on); });
 
   connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
@@ -196,8 +230,12 @@ void OptionsWindow::Open() {
   }
   openedFormat_ = owner_.NumberFormat();
   openedZeroThreshold_ = owner_.ZeroThreshold();
+  openedGrouping_ = owner_.Grouping();
   {
-    const QSignalBlocker quietNotation(cboNotation_), quietDigits(spnDigits_), quietZero(chkZeroThreshold_);
+    const QSignalBlocker quietNotation(cboNotation_), quietDigits(spnDigits_), quietZero(chkZeroThreshold_),
+        quietDecimal(cboDecimalGroups_), quietBases(cboBaseGroups_);
+    cboDecimalGroups_->setCurrentIndex(static_cast<int>(openedGrouping_.decimal));
+    cboBaseGroups_->setCurrentIndex(static_cast<int>(openedGrouping_.bases));
     cboNotation_->setCurrentIndex(static_cast<int>(openedFormat_.notation));
     spnDigits_->setValue(openedFormat_.digits);
     chkZeroThreshold_->setChecked(openedZeroThreshold_);
@@ -271,6 +309,7 @@ void OptionsWindow::CancelClicked() {
   owner_.SetDegrees(openedDegrees_);
   owner_.SetNumberFormat(openedFormat_);
   owner_.SetZeroThreshold(openedZeroThreshold_);
+  owner_.SetGrouping(openedGrouping_);
   chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();

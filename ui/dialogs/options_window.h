@@ -74,6 +74,7 @@ class OptionsWindow : public QDialog {
   bool openedDegrees_ = false;
   engine::NumberFormat openedFormat_;
   bool openedZeroThreshold_ = true;
+  ui::AnswerGrouping openedGrouping_;
   QString openedKeepSession_;
 
   QCheckBox* chkProxy_;
@@ -82,6 +83,8 @@ class OptionsWindow : public QDialog {
   QComboBox* cboNotation_;
   QSpinBox* spnDigits_;
   QCheckBox* chkZeroThreshold_;
+  QComboBox* cboDecimalGroups_;
+  QComboBox* cboBaseGroups_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

@@ -468,6 +468,15 @@ engine::NumberFormat MainWindow::NumberFormat() const {
   return display_->NumberFormat();
 }
 
+void MainWindow::SetGrouping(const AnswerGrouping& grouping) {
+  display_->SetGrouping(grouping);
+  emit SettingsChanged();
+}
+
+AnswerGrouping MainWindow::Grouping() const {
+  return display_->Grouping();
+}
+
 void MainWindow::SetZeroThreshold(bool on) {
   engine_.SetZeroThreshold(on);
   emit SettingsChanged();

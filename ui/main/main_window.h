@@ -12,6 +12,7 @@
 
 #include "engine/number_format.h"
 #include "toolkit/name_value_rows.h"
+#include "ui/main/answer_grouping.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/input_history.h"
 #include "ui/main/kept_lists.h"
@@ -112,6 +113,9 @@ class MainWindow : public QWidget {
   // How decimal answers are shown; the values and the lists keep every digit.
   void SetNumberFormat(const engine::NumberFormat& format);
   engine::NumberFormat NumberFormat() const;
+  // The gaps drawn between the display's digit groups.
+  void SetGrouping(const AnswerGrouping& grouping);
+  AnswerGrouping Grouping() const;
   // Whether results up to eps are 0 (the start) or kept, from the next evaluation on.
   void SetZeroThreshold(bool on);
   bool ZeroThreshold() const;

@@ -88,8 +88,14 @@ QRect ResultBox::TextArea() const {
   return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(margin, 0, -margin, 0);
 }
 
+void ResultBox::SetGroups(const GroupGap& groups) {
+  if (groups_.size == groups.size && groups_.gap == groups.gap) return;
+  groups_ = groups;
+  update();
+}
+
 DisplayFit ResultBox::Shown() const {
-  return FitDisplayText(text(), font(),
+  return FitDisplayText(WithGaps(text(), groups_), font(),
                         toolkit::ClassicFont(toolkit::Face::SansSerif, MinimumAnswerPoints).pixelSize(),
                         TextArea().width(), message_ ? TextKind::Message : TextKind::Number);
 }
@@ -221,11 +227,17 @@ ResultDisplay::ResultDisplay(QWidget* parent)
 void ResultDisplay::ShowResultInBase(engine::BaseView base, const QString& viewText) {
   SetFormatNegativeEnabled(base != engine::BaseView::Decimal);
   full_ = viewText;
+  result_->SetGroups(failed_ ? GroupGap{} : GroupingFor(base, grouping_));
   if (base != engine::BaseView::Decimal || failed_ || format_.IsPlain()) {
     ShowText(viewText);
   } else {
     ShowText(QString::fromStdString(engine::FormatNumberText(viewText.toStdString(), format_)));
   }
+}
+
+void ResultDisplay::SetGrouping(const AnswerGrouping& grouping) {
+  grouping_ = grouping;
+  if (!failed_) result_->SetGroups(GroupingFor(SelectedBase(), grouping_));
 }
 
 void ResultDisplay::SetNumberFormat(const engine::NumberFormat& format) {
@@ -259,6 +271,7 @@ engine::BaseView ResultDisplay::SelectedBase() const {
 
 void ResultDisplay::SetText(const QString& text) {
   full_ = text;
+  result_->SetGroups({});
   ShowText(text);
 }
 

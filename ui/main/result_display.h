@@ -11,6 +11,7 @@
 #include "engine/base_view.h"
 #include "engine/number_format.h"
 #include "toolkit/click_label.h"
+#include "ui/main/answer_grouping.h"
 #include "ui/main/display_fit.h"
 
 class QAbstractButton;
@@ -30,6 +31,8 @@ class ResultBox : public QLineEdit {
 
   // Whether the text is a message (kept from its start) rather than a number (kept to its end).
   void SetMessage(bool message);
+  // The gaps drawn between digit groups; the text itself has none.
+  void SetGroups(const GroupGap& groups);
   // What the box draws: its font and text, and where.
   DisplayFit Shown() const;
   QRect TextArea() const;
@@ -45,6 +48,7 @@ class ResultBox : public QLineEdit {
 
  private:
   bool message_ = false;
+  GroupGap groups_;
 };
 
 class ResultDisplay : public QFrame {
@@ -72,6 +76,9 @@ class ResultDisplay : public QFrame {
   // The notation and digits of decimal answers; the answer shown follows at once.
   void SetNumberFormat(const engine::NumberFormat& format);
   const engine::NumberFormat& NumberFormat() const { return format_; }
+  // The gaps drawn between the digit groups of the answer shown.
+  void SetGrouping(const AnswerGrouping& grouping);
+  const AnswerGrouping& Grouping() const { return grouping_; }
   // After a failed evaluation the base buttons, "Format Negative" and its caption are disabled.
   void SetBaseButtonsEnabled(bool enabled);
   void SetFormatNegativeEnabled(bool enabled);
@@ -105,6 +112,7 @@ class ResultDisplay : public QFrame {
   QString errorText_;
   QString full_ = QStringLiteral("0");
   engine::NumberFormat format_;
+  AnswerGrouping grouping_;
   // Whether the base button being clicked was the selected one already.
   bool pressedSelected_ = false;
 };

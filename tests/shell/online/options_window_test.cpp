@@ -224,6 +224,14 @@ void OptionsWindowTest::answerFormatActsAtOnceAndKeepsTheValue() {
   QCOMPARE(main.Display()->Text(), QStringLiteral("6.67E-01"));
   Click(Control<QCheckBox>("chkZeroThreshold"));
   QVERIFY(!main.ZeroThreshold());
+  auto* decimalGroups = Control<QComboBox>("cboDecimalGroups");
+  decimalGroups->setFocus();
+  QTest::keyClick(decimalGroups, Qt::Key_Down);
+  QCOMPARE(main.Grouping().decimal, ui::DecimalGrouping::Space);
+  auto* baseGroups = Control<QComboBox>("cboBaseGroups");
+  baseGroups->setFocus();
+  QTest::keyClick(baseGroups, Qt::Key_End);
+  QCOMPARE(main.Grouping().bases, ui::BaseGrouping::Bytes);
   Click(Control<QPushButton>("cmdOK"));
 
   QCOMPARE(evaluate(QStringLiteral("x*3==2")), QStringLiteral("-1E+00"));  // true: x keeps every digit
@@ -270,7 +278,12 @@ void OptionsWindowTest::answerFormatActsAtOnceAndKeepsTheValue() {
   QTest::keyClick(Control<QComboBox>("cboNotation"), Qt::Key_Home);
   QCOMPARE(main.Display()->Text(), QStringLiteral("255"));
   Click(Control<QCheckBox>("chkZeroThreshold"));
+  Control<QComboBox>("cboDecimalGroups")->setFocus();
+  QTest::keyClick(Control<QComboBox>("cboDecimalGroups"), Qt::Key_Home);
+  QCOMPARE(main.Grouping().decimal, ui::DecimalGrouping::Off);
   Click(Control<QPushButton>("cmdCancel"));
+  QCOMPARE(main.Grouping().decimal, ui::DecimalGrouping::Space);
+  QCOMPARE(main.Grouping().bases, ui::BaseGrouping::Bytes);
   QCOMPARE(main.Display()->Text(), QStringLiteral("2.55E+02"));
   QVERIFY(!main.ZeroThreshold());
 }
