@@ -300,6 +300,7 @@ void Application::ApplyWindowSettings() {
                                                                           : ui::Visibility::Hidden);
   // After the panels: the screen's room for the extra height depends on which are shown.
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
+  window_->SetListWidthExtra(LeadingNumber(settings_.Value(SettingKey::ListWidthExtra)));
 }
 
 void Application::GatherWindowSettings() {
@@ -312,6 +313,7 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(ui::PanelOption::StayOnTop)));
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
+  settings_.SetValue(SettingKey::ListWidthExtra, QString::number(window_->ListWidthExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
   StoreNumberFormat(settings_, window_->NumberFormat());
   StoreGrouping(settings_, window_->Grouping());

@@ -34,6 +34,9 @@ enum class SettingKey {
   SOT,
   // How much taller than its panels the user made the window, in twips: the list's extra height.
   ListExtra,
+  // How much wider than its own width the user made the window, in twips: the list, the input
+  // line and the display take it.
+  ListWidthExtra,
   // The folder the expression list was last saved to, where the save dialog opens next.
   SaveFolder,
   // "Option": the proxy.
@@ -87,6 +90,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::QR, "FormInfo", "QR", "1", true},
     SettingSpec{SettingKey::SOT, "FormInfo", "SOT", "0", true},
     SettingSpec{SettingKey::ListExtra, "FormInfo", "ListExtra", "0", true},
+    SettingSpec{SettingKey::ListWidthExtra, "FormInfo", "ListWidthExtra", "0", true},
     SettingSpec{SettingKey::SaveFolder, "FormInfo", "SaveFolder", "", false},
     SettingSpec{SettingKey::State, "Option", "State", "0", false},
     SettingSpec{SettingKey::Proxy, "Option", "Proxy", "", false},

@@ -380,11 +380,12 @@ void MainWindowInventoryTest::windowFrame() {
   const Qt::WindowFlags flags = W().windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
   QCOMPARE(W().windowTitle(), QStringLiteral("Tallymarker"));
   QCOMPARE(W().objectName(), QStringLiteral("frmMain"));
-  // The width is fixed; the height starts at its least and only the user makes it taller.
-  QCOMPARE(W().minimumWidth(), W().maximumWidth());
+  // The width and the height start at their least; only the user makes the window wider or taller.
+  QCOMPARE(W().minimumWidth(), 316);
+  QCOMPARE(W().maximumWidth(), QWIDGETSIZE_MAX);
   QCOMPARE(W().height(), W().minimumHeight());
   QCOMPARE(W().width(), 316);
   // The second run of this program really is at twice the scale.

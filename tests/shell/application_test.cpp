@@ -48,6 +48,7 @@ class ApplicationTest : public QObject {
   void exitWritesPlaceAndSwitches();
   void exitWritesOnlyWhatChanged();
   void extraHeightComesBackAfterARestart();
+  void extraWidthComesBackAfterARestart();
   void tallWindowWithoutInputPanelComesBack();
   void degreesComeBackAfterARestart();
   void saveFolderComesBackAfterARestart();
@@ -263,6 +264,24 @@ void ApplicationTest::extraHeightComesBackAfterARestart() {
   QCOMPARE(third->Window().size(), QSize(own.width(), own.height() - toolkit::TwipsToPixels(1440)));
   third->Window().SetOption(ui::PanelOption::ExpressionList, true);
   QCOMPARE(third->Window().size(), own + QSize(0, 90));
+}
+
+void ApplicationTest::extraWidthComesBackAfterARestart() {
+  auto app = Start();
+  const QSize own = app->Window().size();
+  app->Window().resize(own.width() + 100, own.height());
+  QTRY_COMPARE(app->Window().width(), own.width() + 100);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/ListWidthExtra")).toString(), QStringLiteral("1500"));
+  QVERIFY(!written.contains(QStringLiteral("FormInfo/ListExtra")));  // the height did not change
+
+  app.reset();
+  auto again = Start();
+  QCOMPARE(again->Window().size(), own + QSize(100, 0));
+  QCOMPARE(again->Window().minimumWidth(), own.width());
+  QCOMPARE(gui_testing::Find<QWidget>(&again->Window(), QStringLiteral("txtIn"))->width(),
+           toolkit::TwipsToPixels(4335) + 100);
 }
 
 void ApplicationTest::tallWindowWithoutInputPanelComesBack() {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -30,6 +31,8 @@ constexpr char kUnknownError[] = "Unknown error occurred!";
 // lvOutput at the panel's own height; it takes any height the panel gains.
 constexpr int kListWidth = 4335;
 constexpr int kListHeight = 1395;
+constexpr int kListButtonsLeft = 4395;
+constexpr int kExpressionColumnWidth = 2100;
 constexpr char kSaveFilter[] = "Tallymarker Expression Text(*.txt)|*.txt";
 
 struct ListButtonSpec {
@@ -78,7 +81,7 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
   list_->setToolTip(QStringLiteral("Double Click will copy the selected expression to Input Area"));
   toolkit::PlaceTwips(list_, 0, 0, kListWidth, kListHeight);
-  list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(2100)});
+  list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(kExpressionColumnWidth)});
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     const int row = list_->SelectedRow();
     if (row < 0) return;
@@ -95,7 +98,7 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
     button->setToolTip(i == 3 ? WithShortcut(QString::fromLatin1(entry.toolTip), Command::SaveList)
                               : QString::fromLatin1(entry.toolTip));
     button->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
-    toolkit::PlaceTwips(button, 4395, entry.top, 330, 330);
+    toolkit::PlaceTwips(button, kListButtonsLeft, entry.top, 330, 330);
     button->setIconSize(button->size() - QSize(6, 6));
     buttons_[static_cast<std::size_t>(i)] = button;
   }
@@ -125,7 +128,29 @@ void ExpressionListPanel::SetNumberFormat(const engine::NumberFormat& format) {
 }
 
 void ExpressionListPanel::SetListHeight(int panelTwips) {
-  toolkit::PlaceTwips(list_, 0, 0, kListWidth, panelTwips - (ExpressionListHeight - kListHeight));
+  PlaceList(panelTwips - (ExpressionListHeight - kListHeight));
+}
+
+int ExpressionListPanel::WidthExtraPixels() const {
+  return std::max(0, width() - toolkit::TwipsToPixels(PanelWidth));
+}
+
+void ExpressionListPanel::PlaceList(int listTwips) {
+  listHeight_ = listTwips;
+  const int extra = WidthExtraPixels();
+  list_->setGeometry(toolkit::TwipsRect(0, 0, kListWidth, listTwips).adjusted(0, 0, extra, 0));
+}
+
+void ExpressionListPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int extra = WidthExtraPixels();
+  PlaceList(listHeight_ > 0 ? listHeight_ : kListHeight);
+  for (int i = 0; i < 4; ++i) {
+    QToolButton* button = buttons_[static_cast<std::size_t>(i)];
+    button->move(toolkit::TwipsToPixels(kListButtonsLeft) + extra, button->y());
+  }
+  // Half to the Expression column; the Result column, the last, stretches over the rest.
+  list_->setColumnWidth(1, toolkit::TwipsToPixels(kExpressionColumnWidth) + extra / 2);
 }
 
 void ExpressionListPanel::AddExpressionItem(const QString& expression, const QString& result) {

@@ -55,6 +55,11 @@ class ExpressionListPanel : public QWidget {
   void RestoreRows(std::vector<std::int64_t>&& ids, toolkit::PackedTexts&& expressions,
                    toolkit::PackedTexts&& results, std::int64_t expressionCounter);
 
+ protected:
+  // A panel wider than its own width gives the extra to the list, its Expression and Result
+  // columns sharing it; the buttons stay at its right edge.
+  void resizeEvent(QResizeEvent* event) override;
+
  signals:
   // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.
   void InsertRequested(const QString& token, const QString& quickReference);
@@ -69,11 +74,15 @@ class ExpressionListPanel : public QWidget {
  private:
   void Copy();
   void Save();
+  // The list's place for the panel's width and the list's height in twips.
+  void PlaceList(int listTwips);
+  int WidthExtraPixels() const;
 
   toolkit::ReportList* list_;
   AnswerColumnDelegate* resultColumn_ = nullptr;  // made at the first format that is not plain
   std::array<QToolButton*, 4> buttons_{};
   std::int64_t expressionCounter_ = 0;
+  int listHeight_ = 0;  // twips
   // Where the last save went; the next save dialog opens there.
   QString saveFolder_;
 };

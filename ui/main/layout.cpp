@@ -8,6 +8,19 @@
 
 namespace ui {
 
+namespace {
+
+// A stored extra size in twips as whole pixels, between 0 and `roomPixels`.
+int BoundExtra(double storedTwips, int roomPixels) {
+  const int room = std::max(0, roomPixels);
+  // NaN and negatives are no extra size; the comparison keeps a huge value from overflowing.
+  if (!(storedTwips > 0)) return 0;
+  const double pixels = std::floor(storedTwips / toolkit::TwipsPerPixel);
+  return toolkit::PixelsToTwips(pixels >= room ? room : static_cast<int>(pixels));
+}
+
+}  // namespace
+
 PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight, int listExtra) {
   PanelLayout l{};
   l.expressionListTop = 8;
@@ -33,11 +46,20 @@ std::optional<int> ListExtraForClientHeight(bool expressionListShown, bool input
 
 int BoundListExtra(double storedTwips, bool inputPanelShown, int inputPanelHeight, int screenPixels) {
   const int own = toolkit::TwipsToPixels(StackPanels(true, inputPanelShown, inputPanelHeight).clientHeight);
-  const int room = std::max(0, screenPixels - own);
-  // NaN and negatives are no extra height; the comparison keeps a huge value from overflowing.
-  if (!(storedTwips > 0)) return 0;
-  const double pixels = std::floor(storedTwips / toolkit::TwipsPerPixel);
-  return toolkit::PixelsToTwips(pixels >= room ? room : static_cast<int>(pixels));
+  return BoundExtra(storedTwips, screenPixels - own);
+}
+
+WidthLayout WidenPanels(int widthExtra) {
+  const int extra = std::max(0, widthExtra);
+  return {ClientWidth + extra, PanelWidth + extra, InputLineWidth + extra, EvaluateButtonLeft + extra};
+}
+
+int ListWidthExtraForClientWidth(int clientPixels) {
+  return toolkit::PixelsToTwips(std::max(0, clientPixels - toolkit::TwipsToPixels(ClientWidth)));
+}
+
+int BoundListWidthExtra(double storedTwips, int screenPixels) {
+  return BoundExtra(storedTwips, screenPixels - toolkit::TwipsToPixels(ClientWidth));
 }
 
 QPoint PlaceBeside(const QRect& mainFrame, const QSize& toolFrame, const QRect& screen, int below) {

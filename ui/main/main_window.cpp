@@ -54,7 +54,8 @@ void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Id, N>& table) {
 
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       engine_(engine) {
   // Controls that set no font of their own (the list view, its header) take the window's font. Set
   // before they exist, so none measures its text in the desktop's font first and again after.
@@ -381,7 +382,9 @@ int MainWindow::InputPanelHeight() const {
 }
 
 int MainWindow::NoticeHeight() const {
-  return notice_ && !notice_->isHidden() ? notice_->heightForWidth(toolkit::TwipsToPixels(ClientWidth)) : 0;
+  return notice_ && !notice_->isHidden()
+             ? notice_->heightForWidth(toolkit::TwipsToPixels(WidenPanels(listWidthExtra_).clientWidth))
+             : 0;
 }
 
 void MainWindow::ShowNotice(const QString& text) {
@@ -410,25 +413,31 @@ void MainWindow::Relayout() {
   const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0)) + notice;
   // The size changes here, from a toggle or the settings, and never in resizeEvent, so no window
   // manager can make it loop. The limits are lifted first so that they never force a size between.
-  setMinimumHeight(0);
-  setMaximumHeight(QWIDGETSIZE_MAX);
-  setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
-  resize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight) + notice);
-  setMinimumHeight(own);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(toolkit::TwipsToPixels(WidenPanels(listWidthExtra_).clientWidth),
+         toolkit::TwipsToPixels(l.clientHeight) + notice);
+  // The own width is the least; any more goes to the list, the input line and the display.
+  setMinimumSize(toolkit::TwipsToPixels(ClientWidth), own);
   // Only the list takes extra height; without it the window keeps its panels' height.
   setMaximumHeight(listShown ? QWIDGETSIZE_MAX : own);
 }
 
 void MainWindow::PlacePanels(const PanelLayout& l) {
-  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, l.expressionListHeight);
+  const WidthLayout w = WidenPanels(listWidthExtra_);
+  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, w.widePanelWidth, l.expressionListHeight);
   expressionList_->SetListHeight(l.expressionListHeight);
-  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, PanelWidth, CalculatorHeight);
+  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, w.widePanelWidth, CalculatorHeight);
+  toolkit::PlaceTwips(input_, 0, 0, w.inputWidth, 345);
+  toolkit::PlaceTwips(evaluate_, w.evaluateLeft, 0, 330, 330);
+  toolkit::PlaceTwips(display_, 0, 360, w.widePanelWidth, 555);
   toolkit::PlaceTwips(inputPanel_, 0, l.inputPanelTop, PanelWidth, InputPanelHeight());
   // The notice bar on top moves the two panels around everything else down by its height.
   const int notice = NoticeHeight();
-  if (notice > 0) notice_->setGeometry(0, 0, toolkit::TwipsToPixels(ClientWidth), notice);
-  form_->setGeometry(toolkit::TwipsRect(0, l.formTop, PanelWidth, l.formHeight).translated(0, notice));
-  state_->setGeometry(toolkit::TwipsRect(0, l.stateTop, PanelWidth, StateStripHeight).translated(0, notice));
+  if (notice > 0) notice_->setGeometry(0, 0, toolkit::TwipsToPixels(w.clientWidth), notice);
+  form_->setGeometry(toolkit::TwipsRect(0, l.formTop, w.widePanelWidth, l.formHeight).translated(0, notice));
+  state_->setGeometry(
+      toolkit::TwipsRect(0, l.stateTop, w.widePanelWidth, StateStripHeight).translated(0, notice));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -438,6 +447,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   if (const std::optional<int> extra = ListExtraForClientHeight(
           listShown, Option(PanelOption::InputPanel), InputPanelHeight(), height() - NoticeHeight()))
     listExtra_ = *extra;
+  listWidthExtra_ = ListWidthExtraForClientWidth(width());
   PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_));
   emit SettingsChanged();
 }
@@ -490,6 +500,12 @@ void MainWindow::SetListExtra(double storedTwips) {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() - NoticeHeight() : 0;
   listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room);
+  Relayout();
+}
+
+void MainWindow::SetListWidthExtra(double storedTwips) {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  listWidthExtra_ = BoundListWidthExtra(storedTwips, screen ? screen->availableGeometry().width() : 0);
   Relayout();
 }
 

@@ -123,6 +123,11 @@ class MainWindow : public QWidget {
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
   void SetListExtra(double storedTwips);
+  // How much wider than its own width the user made the window, in twips: the expression list,
+  // the input line and the display take it.
+  int ListWidthExtra() const { return listWidthExtra_; }
+  // The stored extra width, kept to whole pixels and to what the screen has room for.
+  void SetListWidthExtra(double storedTwips);
 
   bool ClearAllFlag() const { return clearAllFlag_; }
   bool FormOptionState() const { return formOptionState_; }
@@ -219,6 +224,7 @@ class MainWindow : public QWidget {
   bool quickRefShow_ = true;
   Visibility windowShown_ = Visibility::Shown;
   int listExtra_ = 0;
+  int listWidthExtra_ = 0;
   bool exiting_ = false;
   bool menusFilled_ = false;
   std::function<bool()> trayAvailable_;

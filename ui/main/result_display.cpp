@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 #include "engine/base_view.h"
@@ -52,6 +54,14 @@ static_assert(BasesInOrder(), "kBaseButtons lists the bases in the order of engi
 
 std::size_t IndexOf(engine::BaseView base) {
   return static_cast<std::size_t>(base);
+}
+
+// The display's width in the window's own width, in twips.
+constexpr int kOwnWidth = 4740;
+
+// The answer box, `extraPixels` wider than in the own width.
+QRect AnswerBoxPlace(int extraPixels) {
+  return toolkit::TwipsRect(480, 240, 4095, 250).adjusted(0, 0, extraPixels, 0);
 }
 
 constexpr char kFormatNegativeTip[] =
@@ -162,7 +172,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, InitialResultPoints, true));
   toolkit::SetColour(result_, QPalette::Base, DisplayBackground);
   toolkit::SetColour(result_, QPalette::Text, ResultColour);
-  toolkit::PlaceTwips(result_, 480, 240, 4095, 250);
+  result_->setGeometry(AnswerBoxPlace(0));
   connect(result_, &QLineEdit::textChanged, this, &ResultDisplay::UpdateLook);
   connect(result_, &ResultBox::MouseMoved, this, &ResultDisplay::UpdateToolTip);
   connect(result_, &ResultBox::DoubleClicked, this, &ResultDisplay::AnswerDoubleClicked);
@@ -195,6 +205,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   lastAnswer->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lastAnswer->adjustSize();
   lastAnswer->move(toolkit::TwipsRect(3960, 15, 0, 0).topLeft());
+  rightSide_.emplace_back(lastAnswer, lastAnswer->x());
 
   // Shown only while the trigonometric functions take and give degrees.
   degrees_ = new QLabel(QStringLiteral("DEG"), this);
@@ -216,12 +227,20 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     const QRect place = toolkit::TwipsRect(left, top, 240, 240);
     image->setGeometry(place);
     toolkit::ShowPicture(image, picture);
+    rightSide_.emplace_back(image, image->x());
     connect(image, &toolkit::ClickLabel::Clicked, this, signal);
   };
   addImage(QStringLiteral("imgCopyToClipboard"), QStringLiteral("copy-result"),
            QStringLiteral("Copy the result to Clipboard"), 3240, 0, &ResultDisplay::CopyClicked);
   addImage(QStringLiteral("imgPasteFromClipboard"), QStringLiteral("paste-input"),
            QStringLiteral("Paste from Clipboard"), 3600, 7, &ResultDisplay::PasteClicked);
+}
+
+void ResultDisplay::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  const int extra = std::max(0, width() - toolkit::TwipsToPixels(kOwnWidth));
+  result_->setGeometry(AnswerBoxPlace(extra));
+  for (const auto& [widget, left] : rightSide_) widget->move(left + extra, widget->y());
 }
 
 void ResultDisplay::ShowResultInBase(engine::BaseView base, const QString& viewText) {

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/base_view.h"
 #include "engine/number_format.h"
@@ -96,6 +98,11 @@ class ResultDisplay : public QFrame {
   // Any click inside the panel hands the focus back to the input area.
   void FocusReturned();
 
+ protected:
+  // Wider than its own width, the answer box takes the extra and what stands at its right
+  // (the "Last Ans" caption, the copy and paste images) moves along.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void UpdateLook();
   void ApplyLook(bool failed);
@@ -111,6 +118,8 @@ class ResultDisplay : public QFrame {
   bool failed_ = false;
   QString errorText_;
   QString full_ = QStringLiteral("0");
+  // What moves with the right edge, at its place in the display's own width.
+  std::vector<std::pair<QWidget*, int>> rightSide_;
   engine::NumberFormat format_;
   AnswerGrouping grouping_;
   // Whether the base button being clicked was the selected one already.
