@@ -291,6 +291,7 @@ void Application::ApplyWindowSettings() {
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
   window_->SetNumberFormat(StoredNumberFormat(settings_));
   window_->SetGrouping(StoredGrouping(settings_));
+  window_->SetProgrammerLine(SwitchOn(settings_.Value(SettingKey::ProgrammerLine)));
   window_->SetZeroThreshold(SwitchOn(settings_.Value(SettingKey::ZeroThreshold)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
@@ -317,6 +318,7 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
   StoreNumberFormat(settings_, window_->NumberFormat());
   StoreGrouping(settings_, window_->Grouping());
+  settings_.SetValue(SettingKey::ProgrammerLine, SwitchText(window_->ProgrammerLineOn()));
   settings_.SetValue(SettingKey::ZeroThreshold, SwitchText(window_->ZeroThreshold()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
 }

@@ -63,6 +63,8 @@ enum class SettingKey {
   // "off", "nibble" or "byte" in the binary and hexadecimal views.
   DigitGrouping,
   BaseGrouping,
+  // Whether the programmer's line shows under the display in the B, O and H views ("1").
+  ProgrammerLine,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -106,6 +108,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::ZeroThreshold, "Option", "ZeroThreshold", "1", true},
     SettingSpec{SettingKey::DigitGrouping, "Option", "DigitGrouping", "off", true},
     SettingSpec{SettingKey::BaseGrouping, "Option", "BaseGrouping", "off", true},
+    SettingSpec{SettingKey::ProgrammerLine, "Option", "ProgrammerLine", "0", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},

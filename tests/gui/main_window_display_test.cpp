@@ -3,22 +3,30 @@
 // the answer's double-click, tooltips and look, and the rounding list.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 #include <QtTest>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "main_window_fixture.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/fonts.h"
 #include "toolkit/report_list.h"
+#include "toolkit/twips.h"
 #include "ui/main/answer_grouping.h"
 #include "ui/main/colours.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
+#include "ui/main/programmer_line.h"
 #include "ui/main/result_display.h"
 
 using gui_testing::Click;
@@ -39,6 +47,9 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void groupGaps_data();
   void groupGaps();
   void groupsDrawnButNotCopiedSavedOrInserted();
+  void patternsAndReadings_data();
+  void patternsAndReadings();
+  void programmerLineFlipsBits();
   void startLook();
   void fitShrinksThenCuts_data();
   void fitShrinksThenCuts();
@@ -295,6 +306,129 @@ void MainWindowDisplayTest::groupsDrawnButNotCopiedSavedOrInserted() {
   Click(Base(1));
   Fixture().TypeLine(QStringLiteral("1/0"));
   QCOMPARE(box->Shown().shown, Fixture().DisplayText());
+}
+
+void MainWindowDisplayTest::patternsAndReadings_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<bool>("has");
+  QTest::addColumn<QString>("binary");
+  QTest::addColumn<QString>("hex");
+  QTest::addColumn<QString>("readings");
+  QTest::newRow("-2^31") << -2147483648.0 << true << "$B10000000000000000000000000000000"
+                         << "$H80000000"
+                         << "Signed: -2147483648 Unsigned: 2147483648";
+  QTest::newRow("-1") << -1.0 << true << "$B11111111111111111111111111111111"
+                      << "$HFFFFFFFF"
+                      << "Signed: -1 Unsigned: 4294967295";
+  QTest::newRow("0") << 0.0 << true << "$B0"
+                     << "$H0"
+                     << "Signed: 0 Unsigned: 0";
+  QTest::newRow("2^31-1") << 2147483647.0 << true << "$B1111111111111111111111111111111"
+                          << "$H7FFFFFFF"
+                          << "Signed: 2147483647 Unsigned: 2147483647";
+  QTest::newRow("2^31") << 2147483648.0 << true << "$B10000000000000000000000000000000"
+                        << "$H80000000"
+                        << "Signed: -2147483648 Unsigned: 2147483648";
+  QTest::newRow("2^32-1") << 4294967295.0 << true << "$B11111111111111111111111111111111"
+                          << "$HFFFFFFFF"
+                          << "Signed: -1 Unsigned: 4294967295";
+  QTest::newRow("half to even") << 2.5 << true << "$B10"
+                                << "$H2"
+                                << "Signed: 2 Unsigned: 2";
+  QTest::newRow("2^32") << 4294967296.0 << false << ""
+                        << ""
+                        << "";
+  QTest::newRow("-2^31-1") << -2147483649.0 << false << ""
+                           << ""
+                           << "";
+  QTest::newRow("inf") << std::numeric_limits<double>::infinity() << false << ""
+                       << ""
+                       << "";
+}
+
+void MainWindowDisplayTest::patternsAndReadings() {
+  QFETCH(double, value);
+  QFETCH(bool, has);
+  QFETCH(QString, binary);
+  QFETCH(QString, hex);
+  QFETCH(QString, readings);
+  const std::optional<std::uint32_t> pattern = ui::AnswerPattern(value);
+  QCOMPARE(pattern.has_value(), has);
+  if (!pattern) return;
+  QCOMPARE(ui::PatternLiteral(*pattern, engine::BaseView::Binary), binary);
+  QCOMPARE(ui::PatternLiteral(*pattern, engine::BaseView::Hexadecimal), hex);
+  QCOMPARE(ui::PatternLiteral(*pattern, engine::BaseView::Octal), hex);
+  QCOMPARE(ui::SignedReading(*pattern) + QLatin1Char(' ') + ui::UnsignedReading(*pattern), readings);
+}
+
+// Off at start and not built; on, it shows under the display in the B, O and H views only, the
+// control strip and what is below it moving down; a bit clicked puts the flipped pattern into the
+// input area.
+void MainWindowDisplayTest::programmerLineFlipsBits() {
+  QWidget* strip = Fixture().Control(QStringLiteral("ControlPanel"));
+  const int stripTop = strip->y();
+  const int ownHeight = W().height();
+  Fixture().TypeLine(QStringLiteral("0-5"));
+  Click(Base(3));
+  QVERIFY(!W().ProgrammerLinePanel());
+  W().SetProgrammerLine(true);
+  ui::ProgrammerLine* line = W().ProgrammerLinePanel();
+  QVERIFY(line);
+  QVERIFY(line->isVisible());
+  const int lineHeight = toolkit::TwipsToPixels(ui::ProgrammerLineHeight);
+  QCOMPARE(strip->y(), stripTop + lineHeight);
+  QCOMPARE(W().height(), ownHeight + lineHeight);
+  // Between the display and the control strip.
+  QVERIFY(line->y() > Fixture().Control(QStringLiteral("LEDBox"))->geometry().bottom());
+  QVERIFY(line->geometry().bottom() < strip->y());
+  auto reading = [this](const char* name) { return Fixture().Control<QLabel>(QLatin1String(name))->text(); };
+  QCOMPARE(reading("lblSigned"), QStringLiteral("Signed: -5"));
+  QCOMPARE(reading("lblUnsigned"), QStringLiteral("Unsigned: 4294967291"));
+  for (int position = 0; position < 32; ++position) {
+    QToolButton* bit = line->Bit(position);
+    const bool on = position != 2;  // -5 is ...11111011
+    QCOMPARE(bit->isChecked(), on);
+    QCOMPARE(bit->text(), on ? QStringLiteral("1") : QStringLiteral("0"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bit);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Bit %1").arg(position));
+  }
+  QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+           QStringLiteral("Programmer's line"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(Fixture().Control(QStringLiteral("lblByte_3")))
+               ->text(QAccessible::Name),
+           QStringLiteral("Bits 31 to 24"));
+
+  // Bit 31 flipped: the H view's literal; the line still shows the answer until the next one.
+  Fixture().SetInput(QString());
+  Click(line->Bit(31));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("$H7FFFFFFB"));
+  QVERIFY(line->Bit(31)->isChecked());
+  QTest::keyClick(W().Input(), Qt::Key_Return);
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("$H7FFFFFFB"));
+  QCOMPARE(reading("lblSigned"), QStringLiteral("Signed: 2147483643"));
+  QCOMPARE(reading("lblUnsigned"), QStringLiteral("Unsigned: 2147483643"));
+  // In the B view the literal is binary, and it goes in at the caret.
+  Click(Base(0));
+  Fixture().SetInput(QStringLiteral("1 and "));
+  Click(line->Bit(0));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("1 and $B1111111111111111111111111111010"));
+  Fixture().SetInput(QString());
+
+  // An answer with no 32-bit pattern leaves the bits disabled and the readings empty.
+  Fixture().TypeLine(QStringLiteral("2^40"));
+  QVERIFY(!line->Bit(0)->isEnabled());
+  QCOMPARE(reading("lblSigned"), QString());
+  // The decimal view has no line, and the window its own height again.
+  Click(Base(1));
+  QVERIFY(!line->isVisible());
+  QCOMPARE(strip->y(), stripTop);
+  QCOMPARE(W().height(), ownHeight);
+  Click(Base(2));
+  QVERIFY(line->isVisible());
+  W().SetProgrammerLine(false);
+  QVERIFY(!line->isVisible());
+  QCOMPARE(W().height(), ownHeight);
 }
 
 void MainWindowDisplayTest::answerToolTip() {

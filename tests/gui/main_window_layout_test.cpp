@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "toolkit/twips.h"
 #include "ui/main/layout.h"
 
 class MainWindowLayoutTest : public QObject {
@@ -18,6 +19,7 @@ class MainWindowLayoutTest : public QObject {
   void extraHeightFromTheClientHeight();
   void storedExtraHeightBounded_data();
   void storedExtraHeightBounded();
+  void programmerLineMovesWhatIsBelowIt();
   void extraWidthGoesToWhatWidens();
   void extraWidthFromTheClientWidth_data();
   void extraWidthFromTheClientWidth();
@@ -120,6 +122,22 @@ void MainWindowLayoutTest::extraHeightFromTheClientHeight() {
   const std::optional<int> got = ui::ListExtraForClientHeight(list, inputPanel, quickReference, clientPixels);
   QCOMPARE(got.has_value(), extra >= 0);
   if (got) QCOMPARE(*got, extra);
+}
+
+void MainWindowLayoutTest::programmerLineMovesWhatIsBelowIt() {
+  for (const bool inputPanel : {true, false}) {
+    const ui::PanelLayout plain = ui::StackPanels(true, inputPanel, 3360, 300);
+    const ui::PanelLayout line = ui::StackPanels(true, inputPanel, 3360, 300, 1140);
+    QCOMPARE(line.calculatorTop, plain.calculatorTop);
+    QCOMPARE(line.inputPanelTop, plain.inputPanelTop + 1140);
+    QCOMPARE(line.stateTop, plain.stateTop + 1140);
+    QCOMPARE(line.clientHeight, plain.clientHeight + 1140);
+  }
+  // The line is no extra height of the list's.
+  const int own = toolkit::TwipsToPixels(ui::StackPanels(true, true, 3360, 0, 1140).clientHeight);
+  QCOMPARE(ui::ListExtraForClientHeight(true, true, 3360, own, 1140), 0);
+  QCOMPARE(ui::ListExtraForClientHeight(true, true, 3360, own + 10, 1140), 150);
+  QCOMPARE(ui::BoundListExtra(1e30, true, 3360, own + 10, 1140), 150);
 }
 
 void MainWindowLayoutTest::extraWidthGoesToWhatWidens() {

@@ -68,6 +68,8 @@ const ToggleCase kToggles[] = {
     {"session kept", "chkKeepSession", true, true, nullptr, "chkKeepSession"},
     {"tiny results kept", "chkZeroThreshold", true, true, nullptr, nullptr},
     {"tiny results as 0", "chkZeroThreshold", true, true, nullptr, "chkZeroThreshold"},
+    {"programmer's line on", "chkProgrammerLine", true, true, nullptr, nullptr},
+    {"programmer's line off", "chkProgrammerLine", true, true, nullptr, "chkProgrammerLine"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -137,6 +139,7 @@ class Desk {
         QLatin1String("focus ") + (main.focusWidget() ? main.focusWidget()->objectName() : QString()),
         QLatin1String("degrees ") + YesNo(main.Degrees()) + shown("lblDegrees"),
         QLatin1String("zero threshold ") + YesNo(main.ZeroThreshold()),
+        QLatin1String("programmer's line ") + YesNo(main.ProgrammerLineOn()),
     };
     for (QAbstractButton* button : main.findChildren<QAbstractButton*>()) {
       if (button->isCheckable())

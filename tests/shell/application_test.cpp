@@ -374,6 +374,7 @@ void ApplicationTest::answerFormatComesBackAfterARestart() {
   app->Window().SetNumberFormat({engine::Notation::Engineering, 4});
   app->Window().SetZeroThreshold(false);
   app->Window().SetGrouping({ui::DecimalGrouping::ThinSpace, ui::BaseGrouping::Bytes});
+  app->Window().SetProgrammerLine(true);
   QVERIFY(app->ExitTallymarker());
   QSettings written(Store().fileName(), QSettings::IniFormat);
   QCOMPARE(written.value(QStringLiteral("Option/Notation")).toString(), QStringLiteral("engineering"));
@@ -381,12 +382,16 @@ void ApplicationTest::answerFormatComesBackAfterARestart() {
   QCOMPARE(written.value(QStringLiteral("Option/ZeroThreshold")).toString(), QStringLiteral("0"));
   QCOMPARE(written.value(QStringLiteral("Option/DigitGrouping")).toString(), QStringLiteral("thin"));
   QCOMPARE(written.value(QStringLiteral("Option/BaseGrouping")).toString(), QStringLiteral("byte"));
+  QCOMPARE(written.value(QStringLiteral("Option/ProgrammerLine")).toString(), QStringLiteral("1"));
 
   app.reset();
   auto again = Start();
   ui::MainWindow& w = again->Window();
   QCOMPARE(w.Grouping().decimal, ui::DecimalGrouping::ThinSpace);
   QCOMPARE(w.Grouping().bases, ui::BaseGrouping::Bytes);
+  QVERIFY(w.ProgrammerLineOn());
+  // Built only when first shown: the start shows the decimal view.
+  QVERIFY(!w.ProgrammerLinePanel());
   QTest::keyClicks(w.Input(), QStringLiteral("123456+1e-20"));
   QTest::keyClick(w.Input(), Qt::Key_Return);
   QCOMPARE(w.Display()->Text(), QStringLiteral("123.5E+03"));

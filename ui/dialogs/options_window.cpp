@@ -29,7 +29,7 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 constexpr int WindowWidth = 4560;
 // The buttons' row ends at 2835; the session switch sits below it, so the proxy controls keep
 // their places.
-constexpr int WindowHeight = 5175;
+constexpr int WindowHeight = 5535;
 constexpr int KeepSessionTop = 2955;
 // The answer's format, below the session switch.
 constexpr int NotationTop = 3315;
@@ -37,6 +37,7 @@ constexpr int DigitsTop = 3675;
 constexpr int DecimalGroupsTop = 4035;
 constexpr int BaseGroupsTop = 4395;
 constexpr int ZeroThresholdTop = 4755;
+constexpr int ProgrammerLineTop = 5115;
 constexpr int FormatFieldLeft = 2760;
 constexpr int FormatFieldWidth = 1680;
 constexpr int FieldLeft = 1320;
@@ -181,6 +182,16 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::PlaceTwips(chkZeroThreshold_, 240, ZeroThresholdTop, 4080, 300);
   chkZeroThreshold_->resize(chkZeroThreshold_->sizeHint().width(), chkZeroThreshold_->height());
 
+  chkProgrammerLine_ = new QCheckBox(tr("Programmer's line in the B, O and H views"), this);
+  toolkit::SetControlName(chkProgrammerLine_, QStringLiteral("chkProgrammerLine"),
+                          tr("Programmer's line in the B, O and H views"));
+  chkProgrammerLine_->setToolTip(
+      tr("Under the display: the answer's 32 bits, each one a button that flips it, "
+         "and the pattern read as a signed and as an unsigned number"));
+  toolkit::PlaceTwips(chkProgrammerLine_, 240, ProgrammerLineTop, 4080, 300);
+  chkProgrammerLine_->resize(chkProgrammerLine_->sizeHint().width(), chkProgrammerLine_->height());
+  connect(chkProgrammerLine_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetProgrammerLine(on); });
+
   const auto applyFormat = [this] {
     owner_.SetNumberFormat(
         {static_cast<engine::Notation>(cboNotation_->currentIndex()), spnDigits_->value()});
@@ -231,6 +242,11 @@ void OptionsWindow::Open() {
   openedFormat_ = owner_.NumberFormat();
   openedZeroThreshold_ = owner_.ZeroThreshold();
   openedGrouping_ = owner_.Grouping();
+  openedProgrammerLine_ = owner_.ProgrammerLineOn();
+  {
+    const QSignalBlocker quietLine(chkProgrammerLine_);
+    chkProgrammerLine_->setChecked(openedProgrammerLine_);
+  }
   {
     const QSignalBlocker quietNotation(cboNotation_), quietDigits(spnDigits_), quietZero(chkZeroThreshold_),
         quietDecimal(cboDecimalGroups_), quietBases(cboBaseGroups_);
@@ -310,6 +326,7 @@ void OptionsWindow::CancelClicked() {
   owner_.SetNumberFormat(openedFormat_);
   owner_.SetZeroThreshold(openedZeroThreshold_);
   owner_.SetGrouping(openedGrouping_);
+  owner_.SetProgrammerLine(openedProgrammerLine_);
   chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();

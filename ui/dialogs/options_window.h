@@ -3,7 +3,8 @@
 // "Use Proxy" changes the settings at once; OK and Default store the four fields and hand them on
 // to be applied; Cancel puts back what the window found when it opened. "Angles in degrees"
 // switches the calculator's angle unit at once, and Cancel puts it back too; so do the answer's
-// notation, its significant digits shown and the zero threshold.
+// notation, its significant digits shown, the digit groups, the zero threshold and the
+// programmer's line.
 #pragma once
 
 #include <QDialog>
@@ -75,6 +76,7 @@ class OptionsWindow : public QDialog {
   engine::NumberFormat openedFormat_;
   bool openedZeroThreshold_ = true;
   ui::AnswerGrouping openedGrouping_;
+  bool openedProgrammerLine_ = false;
   QString openedKeepSession_;
 
   QCheckBox* chkProxy_;
@@ -85,6 +87,7 @@ class OptionsWindow : public QDialog {
   QCheckBox* chkZeroThreshold_;
   QComboBox* cboDecimalGroups_;
   QComboBox* cboBaseGroups_;
+  QCheckBox* chkProgrammerLine_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

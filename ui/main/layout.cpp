@@ -21,15 +21,17 @@ int BoundExtra(double storedTwips, int roomPixels) {
 
 }  // namespace
 
-PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight, int listExtra) {
+PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight, int listExtra,
+                        int calculatorExtra) {
   PanelLayout l{};
   l.expressionListTop = 8;
   l.expressionListHeight = ExpressionListHeight + (expressionListShown ? std::max(0, listExtra) : 0);
   l.calculatorTop =
       expressionListShown ? l.expressionListTop + l.expressionListHeight + 15 : l.expressionListTop;
-  l.inputPanelTop = l.calculatorTop + CalculatorHeight;
+  const int calculatorHeight = CalculatorHeight + std::max(0, calculatorExtra);
+  l.inputPanelTop = l.calculatorTop + calculatorHeight;
   l.formHeight =
-      inputPanelShown ? l.inputPanelTop + inputPanelHeight + 60 : l.calculatorTop + CalculatorHeight + 60;
+      inputPanelShown ? l.inputPanelTop + inputPanelHeight + 60 : l.calculatorTop + calculatorHeight + 60;
   l.formTop = l.expressionListTop;
   l.windowHeight = l.formTop + l.formHeight + StateStripHeight + 520;
   l.stateTop = l.formTop + l.formHeight + 50;
@@ -38,14 +40,17 @@ PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inpu
 }
 
 std::optional<int> ListExtraForClientHeight(bool expressionListShown, bool inputPanelShown,
-                                            int inputPanelHeight, int clientPixels) {
+                                            int inputPanelHeight, int clientPixels, int calculatorExtra) {
   if (!expressionListShown) return std::nullopt;
-  const int own = toolkit::TwipsToPixels(StackPanels(true, inputPanelShown, inputPanelHeight).clientHeight);
+  const int own = toolkit::TwipsToPixels(
+      StackPanels(true, inputPanelShown, inputPanelHeight, 0, calculatorExtra).clientHeight);
   return toolkit::PixelsToTwips(std::max(0, clientPixels - own));
 }
 
-int BoundListExtra(double storedTwips, bool inputPanelShown, int inputPanelHeight, int screenPixels) {
-  const int own = toolkit::TwipsToPixels(StackPanels(true, inputPanelShown, inputPanelHeight).clientHeight);
+int BoundListExtra(double storedTwips, bool inputPanelShown, int inputPanelHeight, int screenPixels,
+                   int calculatorExtra) {
+  const int own = toolkit::TwipsToPixels(
+      StackPanels(true, inputPanelShown, inputPanelHeight, 0, calculatorExtra).clientHeight);
   return BoundExtra(storedTwips, screenPixels - own);
 }
 

@@ -34,19 +34,21 @@ struct PanelLayout {
 
 // How the window lays itself out on a resize: panels from top to bottom, the form around them, the
 // state strip below. The expression list is `listExtra` taller than its own height while it is
-// shown; everything under it moves down by as much.
+// shown; everything under it moves down by as much. The calculator panel is `calculatorExtra`
+// taller while it holds the programmer's line.
 PanelLayout StackPanels(bool expressionListShown, bool inputPanelShown, int inputPanelHeight,
-                        int listExtra = 0);
+                        int listExtra = 0, int calculatorExtra = 0);
 
 // The list's extra height (twips, whole pixels, never negative) that a client area of
 // `clientPixels` leaves over the panels' own heights; nullopt while the list is hidden, since then
 // nothing takes extra height and the user's choice stays as it was.
 std::optional<int> ListExtraForClientHeight(bool expressionListShown, bool inputPanelShown,
-                                            int inputPanelHeight, int clientPixels);
+                                            int inputPanelHeight, int clientPixels, int calculatorExtra = 0);
 
 // A stored extra height as the window takes it: whole pixels, at least 0, and at most what a
 // screen `screenPixels` high leaves over the panels' own heights.
-int BoundListExtra(double storedTwips, bool inputPanelShown, int inputPanelHeight, int screenPixels);
+int BoundListExtra(double storedTwips, bool inputPanelShown, int inputPanelHeight, int screenPixels,
+                   int calculatorExtra = 0);
 
 // Inside the panels that widen, what stands at their right edge; the rest keeps its place.
 inline constexpr int InputLineWidth = 4335;

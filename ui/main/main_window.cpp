@@ -30,6 +30,7 @@
 #include "ui/main/input_panel.h"
 #include "ui/main/layout.h"
 #include "ui/main/notice_bar.h"
+#include "ui/main/programmer_line.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/result_display.h"
 #include "ui/main/shortcuts.h"
@@ -104,9 +105,9 @@ void MainWindow::BuildCalculatorPanel() {
   evaluate_->setIconSize(evaluate_->size() - QSize(6, 6));
 
   toolkit::PlaceTwips(display_, 0, 360, 4740, 555);
-  toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), QStringLiteral("Control strip frame"), 30,
-                       945, 4680, 405)
-      ->lower();
+  stripFrame_ = toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"),
+                                     QStringLiteral("Control strip frame"), 30, 945, 4680, 405);
+  stripFrame_->lower();
   strip_ = new ControlStrip(calculator_);
   toolkit::PlaceTwips(strip_, 45, 960, 4650, 375);
 }
@@ -406,8 +407,8 @@ QString MainWindow::NoticeText() const {
 
 void MainWindow::Relayout() {
   const bool listShown = Option(PanelOption::ExpressionList);
-  const PanelLayout l =
-      StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_);
+  const PanelLayout l = StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(),
+                                    listExtra_, ProgrammerLineTwips());
   PlacePanels(l);
   const int notice = NoticeHeight();
   const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0)) + notice;
@@ -427,7 +428,12 @@ void MainWindow::PlacePanels(const PanelLayout& l) {
   const WidthLayout w = WidenPanels(listWidthExtra_);
   toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, w.widePanelWidth, l.expressionListHeight);
   expressionList_->SetListHeight(l.expressionListHeight);
-  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, w.widePanelWidth, CalculatorHeight);
+  const int line = ProgrammerLineTwips();
+  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, w.widePanelWidth, CalculatorHeight + line);
+  // The programmer's line stands between the display and the control strip, which moves down.
+  if (programmer_) toolkit::PlaceTwips(programmer_, 0, 930, PanelWidth, ProgrammerLineHeight);
+  toolkit::PlaceTwips(stripFrame_, 30, 945 + line, 4680, 405);
+  toolkit::PlaceTwips(strip_, 45, 960 + line, 4650, 375);
   toolkit::PlaceTwips(input_, 0, 0, w.inputWidth, 345);
   toolkit::PlaceTwips(evaluate_, w.evaluateLeft, 0, 330, 330);
   toolkit::PlaceTwips(display_, 0, 360, w.widePanelWidth, 555);
@@ -444,11 +450,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The user (or a tiling window manager) chose this height: the list takes what the panels leave.
   const bool listShown = Option(PanelOption::ExpressionList);
-  if (const std::optional<int> extra = ListExtraForClientHeight(
-          listShown, Option(PanelOption::InputPanel), InputPanelHeight(), height() - NoticeHeight()))
+  if (const std::optional<int> extra =
+          ListExtraForClientHeight(listShown, Option(PanelOption::InputPanel), InputPanelHeight(),
+                                   height() - NoticeHeight(), ProgrammerLineTwips()))
     listExtra_ = *extra;
   listWidthExtra_ = ListWidthExtraForClientWidth(width());
-  PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_));
+  PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_,
+                          ProgrammerLineTwips()));
   emit SettingsChanged();
 }
 
@@ -499,7 +507,34 @@ bool MainWindow::ZeroThreshold() const {
 void MainWindow::SetListExtra(double storedTwips) {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() - NoticeHeight() : 0;
-  listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room);
+  listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room,
+                              ProgrammerLineTwips());
+  Relayout();
+}
+
+int MainWindow::ProgrammerLineTwips() const {
+  return programmer_ && !programmer_->isHidden() ? ProgrammerLineHeight : 0;
+}
+
+void MainWindow::SetProgrammerLine(bool on) {
+  programmerOn_ = on;
+  UpdateProgrammerLine();
+  emit SettingsChanged();
+}
+
+void MainWindow::UpdateProgrammerLine() {
+  const engine::BaseView base = display_->SelectedBase();
+  const bool shown = programmerOn_ && base != engine::BaseView::Decimal;
+  if (shown && !programmer_) {
+    programmer_ = new ProgrammerLine(calculator_);
+    connect(programmer_, &ProgrammerLine::PatternFlipped, this, [this](std::uint32_t pattern) {
+      InsertToken(PatternLiteral(pattern, display_->SelectedBase()));
+    });
+  }
+  if (!programmer_) return;
+  programmer_->SetPattern(lastFailed_ ? std::nullopt : AnswerPattern(lastValue_));
+  if (programmer_->isHidden() == !shown) return;
+  programmer_->setVisible(shown);
   Relayout();
 }
 

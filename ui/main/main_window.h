@@ -40,6 +40,7 @@ class InputLine;
 class InputPanel;
 class NoticeBar;
 class ResultDisplay;
+class ProgrammerLine;
 class ResultListMenu;
 
 class MainWindow : public QWidget {
@@ -123,6 +124,11 @@ class MainWindow : public QWidget {
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
   void SetListExtra(double storedTwips);
+  // The programmer's line under the display in the B, O and H views (off at start).
+  void SetProgrammerLine(bool on);
+  bool ProgrammerLineOn() const { return programmerOn_; }
+  // The line, once it was first shown.
+  ProgrammerLine* ProgrammerLinePanel() const { return programmer_; }
   // How much wider than its own width the user made the window, in twips: the expression list,
   // the input line and the display take it.
   int ListWidthExtra() const { return listWidthExtra_; }
@@ -202,6 +208,10 @@ class MainWindow : public QWidget {
   void PlaceToolWindow(QWidget* tool, int slot);
   void ShowBase(engine::BaseView base);
   void ShowAnswerInBase(engine::BaseView base);
+  // Shows or hides the programmer's line for the view and answer shown, making it the first time.
+  void UpdateProgrammerLine();
+  // The height the programmer's line takes now, in twips.
+  int ProgrammerLineTwips() const;
   void InsertAnswer();
   void ClearExpressionListAction();
   void ClearAll();
@@ -238,6 +248,9 @@ class MainWindow : public QWidget {
   QToolButton* evaluate_ = nullptr;
   ResultDisplay* display_ = nullptr;
   ControlStrip* strip_ = nullptr;
+  QWidget* stripFrame_ = nullptr;
+  ProgrammerLine* programmer_ = nullptr;
+  bool programmerOn_ = false;
   ResultListMenu* resultList_ = nullptr;
   // Made with the first notice.
   NoticeBar* notice_ = nullptr;

@@ -75,6 +75,8 @@ void MainWindow::Evaluate() {
     display_->ShowResultInBase(display_->SelectedBase(), shown);
   }
 
+  UpdateProgrammerLine();
+
   resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
   expressionList_->AddExpressionItem(expression, QString::fromStdString(texts.RowResult));
   input_->clear();
@@ -132,6 +134,7 @@ void MainWindow::ShowAnswerInBase(engine::BaseView base) {
   if (view.Failed) lastErrorText_ = QString::fromStdString(view.ErrorText);
   display_->SetFailed(lastFailed_, lastErrorText_);
   display_->ShowResultInBase(base, QString::fromStdString(view.Text));
+  UpdateProgrammerLine();
 }
 
 void MainWindow::ShowBase(engine::BaseView base) {
