@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,7 @@ std::string DigitChar(int n);
 // where 2^31 .. 2^32 - 1 are the patterns the two's-complement views write for negative values.
 // Anything beyond is an overflow.
 std::int32_t BitPattern(double x);
+// The same pattern, unsigned, or none for a value beyond the range.
+std::optional<std::uint32_t> BitPatternOf(double x);
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 
 #include <QLabel>
 #include <QToolButton>
-#include <cmath>
 
+#include "engine/bases.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
@@ -24,10 +24,7 @@ constexpr int kReadingsTop = 2 * kRowHeight;
 }  // namespace
 
 std::optional<std::uint32_t> AnswerPattern(double value) {
-  const double r = std::nearbyint(value);
-  if (!(r >= -2147483648.0 && r <= 4294967295.0)) return std::nullopt;
-  if (r < 0) return static_cast<std::uint32_t>(static_cast<std::int32_t>(r));
-  return static_cast<std::uint32_t>(r);
+  return engine::BitPatternOf(value);
 }
 
 QString PatternLiteral(std::uint32_t pattern, engine::BaseView view) {
