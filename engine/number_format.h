@@ -20,6 +20,7 @@ struct NumberFormat {
 
   // The engine's own texts: automatic notation at 15 digits.
   bool IsPlain() const { return notation == Notation::Automatic && digits >= kMaxShownDigits; }
+  bool operator==(const NumberFormat&) const = default;
 };
 
 // A decimal number text (at most 15 significant digits, as the engine writes them) in the given

@@ -285,6 +285,7 @@ void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, std:
 }
 
 void ResultListMenu::SetNumberFormat(const engine::NumberFormat& format) {
+  if (format == format_) return;
   format_ = format;
   // Entries not made yet get their captions when they are.
   if (!pending_.empty()) return;
