@@ -109,6 +109,16 @@ BaseText Calculator::InBase(double value, const std::string& resultText, BaseVie
   return shown;
 }
 
+std::string Calculator::InsertText(double value, const std::string& resultText, BaseView view,
+                                   bool formatNegative) {
+  EngineState& s = Enter();
+  s.ErrorFlag = false;
+  std::string text = AnswerInsertText(value, resultText, view, formatNegative);
+  if (s.ErrorFlag) text = BaseViewText(value, resultText, BaseView::Decimal, false);
+  s.ErrorFlag = false;
+  return text;
+}
+
 void Calculator::SetRounding(int digits) {
   Enter().AutoRoundDigits = digits;
 }
@@ -123,6 +133,14 @@ void Calculator::SetDegrees(bool degrees) {
 
 bool Calculator::Degrees() const {
   return state_->Degrees;
+}
+
+void Calculator::SetZeroThreshold(bool on) {
+  Enter().ZeroThreshold = on;
+}
+
+bool Calculator::ZeroThreshold() const {
+  return state_->ZeroThreshold;
 }
 
 bool Calculator::DefineFunction(std::string_view name, std::string_view parameterText,

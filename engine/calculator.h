@@ -70,6 +70,9 @@ class Calculator {
   std::vector<LineToken> Tokens(std::u16string_view line) const;
   BaseText InBase(double value, const std::string& resultText, BaseView view, bool formatNegative);
 
+  // The text that puts the answer into an expression (see AnswerInsertText).
+  std::string InsertText(double value, const std::string& resultText, BaseView view, bool formatNegative);
+
   // Digits the answers are rounded to; -1 is off.
   void SetRounding(int digits);
   int Rounding() const;
@@ -77,6 +80,10 @@ class Calculator {
   // Angles in degrees (true) or radians, for sin cos tan cot sec csc and arcsin .. arccsc.
   void SetDegrees(bool degrees);
   bool Degrees() const;
+
+  // Whether results whose magnitude is at most eps are 0 (the default) or kept as they are.
+  void SetZeroThreshold(bool on);
+  bool ZeroThreshold() const;
 
   bool DefineFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
                       std::string_view description, ErrorBox box = ErrorBox::Shown);

@@ -308,6 +308,10 @@ void Application::ApplyWindowSettings() {
   aids.completionDelay =
       static_cast<int>(std::clamp(LeadingNumber(settings_.Value(SettingKey::CompletionDelay)), 0.0, 5000.0));
   window_->SetTypingAids(aids);
+  window_->SetNumberFormat(StoredNumberFormat(settings_));
+  window_->SetGrouping(StoredGrouping(settings_));
+  window_->SetProgrammerLine(SwitchOn(settings_.Value(SettingKey::ProgrammerLine)));
+  window_->SetZeroThreshold(SwitchOn(settings_.Value(SettingKey::ZeroThreshold)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -316,6 +320,7 @@ void Application::ApplyWindowSettings() {
                                                                           : ui::Visibility::Hidden);
   // After the panels: the screen's room for the extra height depends on which are shown.
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
+  window_->SetListWidthExtra(LeadingNumber(settings_.Value(SettingKey::ListWidthExtra)));
 }
 
 // What GatherWindowSettings takes from the window.
@@ -333,9 +338,14 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(ui::PanelOption::StayOnTop)));
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
+  settings_.SetValue(SettingKey::ListWidthExtra, QString::number(window_->ListWidthExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
   for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
     settings_.SetValue(kTypingAidKeys[i], SwitchText(window_->TypingAids().on[i]));
+  StoreNumberFormat(settings_, window_->NumberFormat());
+  StoreGrouping(settings_, window_->Grouping());
+  settings_.SetValue(SettingKey::ProgrammerLine, SwitchText(window_->ProgrammerLineOn()));
+  settings_.SetValue(SettingKey::ZeroThreshold, SwitchText(window_->ZeroThreshold()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
   if (plot_) GatherPlotSettings();
 }

@@ -265,4 +265,50 @@ std::optional<quint16> ProxyPort(QStringView remoteport) {
   return static_cast<quint16>(port);
 }
 
+namespace {
+
+constexpr std::array<const char*, 4> kNotationNames = {"automatic", "fixed", "scientific", "engineering"};
+constexpr std::array<const char*, 4> kDecimalGroupingNames = {"off", "space", "thin", "locale"};
+constexpr std::array<const char*, 3> kBaseGroupingNames = {"off", "nibble", "byte"};
+
+// The index of the stored name, 0 (the default) for any other text.
+template <std::size_t N>
+std::size_t NameIndex(const QString& stored, const std::array<const char*, N>& names) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (stored == QLatin1String(names[i])) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+engine::NumberFormat StoredNumberFormat(const AppSettings& settings) {
+  engine::NumberFormat format;
+  format.notation =
+      static_cast<engine::Notation>(NameIndex(settings.Value(SettingKey::Notation), kNotationNames));
+  const double digits = LeadingNumber(settings.Value(SettingKey::Digits));
+  if (digits >= 1 && digits <= engine::kMaxShownDigits) format.digits = static_cast<int>(digits);
+  return format;
+}
+
+void StoreNumberFormat(AppSettings& settings, const engine::NumberFormat& format) {
+  settings.SetValue(SettingKey::Notation,
+                    QLatin1String(kNotationNames[static_cast<std::size_t>(format.notation)]));
+  settings.SetValue(SettingKey::Digits, QString::number(format.digits));
+}
+
+ui::AnswerGrouping StoredGrouping(const AppSettings& settings) {
+  return {
+      static_cast<ui::DecimalGrouping>(
+          NameIndex(settings.Value(SettingKey::DigitGrouping), kDecimalGroupingNames)),
+      static_cast<ui::BaseGrouping>(NameIndex(settings.Value(SettingKey::BaseGrouping), kBaseGroupingNames))};
+}
+
+void StoreGrouping(AppSettings& settings, const ui::AnswerGrouping& grouping) {
+  settings.SetValue(SettingKey::DigitGrouping,
+                    QLatin1String(kDecimalGroupingNames[static_cast<std::size_t>(grouping.decimal)]));
+  settings.SetValue(SettingKey::BaseGrouping,
+                    QLatin1String(kBaseGroupingNames[static_cast<std::size_t>(grouping.bases)]));
+}
+
 }  // namespace shell

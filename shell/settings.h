@@ -12,6 +12,9 @@
 #include <optional>
 #include <span>
 
+#include "engine/number_format.h"
+#include "ui/main/answer_grouping.h"
+
 class QSettings;
 
 namespace shell {
@@ -31,6 +34,9 @@ enum class SettingKey {
   SOT,
   // How much taller than its panels the user made the window, in twips: the list's extra height.
   ListExtra,
+  // How much wider than its own width the user made the window, in twips: the list, the input
+  // line and the display take it.
+  ListWidthExtra,
   // The folder the expression list was last saved to, where the save dialog opens next.
   SaveFolder,
   // The plot window's place ("x y width height"), ranges and curves (expressions between tabs).
@@ -58,6 +64,18 @@ enum class SettingKey {
   Completion,
   AnswerPreview,
   CompletionDelay,
+  // How decimal answers are shown: "automatic", "fixed", "scientific" or "engineering", and the
+  // significant digits, 1 to 15.
+  Notation,
+  Digits,
+  // Whether results up to eps show as 0 ("1").
+  ZeroThreshold,
+  // The gaps drawn between digit groups: "off", "space", "thin" or "locale" in the decimal view,
+  // "off", "nibble" or "byte" in the binary and hexadecimal views.
+  DigitGrouping,
+  BaseGrouping,
+  // Whether the programmer's line shows under the display in the B, O and H views ("1").
+  ProgrammerLine,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -85,6 +103,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::QR, "FormInfo", "QR", "1", true},
     SettingSpec{SettingKey::SOT, "FormInfo", "SOT", "0", true},
     SettingSpec{SettingKey::ListExtra, "FormInfo", "ListExtra", "0", true},
+    SettingSpec{SettingKey::ListWidthExtra, "FormInfo", "ListWidthExtra", "0", true},
     SettingSpec{SettingKey::SaveFolder, "FormInfo", "SaveFolder", "", false},
     SettingSpec{SettingKey::PlotPlace, "FormInfo", "PlotPlace", "", true},
     SettingSpec{SettingKey::PlotRanges, "FormInfo", "PlotRanges", "", true},
@@ -103,6 +122,12 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Completion, "Option", "Completion", "1", true},
     SettingSpec{SettingKey::AnswerPreview, "Option", "AnswerPreview", "1", true},
     SettingSpec{SettingKey::CompletionDelay, "Option", "CompletionDelay", "400", true},
+    SettingSpec{SettingKey::Notation, "Option", "Notation", "automatic", true},
+    SettingSpec{SettingKey::Digits, "Option", "Digits", "15", true},
+    SettingSpec{SettingKey::ZeroThreshold, "Option", "ZeroThreshold", "1", true},
+    SettingSpec{SettingKey::DigitGrouping, "Option", "DigitGrouping", "off", true},
+    SettingSpec{SettingKey::BaseGrouping, "Option", "BaseGrouping", "off", true},
+    SettingSpec{SettingKey::ProgrammerLine, "Option", "ProgrammerLine", "0", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
@@ -194,6 +219,14 @@ double LeadingNumber(QStringView text);
 bool SwitchOn(QStringView text);
 // What is written for a switch: "1" or "0".
 QString SwitchText(bool on);
+
+// The answer format the settings hold; an unknown notation is automatic, digits outside 1..15
+// are 15.
+engine::NumberFormat StoredNumberFormat(const AppSettings& settings);
+void StoreNumberFormat(AppSettings& settings, const engine::NumberFormat& format);
+// The digit groups the settings hold; an unknown value is off.
+ui::AnswerGrouping StoredGrouping(const AppSettings& settings);
+void StoreGrouping(AppSettings& settings, const ui::AnswerGrouping& grouping);
 
 // Twips from "x" or "y"; nullopt for exactly "None" (centre). Kept within +-kFarthestPosition so
 // that converting to pixels cannot overflow; so far out, the window meets no screen.

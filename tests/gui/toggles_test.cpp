@@ -74,6 +74,10 @@ const ToggleCase kToggles[] = {
     {"names completed", "chkCompletion", true, true, nullptr, "chkCompletion"},
     {"no answer before Enter", "chkAnswerPreview", true, true, nullptr, nullptr},
     {"answer before Enter", "chkAnswerPreview", true, true, nullptr, "chkAnswerPreview"},
+    {"tiny results kept", "chkZeroThreshold", true, true, nullptr, nullptr},
+    {"tiny results as 0", "chkZeroThreshold", true, true, nullptr, "chkZeroThreshold"},
+    {"programmer's line on", "chkProgrammerLine", true, true, nullptr, nullptr},
+    {"programmer's line off", "chkProgrammerLine", true, true, nullptr, "chkProgrammerLine"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -144,6 +148,8 @@ class Desk {
         QLatin1String("degrees ") + YesNo(main.Degrees()) + shown("lblDegrees"),
         QLatin1String("typing aids ") + YesNo(main.TypingAids().on[0]) + YesNo(main.TypingAids().on[1]) +
             YesNo(main.TypingAids().on[2]) + YesNo(main.TypingAids().on[3]),
+        QLatin1String("zero threshold ") + YesNo(main.ZeroThreshold()),
+        QLatin1String("programmer's line ") + YesNo(main.ProgrammerLineOn()),
     };
     for (QAbstractButton* button : main.findChildren<QAbstractButton*>()) {
       if (button->isCheckable())

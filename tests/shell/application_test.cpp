@@ -50,12 +50,16 @@ class ApplicationTest : public QObject {
   void exitWritesPlaceAndSwitches();
   void exitWritesOnlyWhatChanged();
   void extraHeightComesBackAfterARestart();
+  void extraWidthComesBackAfterARestart();
   void tallWindowWithoutInputPanelComesBack();
   void degreesComeBackAfterARestart();
   void saveFolderComesBackAfterARestart();
   void typingAidsComeBackAfterARestart();
   void storedDegrees_data();
   void storedDegrees();
+  void answerFormatComesBackAfterARestart();
+  void storedAnswerFormat_data();
+  void storedAnswerFormat();
   void storedExtraHeightKeptSane_data();
   void storedExtraHeightKeptSane();
   void twoInstancesKeepBothChanges();
@@ -267,6 +271,24 @@ void ApplicationTest::extraHeightComesBackAfterARestart() {
   QCOMPARE(third->Window().size(), own + QSize(0, 90));
 }
 
+void ApplicationTest::extraWidthComesBackAfterARestart() {
+  auto app = Start();
+  const QSize own = app->Window().size();
+  app->Window().resize(own.width() + 100, own.height());
+  QTRY_COMPARE(app->Window().width(), own.width() + 100);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/ListWidthExtra")).toString(), QStringLiteral("1500"));
+  QVERIFY(!written.contains(QStringLiteral("FormInfo/ListExtra")));  // the height did not change
+
+  app.reset();
+  auto again = Start();
+  QCOMPARE(again->Window().size(), own + QSize(100, 0));
+  QCOMPARE(again->Window().minimumWidth(), own.width());
+  QCOMPARE(gui_testing::Find<QWidget>(&again->Window(), QStringLiteral("txtIn"))->width(),
+           toolkit::TwipsToPixels(4335) + 100);
+}
+
 void ApplicationTest::tallWindowWithoutInputPanelComesBack() {
   auto app = Start();
   app->Window().SetOption(ui::PanelOption::InputPanel, false);
@@ -378,6 +400,88 @@ void ApplicationTest::storedDegrees() {
   auto app = Start();
   QCOMPARE(app->Window().Degrees(), degrees);
   QCOMPARE(gui_testing::Find<QWidget>(&app->Window(), QStringLiteral("lblDegrees"))->isVisible(), degrees);
+}
+
+void ApplicationTest::answerFormatComesBackAfterARestart() {
+  auto app = Start();
+  app->Window().SetNumberFormat({engine::Notation::Engineering, 4});
+  app->Window().SetZeroThreshold(false);
+  app->Window().SetGrouping({ui::DecimalGrouping::ThinSpace, ui::BaseGrouping::Bytes});
+  app->Window().SetProgrammerLine(true);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/Notation")).toString(), QStringLiteral("engineering"));
+  QCOMPARE(written.value(QStringLiteral("Option/Digits")).toString(), QStringLiteral("4"));
+  QCOMPARE(written.value(QStringLiteral("Option/ZeroThreshold")).toString(), QStringLiteral("0"));
+  QCOMPARE(written.value(QStringLiteral("Option/DigitGrouping")).toString(), QStringLiteral("thin"));
+  QCOMPARE(written.value(QStringLiteral("Option/BaseGrouping")).toString(), QStringLiteral("byte"));
+  QCOMPARE(written.value(QStringLiteral("Option/ProgrammerLine")).toString(), QStringLiteral("1"));
+
+  app.reset();
+  auto again = Start();
+  ui::MainWindow& w = again->Window();
+  QCOMPARE(w.Grouping().decimal, ui::DecimalGrouping::ThinSpace);
+  QCOMPARE(w.Grouping().bases, ui::BaseGrouping::Bytes);
+  QVERIFY(w.ProgrammerLineOn());
+  // Built only when first shown: the start shows the decimal view.
+  QVERIFY(!w.ProgrammerLinePanel());
+  QTest::keyClicks(w.Input(), QStringLiteral("123456+1e-20"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("123.5E+03"));
+  QTest::keyClicks(w.Input(), QStringLiteral("1e-20"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("10E-21"));
+}
+
+void ApplicationTest::storedAnswerFormat_data() {
+  QTest::addColumn<QString>("notation");
+  QTest::addColumn<QString>("digits");
+  QTest::addColumn<QString>("zeroThreshold");
+  QTest::addColumn<QString>("shown");  // 2/3, then 1e-20
+  QTest::newRow("defaults") << "automatic"
+                            << "15"
+                            << "1"
+                            << "0.666666666666667 0";
+  QTest::newRow("scientific at 3") << "scientific"
+                                   << "3"
+                                   << "0"
+                                   << "6.67E-01 1E-20";
+  QTest::newRow("fixed at 1") << "fixed"
+                              << "1"
+                              << "1"
+                              << "0.7 0";
+  QTest::newRow("unknown notation") << "Scientific"
+                                    << "3"
+                                    << "1"
+                                    << "0.667 0";
+  QTest::newRow("digits out of range") << "scientific"
+                                       << "16"
+                                       << "1"
+                                       << "6.66666666666667E-01 0";
+  QTest::newRow("digits not a number") << "automatic"
+                                       << "many"
+                                       << "yes"
+                                       << "0.666666666666667 1E-20";
+}
+
+void ApplicationTest::storedAnswerFormat() {
+  QFETCH(QString, notation);
+  QFETCH(QString, digits);
+  QFETCH(QString, zeroThreshold);
+  QFETCH(QString, shown);
+  Store().setValue(QStringLiteral("Option/Notation"), notation);
+  Store().setValue(QStringLiteral("Option/Digits"), digits);
+  Store().setValue(QStringLiteral("Option/ZeroThreshold"), zeroThreshold);
+  Store().sync();
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QStringList seen;
+  for (const char* line : {"2/3", "1e-20"}) {
+    QTest::keyClicks(w.Input(), QLatin1String(line));
+    QTest::keyClick(w.Input(), Qt::Key_Return);
+    seen << w.Display()->Text();
+  }
+  QCOMPARE(seen.join(QLatin1Char(' ')), shown);
 }
 
 void ApplicationTest::storedExtraHeightKeptSane_data() {

@@ -80,6 +80,11 @@ void InputLine::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->key() == Qt::Key_C && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    event->accept();
+    emit CopyFullAnswerRequested();
+    return;
+  }
   if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
     event->accept();
     emit CopyAnswerRequested();

@@ -40,6 +40,8 @@ class InputLine : public QLineEdit {
   void HistoryDown();
   // Ctrl+C with nothing selected.
   void CopyAnswerRequested();
+  // Ctrl+Shift+C: the answer with every digit, not only those shown.
+  void CopyFullAnswerRequested();
   // A paste of one line did not fit and was cut at MaxLength.
   void PasteCut();
   // A paste of several lines, the text before the selection joined to the first and the text after

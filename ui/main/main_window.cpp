@@ -31,6 +31,7 @@
 #include "ui/main/input_panel.h"
 #include "ui/main/layout.h"
 #include "ui/main/notice_bar.h"
+#include "ui/main/programmer_line.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/result_display.h"
 #include "ui/main/shortcuts.h"
@@ -105,7 +106,8 @@ struct MainWindow::MenuTables {
 
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       engine_(engine) {
   // Controls that set no font of their own (the list view, its header) take the window's font. Set
   // before they exist, so none measures its text in the desktop's font first and again after.
@@ -157,9 +159,9 @@ void MainWindow::BuildCalculatorPanel() {
   evaluate_->setIconSize(evaluate_->size() - QSize(6, 6));
 
   toolkit::PlaceTwips(display_, 0, 360, 4740, 555);
-  toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), QStringLiteral("Control strip frame"), 30,
-                       945, 4680, 405)
-      ->lower();
+  stripFrame_ = toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"),
+                                     QStringLiteral("Control strip frame"), 30, 945, 4680, 405);
+  stripFrame_->lower();
   strip_ = new ControlStrip(calculator_);
   toolkit::PlaceTwips(strip_, 45, 960, 4650, 375);
 }
@@ -220,6 +222,8 @@ void MainWindow::ConnectParts() {
   });
   connect(input_, &InputLine::CopyAnswerRequested, this,
           [this] { toolkit::SetClipboardText(display_->Text()); });
+  connect(input_, &InputLine::CopyFullAnswerRequested, this,
+          [this] { toolkit::SetClipboardText(display_->FullText()); });
   // Queued, so that no box opens inside a drop or a mouse release.
   connect(input_, &InputLine::PasteCut, this, &MainWindow::ShowPasteCut, Qt::QueuedConnection);
   connect(input_, &InputLine::LinesPasted, this, &MainWindow::EvaluatePastedLines, Qt::QueuedConnection);
@@ -402,7 +406,9 @@ int MainWindow::InputPanelHeight() const {
 }
 
 int MainWindow::NoticeHeight() const {
-  return notice_ && !notice_->isHidden() ? notice_->heightForWidth(toolkit::TwipsToPixels(ClientWidth)) : 0;
+  return notice_ && !notice_->isHidden()
+             ? notice_->heightForWidth(toolkit::TwipsToPixels(WidenPanels(listWidthExtra_).clientWidth))
+             : 0;
 }
 
 void MainWindow::ShowNotice(const QString& text) {
@@ -424,42 +430,56 @@ QString MainWindow::NoticeText() const {
 
 void MainWindow::Relayout() {
   const bool listShown = Option(PanelOption::ExpressionList);
-  const PanelLayout l =
-      StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_);
+  const PanelLayout l = StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(),
+                                    listExtra_, ProgrammerLineTwips());
   PlacePanels(l);
   const int notice = NoticeHeight();
   const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0)) + notice;
   // The size changes here, from a toggle or the settings, and never in resizeEvent, so no window
   // manager can make it loop. The limits are lifted first so that they never force a size between.
-  setMinimumHeight(0);
-  setMaximumHeight(QWIDGETSIZE_MAX);
-  setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
-  resize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight) + notice);
-  setMinimumHeight(own);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(toolkit::TwipsToPixels(WidenPanels(listWidthExtra_).clientWidth),
+         toolkit::TwipsToPixels(l.clientHeight) + notice);
+  // The own width is the least; any more goes to the list, the input line and the display.
+  setMinimumSize(toolkit::TwipsToPixels(ClientWidth), own);
   // Only the list takes extra height; without it the window keeps its panels' height.
   setMaximumHeight(listShown ? QWIDGETSIZE_MAX : own);
 }
 
 void MainWindow::PlacePanels(const PanelLayout& l) {
-  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, l.expressionListHeight);
+  const WidthLayout w = WidenPanels(listWidthExtra_);
+  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, w.widePanelWidth, l.expressionListHeight);
   expressionList_->SetListHeight(l.expressionListHeight);
-  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, PanelWidth, CalculatorHeight);
+  const int line = ProgrammerLineTwips();
+  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, w.widePanelWidth, CalculatorHeight + line);
+  // The programmer's line stands between the display and the control strip, which moves down.
+  if (programmer_) toolkit::PlaceTwips(programmer_, 0, 930, PanelWidth, ProgrammerLineHeight);
+  toolkit::PlaceTwips(stripFrame_, 30, 945 + line, 4680, 405);
+  toolkit::PlaceTwips(strip_, 45, 960 + line, 4650, 375);
+  toolkit::PlaceTwips(input_, 0, 0, w.inputWidth, 345);
+  toolkit::PlaceTwips(evaluate_, w.evaluateLeft, 0, 330, 330);
+  toolkit::PlaceTwips(display_, 0, 360, w.widePanelWidth, 555);
   toolkit::PlaceTwips(inputPanel_, 0, l.inputPanelTop, PanelWidth, InputPanelHeight());
   // The notice bar on top moves the two panels around everything else down by its height.
   const int notice = NoticeHeight();
-  if (notice > 0) notice_->setGeometry(0, 0, toolkit::TwipsToPixels(ClientWidth), notice);
-  form_->setGeometry(toolkit::TwipsRect(0, l.formTop, PanelWidth, l.formHeight).translated(0, notice));
-  state_->setGeometry(toolkit::TwipsRect(0, l.stateTop, PanelWidth, StateStripHeight).translated(0, notice));
+  if (notice > 0) notice_->setGeometry(0, 0, toolkit::TwipsToPixels(w.clientWidth), notice);
+  form_->setGeometry(toolkit::TwipsRect(0, l.formTop, w.widePanelWidth, l.formHeight).translated(0, notice));
+  state_->setGeometry(
+      toolkit::TwipsRect(0, l.stateTop, w.widePanelWidth, StateStripHeight).translated(0, notice));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The user (or a tiling window manager) chose this height: the list takes what the panels leave.
   const bool listShown = Option(PanelOption::ExpressionList);
-  if (const std::optional<int> extra = ListExtraForClientHeight(
-          listShown, Option(PanelOption::InputPanel), InputPanelHeight(), height() - NoticeHeight()))
+  if (const std::optional<int> extra =
+          ListExtraForClientHeight(listShown, Option(PanelOption::InputPanel), InputPanelHeight(),
+                                   height() - NoticeHeight(), ProgrammerLineTwips()))
     listExtra_ = *extra;
-  PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_));
+  listWidthExtra_ = ListWidthExtraForClientWidth(width());
+  PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_,
+                          ProgrammerLineTwips()));
   emit SettingsChanged();
 }
 
@@ -479,10 +499,72 @@ bool MainWindow::Degrees() const {
   return engine_.Degrees();
 }
 
+void MainWindow::SetNumberFormat(const engine::NumberFormat& format) {
+  display_->SetNumberFormat(format);
+  expressionList_->SetNumberFormat(format);
+  resultList_->SetNumberFormat(format);
+  emit SettingsChanged();
+}
+
+engine::NumberFormat MainWindow::NumberFormat() const {
+  return display_->NumberFormat();
+}
+
+void MainWindow::SetGrouping(const AnswerGrouping& grouping) {
+  display_->SetGrouping(grouping);
+  emit SettingsChanged();
+}
+
+AnswerGrouping MainWindow::Grouping() const {
+  return display_->Grouping();
+}
+
+void MainWindow::SetZeroThreshold(bool on) {
+  engine_.SetZeroThreshold(on);
+  emit SettingsChanged();
+}
+
+bool MainWindow::ZeroThreshold() const {
+  return engine_.ZeroThreshold();
+}
+
 void MainWindow::SetListExtra(double storedTwips) {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() - NoticeHeight() : 0;
-  listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room);
+  listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room,
+                              ProgrammerLineTwips());
+  Relayout();
+}
+
+int MainWindow::ProgrammerLineTwips() const {
+  return programmer_ && !programmer_->isHidden() ? ProgrammerLineHeight : 0;
+}
+
+void MainWindow::SetProgrammerLine(bool on) {
+  programmerOn_ = on;
+  UpdateProgrammerLine();
+  emit SettingsChanged();
+}
+
+void MainWindow::UpdateProgrammerLine() {
+  const engine::BaseView base = display_->SelectedBase();
+  const bool shown = programmerOn_ && base != engine::BaseView::Decimal;
+  if (shown && !programmer_) {
+    programmer_ = new ProgrammerLine(calculator_);
+    connect(programmer_, &ProgrammerLine::PatternFlipped, this, [this](std::uint32_t pattern) {
+      InsertToken(PatternLiteral(pattern, display_->SelectedBase()));
+    });
+  }
+  if (!programmer_) return;
+  programmer_->SetPattern(lastFailed_ ? std::nullopt : AnswerPattern(lastValue_));
+  if (programmer_->isHidden() == !shown) return;
+  programmer_->setVisible(shown);
+  Relayout();
+}
+
+void MainWindow::SetListWidthExtra(double storedTwips) {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  listWidthExtra_ = BoundListWidthExtra(storedTwips, screen ? screen->availableGeometry().width() : 0);
   Relayout();
 }
 

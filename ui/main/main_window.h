@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/number_format.h"
 #include "toolkit/name_value_rows.h"
+#include "ui/main/answer_grouping.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/input_history.h"
 #include "ui/main/kept_lists.h"
@@ -41,6 +43,7 @@ class InputLine;
 class InputPanel;
 class NoticeBar;
 class ResultDisplay;
+class ProgrammerLine;
 class ResultListMenu;
 
 class MainWindow : public QWidget {
@@ -115,10 +118,29 @@ class MainWindow : public QWidget {
   const TypingAidSwitches& TypingAids() const { return typingAids_; }
   // Where the completion list finds a custom function's description as its document has it.
   void SetFunctionDescriber(std::function<QString(const QString& name)> describe);
+  // How decimal answers are shown; the values and the lists keep every digit.
+  void SetNumberFormat(const engine::NumberFormat& format);
+  engine::NumberFormat NumberFormat() const;
+  // The gaps drawn between the display's digit groups.
+  void SetGrouping(const AnswerGrouping& grouping);
+  AnswerGrouping Grouping() const;
+  // Whether results up to eps are 0 (the start) or kept, from the next evaluation on.
+  void SetZeroThreshold(bool on);
+  bool ZeroThreshold() const;
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
   void SetListExtra(double storedTwips);
+  // The programmer's line under the display in the B, O and H views (off at start).
+  void SetProgrammerLine(bool on);
+  bool ProgrammerLineOn() const { return programmerOn_; }
+  // The line, once it was first shown.
+  ProgrammerLine* ProgrammerLinePanel() const { return programmer_; }
+  // How much wider than its own width the user made the window, in twips: the expression list,
+  // the input line and the display take it.
+  int ListWidthExtra() const { return listWidthExtra_; }
+  // The stored extra width, kept to whole pixels and to what the screen has room for.
+  void SetListWidthExtra(double storedTwips);
 
   bool ClearAllFlag() const { return clearAllFlag_; }
   bool FormOptionState() const { return formOptionState_; }
@@ -194,6 +216,10 @@ class MainWindow : public QWidget {
   void PlaceToolWindow(QWidget* tool, int slot);
   void ShowBase(engine::BaseView base);
   void ShowAnswerInBase(engine::BaseView base);
+  // Shows or hides the programmer's line for the view and answer shown, making it the first time.
+  void UpdateProgrammerLine();
+  // The height the programmer's line takes now, in twips.
+  int ProgrammerLineTwips() const;
   void InsertAnswer();
   // What the main menu's and the "Clear others" menu's entries do, as their tables name it.
   void ToggleVariableList();
@@ -224,6 +250,7 @@ class MainWindow : public QWidget {
   bool quickRefShow_ = true;
   Visibility windowShown_ = Visibility::Shown;
   int listExtra_ = 0;
+  int listWidthExtra_ = 0;
   bool exiting_ = false;
   bool versionCheckRunning_ = false;
   std::function<bool()> trayAvailable_;
@@ -237,6 +264,9 @@ class MainWindow : public QWidget {
   QToolButton* evaluate_ = nullptr;
   ResultDisplay* display_ = nullptr;
   ControlStrip* strip_ = nullptr;
+  QWidget* stripFrame_ = nullptr;
+  ProgrammerLine* programmer_ = nullptr;
+  bool programmerOn_ = false;
   ResultListMenu* resultList_ = nullptr;
   // Made with the first notice.
   NoticeBar* notice_ = nullptr;
