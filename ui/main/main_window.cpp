@@ -454,6 +454,7 @@ void MainWindow::SetOption(PanelOption option, bool checked) {
 }
 
 void MainWindow::ApplyOption(PanelOption option, bool checked) {
+  QWidget* focusTool = nullptr;
   switch (option) {
     case PanelOption::ExpressionList:
       expressionList_->setVisible(checked);
@@ -465,12 +466,15 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       const bool variables = option == PanelOption::VariableList;
       QWidget* tool = variables ? variableWindow_ : functionManager_;
       const MainMenuEntry entry = variables ? MainMenuEntry::VariableList : MainMenuEntry::FunctionManager;
+      // Space on the toggle (which the mouse never focuses) opens the window for the keyboard.
+      const bool fromKeys = strip_->Option(option)->hasFocus();
       if (checked) {
         if (tool) {
           NeedWindowIcon();
           if (!tool->property(kPlacedProperty).toBool()) PlaceToolWindow(tool, variables ? 0 : 1);
           tool->show();
           tool->raise();
+          if (fromKeys) focusTool = tool;
         }
       } else if (tool) {
         tool->hide();
@@ -488,6 +492,8 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
   }
   emit SettingsChanged();
   input_->setFocus();
+  // Its first control (or the one it last had) takes the focus as the window becomes active.
+  if (focusTool) focusTool->activateWindow();
 }
 
 void MainWindow::PlaceToolWindow(QWidget* tool, int slot) {

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -117,6 +119,10 @@ void CustomFunctionManager::BuildControls() {
   toolkit::PlaceTwips(list_, 0, 0, 6255, 1695);
   list_->SetColumnWidths({toolkit::TwipsToPixels(1800)});
   list_->viewport()->installEventFilter(this);
+  list_->installEventFilter(this);
+  // The details show the selected row however it was chosen: the mouse, the keys or an assistive tool.
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CustomFunctionManager::ListClick);
 
   detailsButtons_ = toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {"Hide Details", "details-hide"},
                                           {"Show Details", "details-show"}, 120, 1800, 255, 315);
@@ -498,7 +504,26 @@ void CustomFunctionManager::closeEvent(QCloseEvent* event) {
   emit Closed();
 }
 
+bool CustomFunctionManager::event(QEvent* event) {
+  // Escape closes this window, never reaching the main window's own Escape.
+  return toolkit::KeepEscape(event) || QWidget::event(event);
+}
+
+void CustomFunctionManager::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+    CloseClicked();
+  else
+    QWidget::keyPressEvent(event);
+}
+
 bool CustomFunctionManager::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      InsertClicked();
+      return true;
+    }
+  }
   if (watched == list_->viewport()) {
     switch (event->type()) {
       case QEvent::MouseButtonRelease:

@@ -65,7 +65,8 @@ class CustomFunctionManager : public QWidget {
   bool DetailsShown() const { return detailsShown_; }
 
  signals:
-  // Insert, a double click or a function item of the menu: the call and its quick reference.
+  // Insert, Enter on the list, a double click or a function item of the menu: the call and its quick
+  // reference.
   void InsertFunctionRequested(const QString& call, const QString& quickReference);
   // "Add New..." was chosen; the window has shown itself.
   void AddNewChosen();
@@ -75,6 +76,8 @@ class CustomFunctionManager : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three windows with the keyboard alone and as an assistive tool sees them: the lists are one
+// Tab stop each, the focus a screen reader follows stays where the user is, and the tool windows
+// take the keyboard when opened from it and give it back when closed. Runs on an X server of its
+// own.
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "gui_test_support.h"
+#include "tool_windows_rig.h"
+#include "toolkit/report_list.h"
+#include "ui/main/input_line.h"
+#include "ui/main/kept_lists.h"
+
+namespace {
+
+// Every focus event sent to assistive tools, named by its object and whether that had the focus.
+QStringList& FocusEvents() {
+  static QStringList events;
+  return events;
+}
+
+void RecordFocus(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return;
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  if (!widget) return;
+  FocusEvents() << widget->objectName() + (widget->hasFocus() ? QString() : QStringLiteral(" without focus"));
+}
+
+QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QString();
+}
+
+}  // namespace
+
+class KeyboardAccessTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The bridge goes live once it has found the accessibility bus.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bus: run me through with-a11y-bus",
+                              10000);
+  }
+  void init();
+  void cleanup();
+  void tabLeavesEachList_data();
+  void tabLeavesEachList();
+  void keysMoveInsideEachList();
+  void noFocusEventOnAViewWithoutFocus();
+  void toolWindowsTakeAndGiveBackTheKeyboard_data();
+  void toolWindowsTakeAndGiveBackTheKeyboard();
+  void enterInsertsFromTheToolWindows();
+  void managerDetailsFollowAnAssistiveSelection();
+
+ private:
+  static void Activate(QWidget* window) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+  }
+  void Evaluate(const QString& line) {
+    QTest::keyClicks(rig_->main.Input(), line);
+    QTest::keyClick(rig_->main.Input(), Qt::Key_Return);
+  }
+  // The list of one of the windows, its window shown and active, with a few rows in it.
+  toolkit::ReportList* FilledList(const QString& window);
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<gui_testing::ScriptedDialogs> dialogs_;
+  std::unique_ptr<gui_testing::ToolWindowsRig> rig_;
+};
+
+void KeyboardAccessTest::init() {
+  folder_ = std::make_unique<QTemporaryDir>();
+  for (const char* file : {"area.cfd", "Hyp.cfd", "sin.cfd"}) {
+    QVERIFY(QFile::copy(QStringLiteral(TEST_FIXTURES "/manager/") + QLatin1String(file),
+                        folder_->filePath(QLatin1String(file))));
+  }
+  dialogs_ = std::make_unique<gui_testing::ScriptedDialogs>();
+  rig_ = std::make_unique<gui_testing::ToolWindowsRig>(folder_->path());
+  QVERIFY(QTest::qWaitForWindowExposed(&rig_->main));
+  FocusEvents().clear();
+}
+
+void KeyboardAccessTest::cleanup() {
+  QAccessible::installUpdateHandler(nullptr);
+  rig_.reset();
+  QVERIFY2(dialogs_->Verify(), qPrintable(dialogs_->Report()));
+  dialogs_.reset();
+  folder_.reset();
+}
+
+toolkit::ReportList* KeyboardAccessTest::FilledList(const QString& window) {
+  for (const char* line : {"a=1", "b=2", "c=3", "1+1", "2+2"}) Evaluate(QLatin1String(line));
+  QWidget* home = &rig_->main;
+  if (window == QLatin1String("variables")) home = &rig_->variables;
+  if (window == QLatin1String("manager")) home = &rig_->manager;
+  if (home == &rig_->main) rig_->main.SetOption(ui::PanelOption::ExpressionList, true);
+  Activate(home);
+  auto* list = home->findChild<toolkit::ReportList*>();
+  if (list && list->RowCount() < 3) qWarning("only %d rows", list->RowCount());
+  return list;
+}
+
+void KeyboardAccessTest::tabLeavesEachList_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("key");
+  for (const char* window : {"main", "variables", "manager"}) {
+    QTest::addRow("%s, Tab", window) << QString::fromLatin1(window) << int(Qt::Key_Tab);
+    QTest::addRow("%s, Shift+Tab", window) << QString::fromLatin1(window) << int(Qt::Key_Backtab);
+    QTest::addRow("%s, Ctrl+Tab", window)
+        << QString::fromLatin1(window) << (Qt::CTRL | Qt::Key_Tab).toCombined();
+  }
+}
+
+void KeyboardAccessTest::tabLeavesEachList() {
+  QFETCH(QString, window);
+  QFETCH(int, key);
+  toolkit::ReportList* list = FilledList(window);
+  QVERIFY(list);
+  QVERIFY(list->RowCount() >= 3);
+  list->setFocus(Qt::TabFocusReason);
+  list->SelectRow(1);
+  QTRY_VERIFY(list->hasFocus());
+  const auto combination = QKeyCombination::fromCombined(key);
+  QTest::keyClick(list, combination.key(), combination.keyboardModifiers());
+  if (combination.keyboardModifiers() == Qt::ControlModifier) {
+    // Ctrl+Tab is no Tab: it stays, but never walks the cells either.
+    QCOMPARE(list->currentIndex().row(), 1);
+    QCOMPARE(list->currentIndex().column(), 0);
+    return;
+  }
+  QVERIFY2(!list->hasFocus(), qPrintable(FocusName()));
+  QCOMPARE(QApplication::focusWidget()->window(), list->window());
+}
+
+void KeyboardAccessTest::keysMoveInsideEachList() {
+  struct Step {
+    Qt::Key key;
+    int row;  // -1: the last
+  };
+  const Step steps[] = {{Qt::Key_Down, 1}, {Qt::Key_End, -1},      {Qt::Key_Up, -2},
+                        {Qt::Key_Home, 0}, {Qt::Key_PageDown, -1}, {Qt::Key_PageUp, 0}};
+  for (const char* window : {"main", "variables", "manager"}) {
+    toolkit::ReportList* list = FilledList(QLatin1String(window));
+    QVERIFY(list);
+    list->setFocus(Qt::TabFocusReason);
+    list->SelectRow(0);
+    QTRY_VERIFY(list->hasFocus());
+    for (const Step& step : steps) {
+      QTest::keyClick(list, step.key);
+      const int wanted = step.row < 0 ? list->RowCount() + step.row : step.row;
+      QVERIFY2(list->hasFocus(), window);
+      QCOMPARE(list->SelectedRow(), wanted);
+    }
+  }
+}
+
+void KeyboardAccessTest::noFocusEventOnAViewWithoutFocus() {
+  ui::MainWindow& main = rig_->main;
+  main.SetOption(ui::PanelOption::ExpressionList, true);
+  rig_->variables.show();
+  rig_->manager.show();
+  Activate(&main);
+  main.Input()->setFocus();
+  QAccessible::installUpdateHandler(&RecordFocus);
+  QTRY_VERIFY(main.Input()->hasFocus());
+
+  Evaluate(QStringLiteral("q=1"));
+  Evaluate(QStringLiteral("2+2"));
+  Evaluate(QStringLiteral("1/0"));
+  rig_->variables.SetVariables(
+      {{QStringLiteral("x"), QStringLiteral("1")}, {QStringLiteral("y"), QStringLiteral("2")}});
+  ui::RestoredLists lists;
+  lists.rowIds = {1, 2};
+  lists.expressions.Append(u"1+1");
+  lists.expressions.Append(u"2*3");
+  lists.results.Append(u"2");
+  lists.results.Append(u"6");
+  lists.expressionCounter = 2;
+  main.Restore(std::move(lists));
+  QCoreApplication::processEvents();
+  QVERIFY(main.Input()->hasFocus());
+  QCOMPARE(FocusEvents().filter(QStringLiteral("without focus")), QStringList());
+}
+
+void KeyboardAccessTest::toolWindowsTakeAndGiveBackTheKeyboard_data() {
+  QTest::addColumn<QString>("toggle");
+  QTest::addColumn<QString>("list");
+  QTest::newRow("variables") << "chkOpt_1"
+                             << "lvVar";
+  QTest::newRow("manager") << "chkOpt_2"
+                           << "lvCustomFunction";
+}
+
+void KeyboardAccessTest::toolWindowsTakeAndGiveBackTheKeyboard() {
+  QFETCH(QString, toggle);
+  QFETCH(QString, list);
+  ui::MainWindow& main = rig_->main;
+  Activate(&main);
+  auto* button = gui_testing::Find<QWidget>(&main, toggle);
+  button->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(button, Qt::Key_Space);
+  QTRY_COMPARE(FocusName(), list);
+  QWidget* tool = QApplication::focusWidget()->window();
+  QVERIFY(tool != &main);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QVERIFY(!tool->isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), &main);
+  QCOMPARE(FocusName(), QStringLiteral("txtIn"));
+  // The mouse leaves the keyboard in the input line, as before.
+  gui_testing::Click(button);
+  QVERIFY(tool->isVisible());
+  QCOMPARE(main.focusWidget()->objectName(), QStringLiteral("txtIn"));
+}
+
+void KeyboardAccessTest::enterInsertsFromTheToolWindows() {
+  Evaluate(QStringLiteral("q=1"));
+  Evaluate(QStringLiteral("r=2"));
+  rig_->main.Input()->clear();
+  struct Case {
+    QWidget* window;
+    int row;
+    QString inserted;
+  };
+  const Case cases[] = {{&rig_->variables, 1, QStringLiteral("(r)")},
+                        {&rig_->manager, 0, QStringLiteral("area()")}};
+  for (const Case& c : cases) {
+    Activate(c.window);
+    auto* list = c.window->findChild<toolkit::ReportList*>();
+    list->setFocus(Qt::TabFocusReason);
+    list->SelectRow(c.row);
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY2(rig_->main.Input()->text().endsWith(c.inserted), qPrintable(rig_->main.Input()->text()));
+    // As after the Insert button: typing goes on in the input line.
+    QTRY_COMPARE(FocusName(), QStringLiteral("txtIn"));
+  }
+}
+
+void KeyboardAccessTest::managerDetailsFollowAnAssistiveSelection() {
+  names::CustomFunctionManager& manager = rig_->manager;
+  Activate(&manager);
+  auto* list = gui_testing::Find<toolkit::ReportList>(&manager, QStringLiteral("lvCustomFunction"));
+  manager.ShowDetails(1);
+  auto* name = gui_testing::Find<QLineEdit>(&manager, QStringLiteral("txtName"));
+  QCOMPARE(name->text(), list->Text(0));
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+  QVERIFY(table && table->tableInterface());
+  const QString first = name->text();
+
+  // Through the table: a row picked as a whole.
+  QVERIFY(table->tableInterface()->selectRow(1));
+  QCOMPARE(list->SelectedRow(), 1);
+  QCOMPARE(name->text(), list->Text(1));
+  QVERIFY(name->text() != first);
+
+  // Through a cell's own action, as a screen reader's "select" on the cell.
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 1);
+  QVERIFY(cell && cell->actionInterface());
+  const QStringList actions = cell->actionInterface()->actionNames();
+  QVERIFY2(actions.contains(QAccessibleActionInterface::toggleAction()), qPrintable(actions.join(u',')));
+  cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QCOMPARE(list->SelectedRow(), 2);
+  QCOMPARE(name->text(), list->Text(2));
+}
+
+// The offscreen platform has no accessibility bridge, so no event would ever reach the listener.
+int main(int argc, char** argv) {
+  return gui_testing::RunOnOwnXServer(argc, argv, [](int count, char** arguments) {
+    KeyboardAccessTest test;
+    return QTest::qExec(&test, count, arguments);
+  });
+}
+
+#include "keyboard_access_test.moc"
