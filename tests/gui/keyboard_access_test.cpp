@@ -3,9 +3,12 @@
 // Tab stop each, the focus a screen reader follows stays where the user is, and the tool windows
 // take the keyboard when opened from it and give it back when closed. Runs on an X server of its
 // own.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "toolkit/report_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/kept_lists.h"
+#include "ui/main/result_display.h"
 
 namespace {
 
@@ -57,6 +61,10 @@ class KeyboardAccessTest : public QObject {
   void toolWindowsTakeAndGiveBackTheKeyboard();
   void enterInsertsFromTheToolWindows();
   void managerDetailsFollowAnAssistiveSelection();
+  void windowsAreFrames();
+  void baseViewsAreOneRadioGroup();
+  void formatNegativeIsReachedAndLabelled();
+  void pictureAndMenuButtons();
 
  private:
   static void Activate(QWidget* window) {
@@ -270,6 +278,118 @@ void KeyboardAccessTest::managerDetailsFollowAnAssistiveSelection() {
   cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
   QCOMPARE(list->SelectedRow(), 2);
   QCOMPARE(name->text(), list->Text(2));
+}
+
+void KeyboardAccessTest::windowsAreFrames() {
+  for (QWidget* window : std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &rig_->manager}) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Window);
+    QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(window->objectName()));
+  }
+}
+
+void KeyboardAccessTest::baseViewsAreOneRadioGroup() {
+  ui::MainWindow& main = rig_->main;
+  Activate(&main);
+  Evaluate(QStringLiteral("10"));
+  // One Tab stop for the four, the selected one (D).
+  QStringList stops;
+  main.Input()->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 60; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == main.Input()) break;
+    if (FocusName().startsWith(QLatin1String("OptBaseNum_"))) stops << FocusName();
+  }
+  QCOMPARE(stops, QStringList{QStringLiteral("OptBaseNum_1")});
+  for (int i = 0; i < 4; ++i) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(
+        gui_testing::Find<QWidget>(&main, QStringLiteral("OptBaseNum_%1").arg(i)));
+    QCOMPARE(face->role(), QAccessible::RadioButton);
+    QCOMPARE(face->state().checked, i == 1);
+  }
+  // The arrows go round in reading order (B O / D H) and show the view at once.
+  struct Step {
+    Qt::Key key;
+    const char* focus;
+    const char* shown;
+  };
+  const Step steps[] = {{Qt::Key_Right, "OptBaseNum_3", "$HA"},
+                        {Qt::Key_Down, "OptBaseNum_0", "$B1010"},
+                        {Qt::Key_Left, "OptBaseNum_3", "$HA"},
+                        {Qt::Key_Up, "OptBaseNum_1", "10"},
+                        {Qt::Key_Up, "OptBaseNum_2", "$O12"}};
+  QWidget* at = gui_testing::Find<QWidget>(&main, QStringLiteral("OptBaseNum_1"));
+  at->setFocus(Qt::TabFocusReason);
+  for (const Step& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    QCOMPARE(FocusName(), QLatin1String(step.focus));
+    QCOMPARE(main.Display()->Text().trimmed(), QLatin1String(step.shown));
+    QVERIFY(gui_testing::Find<QAbstractButton>(&main, QLatin1String(step.focus))->isChecked());
+  }
+  // The mouse leaves the keyboard in the input line, as before.
+  main.Input()->setFocus();
+  gui_testing::Click(gui_testing::Find<QWidget>(&main, QStringLiteral("OptBaseNum_3")));
+  QCOMPARE(FocusName(), QStringLiteral("txtIn"));
+}
+
+void KeyboardAccessTest::formatNegativeIsReachedAndLabelled() {
+  ui::MainWindow& main = rig_->main;
+  Activate(&main);
+  Evaluate(QStringLiteral("-1"));
+  QTest::keyClick(main.Input(), Qt::Key_F5);
+  auto* box = gui_testing::Find<QAbstractButton>(&main, QStringLiteral("chkFormatNeg"));
+  auto* caption = gui_testing::Find<QLabel>(&main, QStringLiteral("chkFormatNegLbl"));
+  QVERIFY(box->isEnabled());
+  QCOMPARE(caption->buddy(), box);
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+  QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Format Negative"));
+  const auto labels = face->relations(QAccessible::Label);
+  QCOMPARE(labels.size(), 1);
+  QCOMPARE(labels.front().first->object(), caption);
+
+  main.Input()->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 60 && QApplication::focusWidget() != box; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(FocusName(), QStringLiteral("chkFormatNeg"));
+  const QString plain = main.Display()->Text();
+  QTest::keyClick(box, Qt::Key_Space);
+  QVERIFY(box->isChecked());
+  QVERIFY(main.Display()->Text() != plain);
+  // As after a click: typing goes on in the input line.
+  QCOMPARE(FocusName(), QStringLiteral("txtIn"));
+}
+
+void KeyboardAccessTest::pictureAndMenuButtons() {
+  ui::MainWindow& main = rig_->main;
+  main.SetOption(ui::PanelOption::InputPanel, true);
+  Evaluate(QStringLiteral("6*7"));
+  auto* copy = gui_testing::Find<QWidget>(&main, QStringLiteral("imgCopyToClipboard"));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(copy);
+  QCOMPARE(face->role(), QAccessible::Button);
+  QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Copy the result to Clipboard"));
+  QVERIFY(face->actionInterface());
+  QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  QGuiApplication::clipboard()->clear();
+  face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(
+               gui_testing::Find<QWidget>(&main, QStringLiteral("imgPasteFromClipboard")))
+               ->role(),
+           QAccessible::Button);
+
+  for (const char* name : {"cmdBIFun", "cmdCusFun", "cmdConst", "cmdLastAns", "cmdClearOther", "cmdAbout"}) {
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(gui_testing::Find<QWidget>(&main, QLatin1String(name)));
+    QVERIFY2(button->state().hasPopup, name);
+    QVERIFY2(!button->text(QAccessible::Name).isEmpty(), name);
+    QVERIFY2(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+             name);
+  }
+  auto* rounding = gui_testing::Find<QWidget>(&main, QStringLiteral("comApproximateBit"));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rounding);
+  QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Auto Round"));
+  QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Off"));
 }
 
 // The offscreen platform has no accessibility bridge, so no event would ever reach the listener.

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "engine/calculator.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       engine_(engine) {
+  toolkit::PresentAs(this, toolkit::AccessibleAs::Frame);
   // Controls that set no font of their own (the list view, its header) take the window's font. Set
   // before they exist, so none measures its text in the desktop's font first and again after.
   setFont(toolkit::DefaultControlFont());

@@ -103,7 +103,8 @@ void MainWindow::ShowAnswerInBase(engine::BaseView base) {
 
 void MainWindow::ShowBase(engine::BaseView base) {
   if (!lastFailed_) ShowAnswerInBase(base);
-  input_->setFocus();
+  // The arrows in the base group keep the keyboard there; a click goes back to the input area.
+  if (!display_->isAncestorOf(focusWidget())) input_->setFocus();
 }
 
 void MainWindow::InsertAnswer() {

@@ -82,7 +82,14 @@ class ResultDisplay : public QFrame {
   // Any click inside the panel hands the focus back to the input area.
   void FocusReturned();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The base buttons are one radio group: one Tab stop, the selected button; the arrows select
+  // the next or the previous one in reading order (B, O, D, H).
+  void SetBaseTabStop();
+  void StepBase(int step);
   void UpdateLook();
   void ApplyLook(bool failed);
   void UpdateToolTip();

@@ -20,6 +20,7 @@
 
 #include "engine/calculator.h"
 #include "engine/normalize.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
@@ -92,6 +93,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const Q
       // sits on the main window; it lists this window's functions and goes with this window.
       menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {
   menu_->setParent(this);
+  toolkit::PresentAs(this, toolkit::AccessibleAs::Frame);
   toolkit::SetControlName(this, QStringLiteral("frmCustomFunction"),
                           QStringLiteral("Custom Function Manager"));
   setWindowTitle(QStringLiteral("Custom Function Manager"));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/calculator.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
@@ -45,6 +46,7 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
       engine_(engine),
       list_(new toolkit::ReportList({QStringLiteral("Name"), QStringLiteral("Value")}, this)),
       buttons_(new QWidget(this)) {
+  toolkit::PresentAs(this, toolkit::AccessibleAs::Frame);
   toolkit::SetControlName(this, QStringLiteral("frmVar"), QStringLiteral("Variable List"));
   setWindowTitle(QStringLiteral("Variable List"));
   setFont(toolkit::DefaultControlFont());
