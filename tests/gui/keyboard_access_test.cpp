@@ -9,13 +9,19 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "gui_test_support.h"
+#include "shell/settings.h"
 #include "tool_windows_rig.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/report_list.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/options_window.h"
 #include "ui/main/input_line.h"
 #include "ui/main/kept_lists.h"
 #include "ui/main/result_display.h"
@@ -65,6 +71,9 @@ class KeyboardAccessTest : public QObject {
   void baseViewsAreOneRadioGroup();
   void formatNegativeIsReachedAndLabelled();
   void pictureAndMenuButtons();
+  void mnemonicsAreUniquePerWindow();
+  void mnemonicsActLikeTheControl();
+  void optionsTabOrder();
 
  private:
   static void Activate(QWidget* window) {
@@ -390,6 +399,87 @@ void KeyboardAccessTest::pictureAndMenuButtons() {
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rounding);
   QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Auto Round"));
   QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Off"));
+}
+
+namespace {
+
+// Alt+letter reaches a control of every caption a person can reach.
+bool WantsMnemonic(const QWidget* control) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+    return (button->focusPolicy() & Qt::TabFocus) &&
+           button->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+  const auto* label = qobject_cast<const QLabel*>(control);
+  return label && label->buddy();
+}
+
+}  // namespace
+
+void KeyboardAccessTest::mnemonicsAreUniquePerWindow() {
+  shell::AppSettings settings;
+  shell::OptionsWindow options(settings, rig_->main, true, [](bool) {});
+  shell::AboutWindow about(settings, Qt::white, &rig_->main);
+  rig_->manager.ShowDetails(1);
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &rig_->manager, &options, &about}) {
+    QMap<QChar, QString> owners;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      if (control->window() != window) continue;
+      const QChar letter = toolkit::Mnemonic(control);
+      QVERIFY2(!letter.isNull() || !WantsMnemonic(control),
+               qPrintable(window->objectName() + QLatin1Char(' ') + control->objectName()));
+      if (letter.isNull()) continue;
+      QVERIFY2(!owners.contains(letter), qPrintable(QStringLiteral("%1: Alt+%2 for %3 and %4")
+                                                        .arg(window->objectName(), letter,
+                                                             owners.value(letter), control->objectName())));
+      owners.insert(letter, control->objectName());
+    }
+  }
+}
+
+void KeyboardAccessTest::mnemonicsActLikeTheControl() {
+  shell::AppSettings settings;
+  shell::OptionsWindow options(settings, rig_->main, true, [](bool) {});
+  Activate(&options);
+  auto press = [](QWidget* window, const QString& control) {
+    const QChar letter = toolkit::Mnemonic(gui_testing::Find<QWidget>(window, control));
+    QVERIFY2(!letter.isNull(), qPrintable(control));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (letter.unicode() - 'a')),
+                    Qt::AltModifier);
+  };
+  auto* keep = gui_testing::Find<QAbstractButton>(&options, QStringLiteral("chkKeepSession"));
+  const bool kept = keep->isChecked();
+  press(&options, QStringLiteral("chkKeepSession"));
+  QCOMPARE(keep->isChecked(), !kept);
+  QCOMPARE(FocusName(), QStringLiteral("chkKeepSession"));
+  auto* proxy = gui_testing::Find<QAbstractButton>(&options, QStringLiteral("chkProxy"));
+  if (!proxy->isChecked()) press(&options, QStringLiteral("chkProxy"));
+  press(&options, QStringLiteral("lblPort"));
+  QCOMPARE(FocusName(), QStringLiteral("txtPort"));
+  options.reject();
+
+  // The variable window's Close, with the main window's own letters left out of it.
+  Activate(&rig_->variables);
+  rig_->variables.List()->setFocus();
+  press(&rig_->variables, QStringLiteral("cmdBtn_2"));
+  QVERIFY(!rig_->variables.isVisible());
+}
+
+void KeyboardAccessTest::optionsTabOrder() {
+  shell::AppSettings settings;
+  shell::OptionsWindow options(settings, rig_->main, true, [](bool) {});
+  Activate(&options);
+  auto* proxy = gui_testing::Find<QAbstractButton>(&options, QStringLiteral("chkProxy"));
+  if (!proxy->isChecked()) proxy->click();
+  proxy->setFocus(Qt::TabFocusReason);
+  QStringList order;
+  for (int i = 0; i < 12; ++i) {
+    order << FocusName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == proxy) break;
+  }
+  QCOMPARE(order, (QStringList{"chkProxy", "chkDegrees", "txtProxy", "txtPort", "txtUserName", "txtPassword",
+                               "chkKeepSession", "cmdDefault", "cmdOK", "cmdCancel"}));
+  options.reject();
 }
 
 // The offscreen platform has no accessibility bridge, so no event would ever reach the listener.

@@ -11,6 +11,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/spaces.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
@@ -122,6 +123,18 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
   connect(this, &QDialog::finished, this, [this] { owner_.SetFormOptionState(false); });
+
+  // The settings first, then the buttons that confirm them, though the session switch lies below.
+  setTabOrder(chkProxy_, chkDegrees_);
+  setTabOrder(chkDegrees_, txtProxy_);
+  setTabOrder(txtProxy_, txtPort_);
+  setTabOrder(txtPort_, txtUserName_);
+  setTabOrder(txtUserName_, txtPassword_);
+  setTabOrder(txtPassword_, chkKeepSession_);
+  setTabOrder(chkKeepSession_, cmdDefault_);
+  setTabOrder(cmdDefault_, cmdOK_);
+  setTabOrder(cmdOK_, cmdCancel_);
+  toolkit::GiveMnemonics(this);
 }
 
 // A window closed in any way has finished; one destroyed with its owner must not call the owner,

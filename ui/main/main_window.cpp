@@ -21,6 +21,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/pictures.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   strip_->Option(PanelOption::ExpressionList)->setChecked(true);
   strip_->Option(PanelOption::InputPanel)->setChecked(true);
   ToggleQuickReference(Visibility::Shown);
+  toolkit::GiveMnemonics(this);
   input_->setFocus();
 }
 

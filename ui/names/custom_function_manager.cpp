@@ -24,6 +24,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/pictures.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
@@ -111,6 +112,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const Q
 
   init(std::move(loaded.functions));
   ShowDetails(0);
+  toolkit::GiveMnemonics(this);
 }
 
 CustomFunctionManager::~CustomFunctionManager() = default;

@@ -14,6 +14,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
 
@@ -85,6 +86,7 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   for (auto& [name, value] : engine_.Variables())
     rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
   if (!rows.empty()) SetVariables(rows);
+  toolkit::GiveMnemonics(this);
 }
 
 void VariableListWindow::SetVariables(const toolkit::NameValueRows& rows) {
