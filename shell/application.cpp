@@ -294,6 +294,7 @@ QPoint Application::PlaceFromSettings() const {
 void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
+  window_->SetSpeakAnswers(SwitchOn(settings_.Value(SettingKey::SpeakAnswers)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -315,6 +316,7 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
+  settings_.SetValue(SettingKey::SpeakAnswers, SwitchText(window_->SpeakAnswers()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
 }
 

@@ -45,6 +45,8 @@ enum class SettingKey {
   Degrees,
   // Whether the lists and variables are kept from one start to the next.
   KeepSession,
+  // Whether screen readers read each answer as it is shown ("1", the default).
+  SpeakAnswers,
   // Whether the tray has said, at the first close to it, that the program still runs.
   TrayMessageShown,
   // "Web": the addresses behind the version check, the mail links and the About window.
@@ -83,6 +85,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::PasswordStorage, "Option", "PasswordStorage", "", false},
     SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
+    SettingSpec{SettingKey::SpeakAnswers, "Option", "SpeakAnswers", "1", true},
     SettingSpec{SettingKey::TrayMessageShown, "Option", "TrayMessageShown", "0", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},

@@ -5,8 +5,10 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
+#include <QtGlobal>
 
 #include "toolkit/click_label.h"
 
@@ -15,6 +17,17 @@ namespace toolkit {
 namespace {
 
 constexpr char kProperty[] = "toolkitAccessibleAs";
+constexpr char kAnnouncerName[] = "toolkitAnnouncer";
+
+class NotificationInterface : public QAccessibleWidget {
+ public:
+  explicit NotificationInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
 
 // A button-like control: its name, a role of its own and Press as its action.
 class PressableInterface : public QAccessibleWidget {
@@ -97,6 +110,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   // Only for the object's own class, before any of its base classes' interfaces.
   if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
     return nullptr;
+  if (object->objectName() == QLatin1String(kAnnouncerName) && qobject_cast<QLabel*>(object))
+    return new NotificationInterface(static_cast<QWidget*>(object));
   const QVariant as = object->property(kProperty);
   if (!as.isValid()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -116,15 +131,42 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   return nullptr;
 }
 
-}  // namespace
-
-void PresentAs(QWidget* control, AccessibleAs as) {
+void InstallFactory() {
   static const bool installed = [] {
     QAccessible::installFactory(&Factory);
     return true;
   }();
   (void)installed;
+}
+
+}  // namespace
+
+void PresentAs(QWidget* control, AccessibleAs as) {
+  InstallFactory();
   control->setProperty(kProperty, static_cast<int>(as));
+}
+
+void Announce(QWidget* owner, const QString& text) {
+  if (!QAccessible::isActive() || text.isEmpty()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent event(owner, text);
+  QAccessible::updateAccessibility(&event);
+#else
+  InstallFactory();
+  // Made only when an assistive tool listens, and never seen: it shows and hides at once, which
+  // is all a screen reader needs to speak it.
+  auto* notice = owner->findChild<QLabel*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
+  if (!notice) {
+    notice = new QLabel(owner);
+    notice->setObjectName(QLatin1String(kAnnouncerName));
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->resize(0, 0);
+    notice->hide();
+  }
+  notice->setText(text);
+  notice->show();
+  notice->hide();
+#endif
 }
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 // How assistive tools (screen readers) see controls whose Qt class would tell them something else.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace toolkit {
@@ -23,5 +24,11 @@ enum class AccessibleAs {
 // Call before anything has asked for the control's accessible interface: right after making it,
 // before SetControlName or a text (a change of name already makes and keeps the interface).
 void PresentAs(QWidget* control, AccessibleAs as);
+
+// Has screen readers read `text` once, wherever the focus is and without moving it: an
+// announcement where Qt has them (6.8 and later), else a notification of `owner`'s that shows for
+// an instant (screen readers speak a notification as it appears). Nothing while no assistive tool
+// listens.
+void Announce(QWidget* owner, const QString& text);
 
 }  // namespace toolkit

@@ -41,6 +41,18 @@ void RecordFocus(QAccessibleEvent* event) {
   FocusEvents() << widget->objectName() + (widget->hasFocus() ? QString() : QStringLiteral(" without focus"));
 }
 
+// What was announced to assistive tools: the notifications that appeared, by their text.
+QStringList& Announced() {
+  static QStringList texts;
+  return texts;
+}
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::ObjectShow) return;
+  QAccessibleInterface* face = event->accessibleInterface();
+  if (face && face->role() == QAccessible::Notification) Announced() << face->text(QAccessible::Name);
+}
+
 QString FocusName() {
   QWidget* focus = QApplication::focusWidget();
   return focus ? focus->objectName() : QString();
@@ -71,6 +83,7 @@ class KeyboardAccessTest : public QObject {
   void baseViewsAreOneRadioGroup();
   void formatNegativeIsReachedAndLabelled();
   void pictureAndMenuButtons();
+  void answersAreAnnounced();
   void mnemonicsAreUniquePerWindow();
   void mnemonicsActLikeTheControl();
   void optionsTabOrder();
@@ -401,6 +414,25 @@ void KeyboardAccessTest::pictureAndMenuButtons() {
   QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Off"));
 }
 
+void KeyboardAccessTest::answersAreAnnounced() {
+  ui::MainWindow& main = rig_->main;
+  Activate(&main);
+  main.Input()->setFocus();
+  Announced().clear();
+  QAccessible::installUpdateHandler(&RecordAnnouncement);
+  Evaluate(QStringLiteral("2+2"));
+  Evaluate(QStringLiteral("1/0"));
+  QCOMPARE(Announced(), (QStringList{"4", "The parameters of the functions or operators are invalid!"}));
+  QVERIFY(main.Input()->hasFocus());
+  // Read again on request, and only then once the switch is off.
+  Announced().clear();
+  main.SetSpeakAnswers(false);
+  Evaluate(QStringLiteral("6*7"));
+  QCOMPARE(Announced(), QStringList());
+  QTest::keyClick(main.Input(), Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(Announced(), QStringList{"42"});
+}
+
 namespace {
 
 // Alt+letter reaches a control of every caption a person can reach.
@@ -478,7 +510,7 @@ void KeyboardAccessTest::optionsTabOrder() {
     if (QApplication::focusWidget() == proxy) break;
   }
   QCOMPARE(order, (QStringList{"chkProxy", "chkDegrees", "txtProxy", "txtPort", "txtUserName", "txtPassword",
-                               "chkKeepSession", "cmdDefault", "cmdOK", "cmdCancel"}));
+                               "chkKeepSession", "chkSpeakAnswers", "cmdDefault", "cmdOK", "cmdCancel"}));
   options.reject();
 }
 

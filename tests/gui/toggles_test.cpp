@@ -66,6 +66,8 @@ const ToggleCase kToggles[] = {
     {"degrees off", "chkDegrees", true, true, nullptr, "chkDegrees"},
     {"session not kept", "chkKeepSession", true, true, nullptr, nullptr},
     {"session kept", "chkKeepSession", true, true, nullptr, "chkKeepSession"},
+    {"answers not spoken", "chkSpeakAnswers", true, true, nullptr, nullptr},
+    {"answers spoken", "chkSpeakAnswers", true, true, nullptr, "chkSpeakAnswers"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -134,6 +136,7 @@ class Desk {
         QLatin1String("on top ") + YesNo(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint)),
         QLatin1String("focus ") + (main.focusWidget() ? main.focusWidget()->objectName() : QString()),
         QLatin1String("degrees ") + YesNo(main.Degrees()) + shown("lblDegrees"),
+        QLatin1String("speak answers ") + YesNo(main.SpeakAnswers()),
     };
     for (QAbstractButton* button : main.findChildren<QAbstractButton*>()) {
       if (button->isCheckable())

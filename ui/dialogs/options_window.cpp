@@ -26,10 +26,11 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 
 // Client area and controls, in twips.
 constexpr int WindowWidth = 4560;
-// The buttons' row ends at 2835; the session switch sits below it, so the proxy controls keep
-// their places.
-constexpr int WindowHeight = 3375;
+// The buttons' row ends at 2835; the session and speech switches sit below it, so the proxy
+// controls keep their places.
+constexpr int WindowHeight = 3735;
 constexpr int KeepSessionTop = 2955;
+constexpr int SpeakAnswersTop = 3315;
 constexpr int FieldLeft = 1320;
 constexpr int FieldWidth = 2820;
 constexpr int RowHeight = 315;
@@ -113,8 +114,17 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
   chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
 
+  // Below the session switch; it acts at once, and Cancel puts it back.
+  chkSpeakAnswers_ = new QCheckBox(tr("Speak answers"), this);
+  toolkit::SetControlName(chkSpeakAnswers_, QStringLiteral("chkSpeakAnswers"), chkSpeakAnswers_->text());
+  chkSpeakAnswers_->setToolTip(
+      tr("A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)"));
+  toolkit::PlaceTwips(chkSpeakAnswers_, 240, SpeakAnswersTop, 4080, 300);
+  chkSpeakAnswers_->resize(chkSpeakAnswers_->sizeHint().width(), chkSpeakAnswers_->height());
+
   connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
   connect(chkDegrees_, &QCheckBox::toggled, this, [this](bool checked) { owner_.SetDegrees(checked); });
+  connect(chkSpeakAnswers_, &QCheckBox::toggled, this, [this](bool speak) { owner_.SetSpeakAnswers(speak); });
   connect(chkKeepSession_, &QCheckBox::toggled, this, [this](bool keep) {
     settings_.SetValue(SettingKey::KeepSession, SwitchText(keep));
     emit KeepSessionChanged(keep);
@@ -131,7 +141,8 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   setTabOrder(txtPort_, txtUserName_);
   setTabOrder(txtUserName_, txtPassword_);
   setTabOrder(txtPassword_, chkKeepSession_);
-  setTabOrder(chkKeepSession_, cmdDefault_);
+  setTabOrder(chkKeepSession_, chkSpeakAnswers_);
+  setTabOrder(chkSpeakAnswers_, cmdDefault_);
   setTabOrder(cmdDefault_, cmdOK_);
   setTabOrder(cmdOK_, cmdCancel_);
   toolkit::GiveMnemonics(this);
@@ -157,6 +168,11 @@ void OptionsWindow::Open() {
   {
     const QSignalBlocker quiet(chkDegrees_);
     chkDegrees_->setChecked(openedDegrees_);
+  }
+  openedSpeakAnswers_ = owner_.SpeakAnswers();
+  {
+    const QSignalBlocker quiet(chkSpeakAnswers_);
+    chkSpeakAnswers_->setChecked(openedSpeakAnswers_);
   }
   owner_.SetFormOptionState(true);
 
@@ -225,6 +241,7 @@ void OptionsWindow::DefaultClicked() {
 void OptionsWindow::CancelClicked() {
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) settings_.SetValue(kOptionKeys[i], opened_[i]);
   owner_.SetDegrees(openedDegrees_);
+  owner_.SetSpeakAnswers(openedSpeakAnswers_);
   chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();

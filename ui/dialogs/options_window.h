@@ -69,11 +69,13 @@ class OptionsWindow : public QDialog {
   std::array<QString, 5> opened_;
   // The angle unit as the window found it, for Cancel.
   bool openedDegrees_ = false;
+  bool openedSpeakAnswers_ = true;
   QString openedKeepSession_;
 
   QCheckBox* chkProxy_;
   QCheckBox* chkDegrees_;
   QCheckBox* chkKeepSession_;
+  QCheckBox* chkSpeakAnswers_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

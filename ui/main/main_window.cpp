@@ -296,6 +296,9 @@ void MainWindow::RunShortcut(Command command) {
       input_->setFocus(Qt::ShortcutFocusReason);
       input_->selectAll();
       break;
+    case Command::ReadAnswer:
+      ReadAnswer();
+      break;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/calculator.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/spaces.h"
 #include "ui/main/expression_list.h"
@@ -72,6 +73,7 @@ void MainWindow::Evaluate() {
     display_->ShowResultInBase(display_->SelectedBase(), shown);
   }
 
+  if (speakAnswers_) ReadAnswer();
   resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
   expressionList_->AddExpressionItem(expression, QString::fromStdString(texts.RowResult));
   input_->clear();
@@ -89,6 +91,10 @@ void MainWindow::Evaluate() {
     emit VariablesListed(rows);
   }
   emit Evaluated(LastEvaluation(input));
+}
+
+void MainWindow::ReadAnswer() {
+  toolkit::Announce(this, toolkit::TrimSpaces(display_->Text()));
 }
 
 void MainWindow::ShowAnswerInBase(engine::BaseView base) {
