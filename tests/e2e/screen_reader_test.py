@@ -16,7 +16,7 @@ import threading
 import time
 import unittest
 
-from desktop import ROOT, Desktop, wait_for
+from desktop import ROOT, Desktop, read_line, wait_for
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # One utterance a line: SPEECH OUTPUT: 'text' and the voice's settings.
@@ -40,13 +40,7 @@ class ScreenReader:
                                stderr=subprocess.DEVNULL)
         os.close(write)
         self.processes.append(bus)
-        address = b""
-        while not address.endswith(b"\n"):
-            chunk = os.read(read, 256)
-            if not chunk:
-                break
-            address += chunk
-        os.close(read)
+        address = read_line(read)
         if not address.strip():
             raise unittest.SkipTest("no session bus: dbus-daemon did not start")
         desk.env["DBUS_SESSION_BUS_ADDRESS"] = address.decode().strip()
