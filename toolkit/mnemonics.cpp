@@ -21,7 +21,8 @@ constexpr char kProperty[] = "toolkitMnemonic";
 QString CaptionOf(QWidget* control) {
   if (auto* button = qobject_cast<QAbstractButton*>(control))
     return button->focusPolicy() & Qt::TabFocus ? button->text() : QString();
-  if (auto* label = qobject_cast<QLabel*>(control)) return label->buddy() ? label->text() : QString();
+  if (auto* label = qobject_cast<QLabel*>(control))
+    return label->buddy() && (label->buddy()->focusPolicy() & Qt::TabFocus) ? label->text() : QString();
   return {};
 }
 

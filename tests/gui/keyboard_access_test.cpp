@@ -369,6 +369,11 @@ void KeyboardAccessTest::formatNegativeIsReachedAndLabelled() {
   const auto labels = face->relations(QAccessible::Label);
   QCOMPARE(labels.size(), 1);
   QCOMPARE(labels.front().first->object(), caption);
+  // The answer is named by its caption too.
+  auto* answer = gui_testing::Find<QWidget>(&main, QStringLiteral("txtLEDResult"));
+  const auto answerLabels = QAccessible::queryAccessibleInterface(answer)->relations(QAccessible::Label);
+  QCOMPARE(answerLabels.size(), 1);
+  QCOMPARE(answerLabels.front().first->object(), gui_testing::Find<QLabel>(&main, QStringLiteral("Label1")));
 
   main.Input()->setFocus(Qt::TabFocusReason);
   for (int i = 0; i < 60 && QApplication::focusWidget() != box; ++i)
@@ -441,7 +446,7 @@ bool WantsMnemonic(const QWidget* control) {
     return (button->focusPolicy() & Qt::TabFocus) &&
            button->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
   const auto* label = qobject_cast<const QLabel*>(control);
-  return label && label->buddy();
+  return label && label->buddy() && (label->buddy()->focusPolicy() & Qt::TabFocus);
 }
 
 }  // namespace

@@ -194,6 +194,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   auto* lastAnswer = new QLabel(QStringLiteral("Last Ans"), this);
   toolkit::SetControlName(lastAnswer, QStringLiteral("Label1"), QStringLiteral("Last Ans"));
   lastAnswer->setToolTip(QStringLiteral("The last answer"));
+  // It names the answer for assistive tools.
+  lastAnswer->setBuddy(result_);
   lastAnswer->setFont(toolkit::DefaultControlFont());
   SetLabelColour(lastAnswer, LastAnswerColour);
   lastAnswer->setAlignment(Qt::AlignRight | Qt::AlignTop);
