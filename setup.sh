@@ -25,8 +25,8 @@ PACKAGES=(
   libclang-rt-14-dev llvm
   # end-to-end tests under a virtual display
   xvfb xauth xdotool trayer openbox x11-utils xclip wmctrl python3
-  # keyring tests
-  gnome-keyring dbus-x11 libsecret-tools
+  # keyring tests; the accessibility bus for the keyboard and screen reader tests
+  gnome-keyring dbus-x11 libsecret-tools at-spi2-core
   # benchmarks
   bc hyperfine
   # desktop file and metadata validation, the man page check
@@ -40,6 +40,9 @@ PACKAGES=(
   xdg-utils
 )
 
+# Only for `./setup.sh test`: the screen reader its end-to-end test listens to (64 packages).
+TEST_PACKAGES=(orca)
+
 JOBS=$(nproc)
 
 usage() {
@@ -50,7 +53,8 @@ Installs missing Debian packages (through sudo when not root), builds, then:
 
   run [ARGS...]    starts the calculator window build/bin/tallymarker on your
                    desktop (ARGS go to Qt, e.g. -platform offscreen)
-  test             runs every test of the Release build in build/
+  test             runs every test of the Release build in build/ (installs Orca
+                   first, for the screen reader test)
   sanitize         builds build-asan/ (Debug, ASan+UBSan) and runs the tests there
   tsan             builds build-tsan/ (ThreadSanitizer) and runs the tests of
                    the kept session and its reading thread there
@@ -69,9 +73,10 @@ EOF
 log() { printf '==> %s\n' "$*" >&2; }
 die() { printf 'setup.sh: %s\n' "$*" >&2; exit 1; }
 
+# install_packages PACKAGE...: those that are missing.
 install_packages() {
   local missing=() pkg status
-  for pkg in "${PACKAGES[@]}"; do
+  for pkg in "$@"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
     [[ $status == installed ]] || missing+=("$pkg")
   done
@@ -230,7 +235,10 @@ main() {
   if [[ ($cmd == test || $cmd == sanitize || $cmd == tsan || $cmd == tidy) && $# -gt 0 ]]; then
     die "$cmd takes no arguments"
   fi
-  install_packages
+  install_packages "${PACKAGES[@]}"
+  if [[ $cmd == test ]]; then
+    install_packages "${TEST_PACKAGES[@]}"
+  fi
   "cmd_$cmd" "$@"
 }
 

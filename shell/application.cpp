@@ -312,6 +312,7 @@ void Application::ApplyWindowSettings() {
   window_->SetGrouping(StoredGrouping(settings_));
   window_->SetProgrammerLine(SwitchOn(settings_.Value(SettingKey::ProgrammerLine)));
   window_->SetZeroThreshold(SwitchOn(settings_.Value(SettingKey::ZeroThreshold)));
+  window_->SetSpeakAnswers(SwitchOn(settings_.Value(SettingKey::SpeakAnswers)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -346,6 +347,7 @@ void Application::GatherWindowSettings() {
   StoreGrouping(settings_, window_->Grouping());
   settings_.SetValue(SettingKey::ProgrammerLine, SwitchText(window_->ProgrammerLineOn()));
   settings_.SetValue(SettingKey::ZeroThreshold, SwitchText(window_->ZeroThreshold()));
+  settings_.SetValue(SettingKey::SpeakAnswers, SwitchText(window_->SpeakAnswers()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
   if (plot_) GatherPlotSettings();
 }

@@ -55,6 +55,8 @@ enum class SettingKey {
   Degrees,
   // Whether the lists and variables are kept from one start to the next.
   KeepSession,
+  // Whether screen readers read each answer as it is shown ("1", the default).
+  SpeakAnswers,
   // Whether the tray has said, at the first close to it, that the program still runs.
   TrayMessageShown,
   // The help while typing in the input area, each on ("1") or off, and the pause in milliseconds
@@ -116,6 +118,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::PasswordStorage, "Option", "PasswordStorage", "", false},
     SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
+    SettingSpec{SettingKey::SpeakAnswers, "Option", "SpeakAnswers", "1", true},
     SettingSpec{SettingKey::TrayMessageShown, "Option", "TrayMessageShown", "0", true},
     SettingSpec{SettingKey::InputColours, "Option", "InputColours", "1", true},
     SettingSpec{SettingKey::MatchBrackets, "Option", "MatchBrackets", "1", true},

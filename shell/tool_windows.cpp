@@ -19,6 +19,11 @@ void BringForward(ui::MainWindow& main) {
   main.Input()->setFocus();
 }
 
+// A tool window closed (Escape, Close): the keyboard goes on where it was before it was opened.
+void GiveFocusBack(ui::MainWindow& main) {
+  if (main.IsShownOnScreen()) main.activateWindow();
+}
+
 }  // namespace
 
 void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variables,
@@ -42,8 +47,10 @@ void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variable
                      main.InsertToken(token);
                      BringForward(main);
                    });
-  QObject::connect(&variables, &names::VariableListWindow::Closed, &main,
-                   [&main] { main.SetOption(ui::PanelOption::VariableList, false); });
+  QObject::connect(&variables, &names::VariableListWindow::Closed, &main, [&main] {
+    main.SetOption(ui::PanelOption::VariableList, false);
+    GiveFocusBack(main);
+  });
 
   QObject::connect(&main, &ui::MainWindow::CustomFunctionsMenuRequested, &manager,
                    [&manager](QWidget* button) { manager.FunctionMenu()->PopupFor(button); });
@@ -54,8 +61,10 @@ void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variable
                    });
   QObject::connect(&manager, &names::CustomFunctionManager::AddNewChosen, &main,
                    [&main] { main.SetOption(ui::PanelOption::FunctionManager, true); });
-  QObject::connect(&manager, &names::CustomFunctionManager::Closed, &main,
-                   [&main] { main.SetOption(ui::PanelOption::FunctionManager, false); });
+  QObject::connect(&manager, &names::CustomFunctionManager::Closed, &main, [&main] {
+    main.SetOption(ui::PanelOption::FunctionManager, false);
+    GiveFocusBack(main);
+  });
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 #include "toolkit/controls.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -58,6 +59,14 @@ void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour,
   palette.setColor(QPalette::Inactive, role, colour);
   palette.setColor(QPalette::Disabled, role, disabled.value_or(colour));
   control->setPalette(palette);
+}
+
+bool KeepEscape(QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+  event->accept();
+  return true;
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {

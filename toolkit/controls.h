@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class QEvent;
 class QFrame;
 class QPushButton;
 class QWidget;
@@ -39,6 +40,10 @@ void ShowHideState(const ShowHideButtons& buttons, bool shown);
 // control shows `disabled` where one is given, else the same colour.
 void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour,
                const std::optional<QColor>& disabled = std::nullopt);
+
+// For a window's event(): takes a plain Escape before a shortcut of the window that owns it can,
+// so it reaches the window's own keyPressEvent. True when it took it.
+bool KeepEscape(QEvent* event);
 
 // Places a control at a rectangle given in twips.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);

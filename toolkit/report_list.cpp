@@ -231,6 +231,7 @@ ReportList::ReportList(QStringList headers, ReportLayout layout, QWidget* parent
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   verticalHeader()->hide();
   // One height for every row, never measured from the contents.
@@ -246,6 +247,22 @@ ReportList::ReportList(QStringList headers, ReportLayout layout, QWidget* parent
 void ReportList::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) UpdateRowHeight();
   QTableView::changeEvent(event);
+}
+
+QModelIndex ReportList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+  // Rows are picked whole, so Home and End go to the first and the last row, not along the row.
+  if ((cursorAction == MoveHome || cursorAction == MoveEnd) && RowCount() > 0) {
+    const int column = std::max(currentIndex().column(), 0);
+    return model_->index(cursorAction == MoveHome ? 0 : RowCount() - 1, column);
+  }
+  return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+void ReportList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QTableView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void ReportList::UpdateRowHeight() {

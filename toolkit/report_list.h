@@ -85,7 +85,8 @@ class ReportModel : public QAbstractTableModel {
 };
 
 // A table view rather than a tree view: a tree view lays out every row again for each row added,
-// while a table of fixed row heights only sums its row heights once.
+// while a table of fixed row heights only sums its row heights once. The list is one Tab stop:
+// Tab and Shift+Tab leave it, the arrows, Home, End and the page keys move from row to row.
 class ReportList : public QTableView {
   Q_OBJECT
 
@@ -115,6 +116,10 @@ class ReportList : public QTableView {
 
  protected:
   void changeEvent(QEvent* event) override;
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  // A table view tells assistive tools that its current cell has the focus even when it has not,
+  // so a screen reader would follow a row chosen by the program away from where the user is.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   void UpdateRowHeight();

@@ -30,6 +30,19 @@ def wait_for(condition, timeout=30.0, what="a condition"):
     raise AssertionError("timed out waiting for " + what)
 
 
+def read_line(fd):
+    """One line from a pipe a child writes to (its display number, its address), then the pipe
+    closed; empty when the child ended without one."""
+    line = b""
+    while not line.endswith(b"\n"):
+        chunk = os.read(fd, 256)
+        if not chunk:
+            break
+        line += chunk
+    os.close(fd)
+    return line
+
+
 def start_server():
     """Xvfb on a display number drawn at random: the lowest free number, which Xvfb would pick,
     is the one a server that has just ended may still be letting go of."""
@@ -40,13 +53,7 @@ def start_server():
             ["Xvfb", ":%d" % number, "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
-        answer = b""
-        while not answer.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                break
-            answer += chunk
-        os.close(read)
+        answer = read_line(read)
         if answer.strip() == str(number).encode():
             return server, number
         server.wait()

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_test_support.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <string>
 
 namespace gui_testing {
 
@@ -21,6 +26,26 @@ const char* KindName(ScriptedDialogs::Kind kind) {
       return "save dialog";
   }
   return "?";
+}
+
+// An X server on a free display; its number, or -1 when it did not start.
+int StartXServer(pid_t& pid) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  char c = 0;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  return number.empty() ? -1 : std::stoi(number);
 }
 
 }  // namespace
@@ -153,6 +178,25 @@ void DoubleClick(QWidget* widget, QPoint at) {
 
 QStringList Lines(const QString& text) {
   return text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+}
+
+int RunOnOwnXServer(int argc, char** argv, const std::function<int(int, char**)>& run) {
+  pid_t server = -1;
+  const int display = StartXServer(server);
+  if (display < 0) {
+    qCritical("Xvfb did not start");
+    return 1;
+  }
+  setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    status = run(argc, argv);
+  }
+  kill(server, SIGTERM);
+  waitpid(server, nullptr, 0);
+  return status;
 }
 
 }  // namespace gui_testing

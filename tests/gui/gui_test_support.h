@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QtTest>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -116,5 +117,10 @@ void DoubleClick(QWidget* widget, QPoint at = {});
 
 // The lines of a text box's text, whatever the line ends.
 QStringList Lines(const QString& text);
+
+// Makes the application on an X server of its own (Xvfb on a free display, the xcb platform) and
+// runs `run` in it, for what the offscreen platform lacks: the primary selection, an accessibility
+// bridge. 1 when the server does not start.
+int RunOnOwnXServer(int argc, char** argv, const std::function<int(int, char**)>& run);
 
 }  // namespace gui_testing

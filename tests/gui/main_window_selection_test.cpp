@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The paste of the X11 primary selection with the middle button. The offscreen platform has no
 // selection, so this program runs against an X server of its own.
-#include <sys/wait.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QtTest>
-#include <csignal>
-#include <string>
 
 #include "main_window_fixture.h"
 #include "toolkit/clipboard.h"
@@ -79,48 +75,11 @@ void MainWindowSelectionTest::otherPastesOnARealClipboard() {
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("8"));
 }
 
-namespace {
-
-// An X server on a free display; its number, or -1 when it did not start.
-int StartXServer(pid_t& pid) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  char c = 0;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return number.empty() ? -1 : std::stoi(number);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  pid_t server = -1;
-  const int display = StartXServer(server);
-  if (display < 0) {
-    qCritical("Xvfb did not start");
-    return 1;
-  }
-  setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  int status = 0;
-  {
-    QApplication app(argc, argv);
+  return gui_testing::RunOnOwnXServer(argc, argv, [](int count, char** arguments) {
     MainWindowSelectionTest test;
-    status = QTest::qExec(&test, argc, argv);
-  }
-  kill(server, SIGTERM);
-  waitpid(server, nullptr, 0);
-  return status;
+    return QTest::qExec(&test, count, arguments);
+  });
 }
 
 #include "main_window_selection_test.moc"

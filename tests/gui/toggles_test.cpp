@@ -58,8 +58,8 @@ const ToggleCase kToggles[] = {
     {"decimal view", "OptBaseNum_1", false, false, "255", "OptBaseNum_3"},
     {"octal view", "OptBaseNum_2", false, false, "255", nullptr},
     {"hexadecimal view", "OptBaseNum_3", false, false, "255", nullptr},
-    {"negative formatted", "chkFormatNeg", false, false, "-1", "OptBaseNum_3"},
-    {"negative with a minus", "chkFormatNeg", false, false, "-1", "OptBaseNum_3 chkFormatNeg"},
+    {"negative formatted", "chkFormatNeg", false, true, "-1", "OptBaseNum_3"},
+    {"negative with a minus", "chkFormatNeg", false, true, "-1", "OptBaseNum_3 chkFormatNeg"},
     {"proxy on", "chkProxy", true, true, nullptr, nullptr},
     {"proxy off", "chkProxy", true, true, nullptr, "chkProxy"},
     {"degrees on", "chkDegrees", true, true, nullptr, nullptr},
@@ -78,6 +78,8 @@ const ToggleCase kToggles[] = {
     {"tiny results as 0", "chkZeroThreshold", true, true, nullptr, "chkZeroThreshold"},
     {"programmer's line on", "chkProgrammerLine", true, true, nullptr, nullptr},
     {"programmer's line off", "chkProgrammerLine", true, true, nullptr, "chkProgrammerLine"},
+    {"answers not spoken", "chkSpeakAnswers", true, true, nullptr, nullptr},
+    {"answers spoken", "chkSpeakAnswers", true, true, nullptr, "chkSpeakAnswers"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -150,6 +152,7 @@ class Desk {
             YesNo(main.TypingAids().on[2]) + YesNo(main.TypingAids().on[3]),
         QLatin1String("zero threshold ") + YesNo(main.ZeroThreshold()),
         QLatin1String("programmer's line ") + YesNo(main.ProgrammerLineOn()),
+        QLatin1String("speak answers ") + YesNo(main.SpeakAnswers()),
     };
     for (QAbstractButton* button : main.findChildren<QAbstractButton*>()) {
       if (button->isCheckable())

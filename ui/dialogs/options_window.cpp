@@ -15,6 +15,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/spaces.h"
 #include "toolkit/twips.h"
 #include "ui/main/main_window.h"
@@ -29,12 +30,13 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 
 // Client area and controls, in twips.
 constexpr int WindowWidth = 4560;
-// The buttons' row ends at 2835; the session switch sits below it, so the proxy controls keep
-// their places.
-constexpr int WindowHeight = 6135;
+// The buttons' row ends at 2835; the session and speech switches sit below it, so the proxy
+// controls keep their places.
+constexpr int WindowHeight = 6435;
 constexpr int KeepSessionTop = 2955;
-// The typing aids, two to a row under the session switch.
-constexpr int TypingAidTop = 3255;
+constexpr int SpeakAnswersTop = 3255;
+// The typing aids, two to a row under the speech switch.
+constexpr int TypingAidTop = 3555;
 constexpr int TypingAidWidth = 2160;
 
 struct TypingAidBox {
@@ -55,12 +57,12 @@ constexpr std::array<TypingAidBox, ui::TypingAidCount> kTypingAidBoxes = {{
      QT_TRANSLATE_NOOP("OptionsWindow", "Shows the answer of the line as it stands, changing nothing")},
 }};
 // The answer's format, below the typing aids.
-constexpr int NotationTop = 3915;
-constexpr int DigitsTop = 4275;
-constexpr int DecimalGroupsTop = 4635;
-constexpr int BaseGroupsTop = 4995;
-constexpr int ZeroThresholdTop = 5355;
-constexpr int ProgrammerLineTop = 5715;
+constexpr int NotationTop = 4215;
+constexpr int DigitsTop = 4575;
+constexpr int DecimalGroupsTop = 4935;
+constexpr int BaseGroupsTop = 5295;
+constexpr int ZeroThresholdTop = 5655;
+constexpr int ProgrammerLineTop = 6015;
 constexpr int FormatFieldLeft = 2760;
 constexpr int FormatFieldWidth = 1680;
 constexpr int FieldLeft = 1320;
@@ -163,6 +165,14 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
   chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
 
+  // Below the session switch; it acts at once, and Cancel puts it back.
+  chkSpeakAnswers_ = new QCheckBox(tr("Speak answers"), this);
+  toolkit::SetControlName(chkSpeakAnswers_, QStringLiteral("chkSpeakAnswers"), chkSpeakAnswers_->text());
+  chkSpeakAnswers_->setToolTip(
+      tr("A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)"));
+  toolkit::PlaceTwips(chkSpeakAnswers_, 240, SpeakAnswersTop, 4080, 300);
+  chkSpeakAnswers_->resize(chkSpeakAnswers_->sizeHint().width(), chkSpeakAnswers_->height());
+
   for (std::size_t i = 0; i < kTypingAidBoxes.size(); ++i) {
     const TypingAidBox& box = kTypingAidBoxes[i];
     const QString caption = QCoreApplication::translate("OptionsWindow", box.caption);
@@ -248,6 +258,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
 
   connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
   connect(chkDegrees_, &QCheckBox::toggled, this, [this](bool checked) { owner_.SetDegrees(checked); });
+  connect(chkSpeakAnswers_, &QCheckBox::toggled, this, [this](bool speak) { owner_.SetSpeakAnswers(speak); });
   connect(chkKeepSession_, &QCheckBox::toggled, this, [this](bool keep) {
     settings_.SetValue(SettingKey::KeepSession, SwitchText(keep));
     emit KeepSessionChanged(keep);
@@ -255,6 +266,25 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   connect(cmdOK_, &QPushButton::clicked, this, &OptionsWindow::OkClicked);
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
+  // The settings first, then the buttons that confirm them, though the session switch lies below.
+  setTabOrder(chkProxy_, chkDegrees_);
+  setTabOrder(chkDegrees_, txtProxy_);
+  setTabOrder(txtProxy_, txtPort_);
+  setTabOrder(txtPort_, txtUserName_);
+  setTabOrder(txtUserName_, txtPassword_);
+  setTabOrder(txtPassword_, chkKeepSession_);
+  setTabOrder(chkKeepSession_, chkSpeakAnswers_);
+  QWidget* previous = chkSpeakAnswers_;
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{chkTypingAids_[0], chkTypingAids_[1], chkTypingAids_[2],
+                                       chkTypingAids_[3], cboNotation_, spnDigits_, cboDecimalGroups_,
+                                       cboBaseGroups_, chkZeroThreshold_, chkProgrammerLine_, cmdDefault_}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  setTabOrder(cmdDefault_, cmdOK_);
+  setTabOrder(cmdOK_, cmdCancel_);
+  toolkit::GiveMnemonics(this);
 }
 
 OptionsWindow::~OptionsWindow() = default;
@@ -297,6 +327,11 @@ void OptionsWindow::Open() {
     cboNotation_->setCurrentIndex(static_cast<int>(openedFormat_.notation));
     spnDigits_->setValue(openedFormat_.digits);
     chkZeroThreshold_->setChecked(openedZeroThreshold_);
+  }
+  openedSpeakAnswers_ = owner_.SpeakAnswers();
+  {
+    const QSignalBlocker quiet(chkSpeakAnswers_);
+    chkSpeakAnswers_->setChecked(openedSpeakAnswers_);
   }
 
   const QRect ownerFrame = owner_.frameGeometry();
@@ -369,6 +404,7 @@ void OptionsWindow::CancelClicked() {
   owner_.SetZeroThreshold(openedZeroThreshold_);
   owner_.SetGrouping(openedGrouping_);
   owner_.SetProgrammerLine(openedProgrammerLine_);
+  owner_.SetSpeakAnswers(openedSpeakAnswers_);
   chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();

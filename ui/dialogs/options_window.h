@@ -78,6 +78,7 @@ class OptionsWindow : public QDialog {
   bool openedZeroThreshold_ = true;
   ui::AnswerGrouping openedGrouping_;
   bool openedProgrammerLine_ = false;
+  bool openedSpeakAnswers_ = true;
   QString openedKeepSession_;
   // The typing aids as the window found them, for Cancel.
   ui::TypingAidSwitches openedTypingAids_;
@@ -93,6 +94,7 @@ class OptionsWindow : public QDialog {
   QComboBox* cboDecimalGroups_;
   QComboBox* cboBaseGroups_;
   QCheckBox* chkProgrammerLine_;
+  QCheckBox* chkSpeakAnswers_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

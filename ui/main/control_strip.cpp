@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <optional>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
@@ -65,6 +66,7 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
     options_[IndexOf(entry.option)] = toggle;
   }
 
+  toolkit::PresentAs(rounding_, toolkit::AccessibleAs::NamedComboBox);
   toolkit::SetControlName(rounding_, QStringLiteral("comApproximateBit"), QStringLiteral("Auto Round"));
   rounding_->setFont(toolkit::DefaultControlFont());
   toolkit::PlaceTwips(rounding_, 1845, 45, 615, 315);
@@ -89,6 +91,9 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
   int left = 2520;
   for (const CommandSpec& entry : commands) {
     auto* button = new QToolButton(this);
+    if (entry.signal == &ControlStrip::ClearOthersClicked ||
+        entry.signal == &ControlStrip::InformationClicked)
+      toolkit::PresentAs(button, toolkit::AccessibleAs::MenuButton);
     const QString tip = QString::fromLatin1(entry.toolTip);
     toolkit::SetControlName(
         button, QString::fromLatin1(entry.name),

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
@@ -126,7 +127,9 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   }
 
   auto wrapButton = [&](const QString& name, const QString& caption, int top) {
-    auto* button = new WrapButton(caption, functions);
+    auto* button = new WrapButton(functions);
+    toolkit::PresentAs(button, toolkit::AccessibleAs::MenuButton);
+    button->setText(caption);
     toolkit::SetControlName(button, name, caption);
     button->setFont(toolkit::DefaultControlFont());
     button->setFocusPolicy(Qt::TabFocus);
@@ -139,7 +142,9 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   connect(builtInFunctions_, &QPushButton::clicked, this, &InputPanel::BuiltInFunctionsClicked);
   connect(customFunctions_, &QPushButton::clicked, this, &InputPanel::CustomFunctionsClicked);
 
-  constants_ = new QPushButton(QStringLiteral("More>>"), consts);
+  constants_ = new QPushButton(consts);
+  toolkit::PresentAs(constants_, toolkit::AccessibleAs::MenuButton);
+  constants_->setText(QStringLiteral("More>>"));
   toolkit::SetControlName(constants_, QStringLiteral("cmdConst"), QStringLiteral("More>>"));
   constants_->setFont(toolkit::DefaultControlFont());
   constants_->setFocusPolicy(Qt::TabFocus);
@@ -147,7 +152,9 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   toolkit::PlaceTwips(constants_, 60, 795, 750, 255);
   connect(constants_, &QPushButton::clicked, this, &InputPanel::ConstantsClicked);
 
-  lastAnswer_ = new QPushButton(QStringLiteral("Ans"), this);
+  lastAnswer_ = new QPushButton(this);
+  toolkit::PresentAs(lastAnswer_, toolkit::AccessibleAs::MenuButton);
+  lastAnswer_->setText(QStringLiteral("Ans"));
   toolkit::SetControlName(lastAnswer_, QStringLiteral("cmdLastAns"), QStringLiteral("Ans"));
   lastAnswer_->setToolTip(QStringLiteral("Result List"));
   lastAnswer_->setFont(toolkit::DefaultControlFont());

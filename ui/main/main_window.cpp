@@ -16,10 +16,12 @@
 #include <QWindow>
 
 #include "engine/calculator.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/pictures.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
@@ -109,6 +111,7 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       engine_(engine) {
+  toolkit::PresentAs(this, toolkit::AccessibleAs::Frame);
   // Controls that set no font of their own (the list view, its header) take the window's font. Set
   // before they exist, so none measures its text in the desktop's font first and again after.
   setFont(toolkit::DefaultControlFont());
@@ -140,6 +143,7 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   strip_->Option(PanelOption::ExpressionList)->setChecked(true);
   strip_->Option(PanelOption::InputPanel)->setChecked(true);
   ToggleQuickReference(Visibility::Shown);
+  toolkit::GiveMnemonics(this);
   input_->setFocus();
 }
 
@@ -346,6 +350,9 @@ void MainWindow::RunShortcut(Command command) {
       break;
     case Command::Plot:
       PlotInput();
+      break;
+    case Command::ReadAnswer:
+      ReadAnswer();
       break;
   }
 }
@@ -578,6 +585,7 @@ void MainWindow::SetOption(PanelOption option, bool checked) {
 }
 
 void MainWindow::ApplyOption(PanelOption option, bool checked) {
+  QWidget* focusTool = nullptr;
   switch (option) {
     case PanelOption::ExpressionList:
       expressionList_->setVisible(checked);
@@ -589,12 +597,15 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       const bool variables = option == PanelOption::VariableList;
       QWidget* tool = variables ? variableWindow_ : functionManager_;
       const MainMenuEntry entry = variables ? MainMenuEntry::VariableList : MainMenuEntry::FunctionManager;
+      // Space on the toggle (which the mouse never focuses) opens the window for the keyboard.
+      const bool fromKeys = strip_->Option(option)->hasFocus();
       if (checked) {
         if (tool) {
           later_.Ensure(StartPart::WindowIcon);
           if (!tool->property(kPlacedProperty).toBool()) PlaceToolWindow(tool, variables ? 0 : 1);
           tool->show();
           tool->raise();
+          if (fromKeys) focusTool = tool;
         }
       } else if (tool) {
         tool->hide();
@@ -613,6 +624,8 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
   }
   emit SettingsChanged();
   input_->setFocus();
+  // Its first control (or the one it last had) takes the focus as the window becomes active.
+  if (focusTool) focusTool->activateWindow();
 }
 
 void MainWindow::PlaceToolWindow(QWidget* tool, int slot) {

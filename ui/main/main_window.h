@@ -112,6 +112,11 @@ class MainWindow : public QWidget {
   // Angles in degrees for the trigonometric functions, or radians (the start); the display shows
   // "DEG" while degrees are on.
   void SetDegrees(bool degrees);
+  // Whether screen readers read each answer (or failure) as it is shown; on at start.
+  void SetSpeakAnswers(bool speak) { speakAnswers_ = speak; }
+  bool SpeakAnswers() const { return speakAnswers_; }
+  // Has screen readers read the answer shown (Ctrl+R).
+  void ReadAnswer();
   bool Degrees() const;
   // The help while typing; with every switch off the input area is a plain text box.
   void SetTypingAids(const TypingAidSwitches& switches);
@@ -245,6 +250,7 @@ class MainWindow : public QWidget {
   QString lastErrorText_;
   double lastValue_ = 0;
   bool hasVariables_ = false;
+  bool speakAnswers_ = true;
   bool clearAllFlag_ = false;
   bool formOptionState_ = false;
   bool quickRefShow_ = true;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/calculator.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/spaces.h"
@@ -77,6 +78,7 @@ void MainWindow::Evaluate() {
 
   UpdateProgrammerLine();
 
+  if (speakAnswers_) ReadAnswer();
   resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
   expressionList_->AddExpressionItem(expression, QString::fromStdString(texts.RowResult));
   input_->StartLine();
@@ -119,11 +121,15 @@ void MainWindow::EvaluatePastedLines(QStringList lines, bool lastCut) {
 }
 
 void MainWindow::ShowPasteCut() {
-  toolkit::ShowNotice(this,
-                      QStringLiteral("The input area holds at most %1 characters; the rest of the "
-                                     "pasted text was left out.")
-                          .arg(InputLine::MaxLength),
-                      QStringLiteral("Information"));
+  toolkit::ShowNotice(
+      this,
+      tr("The input area holds at most %1 characters; the rest of the pasted text was left out.")
+          .arg(InputLine::MaxLength),
+      QStringLiteral("Information"));
+}
+
+void MainWindow::ReadAnswer() {
+  toolkit::Announce(this, toolkit::TrimSpaces(display_->Text()));
 }
 
 void MainWindow::ShowAnswerInBase(engine::BaseView base) {
@@ -139,7 +145,8 @@ void MainWindow::ShowAnswerInBase(engine::BaseView base) {
 
 void MainWindow::ShowBase(engine::BaseView base) {
   if (!lastFailed_) ShowAnswerInBase(base);
-  input_->setFocus();
+  // The arrows in the base group keep the keyboard there; a click goes back to the input area.
+  if (!display_->isAncestorOf(focusWidget())) input_->setFocus();
 }
 
 void MainWindow::InsertAnswer() {

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "engine/base_view.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
@@ -137,13 +139,14 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     const BaseButtonSpec& entry = kBaseButtons[i];
     auto* button = new toolkit::ToggleButton(this);
+    toolkit::PresentAs(button, toolkit::AccessibleAs::RadioButton);
     button->setText(QString::fromLatin1(entry.caption));
     toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i),
                             QString::fromLatin1(entry.toolTip));
     button->setToolTip(WithShortcut(QString::fromLatin1(entry.toolTip), entry.key));
     button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setFont(toolkit::DefaultControlFont());
+    button->installEventFilter(this);
     toolkit::PlaceTwips(button, entry.left, entry.top, 210, 225);
     bases_->addButton(button, i);
     baseButtons_[static_cast<std::size_t>(i)] = button;
@@ -151,8 +154,11 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   baseButtons_[IndexOf(engine::BaseView::Decimal)]->setChecked(true);
   // A new selection shows its view however it was made; a click on the button already selected
   // shows its view again, as the display may have been cleared since.
+  SetBaseTabStop();
   connect(bases_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) emit BaseChosen(static_cast<engine::BaseView>(id));
+    if (!checked) return;
+    SetBaseTabStop();
+    emit BaseChosen(static_cast<engine::BaseView>(id));
   });
   connect(bases_, &QButtonGroup::idPressed, this,
           [this](int id) { pressedSelected_ = baseButtons_[static_cast<std::size_t>(id)]->isChecked(); });
@@ -179,7 +185,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
 
   toolkit::SetControlName(formatNegative_, QStringLiteral("chkFormatNeg"), QStringLiteral("Format Negative"));
   formatNegative_->setToolTip(WithShortcut(QString::fromLatin1(kFormatNegativeTip), Command::FormatNegative));
-  formatNegative_->setFocusPolicy(Qt::NoFocus);
+  // The keyboard reaches it; a click leaves the focus in the input area.
+  formatNegative_->setFocusPolicy(Qt::TabFocus);
   formatNegative_->setEnabled(false);
   toolkit::PlaceTwips(formatNegative_, 480, 22, 195, 200);
   connect(formatNegative_, &QCheckBox::toggled, this, &ResultDisplay::FormatNegativeToggled);
@@ -187,6 +194,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   toolkit::SetControlName(formatNegativeLabel_, QStringLiteral("chkFormatNegLbl"),
                           QStringLiteral("Format Negative"));
   formatNegativeLabel_->setToolTip(formatNegative_->toolTip());
+  // The caption is the box's label for assistive tools.
+  formatNegativeLabel_->setBuddy(formatNegative_);
   formatNegativeLabel_->setFont(toolkit::DefaultControlFont());
   SetLabelColour(formatNegativeLabel_, FormatNegativeColour);
   formatNegativeLabel_->setEnabled(false);
@@ -200,6 +209,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   auto* lastAnswer = new QLabel(QStringLiteral("Last Ans"), this);
   toolkit::SetControlName(lastAnswer, QStringLiteral("Label1"), QStringLiteral("Last Ans"));
   lastAnswer->setToolTip(QStringLiteral("The last answer"));
+  // It names the answer for assistive tools.
+  lastAnswer->setBuddy(result_);
   lastAnswer->setFont(toolkit::DefaultControlFont());
   SetLabelColour(lastAnswer, LastAnswerColour);
   lastAnswer->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -220,6 +231,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   auto addImage = [this](const QString& name, const QString& picture, const QString& tip, int left, int top,
                          auto signal) {
     auto* image = new toolkit::ClickLabel(this);
+    toolkit::PresentAs(image, toolkit::AccessibleAs::PictureButton);
     toolkit::SetControlName(image, name, tip);
     image->setToolTip(tip);
     image->setCursor(Qt::PointingHandCursor);
@@ -241,6 +253,42 @@ void ResultDisplay::resizeEvent(QResizeEvent* event) {
   const int extra = std::max(0, width() - toolkit::TwipsToPixels(kOwnWidth));
   result_->setGeometry(AnswerBoxPlace(extra));
   for (const auto& [widget, left] : rightSide_) widget->move(left + extra, widget->y());
+}
+
+void ResultDisplay::SetBaseTabStop() {
+  for (QToolButton* button : baseButtons_)
+    button->setFocusPolicy(button->isChecked() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void ResultDisplay::StepBase(int step) {
+  // Reading order on the panel: B and O above, D and H below.
+  constexpr std::array order = {engine::BaseView::Binary, engine::BaseView::Octal, engine::BaseView::Decimal,
+                                engine::BaseView::Hexadecimal};
+  const auto at = std::find(order.begin(), order.end(), SelectedBase()) - order.begin();
+  const auto next =
+      (at + step + static_cast<std::ptrdiff_t>(order.size())) % static_cast<std::ptrdiff_t>(order.size());
+  QToolButton* button = baseButtons_[IndexOf(order[static_cast<std::size_t>(next)])];
+  button->click();
+  button->setFocus(Qt::TabFocusReason);
+}
+
+bool ResultDisplay::eventFilter(QObject* watched, QEvent* event) {
+  const bool base = std::find(baseButtons_.begin(), baseButtons_.end(), watched) != baseButtons_.end();
+  if (base && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        StepBase(-1);
+        return true;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        StepBase(1);
+        return true;
+      default:
+        break;
+    }
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 void ResultDisplay::ShowResultInBase(engine::BaseView base, const QString& viewText) {

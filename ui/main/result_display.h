@@ -102,8 +102,13 @@ class ResultDisplay : public QFrame {
   // Wider than its own width, the answer box takes the extra and what stands at its right
   // (the "Last Ans" caption, the copy and paste images) moves along.
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The base buttons are one radio group: one Tab stop, the selected button; the arrows select
+  // the next or the previous one in reading order (B, O, D, H).
+  void SetBaseTabStop();
+  void StepBase(int step);
   void UpdateLook();
   void ApplyLook(bool failed);
   void UpdateToolTip();

@@ -19,6 +19,7 @@ enum class Command {
   Exit,
   InputArea,
   Plot,
+  ReadAnswer,
 };
 
 struct ShortcutSpec {
@@ -38,6 +39,7 @@ inline constexpr std::array kShortcuts = {
     ShortcutSpec{Command::Exit, QKeyCombination(Qt::ControlModifier, Qt::Key_Q)},
     ShortcutSpec{Command::InputArea, QKeyCombination(Qt::ControlModifier, Qt::Key_L)},
     ShortcutSpec{Command::Plot, QKeyCombination(Qt::ControlModifier, Qt::Key_P)},
+    ShortcutSpec{Command::ReadAnswer, QKeyCombination(Qt::ControlModifier, Qt::Key_R)},
 };
 
 constexpr bool ShortcutsInCommandOrder() {

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,9 +20,11 @@
 
 #include "engine/calculator.h"
 #include "engine/normalize.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/pictures.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
@@ -90,6 +94,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const s
       // sits on the main window; it lists this window's functions and goes with this window.
       menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {
   menu_->setParent(this);
+  toolkit::PresentAs(this, toolkit::AccessibleAs::Frame);
   toolkit::SetControlName(this, QStringLiteral("frmCustomFunction"),
                           QStringLiteral("Custom Function Manager"));
   setWindowTitle(QStringLiteral("Custom Function Manager"));
@@ -107,6 +112,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const s
 
   init(std::move(loaded.functions));
   ShowDetails(0);
+  toolkit::GiveMnemonics(this);
 }
 
 CustomFunctionManager::~CustomFunctionManager() = default;
@@ -117,6 +123,10 @@ void CustomFunctionManager::BuildControls() {
   toolkit::PlaceTwips(list_, 0, 0, 6255, 1695);
   list_->SetColumnWidths({toolkit::TwipsToPixels(1800)});
   list_->viewport()->installEventFilter(this);
+  list_->installEventFilter(this);
+  // The details show the selected row however it was chosen: the mouse, the keys or an assistive tool.
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CustomFunctionManager::ListClick);
 
   detailsButtons_ = toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {"Hide Details", "details-hide"},
                                           {"Show Details", "details-show"}, 120, 1800, 255, 315);
@@ -524,7 +534,26 @@ void CustomFunctionManager::closeEvent(QCloseEvent* event) {
   emit Closed();
 }
 
+bool CustomFunctionManager::event(QEvent* event) {
+  // Escape closes this window, never reaching the main window's own Escape.
+  return toolkit::KeepEscape(event) || QWidget::event(event);
+}
+
+void CustomFunctionManager::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+    CloseClicked();
+  else
+    QWidget::keyPressEvent(event);
+}
+
 bool CustomFunctionManager::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      InsertClicked();
+      return true;
+    }
+  }
   if (watched == list_->viewport()) {
     switch (event->type()) {
       case QEvent::MouseButtonRelease:

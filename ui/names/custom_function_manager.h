@@ -67,7 +67,8 @@ class CustomFunctionManager : public QWidget {
   bool DetailsShown() const { return detailsShown_; }
 
  signals:
-  // Insert, a double click or a function item of the menu: the call and its quick reference.
+  // Insert, Enter on the list, a double click or a function item of the menu: the call and its quick
+  // reference.
   void InsertFunctionRequested(const QString& call, const QString& quickReference);
   // Plot: a plot of the selected function of one parameter, as the call "name(x)".
   void PlotRequested(const QString& call);
@@ -79,6 +80,8 @@ class CustomFunctionManager : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

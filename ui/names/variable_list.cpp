@@ -4,14 +4,17 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include "engine/calculator.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
 
@@ -44,6 +47,7 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
       engine_(engine),
       list_(new toolkit::ReportList({QStringLiteral("Name"), QStringLiteral("Value")}, this)),
       buttons_(new QWidget(this)) {
+  toolkit::PresentAs(this, toolkit::AccessibleAs::Frame);
   toolkit::SetControlName(this, QStringLiteral("frmVar"), QStringLiteral("Variable List"));
   setWindowTitle(QStringLiteral("Variable List"));
   setFont(toolkit::DefaultControlFont());
@@ -52,6 +56,7 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   list_->setToolTip(QStringLiteral("Double Click will insert the selected variable to Input Area"));
   list_->SetColumnWidths({toolkit::TwipsToPixels(1200)});
   list_->viewport()->installEventFilter(this);
+  list_->installEventFilter(this);
 
   toolkit::SetControlName(buttons_, QStringLiteral("pBox"), QStringLiteral("Variable buttons"));
   buttons_->setFixedSize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(kButtonHeight));
@@ -81,6 +86,7 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   for (auto& [name, value] : engine_.Variables())
     rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
   if (!rows.empty()) SetVariables(rows);
+  toolkit::GiveMnemonics(this);
 }
 
 void VariableListWindow::SetVariables(const toolkit::NameValueRows& rows) {
@@ -122,7 +128,26 @@ void VariableListWindow::closeEvent(QCloseEvent* event) {
   emit Closed();
 }
 
+bool VariableListWindow::event(QEvent* event) {
+  // Escape closes this window, never reaching the main window's own Escape.
+  return toolkit::KeepEscape(event) || QWidget::event(event);
+}
+
+void VariableListWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+    ButtonClicked(2);
+  else
+    QWidget::keyPressEvent(event);
+}
+
 bool VariableListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ButtonClicked(0);
+      return true;
+    }
+  }
   if (watched == list_->viewport()) {
     if (event->type() == QEvent::MouseButtonDblClick) ButtonClicked(0);
     // The list's own tip, over the rows too, where the view would show the row's text instead.

@@ -40,7 +40,7 @@ class VariableListWindow : public QWidget {
   toolkit::ReportList* List() const { return list_; }
 
  signals:
-  // Insert or a double click: the selected name in brackets.
+  // Insert, Enter on the list or a double click: the selected name in brackets.
   void InsertTokenRequested(const QString& token);
   // Close or the window manager's close: the window has hidden itself.
   void Closed();
@@ -49,6 +49,8 @@ class VariableListWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
