@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(prepared.file.error == 0, "the file's error");
 
   const session::Lists& lists = read.lists;
-  const ui::RestoredLists& to = prepared.lists;
+  const ui::StoredLists& to = prepared.lists;
   Check(to.rowIds.size() == lists.rows.size() &&
             to.expressions.Size() == static_cast<int>(lists.rows.size()) &&
             to.results.Size() == static_cast<int>(lists.rows.size()),

@@ -10,7 +10,7 @@ PreparedSession PrepareSession(const std::string& path, const session::Limits& l
   session::FileViews read = session::SessionFile::ReadViews(path, limits);
   const session::FileText& file = read.file;
   session::RecordViews& views = read.views;
-  ui::RestoredLists& to = prepared.lists;
+  ui::StoredLists& to = prepared.lists;
   // Room for the fields as the file holds them: an escape is longer than what it stands for, and
   // UTF-16 never takes more units than UTF-8 takes bytes.
   std::size_t expressionBytes = 0;

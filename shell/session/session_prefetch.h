@@ -18,7 +18,7 @@ struct PreparedSession {
   // What the read found, for SessionFile::Settle; of its lists only the variables and the
   // counters are filled.
   session::FileRead file;
-  ui::RestoredLists lists;
+  ui::StoredLists lists;
 };
 
 // Reads the session file at `path` and builds the window's storage from it, the kept texts

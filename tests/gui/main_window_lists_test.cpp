@@ -112,7 +112,7 @@ void MainWindowListsTest::rowsAreNumberedAndScrolledIntoView() {
   QCOMPARE(List()->Text(29, 2), QStringLiteral("60"));
   const QRect last = List()->visualRect(List()->Model()->index(29, 0));
   QVERIFY(List()->viewport()->rect().contains(last));
-  QCOMPARE(W().ExpressionList()->ExpressionCounter(), 30);
+  QCOMPARE(W().Lists().ExpressionCounter(), 30);
 }
 
 void MainWindowListsTest::clearAsksAndRestartsTheNumbering() {
@@ -129,7 +129,7 @@ void MainWindowListsTest::clearAsksAndRestartsTheNumbering() {
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0"));
   QVERIFY(W().Input()->hasFocus());
   // The answers stay.
-  QCOMPARE(W().ResultList()->ResultCount(), 3);
+  QCOMPARE(W().Lists().ResultCount(), 3);
   Fixture().TypeLine(QStringLiteral("4"));
   QCOMPARE(List()->Text(0, 0), QStringLiteral("1"));
   QCOMPARE(W().ResultList()->Menu()->Caption(5), QStringLiteral("(4)\t4"));
@@ -142,7 +142,7 @@ void MainWindowListsTest::clearAnsweredNoKeepsEverything() {
   ClickListButton(1);
   QCOMPARE(List()->RowCount(), 1);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("5"));
-  QCOMPARE(W().ExpressionList()->ExpressionCounter(), 1);
+  QCOMPARE(W().Lists().ExpressionCounter(), 1);
   QVERIFY(W().Input()->hasFocus());
 }
 
@@ -239,7 +239,7 @@ void MainWindowListsTest::rowToolTipsShowTheTextAsItStands() {
 
 void MainWindowListsTest::answerMenuKeepsTheNewestHundred() {
   for (int i = 1; i <= 105; ++i) Evaluate(QString::number(i));
-  QCOMPARE(W().ResultList()->ResultCount(), 105);
+  QCOMPARE(W().Lists().ResultCount(), 105);
   QMenu* menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdLastAns")));
   QVERIFY(menu);
   const QStringList texts = gui_testing::MenuTexts(menu);
@@ -266,7 +266,7 @@ void MainWindowListsTest::answerMenuClears() {
     menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdLastAns")));
   gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, QStringLiteral("Clear Result List")));
   QCOMPARE(gui_testing::MenuTexts(W().ResultList()->Menu()->Menu()), (QStringList{"Clear Result List", "-"}));
-  QCOMPARE(W().ResultList()->ResultCount(), 0);
+  QCOMPARE(W().Lists().ResultCount(), 0);
   QVERIFY(W().Input()->hasFocus());
   // The list keeps its rows.
   QCOMPARE(List()->RowCount(), 2);

@@ -413,7 +413,7 @@ void MainWindowPanelsTest::clearAllAnsweredYes() {
   QVERIFY(inOrder);
   QVERIFY(!W().ClearAllFlag());
   QCOMPARE(Fixture().InputText(), QString());
-  QCOMPARE(W().ExpressionList()->ExpressionCounter(), 0);
+  QCOMPARE(W().Lists().ExpressionCounter(), 0);
   QCOMPARE(W().History().Index(), 0);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0"));
   auto* result = Fixture().Control<QLineEdit>(QStringLiteral("txtLEDResult"));
@@ -423,7 +423,7 @@ void MainWindowPanelsTest::clearAllAnsweredYes() {
   QVERIFY(!result->font().italic());
   for (int i = 0; i < 4; ++i) QVERIFY(Button(QStringLiteral("OptBaseNum_%1").arg(i))->isEnabled());
   // The answers stay.
-  QCOMPARE(W().ResultList()->ResultCount(), 2);
+  QCOMPARE(W().Lists().ResultCount(), 2);
 }
 
 void MainWindowPanelsTest::clearAllAnsweredNo() {

@@ -192,7 +192,7 @@ void SessionKeeperTest::restartBringsEverythingBack() {
   QCOMPARE(restored.mid(0, 6), rows);
   QCOMPARE(restored.size(), 7);
   QCOMPARE(ResultMenu(*app).mid(0, answers.size()), answers);
-  QCOMPARE(w.ResultList()->ResultCount(), 7);
+  QCOMPARE(w.Lists().ResultCount(), 7);
 
   // Up walks the old lines, newest first, untrimmed as typed.
   ui::InputLine* input = w.Input();
@@ -327,7 +327,7 @@ void SessionKeeperTest::clearCommandsSurviveRestart() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   QCOMPARE(w.ExpressionList()->List()->RowCount(), rowsCleared ? 0 : 2);
-  QCOMPARE(w.ResultList()->ResultCount(), answersCleared ? 0 : 2);
+  QCOMPARE(w.Lists().ResultCount(), answersCleared ? 0 : 2);
   QCOMPARE(w.History().Lines().size(), historyCleared ? 1 : 3);
   QCOMPARE(app->Variables().List()->RowCount(), variablesCleared ? 0 : 1);
   Type(*app, QStringLiteral("a"));

@@ -5,16 +5,12 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <cstddef>
-#include <cstdint>
-#include <vector>
 
 #include "ui/main/kept_lists.h"
 
 class QToolButton;
 
 namespace toolkit {
-class PackedTexts;
 class PopupMenu;
 class ReportList;
 }  // namespace toolkit
@@ -24,18 +20,18 @@ namespace ui {
 // The bytes of a saved list: expression TAB result CR LF per row, no header, no row numbers.
 QByteArray ExpressionListText(const toolkit::ReportList& list);
 
+// A view of the rows of `lists`: the newest row added or restored is selected, current and
+// scrolled into view.
 class ExpressionListPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ExpressionListPanel(QWidget* parent = nullptr);
+  // `lists` outlives the panel.
+  explicit ExpressionListPanel(KeptLists& lists, QWidget* parent = nullptr);
 
-  // AddExpressionItem: a numbered row at the end, selected, current and scrolled into view.
-  void AddExpressionItem(const QString& expression, const QString& result);
   // Empties the list and restarts the numbering; asks first unless `withoutQuestion`. Returns
   // whether the list was cleared.
   bool ClearExpressionList(bool withoutQuestion);
-  std::int64_t ExpressionCounter() const { return expressionCounter_; }
   // What a click on the save button does.
   void ClickSave();
   // The folder the save dialog opens in next; empty for the documents folder.
@@ -44,11 +40,6 @@ class ExpressionListPanel : public QWidget {
   // The panel's height in twips: lvOutput grows and shrinks with it.
   void SetListHeight(int panelTwips);
   toolkit::ReportList* List() const { return list_; }
-  // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
-  std::vector<KeptRow> Rows(std::size_t limit) const;
-  // Moved in, not copied; the counts must match (else the list is left empty).
-  void RestoreRows(std::vector<std::int64_t>&& ids, toolkit::PackedTexts&& expressions,
-                   toolkit::PackedTexts&& results, std::int64_t expressionCounter);
 
  signals:
   // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.
@@ -64,50 +55,40 @@ class ExpressionListPanel : public QWidget {
  private:
   void Copy();
   void Save();
+  void ShowNewest();
 
+  KeptLists& lists_;
   toolkit::ReportList* list_;
   std::array<QToolButton*, 4> buttons_{};
-  std::int64_t expressionCounter_ = 0;
   // Where the last save went; the next save dialog opens there.
   QString saveFolder_;
 };
 
-// The "Ans" menu: "Clear Result List", a separator, then the answers, newest last. Only the newest
-// MaxEntries stay, so the menu opens at once after weeks; the numbering goes on counting.
+// The "Ans" menu: "Clear Result List", a separator, then the answers of `lists`, newest last. The
+// entries are made from the answers when the menu is about to show, so evaluations and a kept
+// session's start pay for no menu entries nobody opens.
 class ResultListMenu : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int MaxEntries = 100;
+  // `lists` outlives the menu.
+  ResultListMenu(KeptLists& lists, QWidget* parent);
 
-  explicit ResultListMenu(QWidget* parent);
-
-  void AddResultMenuItem(const QString& text);
-  void ClearResultMenu();
-  std::int64_t ResultCount() const { return resultCount_; }
-  // The entries with their numbers, oldest first, and a kept session's entries in their place;
-  // the newest MaxEntries of them stay.
-  std::vector<KeptAnswer> Entries() const;
-  void RestoreEntries(const std::vector<KeptAnswer>& entries, std::int64_t resultCount);
-  // With a kept session's entries in it: they are made into menu entries when it is first wanted.
+  // Its entries made from the answers first when they changed since.
   toolkit::PopupMenu* Menu();
 
  signals:
   // An answer was picked: its text for InsertToken.
   void AnswerPicked(const QString& text);
-  // "Clear Result List" was chosen.
-  void Cleared();
   void FocusReturned();
 
  private:
-  void AddEntry(std::int64_t number, const QString& text);
-  void MakePendingEntries();
+  void MakeEntries();
 
+  KeptLists& lists_;
   toolkit::PopupMenu* menu_;
-  std::int64_t resultCount_ = 0;
-  // A kept session's entries, oldest first, not yet in the menu: the start does not pay for a
-  // hundred menu entries nobody has opened.
-  std::vector<KeptAnswer> pending_;
+  // The answers changed since the entries were made.
+  bool stale_ = false;
 };
 
 }  // namespace ui

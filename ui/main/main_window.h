@@ -74,10 +74,11 @@ class MainWindow : public QWidget {
   void ClearHistory();
   // "Check New" is disabled while a version check runs.
   void SetVersionCheckRunning(bool running);
-  // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
-  // and a kept session's lists in place of the current ones, numbering included.
-  KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
-  void Restore(RestoredLists&& lists);
+  // The rows, answers and history the window shows, and a kept session's lists in their place,
+  // numbering included.
+  KeptLists& Lists() { return lists_; }
+  const KeptLists& Lists() const { return lists_; }
+  void Restore(StoredLists&& lists);
 
   // The variable window and the custom function manager, shown and hidden by their panel toggles.
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
@@ -141,9 +142,6 @@ class MainWindow : public QWidget {
   // What the settings keep of the window changed: its place or height, a panel switch, the quick
   // reference, the angle unit or the save folder.
   void SettingsChanged();
-  // After every evaluation and every clear command, for the kept session.
-  void Evaluated(const ui::EvaluationRecord& record);
-  void ListCleared(ui::ClearedList list);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -174,10 +172,11 @@ class MainWindow : public QWidget {
   void InsertAnswer();
   void ClearExpressionListAction();
   void ClearAll();
-  EvaluationRecord LastEvaluation(const QString& input) const;
 
   engine::Calculator& engine_;
-  InputHistory history_;
+  // Before the views of it.
+  KeptLists lists_;
+  InputHistory history_{lists_.History()};
   QString lastResultText_;
   bool lastFailed_ = false;
   QString lastErrorText_;

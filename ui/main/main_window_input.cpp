@@ -5,7 +5,6 @@
 #include "engine/calculator.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/spaces.h"
-#include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/main_window.h"
@@ -51,8 +50,6 @@ void MainWindow::Evaluate() {
   const QString input = input_->text();
   const QString expression = toolkit::TrimSpaces(input);
   if (expression.isEmpty()) return;
-  // Lines that fail stay in the history too.
-  history_.Commit(input);
 
   const engine::Evaluation evaluation =
       engine_.Evaluate(input.toStdString(), display_->SelectedBase(), display_->FormatNegative());
@@ -72,8 +69,9 @@ void MainWindow::Evaluate() {
     display_->ShowResultInBase(display_->SelectedBase(), shown);
   }
 
-  resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
-  expressionList_->AddExpressionItem(expression, QString::fromStdString(texts.RowResult));
+  // Lines that fail stay in the history too.
+  lists_.AddEvaluation(input, QString::fromStdString(texts.Entry), expression,
+                       QString::fromStdString(texts.RowResult));
   input_->clear();
 
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();
@@ -88,7 +86,6 @@ void MainWindow::Evaluate() {
     }
     emit VariablesListed(rows);
   }
-  emit Evaluated(LastEvaluation(input));
 }
 
 void MainWindow::ShowAnswerInBase(engine::BaseView base) {
