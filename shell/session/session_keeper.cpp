@@ -115,7 +115,7 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
     file_.Failure(ENOMEM);
   }
   taken.reset();
-  file_.Settle(prepared.file);
+  file_.Settle(prepared.report);
   if (file_.LastError() != 0) {
     // A file that is there but cannot be read is not written over, not even at Exit.
     unread_ = true;
@@ -124,16 +124,16 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
   }
   // The window takes the storage as it is.
   window_.Restore(std::move(prepared.lists));
-  const session::ReadResult& read = prepared.file.result;
+  const session::ReadReport& read = prepared.report;
 
   // Names beyond what the engine holds are left out.
-  for (const session::Variable& v : read.lists.variables) {
+  for (const session::Variable& v : prepared.variables) {
     if (!engine_.SetVariable(v.name, v.value)) break;
   }
   RememberVariables();
 
   recordsSinceCompact_ = read.records;
-  bytesSinceCompact_ = static_cast<std::size_t>(prepared.file.stamp.size);
+  bytesSinceCompact_ = static_cast<std::size_t>(prepared.stamp.size);
   // A damaged file has been moved aside; its good records start the new one.
   if (read.damagedLine) TellDamage(read);
   if (read.damagedLine || recordsSinceCompact_ >= compactAfter_ || bytesSinceCompact_ >= compactAfterBytes_)
@@ -265,7 +265,7 @@ void SessionKeeper::Failed() {
           .arg(where, why));
 }
 
-void SessionKeeper::TellDamage(const session::ReadResult& read) {
+void SessionKeeper::TellDamage(const session::ReadReport& read) {
   if (told_) return;
   QString text = tr("The kept session was damaged; what could be read of it was restored.");
   const std::string copy = file_.DamagedPath();

@@ -91,7 +91,7 @@ class SessionKeeper : public QObject {
   void Write(const std::string& records, std::size_t count);
   void SyncNow();
   void Failed();
-  void TellDamage(const session::ReadResult& read);
+  void TellDamage(const session::ReadReport& read);
   std::string CompactTextOfWindow() const;
   void RememberVariables();
   std::vector<session::Variable> Variables() const;
