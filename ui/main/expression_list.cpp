@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <iterator>
 
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
@@ -173,11 +174,11 @@ ResultListMenu::ResultListMenu(KeptLists& lists, QWidget* parent)
       emit AnswerPicked(QLatin1Char(' ') + menu_->Tag(index) + QLatin1Char(' '));
     emit FocusReturned();
   });
-  const auto changed = [this] { stale_ = true; };
-  connect(&lists_, &KeptLists::Evaluated, this, changed);
-  connect(&lists_, &KeptLists::Restored, this, changed);
-  connect(&lists_, &KeptLists::Cleared, this, [this](ClearedList list) {
-    if (list == ClearedList::Answers) stale_ = true;
+  connect(&lists_, &KeptLists::Evaluated, this, [this] { stale_ = true; });
+  const auto replaced = [this] { stale_ = replaced_ = true; };
+  connect(&lists_, &KeptLists::Restored, this, replaced);
+  connect(&lists_, &KeptLists::Cleared, this, [replaced](ClearedList list) {
+    if (list == ClearedList::Answers) replaced();
   });
 }
 
@@ -189,10 +190,22 @@ toolkit::PopupMenu* ResultListMenu::Menu() {
 void ResultListMenu::MakeEntries() {
   if (!stale_) return;
   stale_ = false;
-  menu_->RemoveItemsFrom(2);
-  for (const KeptAnswer& answer : lists_.Answers())
-    menu_->AddItem(QLatin1Char('(') + QString::number(answer.number) + QLatin1String(")\t") + answer.text,
-                   answer.text);
+  const std::deque<KeptAnswer>& answers = lists_.Answers();
+  auto first = answers.begin();
+  if (replaced_) {
+    menu_->RemoveItemsFrom(2);
+    replaced_ = false;
+  } else {
+    // After evaluations only the newest answers are new: they join the menu and as many of the
+    // oldest entries leave it, so a menu opened after every evaluation costs one entry each time.
+    first = answers.end();
+    while (first != answers.begin() && std::prev(first)->number > newestShown_) --first;
+  }
+  for (auto answer = first; answer != answers.end(); ++answer)
+    menu_->AddItem(QLatin1Char('(') + QString::number(answer->number) + QLatin1String(")\t") + answer->text,
+                   answer->text);
+  newestShown_ = answers.empty() ? 0 : answers.back().number;
+  while (menu_->Count() - 2 > static_cast<int>(answers.size())) menu_->RemoveItem(2);
 }
 
 }  // namespace ui

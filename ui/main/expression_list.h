@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "ui/main/kept_lists.h"
 
@@ -87,8 +88,12 @@ class ResultListMenu : public QObject {
 
   KeptLists& lists_;
   toolkit::PopupMenu* menu_;
-  // The answers changed since the entries were made.
+  // The answers changed since the entries were made: new ones were added, or (replaced_) they
+  // were cleared or restored.
   bool stale_ = false;
+  bool replaced_ = false;
+  // The number of the newest answer among the entries; 0 for none.
+  std::int64_t newestShown_ = 0;
 };
 
 }  // namespace ui
