@@ -78,6 +78,7 @@ class MainWindowListsTest : public gui_testing::WindowTestCase {
 
   void answerMenuKeepsTheNewestHundred();
   void answerMenuClears();
+  void answerMenuFollowsARestore();
   void answerShownInHexIsInsertedInHex();
 
   void saveWritesTheRowsExactly();
@@ -272,6 +273,26 @@ void MainWindowListsTest::answerMenuClears() {
   QCOMPARE(List()->RowCount(), 2);
   Fixture().TypeLine(QStringLiteral("3"));
   QCOMPARE(W().ResultList()->Menu()->Caption(2), QStringLiteral("(1)\t3"));
+}
+
+void MainWindowListsTest::answerMenuFollowsARestore() {
+  // The menu was made once; a kept session brought back later takes all of its entries' places,
+  // even where its numbers are not newer than those shown.
+  for (const char* line : {"1", "2", "3"}) Fixture().TypeLine(QLatin1String(line));
+  QMenu* menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdLastAns")));
+  QVERIFY(menu);
+  QCOMPARE(gui_testing::MenuTexts(menu).size(), 5);
+  menu->close();
+  ui::StoredLists stored;
+  stored.answers = {{1, QStringLiteral("10")}, {2, QStringLiteral("20")}};
+  stored.resultCount = 2;
+  W().Restore(std::move(stored));
+  menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdLastAns")));
+  QVERIFY(menu);
+  QCOMPARE(gui_testing::MenuTexts(menu), (QStringList{"Clear Result List", "-", "(1)\t10", "(2)\t20"}));
+  menu->close();
+  Fixture().TypeLine(QStringLiteral("4"));
+  QCOMPARE(W().ResultList()->Menu()->Caption(4), QStringLiteral("(3)\t4"));
 }
 
 void MainWindowListsTest::answerShownInHexIsInsertedInHex() {
