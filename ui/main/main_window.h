@@ -174,7 +174,7 @@ class MainWindow : public QWidget {
   void ClearAll();
 
   engine::Calculator& engine_;
-  // Before the views of it.
+  // Made before the views of it below, and destroyed after them.
   KeptLists lists_;
   InputHistory history_{lists_.History()};
   QString lastResultText_;
