@@ -15,6 +15,8 @@ PACKAGES=(
   cmake ninja-build g++ clang clang-format clang-tidy pkg-config
   # Qt 6 (Widgets, Network and Test are in qt6-base-dev) and the keyring binding
   qt6-base-dev qt6-base-dev-tools libgl-dev qtkeychain-qt6-dev
+  # tallymarker-eval's prompt, line editing and history at a terminal
+  libreadline-dev
   # the captions are measured in Liberation's fonts; the program reads fontconfig's configuration
   fonts-liberation libfontconfig-dev
   # unit tests and micro-benchmarks

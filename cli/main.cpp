@@ -6,15 +6,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/terminal.h"
 #include "documents/function_documents.h"
 #include "engine/calculator.h"
+#include "engine/names.h"
 #include "engine/normalize.h"
 #include "engine/result_texts.h"
 #include "engine/variables.h"
@@ -24,7 +28,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: tallymarker-eval [--codes] [--round N|off] [--base b|o|d|h] [--format-negative] [--degrees] "
-    "[--functions DIR] [EXPR ...]";
+    "[--functions DIR] [--no-color] [EXPR ...]";
 
 // What --help prints after the usage line.
 constexpr std::string_view kHelp =
@@ -46,6 +50,8 @@ constexpr std::string_view kHelp =
     "  --functions DIR    load every *.cfd custom function document in DIR first; a\n"
     "                     document that cannot be read or is larger than 1 MiB is\n"
     "                     skipped with a message on standard error\n"
+    "  --no-color         no colours at the terminal; setting NO_COLOR to any value\n"
+    "                     but the empty one does the same\n"
     "  --help             print this help and exit\n"
     "  --version          print the version and the licence and exit\n"
     "  --                 end the options; every later argument is an expression\n"
@@ -55,6 +61,14 @@ constexpr std::string_view kHelp =
     "only spaces is skipped; every other line prints one line: the result, or Error:\n"
     "and the error message. A line longer than the engine takes (32,767 characters)\n"
     "fails with Error:Overflow error!, however long it is.\n"
+    "\n"
+    "With no EXPR, standard input a terminal and standard output or standard error\n"
+    "one too, it asks for each line with a prompt: the line can be edited, Up and\n"
+    "Down recall earlier lines, kept in $XDG_STATE_HOME/Tallymarker/eval_history\n"
+    "(~/.local/state/... by default), and Tab completes the names of functions,\n"
+    "constants and variables. Results and errors are in colour when standard output\n"
+    "is a terminal. Ctrl+D leaves, with status 0 unless the output cannot be\n"
+    "written.\n"
     "\n"
     "Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage\n"
     "error, a --functions folder that cannot be read or a standard input that cannot\n"
@@ -72,6 +86,7 @@ struct Options {
   bool degrees = false;
   std::string functions;
   bool loadFunctions = false;
+  bool noColor = false;
   std::vector<std::string> expressions;
 };
 
@@ -173,6 +188,8 @@ int ParseArguments(int argc, char** argv, Options& options) {
       options.formatNegative = true;
     } else if (arg == "--degrees" && !hasValue) {
       options.degrees = true;
+    } else if (arg == "--no-color" && !hasValue) {
+      options.noColor = true;
     } else if (arg == "--round") {
       if (!takeValue()) return UsageError("--round needs N (0 to 22) or off");
       // Digits only: "-0" reads as 0 but names no number of places.
@@ -208,7 +225,9 @@ int ParseArguments(int argc, char** argv, Options& options) {
   return -1;
 }
 
-int LoadFunctions(engine::Calculator& calculator, const std::string& folder) {
+// Defines the functions of the folder's documents and adds the names of those defined to `names`.
+int LoadFunctions(engine::Calculator& calculator, const std::string& folder,
+                  std::vector<std::string>& names) {
   std::vector<names::FunctionRecord> records;
   std::vector<std::string> unread;
   if (!names::ReadAllFunctionDocuments(folder, records, &unread)) {
@@ -220,7 +239,9 @@ int LoadFunctions(engine::Calculator& calculator, const std::string& folder) {
                  path.c_str());
   }
   for (const names::FunctionRecord& record : records) {
-    if (names::DefineInEngine(calculator, record) == names::DefineResult::EmptyExpressionList) {
+    const names::DefineResult result = names::DefineInEngine(calculator, record);
+    if (result == names::DefineResult::Defined) names.push_back(record.Name);
+    if (result == names::DefineResult::EmptyExpressionList) {
       std::fprintf(stderr, "tallymarker-eval: %s: %.*s\n", record.Name.c_str(),
                    static_cast<int>(names::EmptyExpressionListMessage.size()),
                    names::EmptyExpressionListMessage.data());
@@ -229,29 +250,33 @@ int LoadFunctions(engine::Calculator& calculator, const std::string& folder) {
   return -1;
 }
 
+// The colours of an answer at the terminal: results in green, errors in red.
+constexpr std::string_view kResultColor = "\x1b[32m";
+constexpr std::string_view kErrorColor = "\x1b[31m";
+constexpr std::string_view kNoColor = "\x1b[0m";
+
 class Evaluator {
  public:
   Evaluator(engine::Calculator& calculator, const Options& options)
       : calculator_(calculator), options_(options) {}
 
+  void SetColored(bool colored) { colored_ = colored; }
+
   void Line(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // The calculator ignores input that is only spaces.
     if (engine::TrimSpaces(line).empty()) return;
-    const engine::ResultTexts texts =
-        calculator_.EvaluateForDisplay(std::string(line), options_.view, options_.formatNegative);
-    failed_ = failed_ || texts.Failed;
-    out_ += options_.codes ? texts.Entry : texts.RowResult;
-    out_ += '\n';
+    line_.assign(line);
+    calculator_.EvaluateForDisplay(line_, options_.view, options_.formatNegative, texts_);
+    Answer(options_.codes ? texts_.Entry : texts_.RowResult, texts_.Failed);
     if (out_.size() > (1 << 16)) Flush();
   }
 
   // A line longer than the engine takes fails as the engine fails it, without being evaluated.
   void TooLong() {
-    failed_ = true;
-    out_ += options_.codes ? "Error#" + std::to_string(engine::ErrOverflow)
-                           : "Error:" + std::string(engine::ErrorMessage(engine::ErrOverflow));
-    out_ += '\n';
+    Answer(options_.codes ? "Error#" + std::to_string(engine::ErrOverflow)
+                          : "Error:" + std::string(engine::ErrorMessage(engine::ErrOverflow)),
+           true);
   }
 
   // False once the output cannot be written.
@@ -264,10 +289,22 @@ class Evaluator {
   bool Failed() const { return failed_; }
 
  private:
+  void Answer(std::string_view text, bool failed) {
+    failed_ = failed_ || failed;
+    if (colored_) out_ += failed ? kErrorColor : kResultColor;
+    out_ += text;
+    if (colored_) out_ += kNoColor;
+    out_ += '\n';
+  }
+
   engine::Calculator& calculator_;
   const Options& options_;
+  // Kept, so that their strings keep their room from line to line.
+  std::string line_;
+  engine::ResultTexts texts_;
   std::string out_;
   bool failed_ = false;
+  bool colored_ = false;
 };
 
 // The most of a line that is kept: the engine takes 32,767 characters, and none of them is
@@ -386,6 +423,58 @@ int EvaluateInput(Evaluator& evaluator) {
   return -1;
 }
 
+// Whether the answers at the terminal are coloured: standard output is a terminal too, and
+// neither --no-color nor NO_COLOR (https://no-color.org) asks for plain text.
+bool WantsColor(const Options& options) {
+  const char* noColor = std::getenv("NO_COLOR");
+  return !options.noColor && (!noColor || !*noColor) && ::isatty(STDOUT_FILENO);
+}
+
+// The names Tab completes: every function with its "(", the constants and the variables.
+std::vector<std::string> CompletionNames(const engine::Calculator& calculator,
+                                         const std::vector<std::string>& customFunctions) {
+  std::vector<std::string> names;
+  for (const std::string_view name : engine::BuiltinFunctionNames()) names.push_back(std::string(name) + "(");
+  for (const std::string& name : customFunctions) names.push_back(name + "(");
+  for (const std::string_view name : engine::ConstantNames()) names.emplace_back(name);
+  for (engine::VariableRecord& variable : calculator.VariableValues())
+    names.push_back(std::move(variable.Name));
+  return names;
+}
+
+// Whether the lines come from a person at a terminal: standard input is one, and standard
+// output or standard error is one too, to show the prompt on.
+bool AtTerminal() {
+  return ::isatty(STDIN_FILENO) && (::isatty(STDOUT_FILENO) || ::isatty(STDERR_FILENO));
+}
+
+// Answers the lines typed at the terminal; Ctrl+D ends the session with status 0. Returns -1
+// when the terminal is to be read as a pipe is, for want of GNU Readline.
+int RunAtTerminal(const Options& options, Evaluator& evaluator, const engine::Calculator& calculator,
+                  const std::vector<std::string>& customFunctions) {
+  // Readline edits the line in the terminal's own encoding; the engine reads no locale.
+  std::setlocale(LC_CTYPE, "");
+  evaluator.SetColored(WantsColor(options));
+  LineCollector collector;
+  cli::TerminalSession session;
+  session.answer = [&](std::string_view line) {
+    collector.Add(line);
+    collector.AnswerWith(evaluator);
+    return evaluator.Flush();
+  };
+  session.names = [&] { return CompletionNames(calculator, customFunctions); };
+  switch (cli::RunTerminal(session)) {
+    case cli::TerminalEnd::Left:
+      return Finish(0);
+    case cli::TerminalEnd::OutputFailed:
+      return Finish(kTrouble);
+    case cli::TerminalEnd::NoReadline:
+      break;
+  }
+  evaluator.SetColored(false);
+  return -1;
+}
+
 int Run(int argc, char** argv) {
   Options options;
   if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
@@ -393,11 +482,17 @@ int Run(int argc, char** argv) {
   engine::Calculator calculator;
   calculator.SetRounding(options.round);
   calculator.SetDegrees(options.degrees);
+  std::vector<std::string> customFunctions;
   if (options.loadFunctions) {
-    if (const int status = LoadFunctions(calculator, options.functions); status >= 0) return status;
+    if (const int status = LoadFunctions(calculator, options.functions, customFunctions); status >= 0)
+      return status;
   }
 
   Evaluator evaluator(calculator, options);
+  if (options.expressions.empty() && AtTerminal()) {
+    if (const int status = RunAtTerminal(options, evaluator, calculator, customFunctions); status >= 0)
+      return status;
+  }
   if (options.expressions.empty()) {
     if (const int status = EvaluateInput(evaluator); status >= 0) return Finish(status);
   } else {

@@ -52,6 +52,11 @@ ResultTexts Calculator::EvaluateForDisplay(std::string line, BaseView view, bool
   return engine::EvaluateForDisplay(std::move(line), view, formatNegative);
 }
 
+void Calculator::EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative, ResultTexts& texts) {
+  Enter();
+  engine::EvaluateForDisplay(line, view, formatNegative, texts);
+}
+
 BaseText Calculator::InBase(double value, const std::string& resultText, BaseView view, bool formatNegative) {
   EngineState& s = Enter();
   s.ErrorFlag = false;

@@ -50,6 +50,9 @@ class Calculator {
   Evaluation Evaluate(std::string line, BaseView view, bool formatNegative);
   // The same texts without what a later base view needs, for a caller that shows them only.
   ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative);
+  // The same into `texts`, whose strings keep their room from one line to the next; `line` is
+  // worked on in place and keeps its room too.
+  void EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative, ResultTexts& texts);
   BaseText InBase(double value, const std::string& resultText, BaseView view, bool formatNegative);
 
   // Digits the answers are rounded to; -1 is off.

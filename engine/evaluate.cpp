@@ -20,36 +20,45 @@ constexpr double kInfLimit = 1.79769313486231E+308;
 }  // namespace
 
 std::string EvaluateLine(std::string text) {
+  std::string result;
+  EvaluateLine(text, result);
+  return result;
+}
+
+void EvaluateLine(std::string& text, std::string& result) {
   EngineState& s = State();
   s.ErrorFlag = false;
   s.StackBase = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
   s.StackBudget = ShallowNesting;
   s.StackMeasured = false;
-  std::string result;
+  result.clear();
   CatchFailures([&] {
     FoldFullWidth(text);
     if (TrimSpaces(text).empty()) {
       ReportError(ErrEmpty);
       return;
     }
-    std::string expression = std::move(text);
+    std::string& expression = text;
     if (const std::size_t note = expression.find('\''); note != std::string::npos) expression.resize(note);
     if (TrimSpaces(expression).empty()) {
       s.LastResult = 0;
-      result = "Tallymarker Note Line";
+      result.assign("Tallymarker Note Line");
       return;
     }
-    s.CurrentExpression.Set(NormalizeExpression(std::move(expression)));
+    // The last line's text is done with; its room takes this one.
+    std::string normalized = std::move(s.CurrentExpression.Text);
+    NormalizeExpression(expression, normalized);
+    s.CurrentExpression.Set(std::move(normalized));
     if (s.ErrorFlag) {
       s.LastResult = 0;
-      result = "Error";
+      result.assign("Error");
       return;
     }
     NextToken();
     if (s.CurrentToken.empty()) {
       ReportError(ErrEmpty);
       s.LastResult = 0;
-      result = "Error";
+      result.assign("Error");
       return;
     }
     double v = 0;
@@ -58,26 +67,25 @@ std::string EvaluateLine(std::string text) {
     if (!s.ErrorFlag && (!s.CurrentToken.empty() || !s.CurrentExpression.Blank())) ReportError(ErrSyntax);
     if (std::isnan(v)) ReportError(ErrOverflow);  // only a value left behind by an earlier overflow
     if (std::fabs(v) <= kZeroThreshold) {
-      result = "0";
+      result.assign("0");
       s.LastResult = 0;
     } else if (v >= kInfLimit) {
-      result = "Inf";
+      result.assign("Inf");
       s.LastResult = kInfLimit;
     } else if (v <= -kInfLimit) {
-      result = "-Inf";
+      result.assign("-Inf");
       s.LastResult = -kInfLimit;
     } else {
-      result = NumberToText(v);
+      NumberToText(v, result);
       s.LastResult = v;
     }
     if (s.ErrorFlag) {
-      result = "Error";
+      result.assign("Error");
       s.LastResult = 0;
     }
   });
   s.StackBase = 0;
   s.StackBudget = 0;
-  return result;
 }
 
 }  // namespace engine

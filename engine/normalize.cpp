@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/normalize.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -69,6 +70,44 @@ void SpacesForBreaks(std::string& text) {
   if (breaks) ReplaceAll(text, "\r\n", " ");
 }
 
+// What the brackets of a text show: their counts, and whether some ")" is followed, spaces
+// ignored, by "(" or by any other character that is no delimiter.
+struct Brackets {
+  std::size_t opens = 0, closes = 0;
+  bool closeTouchesOpen = false, closeTouchesName = false;
+};
+
+// The counts vectorize, and only the few characters after each ")" are looked at one by one.
+Brackets SurveyBrackets(std::string_view text) {
+  Brackets brackets;
+  brackets.opens = static_cast<std::size_t>(std::count(text.begin(), text.end(), '('));
+  for (std::size_t at = text.find(')'); at != std::string_view::npos; at = text.find(')', at + 1)) {
+    ++brackets.closes;
+    std::size_t next = at + 1;
+    while (next < text.size() && text[next] == ' ') ++next;
+    if (next == text.size()) break;
+    if (text[next] == '(') {
+      brackets.closeTouchesOpen = true;
+    } else if (!IsDelimiter(text[next])) {
+      brackets.closeTouchesName = true;
+    }
+  }
+  return brackets;
+}
+
+// The internal symbol of an operator word, or empty for any other word.
+std::string_view OperatorSymbol(std::string_view word) {
+  if (word.size() < 2 || word.size() > 3) return {};
+  if (word == "and") return "&";
+  if (word == "or") return "|";
+  if (word == "xor") return "%!";
+  if (word == "eqv") return "%~";
+  if (word == "imp") return "%>";
+  if (word == "mod") return "%%";
+  if (word == "div") return "%\\";
+  return {};
+}
+
 // Operator words become their internal symbols. Replacing a word never changes the words before
 // it, so one pass over the maximal letter runs does what restarting from the start would.
 void ReplaceOperatorWords(std::string& text) {
@@ -82,23 +121,8 @@ void ReplaceOperatorWords(std::string& text) {
     }
     std::size_t j = i;
     while (j < text.size() && IsLetterChar(text[j])) ++j;
-    std::string_view word(text.data() + i, j - i);
-    std::string_view symbol;
-    if (word == "and")
-      symbol = "&";
-    else if (word == "or")
-      symbol = "|";
-    else if (word == "xor")
-      symbol = "%!";
-    else if (word == "eqv")
-      symbol = "%~";
-    else if (word == "imp")
-      symbol = "%>";
-    else if (word == "mod")
-      symbol = "%%";
-    else if (word == "div")
-      symbol = "%\\";
-    if (!symbol.empty()) {
+    if (const std::string_view symbol = OperatorSymbol(std::string_view(text.data() + i, j - i));
+        !symbol.empty()) {
       out.append(text, copied, i - copied);
       out += symbol;
       copied = j;
@@ -111,15 +135,22 @@ void ReplaceOperatorWords(std::string& text) {
   text.swap(out);
 }
 
-// The replacement of a constant or alias, or empty for any other word.
+// The replacement of a constant or alias, or empty for any other word, already with the "0"
+// that goes before a sign after "(".
 std::string_view RewrittenWord(std::string_view w) {
-  if (w == "true") return "(-1)";
+  if (w == "true") return "(0-1)";
   if (w == "false") return "(0)";
   if (w == "pi") return "3.14159265358979";
   if (w == "e") return "2.71828182845905";
-  if (w == "eps") return "(9.88131291682493*(10^(-14)))";
+  if (w == "eps") return "(9.88131291682493*(10^(0-14)))";
   if (w == "inf") return "(1.79769313486231*(10^308))";
   return AliasTarget(w);
+}
+
+// The "0" that goes before a sign at the start or after "(", so that the parser sees only
+// binary signs there.
+constexpr bool TakesSignZero(std::string_view text, std::size_t i) {
+  return (text[i] == '+' || text[i] == '-') && (i == 0 || text[i - 1] == '(');
 }
 
 bool HasLetterAZ(std::string_view w) {
@@ -129,33 +160,40 @@ bool HasLetterAZ(std::string_view w) {
   return false;
 }
 
-// Checks every name and number of the text and rewrites constants and aliases. A rewrite never
-// changes how the parts before it are judged, and its replacement always passes the checks, so
-// a single pass does what restarting the walk after each rewrite would. Returns false after
-// reporting an error.
-bool CheckNamesAndNumbers(std::string& text) {
+// Checks every name and number of the text and writes it to `out` with constants and aliases
+// rewritten and a "0" before each sign at the start or after "(" (`zeros` counts them). A
+// rewrite never changes how the parts before it are judged, and its replacement always passes
+// the checks, so a single pass does what restarting the walk after each rewrite would. No
+// rewrite puts a sign after "(" or takes one from there, so the signs are found in the text as
+// it was. Returns false after reporting an error.
+bool CheckNamesAndNumbers(std::string_view text, std::string& out, std::size_t& zeros) {
   const std::size_t n = text.size();
-  std::string out;
+  out.clear();
+  out.reserve(n + 8);
+  zeros = 0;
   std::size_t copied = 0;  // text before this index is in out
-  bool rewritten = false;
   std::size_t i = 0;
   while (i < n) {
     if (IsDelimiter(text[i])) {
+      if (TakesSignZero(text, i)) {
+        out.append(text, copied, i - copied);
+        out += '0';
+        copied = i;
+        ++zeros;
+      }
       ++i;
       continue;
     }
     const std::size_t a = i;
     std::size_t k = a;
-    while (k < n && !IsDelimiter(text[k])) ++k;
+    unsigned seen = 0;
+    for (unsigned bits; k < n && ((bits = char_class::Of(text[k])) & char_class::Delimiter) == 0; ++k)
+      seen |= bits;
     std::string_view part(text.data() + a, k - a);
-    std::string_view w = TrimSpaces(part);
+    const std::string_view w = (seen & char_class::Space) != 0 ? TrimSpaces(part) : part;
     i = k;
-    bool hasSpace = false, hasBrace = false, hasDollar = false;
-    for (char c : w) {
-      hasSpace |= c == ' ';
-      hasBrace |= c == '{' || c == '}';
-      hasDollar |= c == '$';
-    }
+    const bool hasBrace = (seen & char_class::Brace) != 0, hasDollar = (seen & char_class::Dollar) != 0;
+    const bool hasSpace = (seen & char_class::Space) != 0 && w.find(' ') != std::string_view::npos;
     if (!w.empty()) {
       // Every listed word starts with a letter; only a custom function may be named otherwise.
       const bool maybeListed = IsLetterChar(w[0]) || !State().CustomFunctions.CustomFunctionNames.empty();
@@ -175,7 +213,15 @@ bool CheckNamesAndNumbers(std::string& text) {
       ReportError(ErrBadName);
       return false;
     }
-    const bool number = hasDollar ? IsNumberText(ParseBaseLiteral(w)) : IsNumberText(w);
+    bool number;
+    if ((seen & ~char_class::Number) == 0) {
+      // Digits and points only, as most numbers are: the walk has seen all that the number
+      // syntax asks of them but the count of points.
+      const auto points = static_cast<std::size_t>(std::count(w.begin(), w.end(), '.'));
+      number = points <= 1 && w.size() > points;
+    } else {
+      number = hasDollar ? IsNumberText(ParseBaseLiteral(w)) : IsNumberText(w);
+    }
     if (w.empty() || number) continue;
     bool valid = w.find('.') == std::string_view::npos && HasLetterAZ(w);
     for (char c : w) valid = valid && (IsNumberChar(c) || IsLetterChar(c));
@@ -186,8 +232,8 @@ bool CheckNamesAndNumbers(std::string& text) {
     if (std::string_view replacement = RewrittenWord(w); !replacement.empty()) {
       out.append(text, copied, a - copied);
       out += replacement;
+      zeros += w == "true" || w == "eps";  // "(0-1)" and "(0-14)"
       copied = k;
-      rewritten = true;
       continue;
     }
     if (w[0] >= '0' && w[0] <= '9') {
@@ -195,23 +241,8 @@ bool CheckNamesAndNumbers(std::string& text) {
       return false;
     }
   }
-  if (rewritten) {
-    out.append(text, copied, std::string::npos);
-    text.swap(out);
-  }
+  out.append(text, copied, std::string::npos);
   return true;
-}
-
-// Whether some ")" is followed, spaces ignored, by "(" (with `openingBracket`) or else by any
-// character that is no delimiter.
-bool BracketTouches(std::string_view text, bool openingBracket) {
-  bool afterClose = false;
-  for (char c : text) {
-    if (c == ' ') continue;
-    if (afterClose && (openingBracket ? c == '(' : !IsDelimiter(c))) return true;
-    afterClose = c == ')';
-  }
-  return false;
 }
 
 // What a text holds, so that passes with nothing to do are skipped.
@@ -252,7 +283,8 @@ void TrimInPlace(std::string& text) {
   text.erase(0, start);
 }
 
-std::string Normalize(std::string text) {
+// Writes the normalized text to `out`, working on `text` in place; false after reporting an error.
+bool Normalize(std::string& text, std::string& out) {
   Survey survey = SurveyText(text);
   if (survey.upper) LowerAscii(text);
   if (survey.breaks) SpacesForBreaks(text);
@@ -270,47 +302,33 @@ std::string Normalize(std::string text) {
   }
   if (survey.percent) ReplaceAll(text, "%", "*(0.01)");
   if (survey.letters) ReplaceOperatorWords(text);
+  // The rewrites after this point add only balanced brackets and touch none, so the brackets are
+  // judged on this text.
+  const Brackets brackets = SurveyBrackets(text);
 
-  if (BracketTouches(text, true)) {
+  if (brackets.closeTouchesOpen) {
     ReportError(ErrSyntax);
-    return {};
+    return false;
   }
-  if (!CheckNamesAndNumbers(text)) return {};
-  // Tabs and line-break pairs went at the start, and no rewrite can make new ones.
-  const bool countable = text.size() <= MaxNameIndexLength || TextUnits(text) <= MaxNameIndexLength;
+  std::size_t zeros = 0;
+  if (!CheckNamesAndNumbers(text, out, zeros)) return false;
+  // Tabs and line-break pairs went at the start, and no rewrite can make new ones. The limit is
+  // on the text before the sign zeros.
+  const bool countable =
+      out.size() - zeros <= MaxNameIndexLength || TextUnits(out) - zeros <= MaxNameIndexLength;
   if (!countable) {
-    CountChar(text, '(');  // each reports the overflow and counts nothing
-    CountChar(text, ')');
+    ReportError(ErrOverflow);  // once for each bracket that could not be counted
+    ReportError(ErrOverflow);
   }
-
-  // The bracket counts, a ")" touching a name or number, and the signs, in one pass.
-  std::size_t opens = 0, closes = 0, signs = 0;
-  bool touches = false, afterClose = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    opens += c == '(';
-    closes += c == ')';
-    signs += (c == '+' || c == '-') && (i == 0 || text[i - 1] == '(');
-    if (c == ' ') continue;
-    touches = touches || (afterClose && !IsDelimiter(c));
-    afterClose = c == ')';
-  }
-  if (countable && opens != closes) {
+  if (countable && brackets.opens != brackets.closes) {
     ReportError(ErrBrackets);
-    return {};
+    return false;
   }
-  if (touches) {
+  if (brackets.closeTouchesName) {
     ReportError(ErrSyntax);
-    return {};
+    return false;
   }
-  if (signs == 0) return text;
-  std::string out;
-  out.reserve(text.size() + signs);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((text[i] == '+' || text[i] == '-') && (i == 0 || text[i - 1] == '(')) out += '0';
-    out += text[i];
-  }
-  return out;
+  return true;
 }
 
 }  // namespace
@@ -432,11 +450,16 @@ void ExpandExponents(std::string& text) {
   });
 }
 
-std::string NormalizeExpression(std::string text) {
-  std::string result;
-  if (!CatchFailures([&] { result = Normalize(std::move(text)); })) result.clear();
+void NormalizeExpression(std::string& text, std::string& out) {
+  bool normalized = false;
+  if (!CatchFailures([&] { normalized = Normalize(text, out); }) || !normalized) out.clear();
   State().SuppressAutoCreate = false;
-  return result;
+}
+
+std::string NormalizeExpression(std::string text) {
+  std::string out;
+  NormalizeExpression(text, out);
+  return out;
 }
 
 }  // namespace engine

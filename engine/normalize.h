@@ -9,6 +9,9 @@ namespace engine {
 
 void FoldFullWidth(std::string& text);
 std::string NormalizeExpression(std::string text);
+// The same into `out`, whose room is reused; empty after an error. `text` is worked on in place
+// and holds nothing of use afterwards, but keeps its room for the caller.
+void NormalizeExpression(std::string& text, std::string& out);
 void ExpandExponents(std::string& text);
 // Occurrences of one character; a text longer than 32,767 characters reports code 6 and gives 0.
 int CountChar(std::string_view text, char character);

@@ -174,17 +174,27 @@ bool ShortText(double value, std::string& text) {
 
 }  // namespace
 
-std::string NumberToText(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
-  if (value == 0) return "0";
-  if (std::string text; ShortText(value, text)) return text;
-  char buffer[40];
-  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  for (char* p = buffer; p != ptr; ++p) {
-    if (*p == 'e') *p = 'E';
+void NumberToText(double value, std::string& text) {
+  if (std::isnan(value)) {
+    text.assign("NaN");
+  } else if (std::isinf(value)) {
+    text.assign(value > 0 ? "Inf" : "-Inf");
+  } else if (value == 0) {
+    text.assign("0");
+  } else if (!ShortText(value, text)) {
+    char buffer[40];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    for (char* p = buffer; p != ptr; ++p) {
+      if (*p == 'e') *p = 'E';
+    }
+    text.assign(buffer, ptr);
   }
-  return std::string(buffer, ptr);
+}
+
+std::string NumberToText(double value) {
+  std::string text;
+  NumberToText(value, text);
+  return text;
 }
 
 double TextToNumber(std::string_view text) {

@@ -9,6 +9,8 @@
 namespace engine {
 
 std::string NumberToText(double value);
+// The same into `text`, whose room is reused.
+void NumberToText(double value, std::string& text);
 
 // Reads a number text: optional surrounding spaces, an optional sign, digits with at most one
 // ".", an optional exponent. Throws RuntimeFailure for text it cannot read (an overflow for a

@@ -103,39 +103,49 @@ std::int32_t ToInt32(double x) {
   return static_cast<std::int32_t>(r);
 }
 
-void CheckFinite(double x) {
-  if (!std::isfinite(x)) ThrowOverflow();
-}
-
 double Truth(bool b) {
   return b ? -1.0 : 0.0;
 }
 
+void ApplyCaught(Op op, double& a, double b);
+
 void Apply(Op op, double& a, double b) {
+  // The four arithmetic operators fail only by reporting, so they need no failure catching.
+  switch (op) {
+    case Op::Minus:
+      a = a - b;
+      break;
+    case Op::Plus:
+      a = a + b;
+      break;
+    case Op::Times:
+      a = a * b;
+      break;
+    case Op::Divide:
+      if (b == 0) {
+        ReportError(ErrParameters);  // and `a` is rounded as it stands
+        if (static_cast<unsigned>(State().AutoRoundDigits) <= 22) a = AutoRound(a);
+        return;
+      }
+      a = a / b;
+      break;
+    default:
+      ApplyCaught(op, a, b);
+      return;
+  }
+  if (!std::isfinite(a)) {
+    ReportError(ErrOverflow);
+    return;
+  }
+  if (static_cast<unsigned>(State().AutoRoundDigits) <= 22) a = AutoRound(a);
+}
+
+// Every other operator, whose failures are thrown.
+void ApplyCaught(Op op, double& a, double b) {
   CatchFailures([&] {
     switch (op) {
       case Op::Comma:
         a = b;
-        break;
-      case Op::Minus:
-        a = a - b;
-        CheckFinite(a);
-        break;
-      case Op::Plus:
-        a = a + b;
-        CheckFinite(a);
-        break;
-      case Op::Times:
-        a = a * b;
-        CheckFinite(a);
-        break;
-      case Op::Divide:
-        if (b != 0) {
-          a = a / b;
-          CheckFinite(a);
-        } else {
-          ReportError(ErrParameters);
-        }
         break;
       case Op::Mod:
       case Op::Div:
@@ -197,6 +207,10 @@ void Apply(Op op, double& a, double b) {
         a = ~x | y;
         break;
       }
+      case Op::Minus:
+      case Op::Plus:
+      case Op::Times:
+      case Op::Divide:  // Apply's own
       case Op::Other:
         break;
     }

@@ -11,48 +11,55 @@ namespace engine {
 
 namespace {
 
-// Evaluates the line into `evaluation`. Without `keepResultText` its result text moves into the
-// display when that shows it unchanged, and evaluation.ResultText is left empty.
-void Evaluate(std::string line, BaseView view, bool formatNegative, bool keepResultText,
-              Evaluation& evaluation) {
-  const EngineState& s = State();
-  evaluation.ResultText = EvaluateLine(std::move(line));
-  evaluation.Value = s.LastResult;
-  evaluation.LineFailed = s.ErrorFlag;
-  std::string& resultText = evaluation.ResultText;
-  ResultTexts& texts = evaluation.Texts;
-  if (!s.ErrorFlag && view == BaseView::Decimal && !resultText.empty() && resultText.front() != ' ' &&
-      resultText.back() != ' ') {
-    // What the decimal view would show.
-    texts.Display = keepResultText ? resultText : std::move(resultText);
-  } else if (!s.ErrorFlag) {
-    texts.Display = BaseViewText(evaluation.Value, resultText, view, formatNegative);
+// The three texts from the line's result text, which may be `texts.Display` itself. Assigned
+// rather than made, so texts that are used again keep their room.
+void DeriveTexts(const std::string& resultText, double value, BaseView view, bool formatNegative,
+                 ResultTexts& texts) {
+  EngineState& s = State();
+  if (!s.ErrorFlag) {
+    if (view != BaseView::Decimal || resultText.empty() || resultText.front() == ' ' ||
+        resultText.back() == ' ') {
+      texts.Display = BaseViewText(value, resultText, view, formatNegative);
+    } else if (&texts.Display != &resultText) {
+      texts.Display.assign(resultText);  // what the decimal view would show
+    }
   }
   // The base view can fail too, so the flag is read only now.
   texts.Failed = s.ErrorFlag;
   if (texts.Failed) {
-    texts.Entry = "Error#" + std::to_string(s.ErrorCode);
-    texts.RowResult = "Error:" + std::string(TrimSpaces(s.ErrorText));
-    texts.Display = std::string(TrimSpaces(s.ErrorText));
-    evaluation.ErrorText = s.ErrorText;
+    const std::string_view message = TrimSpaces(s.ErrorText);
+    texts.Entry.assign("Error#").append(std::to_string(s.ErrorCode));
+    texts.RowResult.assign("Error:").append(message);
+    texts.Display.assign(message);
   } else {
-    texts.Entry = std::string(TrimSpaces(texts.Display));
-    texts.RowResult = texts.Display;
+    texts.Entry.assign(TrimSpaces(texts.Display));
+    texts.RowResult.assign(texts.Display);
   }
 }
 
 }  // namespace
 
 Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative) {
+  EngineState& s = State();
   Evaluation evaluation;
-  Evaluate(std::move(line), view, formatNegative, true, evaluation);
+  EvaluateLine(line, evaluation.ResultText);
+  evaluation.Value = s.LastResult;
+  evaluation.LineFailed = s.ErrorFlag;
+  DeriveTexts(evaluation.ResultText, evaluation.Value, view, formatNegative, evaluation.Texts);
+  if (evaluation.Texts.Failed) evaluation.ErrorText = s.ErrorText;
   return evaluation;
 }
 
+void EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative, ResultTexts& texts) {
+  // The result text goes straight into the display, where the decimal view shows it as it is.
+  EvaluateLine(line, texts.Display);
+  DeriveTexts(texts.Display, State().LastResult, view, formatNegative, texts);
+}
+
 ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative) {
-  Evaluation evaluation;
-  Evaluate(std::move(line), view, formatNegative, false, evaluation);
-  return std::move(evaluation.Texts);
+  ResultTexts texts;
+  EvaluateForDisplay(line, view, formatNegative, texts);
+  return texts;
 }
 
 }  // namespace engine

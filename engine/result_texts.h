@@ -27,5 +27,8 @@ struct Evaluation {
 // Evaluates one line and derives the three texts, the display shown in `view`.
 Evaluation EvaluateInDetail(std::string line, BaseView view, bool formatNegative);
 ResultTexts EvaluateForDisplay(std::string line, BaseView view, bool formatNegative);
+// The same into `texts`, whose strings keep their room from one line to the next. `line` is
+// worked on in place and holds nothing of use afterwards, but keeps its room too.
+void EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative, ResultTexts& texts);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Cuts the normalized expression into tokens, one per call.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace engine {
@@ -39,41 +40,61 @@ bool IsBuiltinOrAlias(std::string_view word);
 bool IsSystemConstant(std::string_view word);
 bool IsOperatorWord(std::string_view word);
 
+namespace char_class {
+enum : unsigned char {
+  Letter = 1,
+  Number = 2,
+  OperatorStart = 4,
+  Delimiter = 8,
+  Space = 16,
+  Brace = 32,
+  Dollar = 64,
+  Other = 128,  // none of the above
+};
+// What each byte is, so that the walks over every character look each one up once.
+inline constexpr auto Table = [] {
+  std::array<unsigned char, 256> table{};
+  for (int i = 0; i < 256; ++i) {
+    const char c = static_cast<char>(i);
+    unsigned bits = 0;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') bits |= Letter;
+    if ((c >= '0' && c <= '9') || c == '.') bits |= Number;
+    if (std::string_view("=,+-*/%^><()&|").find(c) != std::string_view::npos)
+      bits |= OperatorStart | Delimiter;
+    if (c == '\\' || c == '!' || c == '~' || c == '\0' || c == '\t' || c == '\n' || c == '\r')
+      bits |= Delimiter;
+    if (c == ' ') bits |= Space;
+    if (c == '{' || c == '}') bits |= Brace;
+    if (c == '$') bits |= Dollar;
+    if (bits == 0) bits = Other;
+    table[static_cast<std::size_t>(i)] = static_cast<unsigned char>(bits);
+  }
+  return table;
+}();
+constexpr unsigned char Of(char c) {
+  return Table[static_cast<unsigned char>(c)];
+}
+}  // namespace char_class
+
 constexpr bool IsLetterChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  return (char_class::Of(c) & char_class::Letter) != 0;
 }
 constexpr bool IsNumberChar(char c) {
-  return (c >= '0' && c <= '9') || c == '.';
+  return (char_class::Of(c) & char_class::Number) != 0;
 }
+// = , + - * / % ^ > < ( ) & |
 constexpr bool IsOperatorStart(char c) {
-  switch (c) {
-    case '=':
-    case ',':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '>':
-    case '<':
-    case '(':
-    case ')':
-    case '&':
-    case '|':
-      return true;
-    default:
-      return false;
-  }
+  return (char_class::Of(c) & char_class::OperatorStart) != 0;
 }
 // A character that can start a token or sit inside one, or a space.
 constexpr bool IsPlainChar(char c) {
-  return c == ' ' || IsLetterChar(c) || IsNumberChar(c) || IsOperatorStart(c);
+  return (char_class::Of(c) &
+          (char_class::Space | char_class::Letter | char_class::Number | char_class::OperatorStart)) != 0;
 }
-// Every operator character ends a name or number, and so do these few others.
+// Every operator character ends a name or number, and so do \ ! ~ and the control characters
+// NUL, tab, line feed and carriage return.
 constexpr bool IsDelimiter(char c) {
-  return IsOperatorStart(c) || c == '\\' || c == '!' || c == '~' || c == '\0' || c == '\t' || c == '\n' ||
-         c == '\r';
+  return (char_class::Of(c) & char_class::Delimiter) != 0;
 }
 
 }  // namespace engine

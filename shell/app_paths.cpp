@@ -65,7 +65,8 @@ ProgramPaths DetectProgramPaths(const QString& programFolder) {
 FunctionFolderMove MoveFunctionDocuments(const QString& oldFolder, const QString& newFolder) {
   FunctionFolderMove result;
   const std::string from = ToPath(oldFolder);
-  const std::string to = ToPath(newFolder);
+  const std::string fromPrefix = from + '/';
+  const std::string toPrefix = ToPath(newFolder) + '/';
   DIR* folder = ::opendir(from.c_str());
   if (!folder) {
     if (errno != ENOENT && errno != ENOTDIR) result.left << oldFolder;
@@ -82,17 +83,17 @@ FunctionFolderMove MoveFunctionDocuments(const QString& oldFolder, const QString
     return result;
   }
   for (const std::string& name : names) {
-    const std::string source = from + '/' + name;
+    const std::string source = fromPrefix + name;
     struct stat info {};
     if (::lstat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
       result.left << FromPath(name);
       continue;
     }
     int error = 0;
-    bool moved = MoveWithoutReplacing(source, to + '/' + name, &error);
+    bool moved = MoveWithoutReplacing(source, toPrefix + name, &error);
     for (int attempt = 1; !moved && error == EEXIST && attempt < 100; ++attempt) {
       const std::string other = MovedName(name, attempt);
-      moved = MoveWithoutReplacing(source, to + '/' + other, &error);
+      moved = MoveWithoutReplacing(source, toPrefix + other, &error);
       if (moved) result.renamed.append({FromPath(name), FromPath(other)});
     }
     if (moved) {

@@ -66,6 +66,7 @@ void Application::StartApplication() {
   if (!paths_.oldFunctionFolder.isEmpty()) MoveOldFunctionFolder();
   calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
   window_ = std::make_unique<ui::MainWindow>(*calculator_);
+  for (const QString& text : std::exchange(pendingNotices_, {})) window_->ShowNotice(text);
   window_->SetTrayAvailable([] { return TrayIcon::Available(); });
   ConnectWindow();
   ApplyWindowSettings();
@@ -166,7 +167,6 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
       if (auto* box = qobject_cast<QDialog*>(watched); box && endedDuringStart_ && box->isModal())
         QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
-      if (watched == window_.get() && !pendingNotice_.isEmpty()) SessionNotice(pendingNotice_);
       break;
     case QEvent::Paint:
       // Also through the window's own filter once input has started the services.
@@ -223,17 +223,12 @@ void Application::Notice(const QString& text) {
 
 void Application::SessionNotice(const QString& text) {
   if (ended_) return;
-  // One box says all that is pending.
-  if (!pendingNotice_.contains(text))
-    pendingNotice_ += (pendingNotice_.isEmpty() ? QString() : QStringLiteral("\n\n")) + text;
-  if (!window_ || !window_->IsShownOnScreen()) return;
-  // Never from inside the evaluation or the start-up that met the failure.
-  QTimer::singleShot(0, this, [this] {
-    if (ended_ || pendingNotice_.isEmpty() || !window_->IsShownOnScreen()) return;
-    const QString notice = std::exchange(pendingNotice_, QString());
-    window_->raise();
-    toolkit::ShowNotice(window_.get(), notice, QStringLiteral("Information"));
-  });
+  // In the window's notice bar, never a box: the failure is met while the user types, and a box
+  // would take the next line and close on its Return unread. Before there is a window, it waits.
+  if (window_)
+    window_->ShowNotice(text);
+  else if (!pendingNotices_.contains(text))
+    pendingNotices_ << text;
 }
 
 void Application::ConnectWindow() {

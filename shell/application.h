@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -80,7 +81,7 @@ class Application : public QObject {
   // Another start asked for the window.
   void ShowWindow();
 
-  // A notice for the user, over the main window once it is shown.
+  // A notice for the user, in the main window's notice bar once there is a window.
   void Notice(const QString& text);
 
   // SaveSettings: the window's place and switches into the settings, then every changed value into
@@ -122,7 +123,7 @@ class Application : public QObject {
   // After the first paint, or at the latest start-up's fallback: the rest of the main window (its
   // menus' entries, tool tips and icon), the tool windows and the services.
   void StartDeferred();
-  // The session cannot be kept: said once, over the window when it is shown.
+  // The session cannot be kept: said in the window's notice bar.
   void SessionNotice(const QString& text);
 
  protected:
@@ -147,7 +148,8 @@ class Application : public QObject {
   std::unique_ptr<SessionKeeper> session_;
   std::string sessionPath_;
   SessionPrefetch* prefetch_ = nullptr;
-  QString pendingNotice_;
+  // Notices given before the main window is made.
+  QStringList pendingNotices_;
   std::function<void()> quit_;
   QTimer settingsWrite_;
   bool ended_ = false;

@@ -120,8 +120,9 @@ TEST(Cli, Help) {
   EXPECT_EQ(r.out.rfind("usage: tallymarker-eval", 0), 0u);
   EXPECT_EQ(r.err, "");
   // Every option on a line of its own, with its argument, followed by what it does.
-  for (const char* option : {"--codes ", "--round N|off ", "--base b|o|d|h ", "--format-negative ",
-                             "--degrees ", "--functions DIR ", "--help ", "--version ", "-- "}) {
+  for (const char* option :
+       {"--codes ", "--round N|off ", "--base b|o|d|h ", "--format-negative ", "--degrees ",
+        "--functions DIR ", "--no-color ", "--help ", "--version ", "-- "}) {
     const std::size_t at = r.out.find(std::string("\n  ") + option);
     ASSERT_NE(at, std::string::npos) << option;
     const std::size_t end = r.out.find('\n', at + 1);

@@ -19,6 +19,7 @@
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "engine/parser.h"
+#include "engine/result_texts.h"
 #include "engine/scanner.h"
 #include "engine/variables.h"
 #include "test_support.h"
@@ -70,6 +71,35 @@ TEST_F(Driver, ResultTextsAndLastResult) {
     EXPECT_FALSE(engine::State().ErrorFlag);
     EXPECT_EQ(engine::State().LastResult, row.last);
   }
+}
+
+TEST_F(Driver, KeptResultTextsMatchFreshOnes) {
+  // One ResultTexts through lines whose texts grow, shrink, fail and pass, in two views: what it
+  // holds after each must be what a fresh one would.
+  const struct {
+    const char* input;
+    engine::BaseView view;
+  } rows[] = {
+      {"1/3", engine::BaseView::Decimal},       {"2", engine::BaseView::Decimal},
+      {"1+", engine::BaseView::Decimal},        {"2/3", engine::BaseView::Decimal},
+      {"' a note", engine::BaseView::Decimal},  {"255", engine::BaseView::Hexadecimal},
+      {"1e300", engine::BaseView::Hexadecimal}, {"-1", engine::BaseView::Hexadecimal},
+      {"1/7", engine::BaseView::Decimal},       {"x y", engine::BaseView::Hexadecimal},
+      {"sqrt(-1)", engine::BaseView::Decimal},  {"123456789012345", engine::BaseView::Decimal},
+      {"1e-13", engine::BaseView::Binary},      {"7", engine::BaseView::Decimal},
+  };
+  engine::ResultTexts kept;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.input);
+    std::string line = row.input;
+    engine::EvaluateForDisplay(line, row.view, false, kept);
+    const engine::ResultTexts fresh = engine::EvaluateForDisplay(row.input, row.view, false);
+    EXPECT_EQ(kept.Display, fresh.Display);
+    EXPECT_EQ(kept.Entry, fresh.Entry);
+    EXPECT_EQ(kept.RowResult, fresh.RowResult);
+    EXPECT_EQ(kept.Failed, fresh.Failed);
+  }
+  EXPECT_EQ(kept.Display, "7");
 }
 
 TEST_F(Driver, EmptyInputKeepsLastResult) {

@@ -28,6 +28,12 @@ QString PastedLine(QString text) {
   return line;
 }
 
+QStringList PastedLines(const QString& text) {
+  QStringList lines = PastedLine(text).split(QLatin1String("\r\n"));
+  if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
 FittedPaste FitPaste(const QString& text, qsizetype room) {
   room = std::max<qsizetype>(room, 0);
   // Line feeds only lengthen the text, so what lies beyond `room` can never fit.

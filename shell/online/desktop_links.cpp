@@ -81,13 +81,18 @@ std::optional<QUrl> WebAddress(const QString& text) {
 DesktopLinks::DesktopLinks(QWidget& noticeOver, ProgramPaths paths, QObject* parent)
     : QObject(parent), noticeOver_(noticeOver), paths_(std::move(paths)), opener_(DesktopOpener()) {}
 
-void DesktopLinks::OpenDocument(const QString& name, const QString& missingText) {
+void DesktopLinks::OpenDocument(const QString& name, const QString& missingText,
+                                std::function<void(const QString& path)> failed) {
   const QString path = JoinPath(paths_.documents, name);
   if (!QFileInfo(path).isFile()) {
     Notice(missingText + path, InformationTitle);
     return;
   }
-  Open(QUrl::fromLocalFile(path));
+  if (!failed) {
+    Open(QUrl::fromLocalFile(path));
+    return;
+  }
+  Open(QUrl::fromLocalFile(path), [path, failed = std::move(failed)] { failed(path); });
 }
 
 void DesktopLinks::OpenWebAddress(const QString& address) {
@@ -100,13 +105,16 @@ void DesktopLinks::OpenWebAddress(const QString& address) {
   Open(*url);
 }
 
-void DesktopLinks::Open(const QUrl& url) {
+void DesktopLinks::Open(const QUrl& url, std::function<void()> failed) {
   if (exiting_ || !opener_) return;
   const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
   QPointer<DesktopLinks> self(this);
-  opener_(url, [self, shown](bool opened) {
+  opener_(url, [self, shown, failed = std::move(failed)](bool opened) {
     if (!self || opened || self->exiting_) return;
-    self->Notice(QStringLiteral("Can not open ") + shown, InformationTitle);
+    if (failed)
+      failed();
+    else
+      self->Notice(QStringLiteral("Can not open ") + shown, InformationTitle);
   });
 }
 

@@ -48,11 +48,13 @@ class DesktopLinks : public QObject {
   void PrepareForExit() { exiting_ = true; }
 
   // A file of the documents folder; `missingText` and the path are said when it is not there.
-  void OpenDocument(const QString& name, const QString& missingText);
+  // `failed`, when given, takes the path in place of the box when the desktop's handler failed.
+  void OpenDocument(const QString& name, const QString& missingText,
+                    std::function<void(const QString& path)> failed = {});
   // An http or https address, or a box that says it is none.
   void OpenWebAddress(const QString& address);
-  // Any URL; a box says so when the desktop's handler failed.
-  void Open(const QUrl& url);
+  // Any URL; a box says so when the desktop's handler failed, or `failed` runs instead.
+  void Open(const QUrl& url, std::function<void()> failed = {});
   void Notice(const QString& text, const QString& title);
 
  private:

@@ -69,6 +69,7 @@ OnlineServices::~OnlineServices() {
   if (options_) window_.SetFormOptionState(false);
   delete options_.data();
   delete about_.data();
+  delete help_.data();
 }
 
 ProxyOptions OnlineServices::CurrentOptions() const {
@@ -118,6 +119,7 @@ void OnlineServices::PrepareForExit(int keyringWaitMs) {
   emit VersionCheckRunning(false);
   if (options_) options_->close();
   if (about_) about_->close();
+  if (help_) help_->close();
   // A password the keyring refused earlier may find it now; otherwise it ends with the session.
   password_.PrepareForExit();
   passwords_.WaitForPendingJobs(keyringWaitMs);
@@ -171,7 +173,20 @@ void OnlineServices::ShowAbout() {
 }
 
 void OnlineServices::ShowHelp() {
-  links_.OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "));
+  // The desktop's browser first; without one that works, the program's own window.
+  links_.OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "),
+                      [this](const QString& path) { ShowHelpWindow(path); });
+}
+
+void OnlineServices::ShowHelpWindow(const QString& path) {
+  if (!help_) {
+    // A window of its own, not the main window's child: it stays when the main window hides.
+    help_ = new ui::HelpWindow(path);
+    connect(help_, &ui::HelpWindow::ExternalLinkClicked, this, [this](const QUrl& url) { links_.Open(url); });
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void OnlineServices::RunInformation(ui::InformationEntry entry) {

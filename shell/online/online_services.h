@@ -23,6 +23,7 @@
 #include "shell/online/version_check.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/options_window.h"
+#include "ui/main/help_window.h"
 
 class QSettings;
 
@@ -76,6 +77,8 @@ class OnlineServices : public QObject {
   bool CheckRunning() const;
   OptionsWindow* Options() const { return options_.data(); }
   AboutWindow* About() const { return about_.data(); }
+  // The program's own help window, once the opener could not show the help; else null.
+  ui::HelpWindow* Help() const { return help_.data(); }
   // False until the stored password has been read, and when the keyring that holds it could not
   // be asked.
   bool PasswordKnown() const { return password_.Known(); }
@@ -96,6 +99,8 @@ class OnlineServices : public QObject {
   void ApplyProxy();
   ProxyOptions CurrentOptions() const;
   void VersionFetched(const FetchResult& result);
+  // The help document in the program's own window, made the first time.
+  void ShowHelpWindow(const QString& path);
 
   ui::MainWindow& window_;
   AppSettings& settings_;
@@ -116,6 +121,7 @@ class OnlineServices : public QObject {
   ProxyPassword password_;
   QPointer<OptionsWindow> options_;
   QPointer<AboutWindow> about_;
+  QPointer<ui::HelpWindow> help_;
 
   bool exiting_ = false;
   bool proxyPending_ = false;

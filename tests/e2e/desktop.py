@@ -269,6 +269,11 @@ class Desktop:
         subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=self.env,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
 
+    def set_clipboard(self, text):
+        # As clear_clipboard: xclip stays behind to serve the text.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env, input=text.encode(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
     def clipboard(self):
         return self.run(["xclip", "-o", "-selection", "clipboard"], check=False).stdout
 
@@ -279,6 +284,13 @@ class Desktop:
         self.type(line)
         self.key("Return", "ctrl+c")
         return wait_for(lambda: self.clipboard().strip() or None, what="the answer to " + line)
+
+    def close_notice(self, window):
+        """Clicks the close button of the notice bar across the top of the main window; the window
+        is shorter by the bar then, which shows that the bar was there."""
+        shown = self.geometry(window)
+        self.click(window, shown["width"] - 14, 12)
+        wait_for(lambda: self.geometry(window)["height"] < shown["height"], what="the notice to close")
 
     def close_window(self, window):
         # A close request through the window manager, as the title bar's close box sends it.

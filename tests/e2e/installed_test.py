@@ -141,10 +141,9 @@ class Installed(unittest.TestCase):
                 program = desk.start_program(os.path.join(PREFIX, "bin", "tallymarker"))
                 window = desk.main_window()
                 if run == 0:
-                    # The clash is said once, and both documents are kept.
-                    notice = desk.dialog("Information")
-                    desk.activate(notice)
-                    desk.key("Return")
+                    # The clash is said once, in the window's notice bar, and both documents are kept.
+                    desk.close_notice(window)
+                    self.assertEqual(desk.windows("^Information$", visible=True), [])
                     self.assertEqual(sorted(os.listdir(new)), ["hyp (moved).cfd", "hyp.cfd", "twice.cfd"])
                     self.assertFalse(os.path.exists(os.path.dirname(old)))
                 else:
@@ -182,8 +181,8 @@ class Installed(unittest.TestCase):
         self.assertEqual(field("Version"), VERSION)
         self.assertEqual(field("Architecture"), run(["dpkg", "--print-architecture"]).stdout.strip())
         depends = [d.strip().split(" ")[0] for d in field("Depends").split(",")]
-        for needed in ("libqt6widgets6", "libqt6network6", "libqt6keychain1", "libsecret-1-0", "xdg-utils",
-                       "fonts-liberation"):
+        for needed in ("libqt6widgets6", "libqt6network6", "libqt6keychain1", "libreadline8", "libsecret-1-0",
+                       "xdg-utils", "fonts-liberation"):
             self.assertIn(needed, depends)
         contents = run(["dpkg-deb", "-c", deb]).stdout
         for path in ("./usr/bin/tallymarker", "./usr/bin/tallymarker-eval", "./usr/share/tallymarker/help.html",

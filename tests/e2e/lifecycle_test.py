@@ -149,10 +149,9 @@ class Lifecycle(unittest.TestCase):
         d = self.desk
         os.mkfifo(CONFIG)
         program = d.start()
-        d.main_window()
-        notice = d.dialog("Information")
-        d.activate(notice)
-        d.key("Return")
+        window = d.main_window()
+        # Said in the window's notice bar.
+        d.close_notice(window)
         self.assertEqual(wait_exit_after(program, signal.SIGTERM), 0)
         self.assertIn("not a regular file", d.output(program))
         # Never written through, nor replaced.

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop's opener as the real program runs it, with stand-ins for xdg-open: one that stays
 as long as the browser it started, one that fails at once, one that is missing, one that fails
-while the window is out of sight."""
+while the window is out of sight; and the help, which the program shows itself without one."""
 
 import os
 import time
@@ -11,6 +11,9 @@ import desktop
 from desktop import Desktop, wait_for
 
 HELP_BUTTON = (277, 174)
+# The banner in the bottom strip opens the home page.
+BANNER = (160, 433)
+HELP_TITLE = "Tallymarker Help"
 
 
 def stand_in(name, body):
@@ -69,7 +72,7 @@ class OpenerTest(unittest.TestCase):
                 folder = stand_in(name, body) if body else os.path.join(desktop.ROOT, name)
                 os.makedirs(folder, exist_ok=True)
                 window = self.start_with(folder)
-                self.desk.click(window, *HELP_BUTTON)
+                self.desk.click(window, *BANNER)
                 notice = wait_for(lambda: self.notices() or None, what="the notice")[0]
                 # The failure of the opener, not of a missing document.
                 self.assertEqual(os.path.exists(folder + ".opened"), body is not None)
@@ -86,7 +89,7 @@ class OpenerTest(unittest.TestCase):
             with self.subTest(how):
                 folder = stand_in(how, "sleep 1.5\nexit 1")
                 window = self.start_with(folder)
-                d.click(window, *HELP_BUTTON)
+                d.click(window, *BANNER)
                 wait_for(lambda: os.path.exists(folder + ".opened"), what="the opener to start")
                 if how == "hidden":
                     d.close_window(window)
@@ -104,6 +107,26 @@ class OpenerTest(unittest.TestCase):
                     wait_for(lambda: d.is_viewable(window), what="the window to come back")
                 else:
                     wait_for(lambda: d.is_viewable(window), what="the window to be restored")
+                self.answer_takes_input(window)
+                d.programs[-1].kill()
+                d.programs[-1].wait()
+
+    def test_help_without_a_working_opener_is_shown_by_the_program(self):
+        d = self.desk
+        for name, body in (("failing help", "exit 1"), ("missing help", None)):
+            with self.subTest(name):
+                folder = stand_in(name, body) if body else os.path.join(desktop.ROOT, name)
+                os.makedirs(folder, exist_ok=True)
+                window = self.start_with(folder)
+                d.key("F1")
+                help_window = wait_for(lambda: d.windows("^" + HELP_TITLE + "$", visible=True) or None,
+                                       what="the help window")[0]
+                # The opener was asked first; its failure brought no notice.
+                self.assertEqual(os.path.exists(folder + ".opened"), body is not None)
+                self.assertEqual(self.notices(), [])
+                self.assertGreater(d.geometry(help_window)["height"], 300)
+                d.close_window(help_window)
+                wait_for(lambda: not d.windows("^" + HELP_TITLE + "$", visible=True), what="the help to close")
                 self.answer_takes_input(window)
                 d.programs[-1].kill()
                 d.programs[-1].wait()

@@ -108,6 +108,35 @@ class WithTrayHost(unittest.TestCase):
             self.assertEqual(terminate(program), 0)
 
 
+class PastedLines(unittest.TestCase):
+    def setUp(self):
+        self.desk = Desktop(window_manager=True, tray=False)
+
+    def tearDown(self):
+        self.desk.close()
+
+    def recalled(self):
+        """Up, then the input line as Ctrl+A, Ctrl+C copies it."""
+        d = self.desk
+        d.clear_clipboard()
+        d.key("Up", "ctrl+a", "ctrl+c")
+        return wait_for(lambda: d.clipboard().strip() or None, what="the recalled line")
+
+    def test_each_pasted_line_is_evaluated(self):
+        d = self.desk
+        program = d.start()
+        window = d.main_window()
+        d.activate(window)
+        d.set_clipboard("12+3\n4*5\n")
+        d.key("ctrl+v", "ctrl+c")
+        self.assertEqual(wait_for(lambda: d.clipboard().strip() if d.clipboard().strip() == "20" else None,
+                                  timeout=10, what="the last pasted line's answer"), "20")
+        # Each line went into the history in its order, as typed and entered.
+        self.assertEqual(self.recalled(), "4*5")
+        self.assertEqual(self.recalled(), "12+3")
+        self.assertEqual(terminate(program), 0)
+
+
 class WithoutTrayHost(unittest.TestCase):
     def setUp(self):
         self.desk = Desktop(window_manager=True, tray=False)

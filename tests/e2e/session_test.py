@@ -3,7 +3,9 @@
 again, and the rows and history still there."""
 
 import os
+import shutil
 import signal
+import time
 import unittest
 
 from desktop import Desktop, terminate, wait_exit, wait_for
@@ -56,8 +58,12 @@ class KeptSession(unittest.TestCase):
 
         again = d.start()
         window = d.main_window()
-        # The history came back: Up shows the last line typed.
         d.activate(window)
+        # The display shows the last answer again: Ctrl+C with nothing selected copies it.
+        d.clear_clipboard()
+        d.key("ctrl+c")
+        self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the shown answer"), "420")
+        # The history came back: Up shows the last line typed.
         d.clear_clipboard()
         d.key("Up", "ctrl+a", "ctrl+c")
         self.assertEqual(wait_for(lambda: d.clipboard().strip() or None, what="the recalled line"), LINES[-1])
@@ -93,11 +99,31 @@ class KeptSession(unittest.TestCase):
         d = self.desk
         program = d.start()
         window = d.main_window()
-        notice = d.dialog("Information")
-        d.activate(notice)
-        d.key("Return")
-        wait_for(lambda: not d.windows("^Information$", visible=True), what="the notice to close")
-        # The calculator goes on working.
+        # The calculator goes on working, with the notice in its window.
+        self.assertEqual(d.answer(window, "6*7"), "42")
+        self.assertEqual(d.windows("^Information$", visible=True), [])
+        d.close_notice(window)
+        self.assertEqual(terminate(program), 0)
+
+    def test_notice_leaves_the_typing_alone(self):
+        # A file where the state folder should be: the session cannot be kept, and the notice
+        # comes as the typing starts (at start, or with the first evaluation).
+        folder = os.path.dirname(SESSION)
+        shutil.rmtree(folder, ignore_errors=True)
+        with open(folder, "w") as f:
+            f.write("not a folder\n")
+        self.addCleanup(os.remove, folder)
+        d = self.desk
+        program = d.start()
+        window = d.main_window()
+        # Each line typed at once is evaluated, none taken by a box and closed unread by Return.
+        self.assertEqual(d.answer(window, "1+1"), "2")
+        # The next line a moment later, as a person types it.
+        time.sleep(1.0)
+        self.assertEqual(d.answer(window, "2+3"), "5")
+        self.assertEqual(d.windows("^Information$", visible=True), [])
+        # The notice is still there.
+        d.close_notice(window)
         self.assertEqual(d.answer(window, "6*7"), "42")
         self.assertEqual(terminate(program), 0)
 
@@ -161,11 +187,10 @@ class SessionWhereFoldersAreOdd(unittest.TestCase):
             os.makedirs(os.path.join(folder, "tallymarker.lock"))
             self.addCleanup(os.rmdir, os.path.join(folder, "tallymarker.lock"))
         program = d.start()
-        d.main_window()
-        # The notice that the session is not kept, the one box of this start.
-        notice = d.dialog("Information")
-        d.activate(notice)
-        d.key("Return")
+        window = d.main_window()
+        # The notice that the session is not kept, in the window: no box at this start.
+        d.close_notice(window)
+        self.assertEqual(d.windows("^Information$", visible=True), [])
         self.assertEqual(terminate(program), 0)
         self.assertFalse(os.path.exists(SESSION))
 

@@ -234,6 +234,7 @@ class CustomFunctionManagerTest : public QObject {
   void loadsEveryReadableDocumentInOrder();
   void worksWithoutDocuments();
   void newFunctionIsStoredAndUsable();
+  void newFunctionBoxesStartWithoutUndo();
   void saveRefusesWithItsMessage_data();
   void saveRefusesWithItsMessage();
   void engineRefusalShowsTheEngineBox_data();
@@ -369,6 +370,39 @@ void CustomFunctionManagerTest::worksWithoutDocuments() {
   gui_testing::Click(w.List()->viewport());
   QCOMPARE(w.Line("txtName")->text(), QString());
   QVERIFY(!w.Button("cmdEdit")->isEnabled());
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+void CustomFunctionManagerTest::newFunctionBoxesStartWithoutUndo() {
+  CopyFixtures(folder_);
+  gui_testing::ScriptedDialogs dialogs;
+  dialogs.ExpectNotice();  // notes.cfd
+  Windows w(folder_);
+  w.ShowManager();
+  w.ClickRow(1);
+  QCOMPARE(w.Line("txtName")->text(), QStringLiteral("hyp"));
+  gui_testing::Click(w.Button("cmdNew"));
+  // The emptied boxes cannot be undone back to the function shown before.
+  for (const char* name : {"txtName", "txtPara"}) {
+    QLineEdit* line = w.Line(name);
+    gui_testing::Click(line);
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(line->text(), QString());
+  }
+  for (const char* name : {"txtExpression", "txtDes"}) {
+    QPlainTextEdit* box = w.Box(name);
+    gui_testing::Click(box);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QString());
+  }
+  // What is typed there undoes as usual.
+  QLineEdit* line = w.Line("txtName");
+  gui_testing::Click(line);
+  QTest::keyClicks(line, QStringLiteral("f"));
+  QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(line->text(), QString());
+  QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(line->text(), QStringLiteral("f"));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 

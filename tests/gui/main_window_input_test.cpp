@@ -150,6 +150,9 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
   void historyKeepsThePendingLine();
   void historyDiscardsEditsOfOlderLines();
   void clearButtonEmptiesTheLineNotTheHistory();
+  void evaluatedLineLeavesNoUndo_data();
+  void evaluatedLineLeavesNoUndo();
+  void undoAndRedoWithinALine();
 
   void keypadEnterEvaluates();
   void decimalKeys_data();
@@ -160,6 +163,10 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
   void pasteKeysInsertAtTheCaret_data();
   void pasteKeysInsertAtTheCaret();
   void contextMenuPasteTakesTheSameRoad();
+  void multiLinePasteEvaluatesEachLine_data();
+  void multiLinePasteEvaluatesEachLine();
+  void manyPastedLinesAskFirst();
+  void cutMultiLinePasteLeavesTheCutLine();
   void copyButtonCopiesTheAnswer();
   void longLinesAreKept();
   void keptListsAreTheNewest();
@@ -172,6 +179,13 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
 
  private:
   toolkit::ReportList* List() { return W().ExpressionList()->List(); }
+  // The evaluated lines the history keeps, oldest first.
+  QStringList EvaluatedLines() {
+    QStringList lines;
+    const toolkit::PackedTexts& history = W().Lists().History();
+    for (int i = 0; i < history.Size(); ++i) lines << history.At(i);
+    return lines;
+  }
 };
 
 void MainWindowInputTest::keypadButtonInsertsAtTheCaret_data() {
@@ -455,6 +469,64 @@ void MainWindowInputTest::clearButtonEmptiesTheLineNotTheHistory() {
   QCOMPARE(W().History().Lines(), (QStringList{"3", ""}));
 }
 
+void MainWindowInputTest::evaluatedLineLeavesNoUndo_data() {
+  QTest::addColumn<bool>("button");
+  QTest::newRow("Return") << false;
+  QTest::newRow("= button") << true;
+}
+
+void MainWindowInputTest::evaluatedLineLeavesNoUndo() {
+  QFETCH(bool, button);
+  ui::InputLine* input = W().Input();
+  for (const char* line : {"7*6", "1+2"}) {
+    QTest::keyClicks(input, QLatin1String(line));
+    QTest::keyClick(input, Qt::Key_Backspace);
+    QTest::keyClick(input, Qt::Key_3);
+    if (button) {
+      gui_testing::Click(Fixture().Control(QStringLiteral("cmdEvaluate")));
+    } else {
+      QTest::keyClick(input, Qt::Key_Return);
+    }
+  }
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("4"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QString());
+  QVERIFY(!input->isUndoAvailable());
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(input->text(), QString());
+  // The next line's own edits undo as before.
+  QTest::keyClicks(input, QStringLiteral("5"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QString());
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QString());
+}
+
+void MainWindowInputTest::undoAndRedoWithinALine() {
+  Fixture().TypeLine(QStringLiteral("2"));
+  ui::InputLine* input = W().Input();
+  QTest::keyClicks(input, QStringLiteral("12"));
+  QTest::keyClick(input, Qt::Key_Home);  // a caret move closes one undo step
+  QTest::keyClicks(input, QStringLiteral("3"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QStringLiteral("12"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QString());
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(input->text(), QStringLiteral("12"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(input->text(), QStringLiteral("312"));
+  // A line recalled from the history is edited and undone the same way.
+  QTest::keyClick(input, Qt::Key_Up);
+  QCOMPARE(input->text(), QStringLiteral("2"));
+  QTest::keyClicks(input, QStringLiteral("+4"));
+  QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(input->text(), QStringLiteral("2"));
+  QTest::keyClick(input, Qt::Key_Return);
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("2"));
+  QVERIFY(!input->isUndoAvailable());
+}
+
 void MainWindowInputTest::keypadEnterEvaluates() {
   QTest::keyClicks(W().Input(), QStringLiteral("2*3"));
   QTest::keyClick(W().Input(), Qt::Key_Enter, Qt::KeypadModifier);
@@ -517,15 +589,22 @@ void MainWindowInputTest::pasteButtonReplacesTheLine() {
   // A line copied from a terminal ends in a lone line feed.
   toolkit::SetClipboardText(QStringLiteral("1+2\n"));
   gui_testing::Click(Fixture().Control(QStringLiteral("imgPasteFromClipboard")));
-  QCOMPARE(Fixture().InputText(), QStringLiteral("1+2\r\n"));
+  // One line: its break is left out, and it waits for Return.
+  QCOMPARE(Fixture().InputText(), QStringLiteral("1+2"));
   QVERIFY(W().Input()->hasFocus());
   QTest::keyClick(W().Input(), Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("3"));
 
+  // Several lines are evaluated each on its own, the line shown before the paste left out.
+  Fixture().SetInput(QStringLiteral("99"));
   toolkit::SetClipboardText(QStringLiteral("2\n*\n4"));
   gui_testing::Click(Fixture().Control(QStringLiteral("imgPasteFromClipboard")));
-  QTest::keyClick(W().Input(), Qt::Key_Return);
-  QCOMPARE(Fixture().DisplayText(), QStringLiteral("8"));
+  QTRY_COMPARE(List()->RowCount(), 4);
+  QCOMPARE(Row(List(), 1), (QStringList{"2", "2", "2"}));
+  QCOMPARE(Row(List(), 2), (QStringList{"3", "*", "Error:Syntax error in the expression!"}));
+  QCOMPARE(Row(List(), 3), (QStringList{"4", "4", "4"}));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("4"));
+  QCOMPARE(Fixture().InputText(), QString());
 }
 
 void MainWindowInputTest::pasteKeysInsertAtTheCaret_data() {
@@ -541,7 +620,7 @@ void MainWindowInputTest::pasteKeysInsertAtTheCaret() {
   Fixture().SetInput(QStringLiteral("5*"));
   toolkit::SetClipboardText(QStringLiteral("4\n"));
   QTest::keyClick(W().Input(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-  QCOMPARE(Fixture().InputText(), QStringLiteral("5*4\r\n"));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("5*4"));
   QTest::keyClick(W().Input(), Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("20"));
 }
@@ -550,7 +629,108 @@ void MainWindowInputTest::contextMenuPasteTakesTheSameRoad() {
   Fixture().SetInput(QStringLiteral("3*"));
   toolkit::SetClipboardText(QStringLiteral("3\n"));
   PasteFromContextMenu(W().Input());
-  QCOMPARE(Fixture().InputText(), QStringLiteral("3*3\r\n"));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("3*3"));
+}
+
+void MainWindowInputTest::multiLinePasteEvaluatesEachLine_data() {
+  QTest::addColumn<QString>("road");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QStringList>("expressions");  // the rows it leaves, in order
+  QTest::addColumn<QString>("shown");
+  // The caret stands between "5*" and "+1"; the paste image replaces the whole line.
+  QTest::newRow("Ctrl+V") << "Ctrl+V"
+                          << "12+3\n4*5\n"
+                          << QStringList{"5*12+3", "4*5+1"} << "21";
+  QTest::newRow("Shift+Insert") << "Shift+Insert"
+                                << "12+3\n4*5\n"
+                                << QStringList{"5*12+3", "4*5+1"} << "21";
+  QTest::newRow("context menu") << "context menu"
+                                << "12+3\r\n4*5\r\n"
+                                << QStringList{"5*12+3", "4*5+1"} << "21";
+  QTest::newRow("paste image") << "paste image"
+                               << "12+3\n4*5\n"
+                               << QStringList{"12+3", "4*5"} << "20";
+  QTest::newRow("no break at the end") << "paste image"
+                                       << "12+3\n4*5" << QStringList{"12+3", "4*5"} << "20";
+  QTest::newRow("blank lines skipped") << "paste image"
+                                       << "\n1\n\n  \n2\n\n"
+                                       << QStringList{"1", "2"} << "2";
+  QTest::newRow("blank lines only") << "paste image"
+                                    << "\n \n\n"
+                                    << QStringList{} << "0";
+}
+
+void MainWindowInputTest::multiLinePasteEvaluatesEachLine() {
+  QFETCH(QString, road);
+  QFETCH(QString, pasted);
+  QFETCH(QStringList, expressions);
+  QFETCH(QString, shown);
+  Fixture().SetInput(QStringLiteral("5*+1"), 2);
+  toolkit::SetClipboardText(pasted);
+  ui::InputLine* input = W().Input();
+  if (road == u"Ctrl+V")
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+  else if (road == u"Shift+Insert")
+    QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier);
+  else if (road == u"context menu")
+    PasteFromContextMenu(input);
+  else
+    gui_testing::Click(Fixture().Control(QStringLiteral("imgPasteFromClipboard")));
+  QTRY_COMPARE(EvaluatedLines(), expressions);
+  QCOMPARE(List()->RowCount(), expressions.size());
+  for (int row = 0; row < expressions.size(); ++row) QCOMPARE(List()->Text(row, 1), expressions[row]);
+  QCOMPARE(Fixture().DisplayText(), shown);
+  QCOMPARE(Fixture().InputText(), QString());
+  QVERIFY(input->hasFocus());
+}
+
+void MainWindowInputTest::manyPastedLinesAskFirst() {
+  auto lines = [](int count) {
+    QString text;
+    for (int i = 1; i <= count; ++i) text += QString::number(i) + QLatin1Char('\n');
+    return text;
+  };
+  ui::InputLine* input = W().Input();
+  // As many as go without a question, with blank lines that do not count.
+  toolkit::SetClipboardText(lines(ui::MainWindow::PastedLinesWithoutQuestion) + QStringLiteral("\n \n"));
+  QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+  QTRY_COMPARE(List()->RowCount(), ui::MainWindow::PastedLinesWithoutQuestion);
+  QVERIFY(Fixture().Dialogs().shown().empty());
+
+  // One more asks; No leaves everything as it was.
+  const int many = ui::MainWindow::PastedLinesWithoutQuestion + 1;
+  toolkit::SetClipboardText(lines(many));
+  Fixture().SetInput(QStringLiteral("7"));
+  Fixture().Dialogs().AnswerNextQuestion(false);
+  QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+  QTRY_COMPARE(Fixture().Dialogs().shown().size(), std::size_t{1});
+  QCOMPARE(Fixture().Dialogs().Last().text,
+           QStringLiteral("Evaluate the 21 pasted lines one after another?"));
+  QCOMPARE(Fixture().Dialogs().Last().title, QStringLiteral("Paste"));
+  QCOMPARE(List()->RowCount(), ui::MainWindow::PastedLinesWithoutQuestion);
+  QCOMPARE(Fixture().InputText(), QStringLiteral("7"));
+
+  // Yes evaluates them all, in order.
+  Fixture().SetInput(QString());
+  Fixture().Dialogs().AnswerNextQuestion(true);
+  QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+  QTRY_COMPARE(List()->RowCount(), ui::MainWindow::PastedLinesWithoutQuestion + many);
+  QCOMPARE(List()->Text(List()->RowCount() - 1, 1), QString::number(many));
+  QCOMPARE(Fixture().DisplayText(), QString::number(many));
+}
+
+void MainWindowInputTest::cutMultiLinePasteLeavesTheCutLine() {
+  // Room for nine more characters: "1+1", a line break and "2+2"; the rest is left out.
+  Fixture().SetInput(QString(ui::InputLine::MaxLength - 9, QLatin1Char(' ')));
+  toolkit::SetClipboardText(QStringLiteral("1+1\n2+2\n3+3\n"));
+  Fixture().Dialogs().ExpectNotice();
+  QTest::keyClick(W().Input(), Qt::Key_V, Qt::ControlModifier);
+  QTRY_COMPARE(Fixture().Dialogs().shown().size(), std::size_t{1});
+  QCOMPARE(List()->RowCount(), 1);
+  QCOMPARE(List()->Text(0, 1), QStringLiteral("1+1"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("2"));
+  // What fitted of the cut line waits in the input area, not evaluated.
+  QCOMPARE(Fixture().InputText(), QStringLiteral("2+2"));
 }
 
 void MainWindowInputTest::copyButtonCopiesTheAnswer() {

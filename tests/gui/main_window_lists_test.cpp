@@ -80,6 +80,8 @@ class MainWindowListsTest : public gui_testing::WindowTestCase {
   void answerMenuClears();
   void answerMenuFollowsARestore();
   void answerShownInHexIsInsertedInHex();
+  void restoredListShowsItsLastAnswer_data();
+  void restoredListShowsItsLastAnswer();
 
   void saveWritesTheRowsExactly();
   void saveCancelledWritesNothing();
@@ -305,6 +307,44 @@ void MainWindowListsTest::answerShownInHexIsInsertedInHex() {
   QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("(1)\t$HFF"));
   QVERIFY(gui_testing::KeyToMenuItem(menu, menu->actions().at(2)) == nullptr);
   QCOMPARE(Fixture().InputText(), QStringLiteral(" $HFF "));
+}
+
+void MainWindowListsTest::restoredListShowsItsLastAnswer_data() {
+  QTest::addColumn<QStringList>("results");  // the restored rows' results, oldest first
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("failed");
+  QTest::addColumn<QString>("hex");  // the H view of the answer; empty while the base buttons are off
+  QTest::newRow("answer") << QStringList{"4", "-2"} << "-2" << false << "-$H2";
+  QTest::newRow("fraction") << QStringList{"0.333333333333333"} << "0.333333333333333" << false << "$H0";
+  QTest::newRow("shown in hex, in the decimal view now") << QStringList{"$HFF"} << "255" << false << "$HFF";
+  QTest::newRow("failure") << QStringList{"1", QLatin1String("Error:") + kParametersInvalid}
+                           << QString::fromLatin1(kParametersInvalid) << true << "";
+  QTest::newRow("no rows") << QStringList{} << "0" << false << "$H0";
+  // Read as it stands, never evaluated: no variable comes from a row.
+  QTest::newRow("not a number") << QStringList{"x=5"} << "x=5" << false << "$H0";
+}
+
+void MainWindowListsTest::restoredListShowsItsLastAnswer() {
+  QFETCH(QStringList, results);
+  QFETCH(QString, shown);
+  QFETCH(bool, failed);
+  QFETCH(QString, hex);
+  ui::StoredLists lists;
+  for (int i = 0; i < results.size(); ++i) {
+    lists.rowIds.push_back(i + 1);
+    lists.expressions.Append(u"1");
+    lists.results.Append(results[i]);
+  }
+  lists.expressionCounter = static_cast<int>(results.size());
+  W().Restore(std::move(lists));
+  QCOMPARE(Fixture().DisplayText(), shown);
+  QCOMPARE(W().LastFailed(), failed);
+  QVERIFY(Fixture().Engine().Variables().empty());
+  auto* hexButton = Fixture().Control<QAbstractButton>(QStringLiteral("OptBaseNum_3"));
+  QCOMPARE(hexButton->isEnabled(), !failed);
+  if (failed) return;
+  gui_testing::Click(hexButton);
+  QCOMPARE(Fixture().DisplayText(), hex);
 }
 
 void MainWindowListsTest::saveWritesTheRowsExactly() {

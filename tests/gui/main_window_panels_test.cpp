@@ -47,6 +47,7 @@ class MainWindowPanelsTest : public gui_testing::WindowTestCase {
   void userHeightGoesToTheListAlone();
   void togglesWorkOnTopOfTheUsersHeight();
   void aSizeFromOutsideIsTakenAsItComes();
+  void noticeBarLeavesTheKeyboardToTheInput();
 
   void functionPicks_data();
   void functionPicks();
@@ -249,6 +250,46 @@ void MainWindowPanelsTest::quickReferenceToggle() {
   QCOMPARE(W().height(), Pixels(6706));
 }
 
+void MainWindowPanelsTest::noticeBarLeavesTheKeyboardToTheInput() {
+  ui::MainWindow& w = W();
+  W().SetListExtra(900);
+  const int height = w.height();
+  QWidget* input = w.Input();
+  const QPoint inputAt = input->mapTo(&w, QPoint(0, 0));
+  QTest::keyClicks(input, QStringLiteral("6*"));
+  const QString first = QStringLiteral("The session cannot be kept in /x: Not a directory.");
+  w.ShowNotice(first);
+  auto* bar = Fixture().Control(QStringLiteral("barNotice"));
+  QVERIFY(bar->isVisible());
+  QCOMPARE(bar->geometry().topLeft(), QPoint(0, 0));
+  QCOMPARE(bar->width(), w.width());
+  // The window grows by the bar; everything else keeps its place below it and its size.
+  QVERIFY(bar->height() > 0);
+  QCOMPARE(w.height(), height + bar->height());
+  QCOMPARE(input->mapTo(&w, QPoint(0, 0)), inputAt + QPoint(0, bar->height()));
+  QCOMPARE(w.ListExtra(), 900);
+  // The typing goes on: the line is evaluated, and the bar stays.
+  QVERIFY(input->hasFocus());
+  QTest::keyClicks(input, QStringLiteral("7"));
+  QTest::keyClick(input, Qt::Key_Return);
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("42"));
+  QVERIFY(bar->isVisible());
+  // A second notice joins the first, once.
+  const QString second = QStringLiteral("Something else.");
+  w.ShowNotice(second);
+  w.ShowNotice(first);
+  QCOMPARE(w.NoticeText(), first + QStringLiteral("\n\n") + second);
+  QCOMPARE(w.height(), height + bar->height());
+  // Only its close button ends it; the window is as before.
+  Click(Fixture().Control(QStringLiteral("cmdCloseNotice")));
+  QVERIFY(!bar->isVisible());
+  QCOMPARE(w.NoticeText(), QString());
+  QCOMPARE(w.height(), height);
+  QCOMPARE(input->mapTo(&w, QPoint(0, 0)), inputAt);
+  QCOMPARE(w.ListExtra(), 900);
+  QVERIFY(input->hasFocus());
+}
+
 void MainWindowPanelsTest::functionPicks_data() {
   QTest::addColumn<int>("category");
   QTest::addColumn<int>("item");
@@ -412,6 +453,9 @@ void MainWindowPanelsTest::clearAllAnsweredYes() {
   QCOMPARE(variables.at(0).at(0).toBool(), true);
   QVERIFY(inOrder);
   QVERIFY(!W().ClearAllFlag());
+  QCOMPARE(Fixture().InputText(), QString());
+  // Nothing of the cleared line comes back.
+  QTest::keyClick(W().Input(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Fixture().InputText(), QString());
   QCOMPARE(W().Lists().ExpressionCounter(), 0);
   QCOMPARE(W().History().Index(), 0);

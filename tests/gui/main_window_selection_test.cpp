@@ -28,13 +28,14 @@ void MainWindowSelectionTest::middleClickPastesTheSelection_data() {
   QTest::addColumn<QString>("selection");
   QTest::addColumn<QString>("line");
   QTest::addColumn<QString>("answer");
-  // A line selected in a terminal ends in a lone line feed.
+  // A line selected in a terminal ends in a lone line feed, which is left out.
   QTest::newRow("terminal line") << "4\n"
-                                 << "5*4\r\n"
+                                 << "5*4"
                                  << "20";
+  // Two lines are evaluated each on its own: 5*4, then +1.
   QTest::newRow("two lines") << "4\n+1"
-                             << "5*4\r\n+1"
-                             << "21";
+                             << ""
+                             << "1";
   QTest::newRow("plain") << "6"
                          << "5*6"
                          << "30";
@@ -51,7 +52,7 @@ void MainWindowSelectionTest::middleClickPastesTheSelection() {
   // Right of the text: the caret goes to its end, where the selection lands.
   const QPoint end(input->width() - 8, input->height() / 2);
   QTest::mouseClick(input, Qt::MiddleButton, Qt::NoModifier, end);
-  QCOMPARE(input->text(), line);
+  QTRY_COMPARE(input->text(), line);
   QTest::keyClick(input, Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), answer);
 }
@@ -70,10 +71,10 @@ void MainWindowSelectionTest::middleClickCutsABigSelection() {
 void MainWindowSelectionTest::otherPastesOnARealClipboard() {
   toolkit::SetClipboardText(QStringLiteral("7\n"));
   gui_testing::Click(Fixture().Control(QStringLiteral("imgPasteFromClipboard")));
-  QCOMPARE(Fixture().InputText(), QStringLiteral("7\r\n"));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("7"));
   toolkit::SetClipboardText(QStringLiteral("+1\n"));
   QTest::keyClick(W().Input(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(Fixture().InputText(), QStringLiteral("7\r\n+1\r\n"));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("7+1"));
   QTest::keyClick(W().Input(), Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("8"));
 }

@@ -48,6 +48,8 @@ class ToolkitTest : public QObject {
   void packedUtf8ReadsAsQStringDoes();
   void pastedLineFeedsCountAsLineBreaks_data();
   void pastedLineFeedsCountAsLineBreaks();
+  void pastedTextsSplitIntoLines_data();
+  void pastedTextsSplitIntoLines();
   void pasteFitsTheRoomLeft_data();
   void pasteFitsTheRoomLeft();
   void toolTipsShowTextAsItStands();
@@ -487,6 +489,25 @@ void ToolkitTest::pastedLineFeedsCountAsLineBreaks() {
   QFETCH(QString, pasted);
   QFETCH(QString, line);
   QCOMPARE(toolkit::PastedLine(pasted), line);
+}
+
+void ToolkitTest::pastedTextsSplitIntoLines_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("one line") << "1+2" << QStringList{"1+2"};
+  QTest::newRow("its break left out") << "1+2\n" << QStringList{"1+2"};
+  QTest::newRow("windows breaks") << "1\r\n2\r\n" << QStringList{"1", "2"};
+  QTest::newRow("mixed breaks") << "1\n2\r\n3" << QStringList{"1", "2", "3"};
+  QTest::newRow("blank lines kept") << "\n1\n\n" << QStringList{"", "1", ""};
+  QTest::newRow("a break alone") << "\n" << QStringList{""};
+  QTest::newRow("nothing") << "" << QStringList{""};
+  QTest::newRow("lone return is no break") << "1\r2" << QStringList{"1\r2"};
+}
+
+void ToolkitTest::pastedTextsSplitIntoLines() {
+  QFETCH(QString, pasted);
+  QFETCH(QStringList, lines);
+  QCOMPARE(toolkit::PastedLines(pasted), lines);
 }
 
 void ToolkitTest::wholeToolTipsBreakOnlyLongRuns_data() {

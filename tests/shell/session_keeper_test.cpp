@@ -473,10 +473,10 @@ void SessionKeeperTest::damagedFileRestoresWhatCameBefore() {
     QVERIFY(QFile::exists(SessionPath()));
     QVERIFY(!QFile::exists(SessionPath() + QStringLiteral(".damaged")));
   }
-  dialogs_->ExpectNotice();
   auto app = Start(true, prefetch.get());
   if (prefetch) QCOMPARE(prefetch->Result(), shell::SessionPrefetch::Outcome::Taken);
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY(!app->Window().NoticeText().isEmpty());
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|2+2|4"});
   QVERIFY(QFile::exists(SessionPath() + QStringLiteral(".damaged")));
   // A whole file again, with what came before the damage.
@@ -496,26 +496,24 @@ void SessionKeeperTest::badLineHidesNothingAfterItAndEveryCopyIsKept() {
   }
   const QByteArray first = "Tallymarker session 1\n" + records;
   WriteSession(first);
-  dialogs_->ExpectNotice();
   {
     auto app = Start();
     QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 100);
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
-    QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("One line could not be read")),
-             qPrintable(dialogs_->Last().text));
-    QVERIFY(dialogs_->Last().text.contains(SessionPath() + QStringLiteral(".damaged")));
+    QVERIFY(dialogs_->shown().empty());
+    QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("One line could not be read")),
+             qPrintable(app->Window().NoticeText()));
+    QVERIFY(app->Window().NoticeText().contains(SessionPath() + QStringLiteral(".damaged")));
     QVERIFY(app->ExitTallymarker());
   }
   QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged")), first);
 
   const QByteArray second = "Tallymarker session 1\nrow\t1\t1\t1\njunk\nalso junk\nrow\t2\t2\t2\n";
   WriteSession(second);
-  dialogs_->ExpectNotice();
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), (QStringList{"1|1|1", "2|2|2"}));
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{2}, 5000);
-  QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("2 lines could not be read")),
-           qPrintable(dialogs_->Last().text));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("2 lines could not be read")),
+           qPrintable(app->Window().NoticeText()));
   QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged")), second);
   QCOMPARE(FileBytes(SessionPath() + QStringLiteral(".damaged.1")), first);
 }
@@ -526,12 +524,11 @@ void SessionKeeperTest::restoredTextLongerThanTheInputIsLeftOut() {
   const QByteArray huge(ui::InputLine::MaxLength + 1, '1');
   WriteSession("Tallymarker session 1\nrow\t1\t" + huge + "\t1\nhistory\t" + huge +
                "\nrow\t2\t2+2\t4\nhistory\t2+2\n");
-  dialogs_->ExpectNotice();
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"2|2+2|4"});
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
-  QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("2 lines could not be read")),
-           qPrintable(dialogs_->Last().text));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("2 lines could not be read")),
+           qPrintable(app->Window().NoticeText()));
   ui::InputLine* input = app->Window().Input();
   input->setFocus();
   QTest::keyClick(input, Qt::Key_Up);
@@ -574,13 +571,12 @@ void SessionKeeperTest::sharedStateFolderIsRefused() {
   QVERIFY(WriteFile(notes, planted));
   QVERIFY(QFile::link(notes, SessionPath()));
   QVERIFY(QFile::link(notes, SessionPath() + QStringLiteral(".new")));
-  dialogs_->ExpectNotice();
   auto app = Start();
   QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
   Type(*app, QStringLiteral("1+1"));
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
-  QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("another user or others may write")),
-           qPrintable(dialogs_->Last().text));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("another user or others may write")),
+           qPrintable(app->Window().NoticeText()));
   QVERIFY(app->ExitTallymarker());
   QCOMPARE(FileBytes(notes), planted);
 }
@@ -594,13 +590,12 @@ void SessionKeeperTest::linkInTheSessionsPlaceIsNotFollowed() {
   const QByteArray kept = "Tallymarker session 1\nrow\t1\t1+1\t2\n";
   QVERIFY(WriteFile(target, kept));
   QVERIFY(QFile::link(target, SessionPath()));
-  dialogs_->ExpectNotice();
   auto app = Start();
   QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
   Type(*app, QStringLiteral("2+2"));
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
-  QVERIFY2(dialogs_->Last().text.contains(QStringLiteral("symbolic link")),
-           qPrintable(dialogs_->Last().text));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("symbolic link")),
+           qPrintable(app->Window().NoticeText()));
   QVERIFY(app->ExitTallymarker());
   QVERIFY(QFileInfo(SessionPath()).isSymLink());
   QCOMPARE(FileBytes(target), kept);
@@ -616,7 +611,6 @@ void SessionKeeperTest::sessionTooLargeForMemoryIsLeftAsItIs() {
   const QByteArray text(8000, 'x');
   for (int i = 1; i <= 10000; ++i) bytes += "row\t" + QByteArray::number(i) + "\t" + text + "\t1\n";
   WriteSession(bytes);
-  dialogs_->ExpectNotice();
   long pages = 0;
   {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -632,9 +626,9 @@ void SessionKeeperTest::sessionTooLargeForMemoryIsLeftAsItIs() {
   std::unique_ptr<shell::Application> app = Start();
   ::setrlimit(RLIMIT_AS, &old);
   QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
-  QVERIFY2(dialogs_->Last().text.contains(QString::fromLocal8Bit(std::strerror(ENOMEM))),
-           qPrintable(dialogs_->Last().text));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QString::fromLocal8Bit(std::strerror(ENOMEM))),
+           qPrintable(app->Window().NoticeText()));
   Type(*app, QStringLiteral("1+1"));
   QVERIFY(app->ExitTallymarker());
   QCOMPARE(FileBytes(SessionPath()), bytes);
@@ -684,23 +678,24 @@ void SessionKeeperTest::prefetchedSessionIsThrownAwayWhenSwitchedOff() {
 void SessionKeeperTest::unwritableFolderSaysSoOnce() {
   // A folder where the file should be: nothing can be written, whatever the user's rights.
   QVERIFY(QDir().mkpath(SessionPath()));
-  dialogs_->ExpectNotice();
   auto app = Start();
+  ui::MainWindow& w = app->Window();
   Type(*app, QStringLiteral("1+1"));
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
-  // Shown over the window; the calculator goes on.
-  QVERIFY(app->Window().isVisible());
-  QVERIFY(dialogs_->Last().text.contains(SessionPath()));
-  QCOMPARE(dialogs_->Last().title, QStringLiteral("Information"));
+  // In the window's notice bar, never a box; the calculator goes on.
+  const QString notice = w.NoticeText();
+  QVERIFY2(notice.contains(SessionPath()), qPrintable(notice));
+  QVERIFY(w.isVisible());
+  QVERIFY(dialogs_->shown().empty());
   // Once per run, whatever fails later.
   Type(*app, QStringLiteral("2+2"));
   dialogs_->AnswerNextQuestion(true);
-  gui_testing::Click(Find<QWidget>(&app->Window(), QStringLiteral("cmdlvOutput_1")));
+  gui_testing::Click(Find<QWidget>(&w, QStringLiteral("cmdlvOutput_1")));
   Type(*app, QStringLiteral("3+3"));
-  QCOMPARE(app->Window().Display()->Text(), QStringLiteral("6"));
+  QCOMPARE(w.Display()->Text(), QStringLiteral("6"));
+  QCOMPARE(w.NoticeText(), notice);
   QVERIFY(app->ExitTallymarker());
   QTest::qWait(50);
-  QCOMPARE(dialogs_->shown().size(), std::size_t{2});
+  QCOMPARE(dialogs_->shown().size(), std::size_t{1});
   QCOMPARE(dialogs_->shown().back().kind, gui_testing::ScriptedDialogs::Kind::Question);
 }
 
@@ -710,10 +705,10 @@ void SessionKeeperTest::unreadableFileIsNotWrittenOver() {
   QVERIFY(QDir().mkpath(QFileInfo(SessionPath()).path()));
   const QByteArray path = QFile::encodeName(SessionPath());
   QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-  dialogs_->ExpectNotice();
   auto app = Start();
+  // Said before the window first shows.
+  QVERIFY(app->Window().NoticeText().contains(SessionPath()));
   Type(*app, QStringLiteral("1+1"));
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
   QVERIFY(app->ExitTallymarker());
   struct stat info {};
   QCOMPARE(::lstat(path.constData(), &info), 0);
@@ -738,14 +733,12 @@ void SessionKeeperTest::fullDiskWhileHiddenSaysSoWhenShown() {
   ::setrlimit(RLIMIT_FSIZE, &old);
   ::signal(SIGXFSZ, previous);
   QCOMPARE(w.Display()->Text(), QStringLiteral("4"));
+  // Nothing pops up for a hidden window; the notice is in it when it comes back.
   QTest::qWait(50);
-  // Nothing is shown over a hidden window.
   QVERIFY(dialogs_->shown().empty());
-  dialogs_->ExpectNotice();
   w.RunMainMenu(ui::MainMenuEntry::ShowHide);
-  QTRY_COMPARE_WITH_TIMEOUT(dialogs_->shown().size(), std::size_t{1}, 5000);
   QVERIFY(w.isVisible());
-  QVERIFY(dialogs_->Last().text.contains(QStringLiteral("File too large")));
+  QVERIFY(w.NoticeText().contains(QStringLiteral("File too large")));
   // With room again, Exit's compact copy keeps what the journal could not.
   QVERIFY(app->ExitTallymarker());
   app.reset();

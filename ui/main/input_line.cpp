@@ -29,14 +29,27 @@ QString InputLine::EmptyToolTip() {
   return QStringLiteral("Input Area - Please input expression here");
 }
 
+void InputLine::StartLine() {
+  setText(QString());
+}
+
 qsizetype InputLine::Room() const {
   return maxLength() - (text().size() - selectedText().size());
 }
 
 void InputLine::PasteLine(const QString& text) {
   const toolkit::FittedPaste paste = toolkit::FitPaste(text, Room());
-  insert(paste.line);
-  if (paste.cut) emit PasteCut();
+  QStringList lines = toolkit::PastedLines(paste.line);
+  if (lines.size() == 1) {
+    insert(lines.front());
+    if (paste.cut) emit PasteCut();
+    return;
+  }
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = hasSelectedText() ? selectionEnd() : start;
+  lines.front().prepend(this->text().left(start));
+  lines.back().append(this->text().mid(end));
+  emit LinesPasted(lines, paste.cut);
 }
 
 void InputLine::keyPressEvent(QKeyEvent* event) {

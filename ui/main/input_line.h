@@ -20,10 +20,14 @@ class InputLine : public QLineEdit {
   // The tooltip while the input is blank.
   static QString EmptyToolTip();
 
-  // Replaces the selection with the clipboard's text as a pasted line, as much of it as fits.
+  // Replaces the selection with a pasted text, as much of it as fits. One line goes in at the caret
+  // (a break at its end left out); several lines are handed on as LinesPasted.
   void PasteLine(const QString& text);
   // How many more characters fit when the selection is replaced.
   qsizetype Room() const;
+  // Empties the area for a new line. Unlike clear(), which is an undoable edit, it also drops
+  // the undo history, so the keys of every line evaluated are not kept for the whole run.
+  void StartLine();
 
  signals:
   void EnterPressed();
@@ -31,8 +35,12 @@ class InputLine : public QLineEdit {
   void HistoryDown();
   // Ctrl+C with nothing selected.
   void CopyAnswerRequested();
-  // A paste did not fit and was cut at MaxLength.
+  // A paste of one line did not fit and was cut at MaxLength.
   void PasteCut();
+  // A paste of several lines, the text before the selection joined to the first and the text after
+  // it to the last; the area itself is left as it was. `lastCut`: the paste did not fit, and the
+  // last line is what fitted of it.
+  void LinesPasted(const QStringList& lines, bool lastCut);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

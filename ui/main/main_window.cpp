@@ -29,6 +29,7 @@
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/layout.h"
+#include "ui/main/notice_bar.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/result_display.h"
 #include "ui/main/shortcuts.h"
@@ -170,16 +171,8 @@ void MainWindow::ConnectParts() {
   connect(input_, &InputLine::CopyAnswerRequested, this,
           [this] { toolkit::SetClipboardText(display_->Text()); });
   // Queued, so that no box opens inside a drop or a mouse release.
-  connect(
-      input_, &InputLine::PasteCut, this,
-      [this] {
-        toolkit::ShowNotice(this,
-                            QStringLiteral("The input area holds at most %1 characters; the rest of the "
-                                           "pasted text was left out.")
-                                .arg(InputLine::MaxLength),
-                            QStringLiteral("Information"));
-      },
-      Qt::QueuedConnection);
+  connect(input_, &InputLine::PasteCut, this, &MainWindow::ShowPasteCut, Qt::QueuedConnection);
+  connect(input_, &InputLine::LinesPasted, this, &MainWindow::EvaluatePastedLines, Qt::QueuedConnection);
 
   connect(display_, &ResultDisplay::BaseChosen, this, &MainWindow::ShowBase);
   connect(display_, &ResultDisplay::FormatNegativeToggled, this, [this] {
@@ -386,18 +379,40 @@ int MainWindow::InputPanelHeight() const {
   return quickRefShow_ ? InputPanelHeightWithQuickReference : InputPanelHeightWithoutQuickReference;
 }
 
+int MainWindow::NoticeHeight() const {
+  return notice_ && !notice_->isHidden() ? notice_->heightForWidth(toolkit::TwipsToPixels(ClientWidth)) : 0;
+}
+
+void MainWindow::ShowNotice(const QString& text) {
+  if (!notice_) {
+    notice_ = new NoticeBar(this);
+    connect(notice_, &NoticeBar::Dismissed, this, [this] {
+      Relayout();
+      input_->setFocus();
+    });
+  }
+  notice_->Add(text);
+  notice_->show();
+  Relayout();
+}
+
+QString MainWindow::NoticeText() const {
+  return notice_ && !notice_->isHidden() ? notice_->Text() : QString();
+}
+
 void MainWindow::Relayout() {
   const bool listShown = Option(PanelOption::ExpressionList);
   const PanelLayout l =
       StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_);
   PlacePanels(l);
-  const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0));
+  const int notice = NoticeHeight();
+  const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0)) + notice;
   // The size changes here, from a toggle or the settings, and never in resizeEvent, so no window
   // manager can make it loop. The limits are lifted first so that they never force a size between.
   setMinimumHeight(0);
   setMaximumHeight(QWIDGETSIZE_MAX);
   setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
-  resize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight));
+  resize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight) + notice);
   setMinimumHeight(own);
   // Only the list takes extra height; without it the window keeps its panels' height.
   setMaximumHeight(listShown ? QWIDGETSIZE_MAX : own);
@@ -408,16 +423,19 @@ void MainWindow::PlacePanels(const PanelLayout& l) {
   expressionList_->SetListHeight(l.expressionListHeight);
   toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, PanelWidth, CalculatorHeight);
   toolkit::PlaceTwips(inputPanel_, 0, l.inputPanelTop, PanelWidth, InputPanelHeight());
-  toolkit::PlaceTwips(form_, 0, l.formTop, PanelWidth, l.formHeight);
-  toolkit::PlaceTwips(state_, 0, l.stateTop, PanelWidth, StateStripHeight);
+  // The notice bar on top moves the two panels around everything else down by its height.
+  const int notice = NoticeHeight();
+  if (notice > 0) notice_->setGeometry(0, 0, toolkit::TwipsToPixels(ClientWidth), notice);
+  form_->setGeometry(toolkit::TwipsRect(0, l.formTop, PanelWidth, l.formHeight).translated(0, notice));
+  state_->setGeometry(toolkit::TwipsRect(0, l.stateTop, PanelWidth, StateStripHeight).translated(0, notice));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The user (or a tiling window manager) chose this height: the list takes what the panels leave.
   const bool listShown = Option(PanelOption::ExpressionList);
-  if (const std::optional<int> extra =
-          ListExtraForClientHeight(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), height()))
+  if (const std::optional<int> extra = ListExtraForClientHeight(
+          listShown, Option(PanelOption::InputPanel), InputPanelHeight(), height() - NoticeHeight()))
     listExtra_ = *extra;
   PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_));
   emit SettingsChanged();
@@ -440,7 +458,7 @@ bool MainWindow::Degrees() const {
 
 void MainWindow::SetListExtra(double storedTwips) {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const int room = screen ? screen->availableGeometry().height() : 0;
+  const int room = screen ? screen->availableGeometry().height() - NoticeHeight() : 0;
   listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room);
   Relayout();
 }
@@ -633,7 +651,7 @@ void MainWindow::ClearAll() {
                    QStringLiteral("Really clear all the information, including Input Area, Expression List, "
                                   "Variable List and Input History?"),
                    QStringLiteral("Clear All"))) {
-    input_->clear();
+    input_->StartLine();
     input_->setFocus();
     RunClearOthers(ClearOthersEntry::ExpressionList);
     RunClearOthers(ClearOthersEntry::HistoryList);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -35,6 +36,7 @@ class ControlStrip;
 class ExpressionListPanel;
 class InputLine;
 class InputPanel;
+class NoticeBar;
 class ResultDisplay;
 class ResultListMenu;
 
@@ -42,6 +44,9 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // A paste of more lines than this asks before it evaluates them.
+  static constexpr int PastedLinesWithoutQuestion = 20;
+
   // `engine` outlives the window.
   explicit MainWindow(engine::Calculator& engine, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -60,6 +65,13 @@ class MainWindow : public QWidget {
   void SetQuickReference(const QString& text);
   QString QuickReference() const;
 
+  // A notice in a bar across the top of the window, which grows by the bar's height; it stays
+  // until the user closes it and never takes the keyboard. Shown also while the window is hidden,
+  // it is there when the window comes back.
+  void ShowNotice(const QString& text);
+  // The notices the bar shows; empty while it is closed.
+  QString NoticeText() const;
+
   // Main menu 0 "Show/Hide Tallymarker".
   void ShowHideForm();
   void ToggleShown();
@@ -75,7 +87,7 @@ class MainWindow : public QWidget {
   // "Check New" is disabled while a version check runs.
   void SetVersionCheckRunning(bool running);
   // The rows, answers and history the window shows, and a kept session's lists in their place,
-  // numbering included.
+  // numbering included; the display then shows the last restored row's answer, or its failure.
   KeptLists& Lists() { return lists_; }
   const KeptLists& Lists() const { return lists_; }
   void Restore(StoredLists&& lists);
@@ -163,6 +175,8 @@ class MainWindow : public QWidget {
   void Relayout();
   void PlacePanels(const PanelLayout& layout);
   int InputPanelHeight() const;
+  // The notice bar's height in pixels while it is shown, else 0.
+  int NoticeHeight() const;
   void RunShortcut(Command command);
   void ApplyOption(PanelOption option, bool checked);
   void SetStayOnTop(bool onTop);
@@ -172,6 +186,11 @@ class MainWindow : public QWidget {
   void InsertAnswer();
   void ClearExpressionListAction();
   void ClearAll();
+  void ShowRestoredAnswer();
+  // A paste of several lines: each is evaluated in order as if typed and entered, after one
+  // question when there are many. The input area ends empty, or with the line a cut paste left.
+  void EvaluatePastedLines(QStringList lines, bool lastCut);
+  void ShowPasteCut();
 
   engine::Calculator& engine_;
   // Made before the views of it below, and destroyed after them.
@@ -201,6 +220,8 @@ class MainWindow : public QWidget {
   ResultDisplay* display_ = nullptr;
   ControlStrip* strip_ = nullptr;
   ResultListMenu* resultList_ = nullptr;
+  // Made with the first notice.
+  NoticeBar* notice_ = nullptr;
   toolkit::PopupMenu* functionsMenu_ = nullptr;
   toolkit::PopupMenu* constantsMenu_ = nullptr;
   toolkit::PopupMenu* clearOthersMenu_ = nullptr;

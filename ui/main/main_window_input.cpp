@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input area's side of the main window: insertion, evaluation and the answer's views.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/calculator.h"
 #include "toolkit/clipboard.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/spaces.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
@@ -72,7 +75,7 @@ void MainWindow::Evaluate() {
   // Lines that fail stay in the history too.
   lists_.AddEvaluation(input, QString::fromStdString(texts.Entry), expression,
                        QString::fromStdString(texts.RowResult));
-  input_->clear();
+  input_->StartLine();
 
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();
   hasVariables_ = !pairs.empty();
@@ -86,6 +89,36 @@ void MainWindow::Evaluate() {
     }
     emit VariablesListed(rows);
   }
+}
+
+void MainWindow::EvaluatePastedLines(QStringList lines, bool lastCut) {
+  // What did not fit stays in the input area to be looked at, not evaluated.
+  const QString rest = lastCut ? lines.takeLast() : QString();
+  const auto count = std::count_if(lines.cbegin(), lines.cend(),
+                                   [](const QString& line) { return !toolkit::TrimSpaces(line).isEmpty(); });
+  if (count > PastedLinesWithoutQuestion &&
+      !toolkit::Ask(this,
+                    tr("Evaluate the %n pasted lines one after another?", nullptr, static_cast<int>(count)),
+                    tr("Paste"), toolkit::Buttons::YesNo)) {
+    input_->setFocus();
+    return;
+  }
+  // As if each had been typed and entered; Evaluate skips the blank ones.
+  for (const QString& line : std::as_const(lines)) {
+    input_->setText(line);
+    Evaluate();
+  }
+  input_->setText(rest);
+  input_->setFocus();
+  if (lastCut) ShowPasteCut();
+}
+
+void MainWindow::ShowPasteCut() {
+  toolkit::ShowNotice(this,
+                      QStringLiteral("The input area holds at most %1 characters; the rest of the "
+                                     "pasted text was left out.")
+                          .arg(InputLine::MaxLength),
+                      QStringLiteral("Information"));
 }
 
 void MainWindow::ShowAnswerInBase(engine::BaseView base) {

@@ -260,8 +260,9 @@ void CustomFunctionManager::ShowRecord(const FunctionRecord& record) {
 }
 
 void CustomFunctionManager::ClearBoxes() {
-  name_->clear();
-  parameters_->clear();
+  // setText, not clear(): an emptied box keeps no undo history of the function shown before.
+  name_->setText(QString());
+  parameters_->setText(QString());
   expressions_->clear();
   description_->clear();
 }

@@ -14,6 +14,7 @@
 #include "test_http.h"
 #include "toolkit/popup_menu.h"
 #include "ui/main/catalogue.h"
+#include "ui/main/help_window.h"
 
 using gui_testing::Click;
 using gui_testing::Find;
@@ -97,6 +98,7 @@ class InformationTest : public QObject {
   void addressesThatAreNotWebAddresses();
   void failingOpenerIsReported_data();
   void failingOpenerIsReported();
+  void helpWithoutAnOpenerShowsItsOwnWindow();
 
   void checkNewOutcomes_data();
   void checkNewOutcomes();
@@ -247,6 +249,32 @@ void InformationTest::failingOpenerIsReported() {
   if (shown.startsWith(u'/')) shown = rig_->Documents() + shown;
   QCOMPARE(Described(*dialogs_), QStringList{QStringLiteral("Information|i|Can not open ") + shown});
   QCOMPARE(rig_->Opened().size(), 1);
+}
+
+void InformationTest::helpWithoutAnOpenerShowsItsOwnWindow() {
+  QVERIFY(QFile::copy(QStringLiteral(TEST_FIXTURES "/help/help.html"), rig_->Documents() + "/help.html"));
+  rig_->Start();
+  // None made before it is needed.
+  QVERIFY(!rig_->Services().Help());
+  rig_->BreakOpener();
+  Trigger(rig_->Window(), QStringLiteral("help"));
+  // The desktop's opener first; on its failure, the help in the program's own window, no box.
+  QCOMPARE(rig_->Opened(), QStringList{rig_->DocumentsUrl() + QStringLiteral("/help.html")});
+  ui::HelpWindow* help = rig_->Services().Help();
+  QVERIFY(help);
+  QVERIFY(QTest::qWaitForWindowExposed(help));
+  QCOMPARE(help->windowTitle(), QStringLiteral("Fixture Help"));
+  QVERIFY(dialogs_->shown().empty());
+  // Once made it is the one shown again.
+  help->close();
+  Trigger(rig_->Window(), QStringLiteral("help"));
+  QCOMPARE(rig_->Services().Help(), help);
+  QVERIFY(help->isVisible());
+  // A link out of the document goes to the opener, which says when it fails.
+  dialogs_->ExpectNotice();
+  emit help->ExternalLinkClicked(QUrl(QStringLiteral("https://example.org/more")));
+  QCOMPARE(rig_->Opened().last(), QStringLiteral("https://example.org/more"));
+  QCOMPARE(Described(*dialogs_), QStringList{"Information|i|Can not open https://example.org/more"});
 }
 
 void InformationTest::checkNewOutcomes_data() {

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lines typed at the terminal, kept from one session to the next.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// The most lines the history keeps; older ones are dropped.
+inline constexpr std::size_t kHistoryLines = 1000;
+
+// $XDG_STATE_HOME/Tallymarker/eval_history, or under ~/.local/state when the state folder is
+// unset, empty or not absolute; empty when there is no home either.
+std::string HistoryPath();
+
+// The history file. Any failure is told once on standard error and ends the keeping for the
+// session; the session itself goes on.
+class History {
+ public:
+  explicit History(std::string path);
+
+  // The kept lines, oldest first; none when there is no file yet.
+  std::vector<std::string> Load();
+
+  // Adds a line to the file. The file is read again first, so two sessions at once keep the
+  // lines of both, and written whole through a temporary file, so it is never left half
+  // written; the file is 0600 and the folders made for it 0700.
+  void Add(std::string_view line);
+
+ private:
+  bool Read(std::vector<std::string>& lines);
+  bool MakeFolders();
+  void Fail(std::string_view what, int error);
+
+  std::string path_;
+  bool broken_ = false;
+};
+
+}  // namespace cli
