@@ -11,6 +11,7 @@
 #include "engine/calculator.h"
 #include "shell/session/session_prefetch.h"
 #include "ui/main/input_line.h"
+#include "ui/main/kept_lists.h"
 #include "ui/main/main_window.h"
 
 namespace shell {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "shell/session/session_file.h"
-#include "ui/main/kept_lists.h"
 
 namespace engine {
 class Calculator;
