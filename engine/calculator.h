@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/base_view.h"
 #include "engine/errors.h"
 #include "engine/result_texts.h"
+#include "engine/tokens.h"
 
 namespace engine {
 
@@ -24,6 +26,12 @@ using ErrorBoxHook = std::function<void(const std::string& title, const std::str
 struct VariableRecord {
   std::string Name;
   double Value = 0;
+};
+
+struct FunctionRecord {
+  std::string Name;
+  std::string ParameterText;
+  std::string Description;
 };
 
 // An answer shown in another base.
@@ -53,6 +61,13 @@ class Calculator {
   // The same into `texts`, whose strings keep their room from one line to the next; `line` is
   // worked on in place and keeps its room too.
   void EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative, ResultTexts& texts);
+  // The answer `line` would give, with the engine left exactly as it was: no variable made or
+  // assigned, the last result kept, no error box. Nothing for a blank, note-only, failing or
+  // overlong line, nor for one whose answer is random.
+  std::optional<std::string> Preview(std::string line, BaseView view, bool formatNegative);
+  static constexpr std::size_t MaxPreviewLength = 4096;
+  // The line's tokens as the engine reads them now (its variables and custom functions).
+  std::vector<LineToken> Tokens(std::u16string_view line) const;
   BaseText InBase(double value, const std::string& resultText, BaseView view, bool formatNegative);
 
   // Digits the answers are rounded to; -1 is off.
@@ -70,6 +85,8 @@ class Calculator {
                         ErrorBox box = ErrorBox::Shown);
   bool HasFunction(std::string_view name) const;
   void RemoveFunction(std::string_view name);
+  // The custom functions in table order.
+  std::vector<FunctionRecord> Functions() const;
 
   void ClearVariables();
   // (name, value text) pairs in creation order.

@@ -10,23 +10,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "documents/function_documents.h"
+#include "shell/file_names.h"
 
 namespace shell {
 
 namespace {
 
-QString FromPath(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 std::string ToPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
+}
+
+// Every missing level of `folder`, as QDir::mkpath makes them.
+bool MakeFolders(const std::string& folder) {
+  names::MakePath(folder);
+  struct stat info {};
+  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // `name` with " (moved)" or " (moved N)" before its extension.
@@ -52,24 +55,24 @@ ProgramPaths DetectProgramPaths(const QString& programFolder) {
     const QString shared = QDir::cleanPath(programFolder + QStringLiteral("/../share/tallymarker"));
     if (QFileInfo(shared).isDir()) {
       // The shared folder is not the user's to write; the functions go to the user's data folder.
-      const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
-                           QCoreApplication::organizationName();
-      const QString name = QString::fromUtf8(names::FunctionFolderName);
-      return {shared, JoinPath(data, name),
-              JoinPath(data + u'/' + QCoreApplication::applicationName(), name)};
+      const std::string data =
+          UserFolderBytes(UserFolder::Data) + '/' + ToPath(QCoreApplication::organizationName());
+      const std::string name(names::FunctionFolderName);
+      return {
+          shared, names::CollapseBackslashes(data + '/' + name),
+          names::CollapseBackslashes(data + '/' + ToPath(QCoreApplication::applicationName()) + '/' + name)};
     }
   }
-  return {programFolder, FromPath(names::FunctionFolder(ToPath(programFolder)))};
+  return {programFolder, names::FunctionFolder(ToPath(programFolder))};
 }
 
-FunctionFolderMove MoveFunctionDocuments(const QString& oldFolder, const QString& newFolder) {
+FunctionFolderMove MoveFunctionDocuments(const std::string& from, const std::string& to) {
   FunctionFolderMove result;
-  const std::string from = ToPath(oldFolder);
   const std::string fromPrefix = from + '/';
-  const std::string toPrefix = ToPath(newFolder) + '/';
+  const std::string toPrefix = to + '/';
   DIR* folder = ::opendir(from.c_str());
   if (!folder) {
-    if (errno != ENOENT && errno != ENOTDIR) result.left << oldFolder;
+    if (errno != ENOENT && errno != ENOTDIR) result.left << ShownName(from);
     return result;
   }
   std::vector<std::string> names;
@@ -78,15 +81,15 @@ FunctionFolderMove MoveFunctionDocuments(const QString& oldFolder, const QString
     if (name != "." && name != "..") names.push_back(name);
   }
   ::closedir(folder);
-  if (!names.empty() && !QDir().mkpath(newFolder)) {
-    result.left << oldFolder;
+  if (!names.empty() && !MakeFolders(to)) {
+    result.left << ShownName(from);
     return result;
   }
   for (const std::string& name : names) {
     const std::string source = fromPrefix + name;
     struct stat info {};
     if (::lstat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-      result.left << FromPath(name);
+      result.left << ShownName(name);
       continue;
     }
     int error = 0;
@@ -94,21 +97,21 @@ FunctionFolderMove MoveFunctionDocuments(const QString& oldFolder, const QString
     for (int attempt = 1; !moved && error == EEXIST && attempt < 100; ++attempt) {
       const std::string other = MovedName(name, attempt);
       moved = MoveWithoutReplacing(source, toPrefix + other, &error);
-      if (moved) result.renamed.append({FromPath(name), FromPath(other)});
+      if (moved) result.renamed.append({ShownName(name), ShownName(other)});
     }
     if (moved) {
       ++result.moved;
     } else {
-      result.left << FromPath(name);
+      result.left << ShownName(name);
     }
   }
   // Only empty folders go; anything left keeps them.
-  if (::rmdir(from.c_str()) == 0) ::rmdir(ToPath(QFileInfo(oldFolder).path()).c_str());
+  if (::rmdir(from.c_str()) == 0) ::rmdir(from.substr(0, from.rfind('/')).c_str());
   return result;
 }
 
 QString JoinPath(const QString& folder, const QString& name) {
-  return FromPath(names::CollapseBackslashes(ToPath(folder + u'/' + name)));
+  return ShownName(names::CollapseBackslashes(ToPath(folder + u'/' + name)));
 }
 
 }  // namespace shell

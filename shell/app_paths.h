@@ -6,16 +6,17 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace shell {
 
 struct ProgramPaths {
   // help.chm, ReadMe.txt and ChangesLog.txt.
   QString documents;
-  // The "Custom Function" folder.
-  QString functionFolder;
+  // The "Custom Function" folder, in the file system's bytes (a name need not be UTF-8).
+  std::string functionFolder;
   // Where earlier versions kept it, whose documents move to functionFolder; empty when none.
-  QString oldFunctionFolder = {};
+  std::string oldFunctionFolder = {};
 };
 
 // Installed (the program folder is PREFIX/bin and PREFIX/share/tallymarker exists): the documents
@@ -35,7 +36,8 @@ struct FunctionFolderMove {
 // Moves every file of `oldFolder` into `newFolder` (made when missing) without ever replacing one:
 // a name already taken there gets " (moved)" before its extension, or " (moved 2)" and so on. The
 // old folder, and its parent, go when they are left empty. Nothing when `oldFolder` is not there.
-FunctionFolderMove MoveFunctionDocuments(const QString& oldFolder, const QString& newFolder);
+// Both in the file system's bytes.
+FunctionFolderMove MoveFunctionDocuments(const std::string& oldFolder, const std::string& newFolder);
 
 // folder + "/" + name with doubled separators collapsed, so that the root folder gives "/name".
 QString JoinPath(const QString& folder, const QString& name);

@@ -8,10 +8,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 
 #include "documents/function_documents.h"
 #include "engine/calculator.h"
 #include "shell/engine_error_box.h"
+#include "shell/file_names.h"
 #include "shell/online/online_services.h"
 #include "shell/session/session_keeper.h"
 #include "shell/tool_windows.h"
@@ -28,8 +31,8 @@ namespace shell {
 
 namespace {
 
-// How long after start-up the tool windows, the tray icon and the online services come at the
-// latest, painted or not.
+// How long after start-up the start plan's parts (ui/main/start_parts.h) come at the latest,
+// painted or not.
 constexpr int kLatestServicesStartMs = 500;
 // A change of the window's settings is written this long after the last one, so that a window
 // dragged about is written once.
@@ -62,8 +65,8 @@ void Application::StartApplication() {
   starting_ = true;
   LoadSettings();
   // What a save cut short left in the function folder goes before anything reads the folder.
-  names::RemoveSaveLeftovers(QFile::encodeName(paths_.functionFolder).toStdString());
-  if (!paths_.oldFunctionFolder.isEmpty()) MoveOldFunctionFolder();
+  names::RemoveSaveLeftovers(paths_.functionFolder);
+  if (!paths_.oldFunctionFolder.empty()) MoveOldFunctionFolder();
   calculator_ = std::make_unique<engine::Calculator>(EngineErrorBox());
   window_ = std::make_unique<ui::MainWindow>(*calculator_);
   for (const QString& text : std::exchange(pendingNotices_, {})) window_->ShowNotice(text);
@@ -76,7 +79,8 @@ void Application::StartApplication() {
   loadedFunctions_ = std::make_unique<names::LoadedFunctions>(
       names::CustomFunctionManager::LoadFunctions(*calculator_, paths_.functionFolder));
   StartSession();
-  window_->SetToolWindowsMaker([this] { MakeToolWindows(); });
+  window_->Later().Set(ui::StartPart::ToolWindows, [this] { BuildToolWindows(); });
+  window_->Later().Set(ui::StartPart::Services, [this] { BuildServices(); });
   // What the first screen does not show waits until it has been painted; the first input comes
   // after it, whenever it comes.
   qApp->installEventFilter(this);
@@ -94,11 +98,11 @@ void Application::StartApplication() {
 }
 
 void Application::MoveOldFunctionFolder() {
-  names::RemoveSaveLeftovers(QFile::encodeName(paths_.oldFunctionFolder).toStdString());
+  names::RemoveSaveLeftovers(paths_.oldFunctionFolder);
   const FunctionFolderMove move = MoveFunctionDocuments(paths_.oldFunctionFolder, paths_.functionFolder);
   if (!move.left.isEmpty()) {
-    qWarning("Tallymarker: not moved from %s to %s: %s", qPrintable(paths_.oldFunctionFolder),
-             qPrintable(paths_.functionFolder), qPrintable(move.left.join(QStringLiteral(", "))));
+    qWarning("Tallymarker: not moved from %s to %s: %s", paths_.oldFunctionFolder.c_str(),
+             paths_.functionFolder.c_str(), qPrintable(move.left.join(QStringLiteral(", "))));
   }
   if (move.renamed.isEmpty()) return;
   QStringList names;
@@ -107,13 +111,21 @@ void Application::MoveOldFunctionFolder() {
                                      "The custom functions are now kept in %1. The old folder %2 held "
                                      "documents whose names were taken there already; both were kept, "
                                      "the moved ones renamed:\n%3")
-             .arg(paths_.functionFolder, paths_.oldFunctionFolder, names.join(u'\n')));
+             .arg(ShownName(paths_.functionFolder), ShownName(paths_.oldFunctionFolder), names.join(u'\n')));
 }
 
 void Application::StartServices() {
-  if (servicesStarted_) return;
-  servicesStarted_ = true;
+  window_->Later().Ensure(ui::StartPart::Services);
+}
+
+bool Application::ServicesStarted() const {
+  return window_ && window_->Later().Made(ui::StartPart::Services);
+}
+
+void Application::BuildServices() {
   qApp->removeEventFilter(this);
+  // The main menu is the tray icon's menu, which some tray hosts read before it is shown.
+  window_->Later().Ensure(ui::StartPart::Menus);
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
@@ -125,9 +137,7 @@ void Application::StartServices() {
 }
 
 void Application::StartDeferred() {
-  window_->FinishStart();
-  MakeToolWindows();
-  StartServices();
+  window_->Later().RunAll();
   if (startTrimmed_) return;
   startTrimmed_ = true;
   // What the start itself set and placed is written at Exit as before; what changes from now on
@@ -139,27 +149,19 @@ void Application::StartDeferred() {
 }
 
 void Application::MakeToolWindows() {
-  if (variables_) return;
+  window_->Later().Ensure(ui::StartPart::ToolWindows);
+}
+
+void Application::BuildToolWindows() {
   // Both fill themselves from the engine and the loaded folder as they stand now.
   variables_ = new names::VariableListWindow(*calculator_, window_.get());
   manager_ = new names::CustomFunctionManager(*calculator_, paths_.functionFolder,
                                               std::move(*loadedFunctions_), window_.get());
   loadedFunctions_.reset();
-  window_->SetToolWindowsMaker({});
   AttachToolWindows(*window_, *variables_, *manager_);
   connect(variables_, &names::VariableListWindow::Cleared, this, [this] {
     if (session_) session_->VariablesCleared();
   });
-}
-
-names::VariableListWindow& Application::Variables() {
-  MakeToolWindows();
-  return *variables_;
-}
-
-names::CustomFunctionManager& Application::FunctionManager() {
-  MakeToolWindows();
-  return *manager_;
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
@@ -176,7 +178,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     // Input may reach an online service or the tray's menu: they come first. What reaches a tool
-    // window makes it first through the main window's maker.
+    // window makes it first through the window's start plan.
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
@@ -185,22 +187,12 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::InputMethod:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
-      if (!servicesStarted_) StartServices();
+      StartServices();
       break;
     default:
       break;
   }
   return QObject::eventFilter(watched, event);
-}
-
-TrayIcon& Application::Tray() {
-  StartServices();
-  return *tray_;
-}
-
-OnlineServices& Application::Online() {
-  StartServices();
-  return *online_;
 }
 
 void Application::StartSession() {
@@ -237,7 +229,8 @@ void Application::ConnectWindow() {
   // Once per user: a window that went away from its close box may look like a program that ended.
   connect(window, &ui::MainWindow::ClosedToTray, this, [this] {
     if (SwitchOn(settings_.Value(SettingKey::TrayMessageShown))) return;
-    Tray().SayStillRunning();
+    StartServices();
+    tray_->SayStillRunning();
     settings_.SetValue(SettingKey::TrayMessageShown, SwitchText(true));
     settings_.WriteValue(store_, SettingKey::TrayMessageShown);
   });
@@ -245,7 +238,7 @@ void Application::ConnectWindow() {
   // them: from the accessibility bus) starts them and is handed on; later they take it themselves.
   auto handOn = [this, window](auto signal, auto command) {
     connect(window, signal, this, [this, command](auto... arguments) {
-      if (servicesStarted_) return;
+      if (ServicesStarted()) return;
       StartServices();
       command(arguments...);
     });
@@ -286,9 +279,24 @@ QPoint Application::PlaceFromSettings() const {
   return at;
 }
 
+namespace {
+
+// The typing aids' switches, in the order of ui::TypingAid.
+constexpr std::array kTypingAidKeys = {SettingKey::InputColours, SettingKey::MatchBrackets,
+                                       SettingKey::Completion, SettingKey::AnswerPreview};
+static_assert(kTypingAidKeys.size() == ui::TypingAidCount);
+
+}  // namespace
+
 void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
+  ui::TypingAidSwitches aids;
+  for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
+    aids.on[i] = SwitchOn(settings_.Value(kTypingAidKeys[i]));
+  aids.completionDelay =
+      static_cast<int>(std::clamp(LeadingNumber(settings_.Value(SettingKey::CompletionDelay)), 0.0, 5000.0));
+  window_->SetTypingAids(aids);
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -298,6 +306,11 @@ void Application::ApplyWindowSettings() {
   // After the panels: the screen's room for the extra height depends on which are shown.
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
 }
+
+// What GatherWindowSettings takes from the window.
+constexpr std::array kWindowSettings = {SettingKey::X,         SettingKey::Y,       SettingKey::EL,
+                                        SettingKey::IP,        SettingKey::SOT,     SettingKey::QR,
+                                        SettingKey::ListExtra, SettingKey::Degrees, SettingKey::SaveFolder};
 
 void Application::GatherWindowSettings() {
   if (PositionsReported()) {
@@ -310,6 +323,8 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
+  for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
+    settings_.SetValue(kTypingAidKeys[i], SwitchText(window_->TypingAids().on[i]));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
 }
 
@@ -321,20 +336,26 @@ bool Application::SaveSettings() {
 void Application::WriteChangedSettings() {
   if (ended_) return;
   GatherWindowSettings();
-  if (settings_.HasChanges()) SaveOrReport();
+  // Only what the window itself keeps: the options window's fields stay unwritten until its OK.
+  if (!settings_.WriteChanged(store_, kWindowSettings)) ReportUnsaved();
 }
 
 void Application::SaveOrReport() {
-  if (SaveSettings()) return;
-  // The program still ends; the terminal tells what was not kept.
-  qWarning("Tallymarker: the settings could not be written to %s: %s", qPrintable(store_.fileName()),
-           qPrintable(settings_.WriteError()));
+  if (!SaveSettings()) ReportUnsaved();
+}
+
+void Application::ReportUnsaved() {
+  // The program goes on, or still ends; the terminal tells what was not kept.
+  qWarning("Tallymarker: the settings could not be written to %s: %s",
+           qPrintable(ShownPath(store_.fileName())), qPrintable(settings_.WriteError()));
 }
 
 bool Application::ExitTallymarker() {
-  if (ended_) return true;
+  if (leaving_) return true;
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
+  // From here on the way out is taken once, whatever comes while it waits for the keyring.
+  leaving_ = true;
   if (tray_) tray_->RemoveTrayIcon();
   if (online_) online_->PrepareForExit();
   SaveOrReport();
@@ -343,7 +364,7 @@ bool Application::ExitTallymarker() {
 }
 
 void Application::EndSession() {
-  if (ended_) return;
+  if (leaving_) return;
   if (starting_) {
     // A box of the start is open (the functions' folder): it goes now, and any later one of the
     // same start as it comes.
@@ -352,6 +373,7 @@ void Application::EndSession() {
     toolkit::DismissOpenBox();
     return;
   }
+  leaving_ = true;
   if (online_) online_->PrepareForExit();
   SaveOrReport();
   Quit();

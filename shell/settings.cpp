@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -16,9 +15,12 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "shell/file_names.h"
 
 namespace shell {
 
@@ -70,25 +72,21 @@ void AppSettings::SetValue(SettingKey key, const QString& text) {
   values_[Index(key)] = text;
 }
 
-bool AppSettings::HasChanges() const {
-  for (const SettingSpec& entry : kSettingTable) {
-    if (entry.key != SettingKey::Password && values_[Index(entry.key)] != stored_[Index(entry.key)])
-      return true;
-  }
-  return false;
+bool AppSettings::WriteChanged(QSettings& store) {
+  std::vector<SettingKey> keys;
+  for (const SettingSpec& entry : kSettingTable) keys.push_back(entry.key);
+  return WriteChanged(store, keys);
 }
 
-bool AppSettings::WriteChanged(QSettings& store) {
-  if (!LockFree(store)) return false;
+bool AppSettings::WriteChanged(QSettings& store, std::span<const SettingKey> keys) {
   std::vector<SettingKey> written;
-  for (const SettingSpec& entry : kSettingTable) {
+  for (SettingKey key : keys) {
     // The password never goes into the file; the keyring holds it.
-    if (entry.key == SettingKey::Password) continue;
-    const std::size_t i = Index(entry.key);
-    if (values_[i] == stored_[i]) continue;
-    store.setValue(SettingPath(entry.key), values_[i]);
-    written.push_back(entry.key);
+    if (key != SettingKey::Password && values_[Index(key)] != stored_[Index(key)]) written.push_back(key);
   }
+  if (written.empty()) return true;
+  if (!LockFree(store)) return false;
+  for (SettingKey key : written) store.setValue(SettingPath(key), values_[Index(key)]);
   return Sync(store, written);
 }
 
@@ -136,19 +134,26 @@ bool WaitForStoreLock(const QSettings& store, int waitMs, QString* why) {
   QString program;
   if (lock.getLockInfo(&pid, &host, &program)) {
     *why = QStringLiteral("its lock file %1 is held by %2 (process %3 on %4)")
-               .arg(lockPath, program.isEmpty() ? QStringLiteral("another program") : program)
+               .arg(ShownPath(lockPath), program.isEmpty() ? QStringLiteral("another program") : program)
                .arg(pid)
                .arg(host.isEmpty() ? QStringLiteral("this host") : host);
   } else {
-    *why = QStringLiteral("its lock file %1 cannot be taken").arg(lockPath);
+    *why = QStringLiteral("its lock file %1 cannot be taken").arg(ShownPath(lockPath));
   }
   return false;
 }
 
+void PlaceUserSettings() {
+  const std::string folder = UserFolderBytes(UserFolder::Config);
+  if (IsUtf8Name(folder)) return;
+  const QString path = PathForQt(folder);
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, path);
+}
+
 QString UserSettingsPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
-         QString::fromLatin1(kOrganisationName) + u'/' + QString::fromLatin1(kApplicationName) +
-         QStringLiteral(".conf");
+  return PathForQt(UserFolderBytes(UserFolder::Config)) + u'/' + QString::fromLatin1(kOrganisationName) +
+         u'/' + QString::fromLatin1(kApplicationName) + QStringLiteral(".conf");
 }
 
 QString UnusableSettingsFile(const QString& path) {
@@ -158,7 +163,7 @@ QString UnusableSettingsFile(const QString& path) {
   return QCoreApplication::translate("Settings",
                                      "The settings file %1 is not a regular file. Tallymarker starts with "
                                      "the default settings and keeps no change to them.")
-      .arg(path);
+      .arg(ShownPath(path));
 }
 
 double LeadingNumber(QStringView text) {

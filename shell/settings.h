@@ -47,6 +47,13 @@ enum class SettingKey {
   KeepSession,
   // Whether the tray has said, at the first close to it, that the program still runs.
   TrayMessageShown,
+  // The help while typing in the input area, each on ("1") or off, and the pause in milliseconds
+  // before the completion list opens.
+  InputColours,
+  MatchBrackets,
+  Completion,
+  AnswerPreview,
+  CompletionDelay,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -84,6 +91,11 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
     SettingSpec{SettingKey::TrayMessageShown, "Option", "TrayMessageShown", "0", true},
+    SettingSpec{SettingKey::InputColours, "Option", "InputColours", "1", true},
+    SettingSpec{SettingKey::MatchBrackets, "Option", "MatchBrackets", "1", true},
+    SettingSpec{SettingKey::Completion, "Option", "Completion", "1", true},
+    SettingSpec{SettingKey::AnswerPreview, "Option", "AnswerPreview", "1", true},
+    SettingSpec{SettingKey::CompletionDelay, "Option", "CompletionDelay", "400", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
@@ -127,8 +139,8 @@ class AppSettings {
   // The password is never written. False when the store could not be written (QSettings keeps the
   // first error it met, so a store that failed once goes on reporting it).
   bool WriteChanged(QSettings& store);
-  // Whether WriteChanged has anything to write.
-  bool HasChanges() const;
+  // The same for `keys` alone.
+  bool WriteChanged(QSettings& store, std::span<const SettingKey> keys);
   // The options window's OK and Default: writes State, Proxy, Remoteport and Username whether
   // changed or not. False when the store could not be written.
   bool WriteOptions(QSettings& store);
@@ -156,10 +168,16 @@ class AppSettings {
 // store, which would write it later (even from its destructor) and wait there.
 bool WaitForStoreLock(const QSettings& store, int waitMs = 2000, QString* why = nullptr);
 
-// The user's settings file, as QSettings(kOrganisationName, kApplicationName) names it.
+// Points QSettings(kOrganisationName, kApplicationName) at the user's config folder when its name is
+// no UTF-8, which QSettings, reading the folder's name into a QString, would miss; nothing
+// otherwise. Before that store is made.
+void PlaceUserSettings();
+// The user's settings file, as QSettings(kOrganisationName, kApplicationName) names it after
+// PlaceUserSettings.
 QString UserSettingsPath();
 // Why the settings file at `path` cannot be used, for the user, or an empty text: something there
 // that is not a regular file (a FIFO would hold the start in its read for ever). Never blocks.
+// `path` as Qt takes it (PathForQt).
 QString UnusableSettingsFile(const QString& path);
 
 // The leading number of a text after any spaces: sign, digits, "." and digits, exponent; "." whatever

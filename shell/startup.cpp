@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <filesystem>
 #include <ios>
 #include <memory>
@@ -18,6 +15,7 @@
 
 #include "shell/app_paths.h"
 #include "shell/application.h"
+#include "shell/file_names.h"
 #include "shell/session/session_keeper.h"
 #include "shell/session/session_prefetch.h"
 #include "shell/session_end.h"
@@ -55,20 +53,6 @@ int StartupErrorNumber(std::exception_ptr failure) {
   }
 }
 
-namespace {
-
-// Each missing level made for this user alone, as the session's writer makes them.
-bool MakePrivateFolders(const std::string& folder) {
-  std::size_t end = 0;
-  do {
-    end = folder.find('/', end + 1);
-    if (::mkdir(folder.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return false;
-  } while (end != std::string::npos);
-  return true;
-}
-
-}  // namespace
-
 int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
   IgnoreFileSizeSignal();
   std::unique_ptr<SingleInstance> instance;
@@ -103,6 +87,7 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
                  qPrintable(instance->LockPath()));
       }
     }
+    PlaceUserSettings();
     const QString settingsProblem = UnusableSettingsFile(UserSettingsPath());
     if (settingsProblem.isEmpty()) {
       store = std::make_unique<QSettings>(QString::fromLatin1(kOrganisationName),

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <utility>
 
+#include "shell/file_names.h"
 #include "shell/online/online_backend.h"
 #include "shell/settings.h"
 
@@ -31,7 +32,7 @@ bool SettingsFileFree(const QSettings& settings) {
   QString why;
   if (WaitForStoreLock(settings, 2000, &why)) return true;
   qWarning("Tallymarker: where the password is could not be written to %s: %s",
-           qPrintable(settings.fileName()), qPrintable(why));
+           qPrintable(ShownPath(settings.fileName())), qPrintable(why));
   return false;
 }
 

@@ -7,6 +7,7 @@ Runs inside tests/run-isolated, which gives HOME, the XDG folders and TALLYMARKE
 import ctypes
 import os
 import random
+import resource
 import shutil
 import signal
 import subprocess
@@ -123,14 +124,20 @@ class Desktop:
                 shutil.copy2(source, folder)
         return folder
 
-    def start(self, **environment):
-        """The program, with these variables changed in its environment only."""
-        return self.start_program(os.path.join(self.folder, "tallymarker"), **environment)
+    def start(self, address_space=None, **environment):
+        """The program, with these variables changed in its environment only; with at most this
+        many bytes of address space (RLIMIT_AS) when given."""
+        return self.start_program(os.path.join(self.folder, "tallymarker"), address_space, **environment)
 
-    def start_program(self, path, **environment):
+    def start_program(self, path, address_space=None, **environment):
         """The program at this path (an installed one), as start() starts it."""
         log = open(os.path.join(ROOT, "program-%d.log" % len(self.programs)), "w")
-        program = subprocess.Popen([path], env=dict(self.env, **environment), stdout=log, stderr=subprocess.STDOUT)
+        limit = None
+        if address_space:
+            def limit():
+                resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
+        program = subprocess.Popen([path], env=dict(self.env, **environment), stdout=log, stderr=subprocess.STDOUT,
+                                   preexec_fn=limit)
         self.programs.append(program)
         return program
 
@@ -315,6 +322,12 @@ def settings():
                 key, _, value = line.partition("=")
                 values[section + "/" + key] = value
     return values
+
+
+def misnamed_under(root):
+    """What under the folder (bytes) bears a name decoded and encoded again: U+FFFD in UTF-8."""
+    return [os.path.join(top, name) for top, folders, files in os.walk(root) for name in folders + files
+            if b"\xef\xbf\xbd" in name]
 
 
 def wait_exit(process, timeout=15):

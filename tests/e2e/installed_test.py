@@ -158,6 +158,35 @@ class Installed(unittest.TestCase):
             desk.close()
             shutil.rmtree(os.path.join(data, "Tallymarker"))
 
+    def test_folders_named_in_latin_1(self):
+        # The user's data and settings folders named in bytes that are no UTF-8.
+        root = os.fsencode(desktop.ROOT)
+        data = root + b"/d\xe9ta"
+        config = root + b"/c\xf6nfig"
+        old = data + b"/Tallymarker/Tallymarker/Custom Function"
+        new = data + b"/Tallymarker/Custom Function"
+        for folder in (old, new):
+            os.makedirs(folder)
+        for folder, name, text in ((new, b"hyp.cfd", DOCUMENT), (old, b"twice.cfd", DOCUMENT.replace("hyp", "twice"))):
+            with open(folder + b"/" + name, "w", newline="") as f:
+                f.write(text)
+        desk = Desktop(window_manager=True, tray=True)
+        try:
+            program = desk.start_program(os.path.join(PREFIX, "bin", "tallymarker"), LANG="C.UTF-8",
+                                         XDG_DATA_HOME=os.fsdecode(data), XDG_CONFIG_HOME=os.fsdecode(config))
+            window = desk.main_window()
+            for line, answer in (("hyp(5,12)", "13"), ("twice(3,4)", "5")):
+                self.assertEqual(desk.answer(window, line), answer)
+            desk.click(window, *EXIT_BUTTON)
+            self.assertEqual(wait_exit(program), 0)
+            self.assertEqual(sorted(os.listdir(new)), [b"hyp.cfd", b"twice.cfd"])
+            self.assertFalse(os.path.exists(os.path.dirname(old)))
+            with open(config + b"/Tallymarker/Tallymarker.conf", "rb") as f:
+                self.assertIn(b"[FormInfo]", f.read().split(b"\n"))
+            self.assertEqual(desktop.misnamed_under(root), [])
+        finally:
+            desk.close()
+
     @classmethod
     def package(cls):
         """The Debian package, made once for the tests that look at it."""

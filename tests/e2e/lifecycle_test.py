@@ -20,6 +20,9 @@ SAVE_BUTTON = (48, 322)
 LOCK = CONFIG + ".lock"
 # The program must end within this, whatever the store does.
 END_WITHIN = 10
+# The sanitizers' allocator ends the program at an address space limit instead of failing the
+# allocation.
+SANITIZED = os.environ.get("TALLYMARKER_SANITIZE", "OFF").upper() in ("ON", "1", "TRUE", "YES")
 
 
 def wait_exit_after(program, sent):
@@ -144,6 +147,44 @@ class Lifecycle(unittest.TestCase):
                         program.wait()
                 # Saved as at Exit.
                 self.assertIn("FormInfo/x", settings())
+
+    @unittest.skipIf(SANITIZED, "an address space limit ends a sanitized program")
+    def test_signal_during_the_start_error_box_ends_the_program(self):
+        d = self.desk
+        # How much address space a start that goes well takes on this machine, its window shown:
+        # the limit below leaves a start room for Qt and its box, not for the documents.
+        program = d.start()
+        d.main_window()
+        with open("/proc/%d/status" % program.pid) as f:
+            peak = [int(line.split()[1]) * 1024 for line in f if line.startswith("VmPeak:")][0]
+        self.assertEqual(wait_exit_after(program, signal.SIGTERM), 0)
+        # Far more in custom function documents than the limit leaves room for: each at the size cap
+        # of a document, nearly all of it the description (sparse, so nothing on the disk). Reading
+        # them at start runs out of memory.
+        folder = os.path.join(d.folder, "Custom Function")
+        for number in range(1000):
+            with open(os.path.join(folder, "big%d.cfd" % number), "wb") as f:
+                f.write(b"%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nbig" + b"%d" % number +
+                        b"\r\n[Parameter List]\r\nx\r\n[Expression List]\r\nx*2\r\n[Description]\r\n")
+                f.truncate(1 << 20)
+        program = d.start(address_space=peak + (256 << 20))
+        try:
+            # "Unknown Error! ErrorNumber:7", the start's own box: no window behind it, and the
+            # status of a start that failed.
+            d.dialog("Information")
+            self.assertEqual(d.program_windows(visible=False), [])
+            self.assertEqual(wait_exit_after(program, signal.SIGTERM), 1)
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+        # Nothing is left that a later start would take for a running instance.
+        self.assertEqual(os.listdir(os.environ["XDG_RUNTIME_DIR"]), [])
+        shutil.rmtree(folder)
+        again = d.start()
+        d.main_window()
+        self.assertEqual(d.windows("^Information$", visible=True), [])
+        self.assertEqual(wait_exit_after(again, signal.SIGTERM), 0)
 
     def test_settings_file_that_is_a_fifo(self):
         d = self.desk

@@ -8,7 +8,7 @@ import signal
 import time
 import unittest
 
-from desktop import Desktop, terminate, wait_exit, wait_for
+from desktop import Desktop, misnamed_under, terminate, wait_exit, wait_for
 
 STATE = os.environ.get("XDG_STATE_HOME", os.path.expanduser("~/.local/state"))
 SESSION = os.path.join(STATE, "Tallymarker", "session")
@@ -199,12 +199,19 @@ class SessionWhereFoldersAreOdd(unittest.TestCase):
         root = os.fsencode(os.environ["TALLYMARKER_TEST_ROOT"])
         home = root + b"/h\xe9"
         os.makedirs(home)
-        state = home + b"/.local/state"
-        environment = {"HOME": os.fsdecode(home), "XDG_STATE_HOME": os.fsdecode(state), "LANG": "C.UTF-8"}
-        session = state + b"/Tallymarker/session"
+        # Every folder of the user's from the home: the session's, the settings' and the data's.
+        environment = {"HOME": os.fsdecode(home), "XDG_STATE_HOME": "", "XDG_CONFIG_HOME": "",
+                       "XDG_DATA_HOME": "", "LANG": "C.UTF-8"}
+        session = home + b"/.local/state/Tallymarker/session"
         for line, run in (("6*7", 0), ("1+1", 1)):
             program = d.start(**environment)
-            d.activate(d.main_window())
+            window = d.main_window()
+            if run == 0:
+                # A setting changed: the window made taller, which the settings keep.
+                own = d.geometry(window)
+                d.run(["xdotool", "windowsize", str(window), str(own["width"]), str(own["height"] + 60)])
+            wait_for(lambda: d.geometry(window)["height"] == own["height"] + 60, what="the window's height")
+            d.activate(window)
             d.type(line)
             d.key("Return")
             expected = [b"6*7", b"1+1"][:run + 1]
@@ -213,8 +220,9 @@ class SessionWhereFoldersAreOdd(unittest.TestCase):
             self.assertEqual(terminate(program), 0)
             # The compact copy written at the end holds only what the window held: the restored row too.
             self.assertEqual(self.kept_rows(session), expected)
-        self.assertFalse(os.path.exists(root + b"/h\xef\xbf\xbd"))
-
+        with open(home + b"/.config/Tallymarker/Tallymarker.conf", "rb") as f:
+            self.assertIn(b"ListExtra=900", f.read().split(b"\n"))
+        self.assertEqual(misnamed_under(root), [])
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -14,13 +14,19 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "../file_bytes.h"
 #include "documents/function_documents.h"
+#include "engine/custom_functions.h"
 #include "gui_test_support.h"
 #include "shell/tool_windows.h"
 #include "tool_windows_rig.h"
@@ -235,6 +241,7 @@ class CustomFunctionManagerTest : public QObject {
   void worksWithoutDocuments();
   void newFunctionIsStoredAndUsable();
   void newFunctionBoxesStartWithoutUndo();
+  void newFunctionIsStoredInAFolderNamedInLatin1();
   void saveRefusesWithItsMessage_data();
   void saveRefusesWithItsMessage();
   void engineRefusalShowsTheEngineBox_data();
@@ -435,6 +442,26 @@ void CustomFunctionManagerTest::newFunctionIsStoredAndUsable() {
   // The notes and the blank line never reach the engine.
   QCOMPARE(w.Evaluate(QStringLiteral("avg(2,5)")), QStringLiteral("3.5"));
   w.EvaluateAFailure();
+  QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
+}
+
+// A folder whose name is no UTF-8 is written as it is named, not in a twin named with U+FFFD.
+void CustomFunctionManagerTest::newFunctionIsStoredInAFolderNamedInLatin1() {
+  const std::string home = QFile::encodeName(dir_->path()).toStdString() + "/h\xe9";
+  const std::string folder = home + "/Custom Function";
+  // Qt cannot name the folder to remove it.
+  const auto remove = qScopeGuard([&] { std::filesystem::remove_all(home); });
+  gui_testing::ScriptedDialogs dialogs;
+  Windows w(folder);
+  w.ShowManager();
+  gui_testing::Click(w.Button("cmdNew"));
+  w.Fill(QStringLiteral("Avg"), QStringLiteral("a,b"), QStringLiteral("(a+b)/2"), QString());
+  gui_testing::Click(w.Button("cmdOK"));
+  QVERIFY(w.Browsing());
+  QCOMPARE(testing_support::FolderNames(folder), std::vector<std::string>{"Avg.cfd"});
+  QCOMPARE(testing_support::FolderNames(QFile::encodeName(dir_->path()).toStdString()),
+           std::vector<std::string>{"h\xe9"});
+  QCOMPARE(w.Evaluate(QStringLiteral("avg(2,5)")), QStringLiteral("3.5"));
   QVERIFY2(dialogs.Verify(), qPrintable(dialogs.Report()));
 }
 
@@ -939,7 +966,7 @@ void CustomFunctionManagerTest::theFunctionMenuGoesWithItsManager() {
   // deleted twice when the main window goes first.
   engine::Calculator engine{shell::EngineErrorBox()};
   ui::MainWindow main{engine};
-  auto* manager = new names::CustomFunctionManager(engine, folder_, &main);
+  auto* manager = new names::CustomFunctionManager(engine, QFile::encodeName(folder_).toStdString(), &main);
   QPointer<toolkit::PopupMenu> menu = manager->FunctionMenu();
   QPointer<QMenu> shown = menu->Menu();
   QCOMPARE(shown->parent(), &main);
@@ -948,7 +975,8 @@ void CustomFunctionManagerTest::theFunctionMenuGoesWithItsManager() {
   QVERIFY(shown.isNull());
 
   auto* second = new ui::MainWindow(engine);
-  QPointer<names::CustomFunctionManager> owned = new names::CustomFunctionManager(engine, folder_, second);
+  QPointer<names::CustomFunctionManager> owned =
+      new names::CustomFunctionManager(engine, QFile::encodeName(folder_).toStdString(), second);
   menu = owned->FunctionMenu();
   delete second;
   QVERIFY(owned.isNull());

@@ -2,7 +2,9 @@
 // The three windows the program makes at start-up on a fresh engine, connected as it connects them.
 #pragma once
 
+#include <QFile>
 #include <QString>
+#include <string>
 
 #include "engine/calculator.h"
 #include "shell/engine_error_box.h"
@@ -14,9 +16,12 @@
 namespace gui_testing {
 
 struct ToolWindowsRig {
-  explicit ToolWindowsRig(const QString& functionFolder) : manager(engine, functionFolder, &main) {
+  explicit ToolWindowsRig(const QString& functionFolder)
+      : ToolWindowsRig(QFile::encodeName(functionFolder).toStdString()) {}
+  // The folder in the file system's bytes.
+  explicit ToolWindowsRig(const std::string& functionFolder) : manager(engine, functionFolder, &main) {
     // The program makes the tool windows in the step that finishes the main window's start.
-    main.FinishStart();
+    main.Later().RunAll();
     shell::AttachToolWindows(main, variables, manager);
     main.show();
   }

@@ -3,6 +3,7 @@
 // controls that keep clear of each other, with the installed fonts, in each of its states. The
 // calculator window has its own, fuller inventory; this covers the others.
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,7 +70,7 @@ void WindowsLookTest::Check(QWidget* window, const char* state) {
 
 void WindowsLookTest::functionManager() {
   QTemporaryDir folder;
-  names::CustomFunctionManager manager(*engine_, folder.path(), main_.get());
+  names::CustomFunctionManager manager(*engine_, QFile::encodeName(folder.path()).toStdString(), main_.get());
   manager.show();
   Check(&manager, "details hidden");
   manager.ShowDetails(1);

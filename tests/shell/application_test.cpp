@@ -2,6 +2,7 @@
 // The running program: start-up from the settings, closing, the tray icon, Exit and session end.
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -51,6 +53,7 @@ class ApplicationTest : public QObject {
   void tallWindowWithoutInputPanelComesBack();
   void degreesComeBackAfterARestart();
   void saveFolderComesBackAfterARestart();
+  void typingAidsComeBackAfterARestart();
   void storedDegrees_data();
   void storedDegrees();
   void storedExtraHeightKeptSane_data();
@@ -67,6 +70,7 @@ class ApplicationTest : public QObject {
   void firstInputComesAfterWhatItReaches();
   void servicesFollowTheFirstPaint();
   void windowIsFinishedAfterTheFirstPaint();
+  void windowChangesLeaveUnconfirmedOptionsUnwritten();
   void storedFunctionWorksBeforeTheManagerExists();
   void commandsMakeTheToolWindowsFirst_data();
   void commandsMakeTheToolWindowsFirst();
@@ -105,7 +109,8 @@ void ApplicationTest::cleanup() {
 }
 
 std::unique_ptr<shell::Application> ApplicationTest::Start() {
-  shell::ProgramPaths paths{dir_->path(), dir_->filePath(QStringLiteral("Custom Function"))};
+  shell::ProgramPaths paths{
+      dir_->path(), QFile::encodeName(dir_->filePath(QStringLiteral("Custom Function"))).toStdString()};
   auto app = std::make_unique<shell::Application>(Store(), paths);
   app->SetQuit([this] { ++quits_; });
   app->StartApplication();
@@ -297,6 +302,34 @@ void ApplicationTest::degreesComeBackAfterARestart() {
   QCOMPARE(w.Display()->Text(), QStringLiteral("90"));
 }
 
+void ApplicationTest::typingAidsComeBackAfterARestart() {
+  auto app = Start();
+  // All on at first, and the defaults are not written.
+  QCOMPARE(app->Window().TypingAids().on, (std::array<bool, ui::TypingAidCount>{true, true, true, true}));
+  ui::TypingAidSwitches aids;
+  aids.on = {false, true, false, true};
+  app->Window().SetTypingAids(aids);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/InputColours")).toString(), QStringLiteral("0"));
+  QCOMPARE(written.value(QStringLiteral("Option/Completion")).toString(), QStringLiteral("0"));
+  QVERIFY(!written.contains(QStringLiteral("Option/MatchBrackets")));
+  QVERIFY(!written.contains(QStringLiteral("Option/AnswerPreview")));
+
+  app.reset();
+  Store().setValue(QStringLiteral("Option/CompletionDelay"), QStringLiteral("90000"));
+  Store().sync();
+  auto again = Start();
+  QCOMPARE(again->Window().TypingAids().on, aids.on);
+  QCOMPARE(again->Window().TypingAids().completionDelay, 5000);
+  // The answer before Enter is on: the line shows what it would give.
+  again->Window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&again->Window()));
+  again->Window().Input()->setFocus();
+  QTest::keyClicks(again->Window().Input(), QStringLiteral("6*7"));
+  QCOMPARE(again->Window().Input()->Preview(), QStringLiteral("42"));
+}
+
 void ApplicationTest::saveFolderComesBackAfterARestart() {
   QTemporaryDir folder;
   auto app = Start();
@@ -419,6 +452,7 @@ void ApplicationTest::trayTriggerShowsAndHides() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
+  app->StartServices();
   QCOMPARE(app->Tray().Icon().toolTip(), QStringLiteral("Tallymarker"));
   QCOMPARE(app->Tray().Icon().contextMenu(), w.MainMenu()->Menu());
   app->Tray().Activated(QSystemTrayIcon::Trigger);
@@ -437,6 +471,7 @@ void ApplicationTest::trayIgnoresClicksWhileGuarded() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
+  app->StartServices();
   w.SetFormOptionState(true);
   app->Tray().Activated(QSystemTrayIcon::Trigger);
   QVERIFY(w.isVisible());
@@ -480,6 +515,7 @@ void ApplicationTest::startupErrorNumbers() {
 void ApplicationTest::storedFunctionsDefinedBeforeFirstEvaluation() {
   QVERIFY(StoreHypotenuseFunction());
   auto app = Start();
+  app->MakeToolWindows();
   QVERIFY(!app->Variables().isVisible());
   QVERIFY(!app->FunctionManager().isVisible());
   QCOMPARE(app->FunctionManager().FunctionCount(), 1);
@@ -544,6 +580,23 @@ void ApplicationTest::windowIsFinishedAfterTheFirstPaint() {
   QCOMPARE(w.windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
+void ApplicationTest::windowChangesLeaveUnconfirmedOptionsUnwritten() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY_WITH_TIMEOUT(app->ToolWindowsMade(), 400);
+  // An open options window holds its fields in the settings until OK or Cancel; a change of the
+  // window meanwhile writes the window's own settings and none of those.
+  app->Settings().SetValue(shell::SettingKey::Proxy, QStringLiteral("proxy.example"));
+  app->Settings().SetValue(shell::SettingKey::State, QStringLiteral("1"));
+  w.SetOption(ui::PanelOption::StayOnTop, true);
+  QTRY_COMPARE_WITH_TIMEOUT(Store().value(QStringLiteral("FormInfo/SOT")).toString(), QStringLiteral("1"),
+                            5000);
+  Store().sync();
+  QVERIFY(!Store().contains(QStringLiteral("Option/Proxy")));
+  QVERIFY(!Store().contains(QStringLiteral("Option/State")));
+}
+
 void ApplicationTest::storedFunctionWorksBeforeTheManagerExists() {
   QVERIFY(StoreHypotenuseFunction());
   auto app = Start();
@@ -596,11 +649,14 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     QCOMPARE(app->FunctionManager().FunctionCount(), 1);
   } else if (command == QLatin1String("menu entry")) {
     // As the accessibility bus picks it: no input event comes first.
+    w.Later().Ensure(ui::StartPart::Menus);
+    QVERIFY(!app->ToolWindowsMade());
     w.MainMenu()->Action(ui::MenuIndex(ui::MainMenuEntry::FunctionManager))->trigger();
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->FunctionManager().isVisible());
     QVERIFY(w.Option(ui::PanelOption::FunctionManager));
   } else if (command == QLatin1String("tray entry")) {
+    app->StartServices();
     QMenu* menu = app->Tray().Icon().contextMenu();
     QVERIFY(!app->ToolWindowsMade());
     menu->actions().at(ui::MenuIndex(ui::MainMenuEntry::VariableList))->trigger();
@@ -644,6 +700,7 @@ void ApplicationTest::startBoxesComeBeforeTheManager() {
   QCOMPARE(dialogs_->Texts(), (QStringList{"Some errors occurred when Loading the Custom Function!",
                                            "The Expression List can not be Empty or only Note Line!"}));
   QVERIFY(!app->ToolWindowsMade());
+  app->MakeToolWindows();
   names::CustomFunctionManager& manager = app->FunctionManager();
   QCOMPARE(dialogs_->Texts().size(), 2);
   QCOMPARE(manager.FunctionCount(), 2);

@@ -6,13 +6,21 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <filesystem>
+#include <initializer_list>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "../file_bytes.h"
+#include "shell/file_names.h"
 #include "shell/settings.h"
 
 using shell::AppSettings;
@@ -63,6 +71,7 @@ class SettingsTest : public QObject {
   void init();
 
   void userStoreIsTallymarkerConf();
+  void userStoreUnderAHomeNamedInLatin1();
   void unusableSettingsFile_data();
   void unusableSettingsFile();
   void emptyStoreGivesDefaults();
@@ -116,6 +125,56 @@ void SettingsTest::userStoreIsTallymarkerConf() {
            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tallymarker/Tallymarker.conf"));
   // The file checked before the store is made is the one it reads.
   QCOMPARE(shell::UserSettingsPath(), store.fileName());
+}
+
+// A home whose name is no UTF-8: the store is the file in the real folder (not in a twin named with
+// U+FFFD), its lock is taken there, and what a person reads names the real folder.
+void SettingsTest::userStoreUnderAHomeNamedInLatin1() {
+  const QByteArray home = QFile::encodeName(dir_->path()) + "/h\xe9";
+  const QByteArray file = home + "/.config/Tallymarker/Tallymarker.conf";
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home);
+  qputenv("XDG_CONFIG_HOME", "");
+  const auto restore = qScopeGuard([&] {
+    // Qt cannot name the folder to remove it.
+    std::filesystem::remove_all(home.toStdString());
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    const QString standard = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, standard);
+  });
+  shell::PlaceUserSettings();
+  {
+    QSettings store(QString::fromLatin1(shell::kOrganisationName),
+                    QString::fromLatin1(shell::kApplicationName));
+    QCOMPARE(shell::UserSettingsPath(), store.fileName());
+    AppSettings settings;
+    settings.Load(store);
+    settings.SetValue(SettingKey::Degrees, QStringLiteral("1"));
+    QVERIFY2(settings.WriteChanged(store), qPrintable(settings.WriteError()));
+    QCOMPARE(shell::ShownPath(store.fileName()), QFile::decodeName(file));
+  }
+  const QByteArray text = QByteArray::fromStdString(testing_support::ReadBytes(file.toStdString()));
+  QVERIFY(text.split('\n').contains("Degrees=1"));
+  QCOMPARE(testing_support::FolderNames(QFile::encodeName(dir_->path()).toStdString()),
+           std::vector<std::string>{"h\xe9"});
+  QCOMPARE(testing_support::FolderNames((home + "/.config/Tallymarker").toStdString()),
+           std::vector<std::string>{"Tallymarker.conf"});
+
+  // Read back by a new store; a lock that cannot be taken is named as the real folder's.
+  QVERIFY(::mkdir(file + ".lock", 0700) == 0);
+  QSettings store(QString::fromLatin1(shell::kOrganisationName),
+                  QString::fromLatin1(shell::kApplicationName));
+  AppSettings settings;
+  settings.SetLockWait(0);
+  settings.Load(store);
+  QCOMPARE(settings.Value(SettingKey::Degrees), QStringLiteral("1"));
+  settings.SetValue(SettingKey::Degrees, QStringLiteral("0"));
+  QVERIFY(!settings.WriteChanged(store));
+  QVERIFY2(settings.WriteError().contains(QFile::decodeName(file + ".lock")),
+           qPrintable(settings.WriteError()));
 }
 
 void SettingsTest::unusableSettingsFile_data() {

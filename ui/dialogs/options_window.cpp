@@ -2,11 +2,13 @@
 #include "ui/dialogs/options_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -27,8 +29,29 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 constexpr int WindowWidth = 4560;
 // The buttons' row ends at 2835; the session switch sits below it, so the proxy controls keep
 // their places.
-constexpr int WindowHeight = 3375;
+constexpr int WindowHeight = 3975;
 constexpr int KeepSessionTop = 2955;
+// The typing aids, two to a row under the session switch.
+constexpr int TypingAidTop = 3255;
+constexpr int TypingAidWidth = 2160;
+
+struct TypingAidBox {
+  const char* name;
+  const char* caption;
+  const char* toolTip;
+};
+// In the order of ui::TypingAid.
+constexpr std::array<TypingAidBox, ui::TypingAidCount> kTypingAidBoxes = {{
+    {"chkInputColours", QT_TRANSLATE_NOOP("OptionsWindow", "Colour the input"),
+     QT_TRANSLATE_NOOP("OptionsWindow",
+                       "Numbers, operators, functions, variables and constants each in a colour")},
+    {"chkMatchBrackets", QT_TRANSLATE_NOOP("OptionsWindow", "Match brackets"),
+     QT_TRANSLATE_NOOP("OptionsWindow", "Marks the bracket beside the cursor and its partner")},
+    {"chkCompletion", QT_TRANSLATE_NOOP("OptionsWindow", "Complete names"),
+     QT_TRANSLATE_NOOP("OptionsWindow", "Offers matching names after two letters; Ctrl+Space at once")},
+    {"chkAnswerPreview", QT_TRANSLATE_NOOP("OptionsWindow", "Answer before Enter"),
+     QT_TRANSLATE_NOOP("OptionsWindow", "Shows the answer of the line as it stands, changing nothing")},
+}};
 constexpr int FieldLeft = 1320;
 constexpr int FieldWidth = 2820;
 constexpr int RowHeight = 315;
@@ -112,6 +135,24 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
   chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
 
+  for (std::size_t i = 0; i < kTypingAidBoxes.size(); ++i) {
+    const TypingAidBox& box = kTypingAidBoxes[i];
+    const QString caption = QCoreApplication::translate("OptionsWindow", box.caption);
+    auto* check = new QCheckBox(caption, this);
+    toolkit::SetControlName(check, QLatin1String(box.name), caption);
+    check->setToolTip(QCoreApplication::translate("OptionsWindow", box.toolTip));
+    toolkit::PlaceTwips(check, 240 + static_cast<int>(i % 2) * TypingAidWidth,
+                        TypingAidTop + static_cast<int>(i / 2) * 300, TypingAidWidth - 120, 300);
+    check->resize(std::min(check->sizeHint().width(), check->width()), check->height());
+    // Acts at once, as the angle unit does; Cancel puts it back.
+    connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
+      ui::TypingAidSwitches aids = owner_.TypingAids();
+      aids.on[i] = on;
+      owner_.SetTypingAids(aids);
+    });
+    chkTypingAids_[i] = check;
+  }
+
   connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
   connect(chkDegrees_, &QCheckBox::toggled, this, [this](bool checked) { owner_.SetDegrees(checked); });
   connect(chkKeepSession_, &QCheckBox::toggled, this, [this](bool keep) {
@@ -121,11 +162,8 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   connect(cmdOK_, &QPushButton::clicked, this, &OptionsWindow::OkClicked);
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
-  connect(this, &QDialog::finished, this, [this] { owner_.SetFormOptionState(false); });
 }
 
-// A window closed in any way has finished; one destroyed with its owner must not call the owner,
-// which is then half destroyed.
 OptionsWindow::~OptionsWindow() = default;
 
 void OptionsWindow::Open() {
@@ -145,7 +183,11 @@ void OptionsWindow::Open() {
     const QSignalBlocker quiet(chkDegrees_);
     chkDegrees_->setChecked(openedDegrees_);
   }
-  owner_.SetFormOptionState(true);
+  openedTypingAids_ = owner_.TypingAids();
+  for (std::size_t i = 0; i < chkTypingAids_.size(); ++i) {
+    const QSignalBlocker quiet(chkTypingAids_[i]);
+    chkTypingAids_[i]->setChecked(openedTypingAids_.on[i]);
+  }
 
   const QRect ownerFrame = owner_.frameGeometry();
   move(ownerFrame.center() - QPoint(width() / 2, height() / 2));
@@ -212,6 +254,7 @@ void OptionsWindow::DefaultClicked() {
 void OptionsWindow::CancelClicked() {
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) settings_.SetValue(kOptionKeys[i], opened_[i]);
   owner_.SetDegrees(openedDegrees_);
+  owner_.SetTypingAids(openedTypingAids_);
   chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();

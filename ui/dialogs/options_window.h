@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "shell/settings.h"
+#include "ui/main/typing_aids.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -38,8 +39,8 @@ class OptionsWindow : public QDialog {
   OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool passwordKnown, Apply apply);
   ~OptionsWindow() override;
 
-  // Fills the fields from the settings, sets FormOptionState and shows the window
-  // application-modal, centred on the main window. Returns at once.
+  // Fills the fields from the settings and shows the window application-modal, centred on the
+  // main window. Returns at once.
   void Open();
   // The stored password arrived after the window opened; a password typed meanwhile stays.
   void PasswordLoaded(const QString& password);
@@ -70,10 +71,14 @@ class OptionsWindow : public QDialog {
   // The angle unit as the window found it, for Cancel.
   bool openedDegrees_ = false;
   QString openedKeepSession_;
+  // The typing aids as the window found them, for Cancel.
+  ui::TypingAidSwitches openedTypingAids_;
 
   QCheckBox* chkProxy_;
   QCheckBox* chkDegrees_;
   QCheckBox* chkKeepSession_;
+  // By ui::TypingAid: colours, brackets, completion, the answer before Enter.
+  std::array<QCheckBox*, ui::TypingAidCount> chkTypingAids_{};
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

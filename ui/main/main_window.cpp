@@ -26,6 +26,7 @@
 #include "ui/main/catalogue.h"
 #include "ui/main/control_strip.h"
 #include "ui/main/expression_list.h"
+#include "ui/main/input_assist.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/layout.h"
@@ -41,16 +42,65 @@ namespace {
 // Set on a tool window once it has been placed beside the main window.
 constexpr char kPlacedProperty[] = "tallymarkerPlaced";
 
-template <typename Id, std::size_t N>
-void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Id, N>& table) {
-  for (const MenuEntry<Id>& entry : table.entries) {
+template <typename Entry, std::size_t N>
+void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Entry, N>& table) {
+  for (const Entry& entry : table.entries) {
     const QString caption = QString::fromLatin1(entry.caption);
     menu->AddItem(caption, caption);
     if (entry.checkable) menu->SetCheckable(MenuIndex(entry.id), true);
   }
 }
 
+// An entry of a menu the window runs: what a pick does, nothing for a separator.
+template <typename Id>
+struct CommandEntry {
+  Id id;
+  const char* caption;  // "-" is a separator
+  void (MainWindow::*run)();
+  bool checkable = false;
+};
+
 }  // namespace
+
+// Adding an entry to one of these menus is its id and one row here.
+struct MainWindow::MenuTables {
+  // The main menu, which is also the tray icon's menu.
+  static constexpr MenuTable<CommandEntry<MainMenuEntry>, 9> kMain = {
+      "Main",
+      "mnuMainSub",
+      {{
+          {MainMenuEntry::ShowHide, "Show/Hide Tallymarker", &MainWindow::ToggleShown},
+          {MainMenuEntry::Separator1, "-", nullptr},
+          {MainMenuEntry::VariableList, "Variable List", &MainWindow::ToggleVariableList, true},
+          {MainMenuEntry::FunctionManager, "Custom Function Manager", &MainWindow::ToggleFunctionManager,
+           true},
+          {MainMenuEntry::Separator2, "-", nullptr},
+          {MainMenuEntry::Options, "Options...", &MainWindow::OptionsRequested},
+          {MainMenuEntry::About, "About", &MainWindow::AboutRequested},
+          {MainMenuEntry::Separator3, "-", nullptr},
+          {MainMenuEntry::Exit, "Exit", &MainWindow::ExitRequested},
+      }}};
+  static_assert(EntriesInIdOrder(kMain), "kMain lists the entries in the order of MainMenuEntry");
+
+  // The "Clear others" menu of the control strip.
+  static constexpr MenuTable<CommandEntry<ClearOthersEntry>, 5> kClearOthers = {
+      "Clear others",
+      "mnuCO",
+      {{
+          {ClearOthersEntry::ExpressionList, "Clear Expression List", &MainWindow::ClearExpressionListAction},
+          {ClearOthersEntry::VariablesList, "Clear Variables List", &MainWindow::ClearVariablesListAction},
+          {ClearOthersEntry::HistoryList, "Clear History List", &MainWindow::ClearHistoryListAction},
+          {ClearOthersEntry::Separator, "-", nullptr},
+          {ClearOthersEntry::ClearAll, "Clear All", &MainWindow::ClearAll},
+      }}};
+  static_assert(EntriesInIdOrder(kClearOthers),
+                "kClearOthers lists the entries in the order of ClearOthersEntry");
+
+  template <typename Id, std::size_t N>
+  static void Run(MainWindow& window, const MenuTable<CommandEntry<Id>, N>& table, Id id) {
+    if (const auto run = table.entries[static_cast<std::size_t>(id)].run) (window.*run)();
+  }
+};
 
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -76,6 +126,9 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   BuildStateStrip();
   BuildMenus();
   ConnectParts();
+  later_.Set(StartPart::Menus, [this] { FillMenus(); });
+  later_.Set(StartPart::KeyToolTips, [this] { inputPanel_->FillToolTips(); });
+  later_.Set(StartPart::WindowIcon, [this] { MakeWindowIcon(); });
 
   // At start the window is meant to be shown and the options window is closed.
   windowShown_ = Visibility::Shown;
@@ -133,7 +186,7 @@ void MainWindow::BuildMenus() {
     auto* menu = new toolkit::PopupMenu(title, this);
     menu->Menu()->setObjectName(name);
     // Before the menu measures itself.
-    connect(menu->Menu(), &QMenu::aboutToShow, this, &MainWindow::NeedMenus);
+    connect(menu->Menu(), &QMenu::aboutToShow, this, [this] { later_.Ensure(StartPart::Menus); });
     return menu;
   };
   auto menuFor = [&menuNamed](const auto& table) {
@@ -141,8 +194,8 @@ void MainWindow::BuildMenus() {
   };
   functionsMenu_ = menuNamed(QStringLiteral("BIFunctions"), QStringLiteral("mnuBIFunctions"));
   constantsMenu_ = menuNamed(QStringLiteral("Constants"), QStringLiteral("mnuConstants"));
-  clearOthersMenu_ = menuFor(kClearOthersMenu);
-  mainMenu_ = menuFor(kMainMenu);
+  clearOthersMenu_ = menuFor(MenuTables::kClearOthers);
+  mainMenu_ = menuFor(MenuTables::kMain);
   informationMenu_ = menuFor(kInformationMenu);
 }
 
@@ -162,6 +215,7 @@ void MainWindow::ConnectParts() {
   connect(&lists_, &KeptLists::Cleared, this, [this](ClearedList list) {
     if (list == ClearedList::History) history_.Reset();
   });
+  connect(input_, &InputLine::FocusGained, this, &MainWindow::NeedInputAssist);
   connect(input_, &InputLine::HistoryUp, this, [this] {
     if (const auto line = history_.Older()) input_->setText(*line);
   });
@@ -214,7 +268,7 @@ void MainWindow::ConnectParts() {
   connect(inputPanel_, &InputPanel::ConstantsClicked, this,
           [this] { constantsMenu_->PopupFor(inputPanel_->ConstantsButton()); });
   connect(inputPanel_, &InputPanel::CustomFunctionsClicked, this, [this] {
-    NeedToolWindows();
+    later_.Ensure(StartPart::ToolWindows);
     emit CustomFunctionsMenuRequested(inputPanel_->CustomFunctionsButton());
   });
   connect(inputPanel_, &InputPanel::LastAnswerClicked, this,
@@ -292,8 +346,7 @@ void MainWindow::RunShortcut(Command command) {
   }
 }
 
-void MainWindow::NeedMenus() {
-  if (std::exchange(menusFilled_, true)) return;
+void MainWindow::FillMenus() {
   const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
   for (const CatalogueCategory& category : functions) {
     toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
@@ -302,7 +355,7 @@ void MainWindow::NeedMenus() {
       if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
     });
   }
-  AddEntries(clearOthersMenu_, kClearOthersMenu);
+  AddEntries(clearOthersMenu_, MenuTables::kClearOthers);
   const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
   for (std::size_t c = 0; c < constants.size(); ++c) {
     toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
@@ -313,45 +366,15 @@ void MainWindow::NeedMenus() {
         SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
     });
   }
-  AddEntries(mainMenu_, kMainMenu);
+  AddEntries(mainMenu_, MenuTables::kMain);
   AddEntries(informationMenu_, kInformationMenu);
+  SetVersionCheckRunning(versionCheckRunning_);
 }
 
-toolkit::PopupMenu* MainWindow::MainMenu() {
-  NeedMenus();
-  return mainMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::ClearOthersMenu() {
-  NeedMenus();
-  return clearOthersMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::FunctionsMenu() {
-  NeedMenus();
-  return functionsMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::ConstantsMenu() {
-  NeedMenus();
-  return constantsMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::InformationMenu() {
-  NeedMenus();
-  return informationMenu_;
-}
-
-void MainWindow::NeedWindowIcon() {
+void MainWindow::MakeWindowIcon() {
   if (testAttribute(Qt::WA_SetWindowIcon)) return;
   // The sizes a desktop asks for (title bar, task switcher); each given size is decoded here.
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
-}
-
-void MainWindow::FinishStart() {
-  NeedMenus();
-  inputPanel_->FillToolTips();
-  NeedWindowIcon();
 }
 
 void MainWindow::InitAll() {
@@ -365,10 +388,6 @@ void MainWindow::InitAll() {
 void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManager) {
   variableWindow_ = variableWindow;
   functionManager_ = functionManager;
-}
-
-void MainWindow::NeedToolWindows() {
-  if (makeToolWindows_) std::exchange(makeToolWindows_, {})();
 }
 
 void MainWindow::PlaceAt(QPoint topLeft) {
@@ -449,6 +468,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::SetDegrees(bool degrees) {
   engine_.SetDegrees(degrees);
   display_->ShowDegrees(degrees);
+  if (inputAssist_) inputAssist_->Refresh();
   emit SettingsChanged();
 }
 
@@ -480,13 +500,13 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       break;
     case PanelOption::VariableList:
     case PanelOption::FunctionManager: {
-      NeedToolWindows();
+      later_.Ensure(StartPart::ToolWindows);
       const bool variables = option == PanelOption::VariableList;
       QWidget* tool = variables ? variableWindow_ : functionManager_;
       const MainMenuEntry entry = variables ? MainMenuEntry::VariableList : MainMenuEntry::FunctionManager;
       if (checked) {
         if (tool) {
-          NeedWindowIcon();
+          later_.Ensure(StartPart::WindowIcon);
           if (!tool->property(kPlacedProperty).toBool()) PlaceToolWindow(tool, variables ? 0 : 1);
           tool->show();
           tool->raise();
@@ -494,7 +514,8 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       } else if (tool) {
         tool->hide();
       }
-      MainMenu()->SetChecked(MenuIndex(entry), checked);
+      later_.Ensure(StartPart::Menus);
+      mainMenu_->SetChecked(MenuIndex(entry), checked);
       break;
     }
     case PanelOption::InputPanel:
@@ -584,54 +605,34 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::RunMainMenu(MainMenuEntry entry) {
-  switch (entry) {
-    case MainMenuEntry::ShowHide:
-      ToggleShown();
-      break;
-    case MainMenuEntry::VariableList:
-      SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
-      break;
-    case MainMenuEntry::FunctionManager:
-      SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
-      break;
-    case MainMenuEntry::Options:
-      emit OptionsRequested();
-      break;
-    case MainMenuEntry::About:
-      emit AboutRequested();
-      break;
-    case MainMenuEntry::Exit:
-      emit ExitRequested();
-      break;
-    case MainMenuEntry::Separator1:
-    case MainMenuEntry::Separator2:
-    case MainMenuEntry::Separator3:
-      break;
-  }
+  MenuTables::Run(*this, MenuTables::kMain, entry);
 }
 
 void MainWindow::RunClearOthers(ClearOthersEntry entry) {
-  switch (entry) {
-    case ClearOthersEntry::ExpressionList:
-      ClearExpressionListAction();
-      break;
-    case ClearOthersEntry::VariablesList:
-      NeedToolWindows();
-      emit ClearVariablesRequested(clearAllFlag_);
-      break;
-    case ClearOthersEntry::HistoryList:
-      ClearHistory();
-      break;
-    case ClearOthersEntry::ClearAll:
-      this->ClearAll();
-      break;
-    case ClearOthersEntry::Separator:
-      break;
-  }
+  MenuTables::Run(*this, MenuTables::kClearOthers, entry);
+}
+
+void MainWindow::ToggleVariableList() {
+  SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
+}
+
+void MainWindow::ToggleFunctionManager() {
+  SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
+}
+
+void MainWindow::ClearVariablesListAction() {
+  later_.Ensure(StartPart::ToolWindows);
+  emit ClearVariablesRequested(clearAllFlag_);
+}
+
+void MainWindow::ClearHistoryListAction() {
+  ClearHistory();
 }
 
 void MainWindow::SetVersionCheckRunning(bool running) {
-  InformationMenu()->Action(MenuIndex(InformationEntry::CheckNew))->setEnabled(!running);
+  versionCheckRunning_ = running;
+  if (!later_.Made(StartPart::Menus)) return;
+  informationMenu_->Action(MenuIndex(InformationEntry::CheckNew))->setEnabled(!running);
 }
 
 void MainWindow::ClearHistory() {

@@ -17,6 +17,8 @@
 #include "ui/main/layout.h"
 #include "ui/main/panel_option.h"
 #include "ui/main/shortcuts.h"
+#include "ui/main/start_parts.h"
+#include "ui/main/typing_aids.h"
 
 class QLabel;
 class QToolButton;
@@ -34,6 +36,7 @@ namespace ui {
 
 class ControlStrip;
 class ExpressionListPanel;
+class InputAssist;
 class InputLine;
 class InputPanel;
 class NoticeBar;
@@ -53,9 +56,11 @@ class MainWindow : public QWidget {
 
   // Empties the rounding choice, the lists and the histories.
   void InitAll();
-  // What the first screen does not show, given after its first paint: the menus' entries, the
-  // function keys' tool tips and the window icon. Each also comes by itself when first needed.
-  void FinishStart();
+  // What the first screen does not show, made after its first paint or sooner when something
+  // needs it (ui/main/start_parts.h). The window gives the plan its own parts (the menus' entries,
+  // the function keys' tool tips, the window icon) and forces what its commands need; the program
+  // gives it the tool windows and the services.
+  StartPlan& Later() { return later_; }
 
   // Both false when the text did not fit and nothing was inserted; the caller's description then
   // waits too.
@@ -84,7 +89,7 @@ class MainWindow : public QWidget {
   void SetOption(PanelOption option, bool checked);
   bool Option(PanelOption option) const;
   void ClearHistory();
-  // "Check New" is disabled while a version check runs.
+  // "Check New" is disabled while a version check runs; the menu's entries need not be there yet.
   void SetVersionCheckRunning(bool running);
   // The rows, answers and history the window shows, and a kept session's lists in their place,
   // numbering included; the display then shows the last restored row's answer, or its failure.
@@ -94,9 +99,6 @@ class MainWindow : public QWidget {
 
   // The variable window and the custom function manager, shown and hidden by their panel toggles.
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
-  // Makes them when they are made after the first paint: a command that needs them calls it first,
-  // once.
-  void SetToolWindowsMaker(std::function<void()> make) { makeToolWindows_ = std::move(make); }
   // Whether a tray icon can bring a hidden window back; without one, hiding minimises.
   void SetTrayAvailable(std::function<bool()> available) { trayAvailable_ = std::move(available); }
   // From here on a close request closes the window: the program is ending through Exit or the
@@ -108,6 +110,11 @@ class MainWindow : public QWidget {
   // "DEG" while degrees are on.
   void SetDegrees(bool degrees);
   bool Degrees() const;
+  // The help while typing; with every switch off the input area is a plain text box.
+  void SetTypingAids(const TypingAidSwitches& switches);
+  const TypingAidSwitches& TypingAids() const { return typingAids_; }
+  // Where the completion list finds a custom function's description as its document has it.
+  void SetFunctionDescriber(std::function<QString(const QString& name)> describe);
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
@@ -130,12 +137,12 @@ class MainWindow : public QWidget {
   ResultListMenu* ResultList() const { return resultList_; }
   InputPanel* Panel() const { return inputPanel_; }
   ControlStrip* Strip() const { return strip_; }
-  // The menus with their entries, which are made first when they are not there yet.
-  toolkit::PopupMenu* MainMenu();
-  toolkit::PopupMenu* ClearOthersMenu();
-  toolkit::PopupMenu* FunctionsMenu();
-  toolkit::PopupMenu* ConstantsMenu();
-  toolkit::PopupMenu* InformationMenu();
+  // The menus, whose entries come with StartPart::Menus.
+  toolkit::PopupMenu* MainMenu() const { return mainMenu_; }
+  toolkit::PopupMenu* ClearOthersMenu() const { return clearOthersMenu_; }
+  toolkit::PopupMenu* FunctionsMenu() const { return functionsMenu_; }
+  toolkit::PopupMenu* ConstantsMenu() const { return constantsMenu_; }
+  toolkit::PopupMenu* InformationMenu() const { return informationMenu_; }
 
  signals:
   // After an evaluation that left variables in the engine: the rows for the variable window.
@@ -161,16 +168,15 @@ class MainWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void NeedToolWindows();
+  // The tables of the menus the window runs itself.
+  struct MenuTables;
+
   void BuildCalculatorPanel();
   void BuildStateStrip();
+  // The menus themselves, empty; FillMenus gives them their entries (StartPart::Menus).
   void BuildMenus();
-  // Fills every menu, once: on the first menu that opens, the first command that needs an entry,
-  // or FinishStart, whichever comes first.
-  void NeedMenus();
-  // Converting the icon for the window system is left until the first paint or the first tool
-  // window shown, which takes this window's icon.
-  void NeedWindowIcon();
+  void FillMenus();
+  void MakeWindowIcon();
   void ConnectParts();
   void Relayout();
   void PlacePanels(const PanelLayout& layout);
@@ -184,13 +190,20 @@ class MainWindow : public QWidget {
   void ShowBase(engine::BaseView base);
   void ShowAnswerInBase(engine::BaseView base);
   void InsertAnswer();
+  // What the main menu's and the "Clear others" menu's entries do, as their tables name it.
+  void ToggleVariableList();
+  void ToggleFunctionManager();
   void ClearExpressionListAction();
+  void ClearVariablesListAction();
+  void ClearHistoryListAction();
   void ClearAll();
   void ShowRestoredAnswer();
   // A paste of several lines: each is evaluated in order as if typed and entered, after one
   // question when there are many. The input area ends empty, or with the line a cut paste left.
   void EvaluatePastedLines(QStringList lines, bool lastCut);
   void ShowPasteCut();
+  // Made when the input area first gets the focus, and only while some typing aid is on.
+  void NeedInputAssist();
 
   engine::Calculator& engine_;
   // Made before the views of it below, and destroyed after them.
@@ -207,7 +220,7 @@ class MainWindow : public QWidget {
   Visibility windowShown_ = Visibility::Shown;
   int listExtra_ = 0;
   bool exiting_ = false;
-  bool menusFilled_ = false;
+  bool versionCheckRunning_ = false;
   std::function<bool()> trayAvailable_;
 
   QWidget* form_ = nullptr;
@@ -229,7 +242,10 @@ class MainWindow : public QWidget {
   toolkit::PopupMenu* informationMenu_ = nullptr;
   QWidget* variableWindow_ = nullptr;
   QWidget* functionManager_ = nullptr;
-  std::function<void()> makeToolWindows_;
+  StartPlan later_;
+  TypingAidSwitches typingAids_;
+  InputAssist* inputAssist_ = nullptr;
+  std::function<QString(const QString& name)> describeFunction_;
 };
 
 }  // namespace ui

@@ -65,8 +65,8 @@ QLabel* Label(QWidget* parent, const QString& caption, QWidget* buddy, int left,
 }  // namespace
 
 LoadedFunctions CustomFunctionManager::LoadFunctions(engine::Calculator& engine,
-                                                     const QString& functionFolder) {
-  LoadedFunctions loaded = LoadFunctionFolder(engine, functionFolder.toStdString());
+                                                     const std::string& functionFolder) {
+  LoadedFunctions loaded = LoadFunctionFolder(engine, functionFolder);
   // No window of the manager is on screen yet, so the boxes stand on their own.
   if (loaded.readFailed) {
     toolkit::ShowNotice(nullptr, QStringLiteral("Some errors occurred when Loading the Custom Function!"),
@@ -77,15 +77,15 @@ LoadedFunctions CustomFunctionManager::LoadFunctions(engine::Calculator& engine,
   return loaded;
 }
 
-CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder,
+CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const std::string& functionFolder,
                                              QWidget* parent)
     : CustomFunctionManager(engine, functionFolder, LoadFunctions(engine, functionFolder), parent) {}
 
-CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder,
+CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const std::string& functionFolder,
                                              LoadedFunctions loaded, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       engine_(engine),
-      folder_(functionFolder.toStdString()),
+      folder_(functionFolder),
       // The menu pops up over the main window, mostly while this window is hidden, so its QMenu
       // sits on the main window; it lists this window's functions and goes with this window.
       menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {

@@ -40,13 +40,15 @@ class CustomFunctionManager : public QWidget {
 
   // LoadFunctionFolder, then a box for each thing that went wrong: first one for the documents
   // that could not be read, then one per document of notes only. Before the first evaluation.
-  static LoadedFunctions LoadFunctions(engine::Calculator& engine, const QString& functionFolder);
+  // `functionFolder` is in the file system's bytes, here and below.
+  static LoadedFunctions LoadFunctions(engine::Calculator& engine, const std::string& functionFolder);
 
   // A hidden tool window of `parent` listing what LoadFunctions found; `engine` outlives it.
-  CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder, LoadedFunctions loaded,
+  CustomFunctionManager(engine::Calculator& engine, const std::string& functionFolder, LoadedFunctions loaded,
                         QWidget* parent = nullptr);
   // Loads the folder itself, as LoadFunctions does, so it must be made before the first evaluation.
-  CustomFunctionManager(engine::Calculator& engine, const QString& functionFolder, QWidget* parent = nullptr);
+  CustomFunctionManager(engine::Calculator& engine, const std::string& functionFolder,
+                        QWidget* parent = nullptr);
   ~CustomFunctionManager() override;
 
   bool IsEditing() const { return editing_; }

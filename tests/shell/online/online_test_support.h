@@ -52,7 +52,8 @@ class Rig {
     window_ = std::make_unique<ui::MainWindow>(*engine_);
     services_ = std::make_unique<shell::OnlineServices>(
         *window_, settings_, *store_,
-        shell::ProgramPaths{Documents(), dir_.filePath(QStringLiteral("functions"))});
+        shell::ProgramPaths{Documents(),
+                            QFile::encodeName(dir_.filePath(QStringLiteral("functions"))).toStdString()});
     services_->SetBackendSource([this]() -> std::unique_ptr<shell::OnlineBackend> {
       if (!backendWorks_) return nullptr;
       return std::make_unique<shell::WebBackend>();
@@ -64,6 +65,8 @@ class Rig {
     QSignalSpy loaded(services_.get(), &shell::OnlineServices::PasswordLoaded);
     services_->Start();
     window_->show();
+    // As after the first paint.
+    window_->Later().RunAll();
     if (waitForPassword) QVERIFY(loaded.count() == 1 || loaded.wait(5000));
   }
 

@@ -54,6 +54,7 @@ class OptionsWindowTest : public QObject {
   void cancelPutsBackWhatItFound();
   void closeBoxKeepsTheChange();
   void degreesActAtOnceAndCancelPutsThemBack();
+  void typingAidsActAtOnceAndCancelPutsThemBack();
   void defaultKeepsTheNameButTurnsTheProxyOff();
   void okTrimsAllButThePassword();
   void portOutsideTheRangeIsRefused_data();
@@ -200,6 +201,29 @@ void OptionsWindowTest::closeBoxKeepsTheChange() {
   QCOMPARE(rig_->Settings().Value(SettingKey::State), QStringLiteral("0"));
   QCOMPARE(rig_->Settings().Value(SettingKey::Proxy), QString());
   QCOMPARE(rig_->SettingsText(), before);
+}
+
+void OptionsWindowTest::typingAidsActAtOnceAndCancelPutsThemBack() {
+  rig_->Start();
+  ui::MainWindow& main = rig_->Window();
+  const char* const boxes[] = {"chkInputColours", "chkMatchBrackets", "chkCompletion", "chkAnswerPreview"};
+  OpenOptions();
+  for (const char* box : boxes) {
+    QVERIFY2(Control<QCheckBox>(box)->isChecked(), box);
+    Click(Control<QCheckBox>(box));
+  }
+  QVERIFY(!main.TypingAids().Any());
+  Click(Control<QPushButton>("cmdOK"));
+  QVERIFY(!main.TypingAids().Any());
+  // Ticked again and cancelled, they stay off.
+  OpenOptions();
+  for (const char* box : boxes) {
+    QVERIFY2(!Control<QCheckBox>(box)->isChecked(), box);
+    Click(Control<QCheckBox>(box));
+  }
+  QVERIFY(main.TypingAids()[ui::TypingAid::Preview]);
+  Click(Control<QPushButton>("cmdCancel"));
+  QVERIFY(!main.TypingAids().Any());
 }
 
 void OptionsWindowTest::defaultKeepsTheNameButTurnsTheProxyOff() {
