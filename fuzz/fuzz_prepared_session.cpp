@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const shell::PreparedSession prepared = shell::PrepareSession(SessionPath(), limits);
   const session::ReadResult read = session::ReadSession(text, limits);
-  Check(prepared.file.error == 0, "the file's error");
+  Check(prepared.report.error == 0, "the file's error");
 
   const session::Lists& lists = read.lists;
-  const ui::RestoredLists& to = prepared.lists;
+  const ui::StoredLists& to = prepared.lists;
   Check(to.rowIds.size() == lists.rows.size() &&
             to.expressions.Size() == static_cast<int>(lists.rows.size()) &&
             to.results.Size() == static_cast<int>(lists.rows.size()),
@@ -87,19 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(to.expressionCounter == lists.expressionCounter && to.resultCount == lists.resultCount,
         "the counters");
 
-  // What the keeper settles the file with.
-  const session::ReadResult& kept = prepared.file.result;
-  Check(
-      kept.lists.expressionCounter == lists.expressionCounter && kept.lists.resultCount == lists.resultCount,
-      "the settled counters");
-  Check(kept.lists.variables.size() == lists.variables.size(), "the number of variables");
+  Check(prepared.variables.size() == lists.variables.size(), "the number of variables");
   for (std::size_t i = 0; i < lists.variables.size(); ++i) {
-    Check(kept.lists.variables[i].name == lists.variables[i].name, "a variable's name");
-    Check(std::bit_cast<std::uint64_t>(kept.lists.variables[i].value) ==
+    Check(prepared.variables[i].name == lists.variables[i].name, "a variable's name");
+    Check(std::bit_cast<std::uint64_t>(prepared.variables[i].value) ==
               std::bit_cast<std::uint64_t>(lists.variables[i].value),
           "a variable's value");
   }
+  // What the keeper settles the file with.
+  const session::ReadReport& kept = prepared.report;
   Check(kept.records == read.records, "the number of records");
-  Check(kept.damagedLine == read.damagedLine && kept.problem == read.problem, "the damage found");
+  Check(
+      kept.damagedLine == read.damagedLine && kept.problem == read.problem && kept.badLines == read.badLines,
+      "the damage found");
   return 0;
 }

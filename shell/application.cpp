@@ -252,7 +252,7 @@ void Application::ConnectWindow() {
   const auto refreshPlot = [this] {
     if (plot_ && plot_->isVisible()) plot_->Refresh();
   };
-  connect(window, &ui::MainWindow::Evaluated, this, refreshPlot);
+  connect(&window->Lists(), &ui::KeptLists::Evaluated, this, refreshPlot);
   connect(window, &ui::MainWindow::SettingsChanged, this, refreshPlot);
   handOn(&ui::MainWindow::OptionsRequested, [this] { online_->OpenOptions(); });
   handOn(&ui::MainWindow::InformationPicked,

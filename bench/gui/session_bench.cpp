@@ -73,7 +73,7 @@ void TimeRestore(benchmark::State& state, bool show) {
       QApplication::processEvents();
     }
     state.PauseTiming();
-    rows = p.window->Kept(0, 0).expressionCounter;
+    rows = p.window->Lists().ExpressionCounter();
     p.Reset();
     state.ResumeTiming();
   }

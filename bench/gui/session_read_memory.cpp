@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
   std::printf("%zu rows, %ld KiB peak\n", prepared.lists.rowIds.size(), usage.ru_maxrss);
-  return prepared.file.error == 0 ? 0 : 1;
+  return prepared.report.error == 0 ? 0 : 1;
 }

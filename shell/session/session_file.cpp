@@ -862,12 +862,11 @@ std::string SessionFile::DamagedPath(int age) const {
   return age == 0 ? path_ + ".damaged" : path_ + ".damaged." + std::to_string(age);
 }
 
-void SessionFile::Settle(const FileRead& read) {
-  if (read.error != 0) {
-    errno = read.error;
+void SessionFile::Settle(const ReadReport& result) {
+  if (result.error != 0) {
+    errno = result.error;
     Fail(path_);
   }
-  const ReadResult& result = read.result;
   if (!result.damagedLine) return;
   // Every older copy moves one place on; the oldest is dropped.
   ::unlink(DamagedPath(DamagedCopies - 1).c_str());

@@ -182,12 +182,26 @@ struct FileViews {
   RecordViews views;
 };
 
+// What a read found about the file, apart from the lists it kept: what Settle acts on.
+struct ReadReport {
+  // errno when the file is there but cannot be read.
+  int error = 0;
+  // As in ReadResult.
+  std::size_t records = 0;
+  std::optional<std::size_t> damagedLine;
+  std::string problem;
+  std::size_t badLines = 0;
+};
+
 // What reading a session file found, with nothing changed on disk and nothing said.
 struct FileRead {
   ReadResult result;
   // errno when the file is there but cannot be read; the lists are then empty.
   int error = 0;
   FileStamp stamp;
+  ReadReport Report() const {
+    return {error, result.records, result.damagedLine, result.problem, result.badLines};
+  }
 };
 
 // The session file on disk. Writes go straight to the file descriptor (no buffer to lose); data
@@ -218,7 +232,8 @@ class SessionFile {
   // a larger one a block at a time, then only its kept lines again, so memory stays within what
   // the limits keep whatever the file's size.
   static FileViews ReadViews(const std::string& path, const Limits& limits = {});
-  void Settle(const FileRead& read);
+  void Settle(const ReadReport& report);
+  void Settle(const FileRead& read) { Settle(read.Report()); }
 
   // Appends whole lines; the folder (0700), the file (0600) and its version line are made on
   // first use. A short write is cut back, so no half line stays. False with LastError() set.

@@ -2,6 +2,7 @@
 #include "shell/session/session_keeper.h"
 
 #include <QFile>
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -9,8 +10,8 @@
 
 #include "engine/calculator.h"
 #include "shell/session/session_prefetch.h"
-#include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
+#include "ui/main/kept_lists.h"
 #include "ui/main/main_window.h"
 
 namespace shell {
@@ -21,11 +22,13 @@ std::uint64_t Bits(double value) {
   return std::bit_cast<std::uint64_t>(value);
 }
 
-session::Row ToRecord(const ui::KeptRow& row) {
-  return {row.id, row.expression.toStdString(), row.result.toStdString()};
+session::Row RowRecord(const ui::KeptLists& lists, int row) {
+  return {lists.RowText(row, ui::KeptLists::Id).toLongLong(),
+          lists.RowText(row, ui::KeptLists::Expression).toStdString(),
+          lists.RowText(row, ui::KeptLists::Result).toStdString()};
 }
 
-session::Answer ToRecord(const ui::KeptAnswer& answer) {
+session::Answer AnswerRecord(const ui::KeptAnswer& answer) {
   return {answer.number, answer.text.toStdString()};
 }
 
@@ -44,7 +47,7 @@ std::unique_ptr<SessionPrefetch> PrefetchDefaultSession() {
 session::Limits SessionKeeper::KeptLimits() {
   session::Limits limits;
   // The "Ans" menu keeps only its newest entries; the file keeps no more than it shows.
-  limits.answers = ui::ResultListMenu::MaxEntries;
+  limits.answers = ui::KeptLists::MaxAnswers;
   // A longer text would be one the input area could not have taken.
   limits.textLength = ui::InputLine::MaxLength;
   return limits;
@@ -65,8 +68,9 @@ SessionKeeper::SessionKeeper(const std::string& path, bool enabled, engine::Calc
   syncTimer_.setSingleShot(true);
   syncTimer_.setInterval(SyncDelayMs);
   connect(&syncTimer_, &QTimer::timeout, this, &SessionKeeper::SyncNow);
-  connect(&window_, &ui::MainWindow::Evaluated, this, &SessionKeeper::Record);
-  connect(&window_, &ui::MainWindow::ListCleared, this, [this](ui::ClearedList list) {
+  const ui::KeptLists& lists = window_.Lists();
+  connect(&lists, &ui::KeptLists::Evaluated, this, &SessionKeeper::Record);
+  connect(&lists, &ui::KeptLists::Cleared, this, [this](ui::ClearedList list) {
     switch (list) {
       case ui::ClearedList::Rows:
         RecordClear(session::ListKind::Rows);
@@ -112,7 +116,7 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
     file_.Failure(ENOMEM);
   }
   taken.reset();
-  file_.Settle(prepared.file);
+  file_.Settle(prepared.report);
   if (file_.LastError() != 0) {
     // A file that is there but cannot be read is not written over, not even at Exit.
     unread_ = true;
@@ -121,16 +125,16 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
   }
   // The window takes the storage as it is.
   window_.Restore(std::move(prepared.lists));
-  const session::ReadResult& read = prepared.file.result;
+  const session::ReadReport& read = prepared.report;
 
   // Names beyond what the engine holds are left out.
-  for (const session::Variable& v : read.lists.variables) {
+  for (const session::Variable& v : prepared.variables) {
     if (!engine_.SetVariable(v.name, v.value)) break;
   }
   RememberVariables();
 
   recordsSinceCompact_ = read.records;
-  bytesSinceCompact_ = static_cast<std::size_t>(prepared.file.stamp.size);
+  bytesSinceCompact_ = static_cast<std::size_t>(prepared.stamp.size);
   // A damaged file has been moved aside; its good records start the new one.
   if (read.damagedLine) TellDamage(read);
   if (read.damagedLine || recordsSinceCompact_ >= compactAfter_ || bytesSinceCompact_ >= compactAfterBytes_)
@@ -172,12 +176,14 @@ bool SessionKeeper::Compact() {
   return true;
 }
 
-void SessionKeeper::Record(const ui::EvaluationRecord& record) {
+void SessionKeeper::Record() {
   if (!enabled_ || failed_) return;
+  // The evaluation's line, answer and row are the newest of their lists.
+  const ui::KeptLists& lists = window_.Lists();
   session::Evaluation evaluation;
-  evaluation.historyLine = record.historyLine.toStdString();
-  evaluation.answer = ToRecord(record.answer);
-  evaluation.row = ToRecord(record.row);
+  evaluation.historyLine = lists.History().At(lists.History().Size() - 1).toStdString();
+  evaluation.answer = AnswerRecord(lists.Answers().back());
+  evaluation.row = RowRecord(lists, lists.RowCount() - 1);
   for (session::Variable& v : Variables()) {
     const auto [at, added] = recorded_.try_emplace(v.name, Bits(v.value));
     if (!added && at->second == Bits(v.value)) continue;
@@ -211,16 +217,20 @@ void SessionKeeper::SyncNow() {
 }
 
 std::string SessionKeeper::CompactTextOfWindow() const {
+  // Only what the file keeps is copied out of the lists.
+  const ui::KeptLists& kept = window_.Lists();
+  const auto first = [](int count, std::size_t limit) {
+    return count - static_cast<int>(std::min<std::size_t>(limit, static_cast<std::size_t>(count)));
+  };
   session::Lists lists;
-  {
-    // The window's copy goes before the text is made: at most two copies are held at once.
-    const ui::KeptLists kept = window_.Kept(limits_.rows, limits_.history);
-    for (const ui::KeptRow& row : kept.rows) lists.rows.push_back(ToRecord(row));
-    lists.expressionCounter = kept.expressionCounter;
-    for (const ui::KeptAnswer& answer : kept.answers) lists.answers.push_back(ToRecord(answer));
-    lists.resultCount = kept.resultCount;
-    for (const QString& line : kept.history) lists.history.push_back(line.toStdString());
-  }
+  for (int row = first(kept.RowCount(), limits_.rows); row < kept.RowCount(); ++row)
+    lists.rows.push_back(RowRecord(kept, row));
+  lists.expressionCounter = kept.ExpressionCounter();
+  for (const ui::KeptAnswer& answer : kept.Answers()) lists.answers.push_back(AnswerRecord(answer));
+  lists.resultCount = kept.ResultCount();
+  const toolkit::PackedTexts& history = kept.History();
+  for (int line = first(history.Size(), limits_.history); line < history.Size(); ++line)
+    lists.history.push_back(history.At(line).toStdString());
   lists.variables = Variables();
   return session::CompactText(lists, limits_);
 }
@@ -256,7 +266,7 @@ void SessionKeeper::Failed() {
           .arg(where, why));
 }
 
-void SessionKeeper::TellDamage(const session::ReadResult& read) {
+void SessionKeeper::TellDamage(const session::ReadReport& read) {
   if (told_) return;
   QString text = tr("The kept session was damaged; what could be read of it was restored.");
   const std::string copy = file_.DamagedPath();

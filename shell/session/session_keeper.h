@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the main window's lists and the variables from one start to the next: brings the stored
-// session back before the window shows, appends every evaluation and clear command to the file,
-// and replaces it with a compact copy at Exit and at the end of the session.
+// session back before the window shows, appends every evaluation and clear command the lists
+// report to the file, and replaces it with a compact copy at Exit and at the end of the session.
 #pragma once
 
 #include <QObject>
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "shell/session/session_file.h"
-#include "ui/main/kept_lists.h"
 
 namespace engine {
 class Calculator;
@@ -86,12 +85,12 @@ class SessionKeeper : public QObject {
   void CannotKeep(const QString& reason);
 
  private:
-  void Record(const ui::EvaluationRecord& record);
+  void Record();
   void RecordClear(session::ListKind kind);
   void Write(const std::string& records, std::size_t count);
   void SyncNow();
   void Failed();
-  void TellDamage(const session::ReadResult& read);
+  void TellDamage(const session::ReadReport& read);
   std::string CompactTextOfWindow() const;
   void RememberVariables();
   std::vector<session::Variable> Variables() const;

@@ -10,7 +10,7 @@ PreparedSession PrepareSession(const std::string& path, const session::Limits& l
   session::FileViews read = session::SessionFile::ReadViews(path, limits);
   const session::FileText& file = read.file;
   session::RecordViews& views = read.views;
-  ui::RestoredLists& to = prepared.lists;
+  ui::StoredLists& to = prepared.lists;
   // Room for the fields as the file holds them: an escape is longer than what it stands for, and
   // UTF-16 never takes more units than UTF-8 takes bytes.
   std::size_t expressionBytes = 0;
@@ -42,16 +42,9 @@ PreparedSession PrepareSession(const std::string& path, const session::Limits& l
   to.history.Reserve(views.history.size(), historyBytes);
   for (std::string_view line : views.history) to.history.AppendUtf8(text(line));
 
-  session::FileRead& found = prepared.file;
-  found.error = file.error;
-  found.stamp = file.stamp;
-  found.result.lists.expressionCounter = views.expressionCounter;
-  found.result.lists.resultCount = views.resultCount;
-  found.result.lists.variables = std::move(views.variables);
-  found.result.records = views.records;
-  found.result.damagedLine = views.damagedLine;
-  found.result.problem = std::move(views.problem);
-  found.result.badLines = views.badLines;
+  prepared.variables = std::move(views.variables);
+  prepared.report = {file.error, views.records, views.damagedLine, std::move(views.problem), views.badLines};
+  prepared.stamp = file.stamp;
   return prepared;
 }
 
@@ -83,7 +76,7 @@ std::optional<PreparedSession> SessionPrefetch::Take(const std::string& path, co
   Wait();
   std::optional<PreparedSession> taken = std::exchange(result_, std::nullopt);
   // The file may have changed since (another instance's last write before it let go of the lock).
-  if (taken && (path != path_ || !(limits == limits_) || session::StampOf(path) != taken->file.stamp))
+  if (taken && (path != path_ || !(limits == limits_) || session::StampOf(path) != taken->stamp))
     taken.reset();
   outcome_ = taken ? Outcome::Taken : Outcome::Refused;
   return taken;

@@ -7,18 +7,21 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "shell/session/session_file.h"
 #include "ui/main/kept_lists.h"
 
 namespace shell {
 
-// A session file's lists as the window takes them back.
+// A session file read for the window and the engine: what the read found, for
+// SessionFile::Settle, the window's lists as they keep them, and the variables.
 struct PreparedSession {
-  // What the read found, for SessionFile::Settle; of its lists only the variables and the
-  // counters are filled.
-  session::FileRead file;
-  ui::RestoredLists lists;
+  session::ReadReport report;
+  session::FileStamp stamp;
+  ui::StoredLists lists;
+  // In creation order.
+  std::vector<session::Variable> variables;
 };
 
 // Reads the session file at `path` and builds the window's storage from it, the kept texts

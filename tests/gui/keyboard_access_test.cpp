@@ -208,7 +208,7 @@ void KeyboardAccessTest::noFocusEventOnAViewWithoutFocus() {
   Evaluate(QStringLiteral("1/0"));
   rig_->variables.SetVariables(
       {{QStringLiteral("x"), QStringLiteral("1")}, {QStringLiteral("y"), QStringLiteral("2")}});
-  ui::RestoredLists lists;
+  ui::StoredLists lists;
   lists.rowIds = {1, 2};
   lists.expressions.Append(u"1+1");
   lists.expressions.Append(u"2*3");

@@ -558,8 +558,8 @@ void MainWindowDisplayTest::startLook() {
   // The engine as the window left it at load: no rounding, and no box for a failing line.
   QCOMPARE(Fixture().Engine().Rounding(), -1);
   QVERIFY(Fixture().Engine().Evaluate("1/0", engine::BaseView::Decimal, false).Texts.Failed);
-  QCOMPARE(W().ExpressionList()->ExpressionCounter(), 0);
-  QCOMPARE(W().ResultList()->ResultCount(), 0);
+  QCOMPARE(W().Lists().ExpressionCounter(), 0);
+  QCOMPARE(W().Lists().ResultCount(), 0);
   QCOMPARE(W().History().Lines(), QStringList{QString()});
   QCOMPARE(W().History().Index(), 0);
   QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Quick Reference", ""}));

@@ -179,6 +179,13 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
 
  private:
   toolkit::ReportList* List() { return W().ExpressionList()->List(); }
+  // The evaluated lines the history keeps, oldest first.
+  QStringList EvaluatedLines() {
+    QStringList lines;
+    const toolkit::PackedTexts& history = W().Lists().History();
+    for (int i = 0; i < history.Size(); ++i) lines << history.At(i);
+    return lines;
+  }
 };
 
 void MainWindowInputTest::keypadButtonInsertsAtTheCaret_data() {
@@ -298,7 +305,7 @@ void MainWindowInputTest::failingLineThroughTheKeys() {
   Fixture().TypeLine(QStringLiteral("7"));
   Fixture().TypeLine(QStringLiteral("1/0"));
   // The answer list names the code.
-  QCOMPARE(W().ResultList()->Entries().back().text, QStringLiteral("Error#5"));
+  QCOMPARE(W().Lists().Answers().back().text, QStringLiteral("Error#5"));
   QCOMPARE(Fixture().DisplayText(), QLatin1String(kParametersInvalid));
   auto* result = Fixture().Control<QLineEdit>(QStringLiteral("txtLEDResult"));
   QCOMPARE(result->palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -350,7 +357,7 @@ void MainWindowInputTest::blankLineIsIgnored() {
   Fixture().TypeLine(QStringLiteral("   "));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("8"));
   QCOMPARE(List()->RowCount(), 1);
-  QCOMPARE(W().ResultList()->ResultCount(), 1);
+  QCOMPARE(W().Lists().ResultCount(), 1);
   QCOMPARE(W().History().Lines(), (QStringList{"8", "   "}));
   QCOMPARE(Fixture().InputText(), QStringLiteral("   "));
   // Empty as well.
@@ -669,7 +676,7 @@ void MainWindowInputTest::multiLinePasteEvaluatesEachLine() {
     PasteFromContextMenu(input);
   else
     gui_testing::Click(Fixture().Control(QStringLiteral("imgPasteFromClipboard")));
-  QTRY_COMPARE(W().History().Evaluated(100), expressions);
+  QTRY_COMPARE(EvaluatedLines(), expressions);
   QCOMPARE(List()->RowCount(), expressions.size());
   for (int row = 0; row < expressions.size(); ++row) QCOMPARE(List()->Text(row, 1), expressions[row]);
   QCOMPARE(Fixture().DisplayText(), shown);
@@ -734,21 +741,19 @@ void MainWindowInputTest::copyButtonCopiesTheAnswer() {
 }
 
 void MainWindowInputTest::keptListsAreTheNewest() {
-  // What a kept session writes: the newest rows and history lines within its limits, never the
-  // line still being typed.
+  // What a kept session writes: the rows and history lines in order, never the line still being
+  // typed.
   for (const char* line : {"1+1", " 2*3", "7"}) Fixture().TypeLine(QString::fromLatin1(line));
   QTest::keyClicks(W().Input(), QStringLiteral("9-"));
-  ui::KeptLists kept = W().Kept(2, 2);
-  QCOMPARE(kept.history, (QStringList{QStringLiteral(" 2*3"), QStringLiteral("7")}));
-  QCOMPARE(kept.rows.size(), std::size_t{2});
-  QCOMPARE(kept.rows[0].id, 2);
-  QCOMPARE(kept.rows[0].expression, QStringLiteral("2*3"));
-  QCOMPARE(kept.rows[1].id, 3);
-  QCOMPARE(kept.rows[1].result, QStringLiteral("7"));
-  kept = W().Kept(10, 10);
-  QCOMPARE(kept.history, (QStringList{QStringLiteral("1+1"), QStringLiteral(" 2*3"), QStringLiteral("7")}));
-  QCOMPARE(kept.rows.size(), std::size_t{3});
-  QCOMPARE(W().Kept(0, 0).history, QStringList());
+  const ui::KeptLists& kept = W().Lists();
+  QCOMPARE(kept.History().Size(), 3);
+  QCOMPARE(kept.History().At(1), QStringLiteral(" 2*3"));
+  QCOMPARE(kept.History().At(2), QStringLiteral("7"));
+  QCOMPARE(kept.RowCount(), 3);
+  QCOMPARE(kept.RowText(1, ui::KeptLists::Id), QStringLiteral("2"));
+  QCOMPARE(kept.RowText(1, ui::KeptLists::Expression), QStringLiteral("2*3"));
+  QCOMPARE(kept.RowText(2, ui::KeptLists::Id), QStringLiteral("3"));
+  QCOMPARE(kept.RowText(2, ui::KeptLists::Result), QStringLiteral("7"));
 }
 
 void MainWindowInputTest::longLinesAreKept() {

@@ -78,6 +78,7 @@ class MainWindowListsTest : public gui_testing::WindowTestCase {
 
   void answerMenuKeepsTheNewestHundred();
   void answerMenuClears();
+  void answerMenuFollowsARestore();
   void answerShownInHexIsInsertedInHex();
   void restoredListShowsItsLastAnswer_data();
   void restoredListShowsItsLastAnswer();
@@ -114,7 +115,7 @@ void MainWindowListsTest::rowsAreNumberedAndScrolledIntoView() {
   QCOMPARE(List()->Text(29, 2), QStringLiteral("60"));
   const QRect last = List()->visualRect(List()->Model()->index(29, 0));
   QVERIFY(List()->viewport()->rect().contains(last));
-  QCOMPARE(W().ExpressionList()->ExpressionCounter(), 30);
+  QCOMPARE(W().Lists().ExpressionCounter(), 30);
 }
 
 void MainWindowListsTest::clearAsksAndRestartsTheNumbering() {
@@ -131,7 +132,7 @@ void MainWindowListsTest::clearAsksAndRestartsTheNumbering() {
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0"));
   QVERIFY(W().Input()->hasFocus());
   // The answers stay.
-  QCOMPARE(W().ResultList()->ResultCount(), 3);
+  QCOMPARE(W().Lists().ResultCount(), 3);
   Fixture().TypeLine(QStringLiteral("4"));
   QCOMPARE(List()->Text(0, 0), QStringLiteral("1"));
   QCOMPARE(W().ResultList()->Menu()->Caption(5), QStringLiteral("(4)\t4"));
@@ -144,7 +145,7 @@ void MainWindowListsTest::clearAnsweredNoKeepsEverything() {
   ClickListButton(1);
   QCOMPARE(List()->RowCount(), 1);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("5"));
-  QCOMPARE(W().ExpressionList()->ExpressionCounter(), 1);
+  QCOMPARE(W().Lists().ExpressionCounter(), 1);
   QVERIFY(W().Input()->hasFocus());
 }
 
@@ -241,7 +242,7 @@ void MainWindowListsTest::rowToolTipsShowTheTextAsItStands() {
 
 void MainWindowListsTest::answerMenuKeepsTheNewestHundred() {
   for (int i = 1; i <= 105; ++i) Evaluate(QString::number(i));
-  QCOMPARE(W().ResultList()->ResultCount(), 105);
+  QCOMPARE(W().Lists().ResultCount(), 105);
   QMenu* menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdLastAns")));
   QVERIFY(menu);
   const QStringList texts = gui_testing::MenuTexts(menu);
@@ -268,12 +269,32 @@ void MainWindowListsTest::answerMenuClears() {
     menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdLastAns")));
   gui_testing::ClickMenuItem(menu, gui_testing::MenuItem(menu, QStringLiteral("Clear Result List")));
   QCOMPARE(gui_testing::MenuTexts(W().ResultList()->Menu()->Menu()), (QStringList{"Clear Result List", "-"}));
-  QCOMPARE(W().ResultList()->ResultCount(), 0);
+  QCOMPARE(W().Lists().ResultCount(), 0);
   QVERIFY(W().Input()->hasFocus());
   // The list keeps its rows.
   QCOMPARE(List()->RowCount(), 2);
   Fixture().TypeLine(QStringLiteral("3"));
   QCOMPARE(W().ResultList()->Menu()->Caption(2), QStringLiteral("(1)\t3"));
+}
+
+void MainWindowListsTest::answerMenuFollowsARestore() {
+  // The menu was made once; a kept session brought back later takes all of its entries' places,
+  // even where its numbers are not newer than those shown.
+  for (const char* line : {"1", "2", "3"}) Fixture().TypeLine(QLatin1String(line));
+  QMenu* menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdLastAns")));
+  QVERIFY(menu);
+  QCOMPARE(gui_testing::MenuTexts(menu).size(), 5);
+  menu->close();
+  ui::StoredLists stored;
+  stored.answers = {{1, QStringLiteral("10")}, {2, QStringLiteral("20")}};
+  stored.resultCount = 2;
+  W().Restore(std::move(stored));
+  menu = gui_testing::ClickForMenu(Fixture().Control(QStringLiteral("cmdLastAns")));
+  QVERIFY(menu);
+  QCOMPARE(gui_testing::MenuTexts(menu), (QStringList{"Clear Result List", "-", "(1)\t10", "(2)\t20"}));
+  menu->close();
+  Fixture().TypeLine(QStringLiteral("4"));
+  QCOMPARE(W().ResultList()->Menu()->Caption(4), QStringLiteral("(3)\t4"));
 }
 
 void MainWindowListsTest::answerShownInHexIsInsertedInHex() {
@@ -308,7 +329,7 @@ void MainWindowListsTest::restoredListShowsItsLastAnswer() {
   QFETCH(QString, shown);
   QFETCH(bool, failed);
   QFETCH(QString, hex);
-  ui::RestoredLists lists;
+  ui::StoredLists lists;
   for (int i = 0; i < results.size(); ++i) {
     lists.rowIds.push_back(i + 1);
     lists.expressions.Append(u"1");

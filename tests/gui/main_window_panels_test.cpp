@@ -513,7 +513,7 @@ void MainWindowPanelsTest::clearAllAnsweredYes() {
   // Nothing of the cleared line comes back.
   QTest::keyClick(W().Input(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Fixture().InputText(), QString());
-  QCOMPARE(W().ExpressionList()->ExpressionCounter(), 0);
+  QCOMPARE(W().Lists().ExpressionCounter(), 0);
   QCOMPARE(W().History().Index(), 0);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0"));
   auto* result = Fixture().Control<QLineEdit>(QStringLiteral("txtLEDResult"));
@@ -523,7 +523,7 @@ void MainWindowPanelsTest::clearAllAnsweredYes() {
   QVERIFY(!result->font().italic());
   for (int i = 0; i < 4; ++i) QVERIFY(Button(QStringLiteral("OptBaseNum_%1").arg(i))->isEnabled());
   // The answers stay.
-  QCOMPARE(W().ResultList()->ResultCount(), 2);
+  QCOMPARE(W().Lists().ResultCount(), 2);
 }
 
 void MainWindowPanelsTest::clearAllAnsweredNo() {

@@ -51,11 +51,12 @@ QStringList Traces(gui_testing::WindowFixture& f) {
   QStringList traces;
   for (const auto& [name, value] : f.Engine().Variables())
     traces << QString::fromStdString(name + "=" + value);
-  traces << QStringLiteral("answers %1").arg(w.ResultList()->ResultCount())
-         << QStringLiteral("rows %1").arg(w.ExpressionList()->ExpressionCounter())
-         << QStringLiteral("history ") + w.History().Evaluated(100).join(u'|')
-         << QStringLiteral("last ") + w.LastResultText() << QStringLiteral("display ") + f.DisplayText()
-         << QStringLiteral("failed %1").arg(w.LastFailed());
+  QStringList history;
+  for (int i = 0; i < w.Lists().History().Size(); ++i) history << w.Lists().History().At(i);
+  traces << QStringLiteral("answers %1").arg(w.Lists().ResultCount())
+         << QStringLiteral("rows %1").arg(w.Lists().ExpressionCounter())
+         << QStringLiteral("history ") + history.join(u'|') << QStringLiteral("last ") + w.LastResultText()
+         << QStringLiteral("display ") + f.DisplayText() << QStringLiteral("failed %1").arg(w.LastFailed());
   return traces;
 }
 

@@ -379,7 +379,12 @@ void PlotTest::plottingChangesNothingOfTheCalculator() {
     QTest::keyClick(w.Input(), Qt::Key_Return);
   }
   const auto variables = app->Engine().Variables();
-  const ui::KeptLists lists = w.Kept(100, 100);
+  const ui::KeptLists& kept = w.Lists();
+  const int rows = kept.RowCount();
+  const std::int64_t counter = kept.ExpressionCounter();
+  const std::size_t answers = kept.Answers().size();
+  QStringList history;
+  for (int i = 0; i < kept.History().Size(); ++i) history << kept.History().At(i);
   const QString display = w.LastResultText();
   const double value = w.LastValue();
 
@@ -392,11 +397,11 @@ void PlotTest::plottingChangesNothingOfTheCalculator() {
   plot.Canvas()->repaint();
 
   QCOMPARE(app->Engine().Variables(), variables);
-  const ui::KeptLists after = w.Kept(100, 100);
-  QCOMPARE(after.rows.size(), lists.rows.size());
-  QCOMPARE(after.expressionCounter, lists.expressionCounter);
-  QCOMPARE(after.answers.size(), lists.answers.size());
-  QCOMPARE(after.history, lists.history);
+  QCOMPARE(kept.RowCount(), rows);
+  QCOMPARE(kept.ExpressionCounter(), counter);
+  QCOMPARE(kept.Answers().size(), answers);
+  QCOMPARE(kept.History().Size(), history.size());
+  for (int i = 0; i < history.size(); ++i) QCOMPARE(kept.History().At(i), history.at(i));
   QCOMPARE(w.LastResultText(), display);
   QCOMPARE(w.LastValue(), value);
   // The input line still holds what was plotted, and evaluates as before.

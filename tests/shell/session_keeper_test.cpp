@@ -68,6 +68,7 @@ class SessionKeeperTest : public QObject {
   void restartBringsEverythingBack_data();
   void restartBringsEverythingBack();
   void restartShowsTheNewestRow();
+  void compactCopyKeepsTheNewestRowsAndLines();
   void restoredAnswersNumberOnBeforeTheMenuOpens();
   void restoredVariablesShowWhenTheWindowFirstOpens();
   void clearCommandsSurviveRestart_data();
@@ -193,7 +194,7 @@ void SessionKeeperTest::restartBringsEverythingBack() {
   QCOMPARE(restored.mid(0, 6), rows);
   QCOMPARE(restored.size(), 7);
   QCOMPARE(ResultMenu(*app).mid(0, answers.size()), answers);
-  QCOMPARE(w.ResultList()->ResultCount(), 7);
+  QCOMPARE(w.Lists().ResultCount(), 7);
 
   // Up walks the old lines, newest first, untrimmed as typed.
   ui::InputLine* input = w.Input();
@@ -330,7 +331,7 @@ void SessionKeeperTest::clearCommandsSurviveRestart() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   QCOMPARE(w.ExpressionList()->List()->RowCount(), rowsCleared ? 0 : 2);
-  QCOMPARE(w.ResultList()->ResultCount(), answersCleared ? 0 : 2);
+  QCOMPARE(w.Lists().ResultCount(), answersCleared ? 0 : 2);
   QCOMPARE(w.History().Lines().size(), historyCleared ? 1 : 3);
   app->MakeToolWindows();
   QCOMPARE(app->Variables().List()->RowCount(), variablesCleared ? 0 : 1);
@@ -558,6 +559,38 @@ void SessionKeeperTest::rowNumbersGoOnPastThirtyOneBits() {
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()),
            (QStringList{"2147483646|1|1", "2147483647|2|2", "2147483648|3|3", "2147483649|4|4"}));
   QVERIFY(ResultMenu(*app).contains(QStringLiteral("(2147483649)\t4")));
+}
+
+// More rows and lines than a kept session holds: the compact copy at Exit keeps the newest of
+// each, numbering included.
+void SessionKeeperTest::compactCopyKeepsTheNewestRowsAndLines() {
+  const int limit = static_cast<int>(shell::SessionKeeper::KeptLimits().rows);
+  QCOMPARE(shell::SessionKeeper::KeptLimits().history, std::size_t(limit));
+  {
+    auto app = Start();
+    ui::StoredLists stored;
+    for (int i = 1; i <= limit + 5; ++i) {
+      const QString n = QString::number(i);
+      stored.rowIds.push_back(i);
+      stored.expressions.Append(n);
+      stored.results.Append(n);
+      stored.history.Append(n);
+    }
+    stored.expressionCounter = limit + 5;
+    app->Window().Restore(std::move(stored));
+    Type(*app, QStringLiteral("0"));
+    QVERIFY(app->ExitTallymarker());
+  }
+  auto app = Start();
+  const ui::KeptLists& lists = app->Window().Lists();
+  QCOMPARE(lists.RowCount(), limit);
+  QCOMPARE(lists.RowText(0, ui::KeptLists::Id), QString::number(7));
+  QCOMPARE(lists.RowText(limit - 1, ui::KeptLists::Id), QString::number(limit + 6));
+  QCOMPARE(lists.RowText(limit - 1, ui::KeptLists::Expression), QStringLiteral("0"));
+  QCOMPARE(lists.ExpressionCounter(), limit + 6);
+  QCOMPARE(lists.History().Size(), limit);
+  QCOMPARE(lists.History().At(0), QString::number(7));
+  QCOMPARE(lists.History().At(limit - 1), QStringLiteral("0"));
 }
 
 // A state folder others may write to, with links planted in the session's and its old compact

@@ -68,17 +68,18 @@ void ExpectAsRead(const PreparedSession& prepared, const session::FileRead& read
     EXPECT_EQ(prepared.lists.answers[i].number, lists.answers[i].number);
     EXPECT_EQ(prepared.lists.answers[i].text.toStdString(), lists.answers[i].text);
   }
-  const std::vector<session::Variable>& variables = prepared.file.result.lists.variables;
+  const std::vector<session::Variable>& variables = prepared.variables;
   ASSERT_EQ(variables.size(), lists.variables.size());
   for (std::size_t i = 0; i < variables.size(); ++i) {
     EXPECT_EQ(variables[i].name, lists.variables[i].name);
     EXPECT_EQ(variables[i].value, lists.variables[i].value);
   }
-  EXPECT_EQ(prepared.file.result.records, read.result.records);
-  EXPECT_EQ(prepared.file.result.damagedLine, read.result.damagedLine);
-  EXPECT_EQ(prepared.file.result.problem, read.result.problem);
-  EXPECT_EQ(prepared.file.error, read.error);
-  EXPECT_EQ(prepared.file.stamp, read.stamp);
+  EXPECT_EQ(prepared.report.records, read.result.records);
+  EXPECT_EQ(prepared.report.damagedLine, read.result.damagedLine);
+  EXPECT_EQ(prepared.report.problem, read.result.problem);
+  EXPECT_EQ(prepared.report.badLines, read.result.badLines);
+  EXPECT_EQ(prepared.report.error, read.error);
+  EXPECT_EQ(prepared.stamp, read.stamp);
 }
 
 class SessionPrefetchTest : public ::testing::Test {
@@ -126,7 +127,7 @@ TEST_F(SessionPrefetchTest, GivesWhatTheKeeperWouldReadOnce) {
   EXPECT_EQ(taken->lists.results.At(1), QStringLiteral("tab\there"));
   EXPECT_EQ(taken->lists.history.At(1), QStringLiteral("line\nbreak"));
   EXPECT_TRUE(taken->lists.answers.empty());
-  EXPECT_EQ(taken->file.result.lists.variables.size(), 2u);
+  EXPECT_EQ(taken->variables.size(), 2u);
 }
 
 TEST_F(SessionPrefetchTest, RefusedWhenAnythingDiffers) {
@@ -181,7 +182,7 @@ TEST_F(SessionPrefetchTest, LeavesADamagedFileWhereItIs) {
     taken = prefetch.Take(path_, limits_);
   }
   ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->file.result.damagedLine, 2u);
+  EXPECT_EQ(taken->report.damagedLine, 2u);
   EXPECT_EQ(ReadBytes(path_), damaged);
   EXPECT_FALSE(fs::exists(path_ + ".damaged"));
   // Thrown away, it leaves everything as it was too.

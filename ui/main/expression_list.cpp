@@ -8,8 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QToolButton>
-#include <algorithm>
-#include <utility>
+#include <iterator>
 
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
@@ -71,11 +70,8 @@ QByteArray ExpressionListText(const toolkit::ReportList& list) {
   return text;
 }
 
-ExpressionListPanel::ExpressionListPanel(QWidget* parent)
-    : QWidget(parent),
-      list_(new toolkit::ReportList(
-          {QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")},
-          toolkit::ReportLayout{.numbered = true, .packed = {1, 2}}, this)) {
+ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
+    : QWidget(parent), lists_(lists), list_(new toolkit::ReportList(lists.Rows(), this)) {
   toolkit::SetControlName(this, QStringLiteral("pBoxExpressionList"),
                           QStringLiteral("Expression list panel"));
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
@@ -111,6 +107,8 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
   connect(buttons_[1], &QToolButton::clicked, this, &ExpressionListPanel::ClearRequested);
   connect(buttons_[2], &QToolButton::clicked, this, &ExpressionListPanel::Copy);
   connect(buttons_[3], &QToolButton::clicked, this, &ExpressionListPanel::Save);
+  connect(&lists_, &KeptLists::Evaluated, this, &ExpressionListPanel::ShowNewest);
+  connect(&lists_, &KeptLists::Restored, this, &ExpressionListPanel::ShowNewest);
 }
 
 void ExpressionListPanel::ClickSave() {
@@ -153,20 +151,19 @@ void ExpressionListPanel::resizeEvent(QResizeEvent* event) {
   list_->setColumnWidth(1, toolkit::TwipsToPixels(kExpressionColumnWidth) + extra / 2);
 }
 
-void ExpressionListPanel::AddExpressionItem(const QString& expression, const QString& result) {
-  ++expressionCounter_;
-  const int row = list_->AddRow({QString::number(expressionCounter_), expression, result});
-  // The newest row is the one copy and insert act on, until the user picks another.
-  list_->SelectRow(row);
-  list_->ScrollToRow(row);
+void ExpressionListPanel::ShowNewest() {
+  // The newest row is the one copy and insert act on, until the user picks another; after a
+  // restore, the list shows it when it is first shown instead of scrolling back to the first row.
+  const int newest = list_->RowCount() - 1;
+  list_->SelectRow(newest);
+  list_->ScrollToRow(newest);
 }
 
 bool ExpressionListPanel::ClearExpressionList(bool withoutQuestion) {
   if (!withoutQuestion && !toolkit::Ask(window(), QStringLiteral("Really clear the expression list?"),
                                         QStringLiteral("Information")))
     return false;
-  expressionCounter_ = 0;
-  list_->Clear();
+  lists_.Clear(ClearedList::Rows);
   return true;
 }
 
@@ -200,104 +197,60 @@ void ExpressionListPanel::Save() {
   }
 }
 
-std::vector<KeptRow> ExpressionListPanel::Rows(std::size_t limit) const {
-  const int count = list_->RowCount();
-  const int first = count - static_cast<int>(std::min<std::size_t>(limit, static_cast<std::size_t>(count)));
-  std::vector<KeptRow> rows;
-  rows.reserve(static_cast<std::size_t>(count - first));
-  for (int row = first; row < count; ++row)
-    rows.push_back({list_->Text(row, 0).toLongLong(), list_->Text(row, 1), list_->Text(row, 2)});
-  return rows;
-}
-
-void ExpressionListPanel::RestoreRows(std::vector<std::int64_t>&& ids, toolkit::PackedTexts&& expressions,
-                                      toolkit::PackedTexts&& results, std::int64_t expressionCounter) {
-  // In the columns' order of the list's layout: the ids, then the packed expressions and results.
-  toolkit::ReportRows rows;
-  rows.numbers = std::move(ids);
-  rows.packed.reserve(2);
-  rows.packed.push_back(std::move(expressions));
-  rows.packed.push_back(std::move(results));
-  if (!list_->Adopt(std::move(rows))) list_->Clear();
-  expressionCounter_ = expressionCounter;
-  // As after the last evaluation: the newest row is current, so the list shows it when it is
-  // first shown instead of scrolling back to the first row.
-  const int newest = list_->RowCount() - 1;
-  list_->SelectRow(newest);
-  list_->ScrollToRow(newest);
-}
-
-ResultListMenu::ResultListMenu(QWidget* parent)
-    : QObject(parent), menu_(new toolkit::PopupMenu(QStringLiteral("ResultList"), parent)) {
+ResultListMenu::ResultListMenu(KeptLists& lists, QWidget* parent)
+    : QObject(parent), lists_(lists), menu_(new toolkit::PopupMenu(QStringLiteral("ResultList"), parent)) {
   menu_->Menu()->setObjectName(QStringLiteral("mnuResultList"));
   menu_->AddItem(QStringLiteral("Clear Result List"));
   menu_->AddItem(QString::fromLatin1(toolkit::SeparatorCaption));
-  connect(menu_->Menu(), &QMenu::aboutToShow, this, &ResultListMenu::MakePendingEntries);
+  connect(menu_->Menu(), &QMenu::aboutToShow, this, &ResultListMenu::MakeEntries);
   connect(menu_, &toolkit::PopupMenu::Picked, this, [this](int index) {
-    if (index == 0) {
-      ClearResultMenu();
-      emit Cleared();
-    } else if (index >= 2) {
+    if (index == 0)
+      lists_.Clear(ClearedList::Answers);
+    else if (index >= 2)
       emit AnswerPicked(QLatin1Char(' ') + menu_->Tag(index) + QLatin1Char(' '));
-    }
     emit FocusReturned();
+  });
+  connect(&lists_, &KeptLists::Evaluated, this, [this] { stale_ = true; });
+  const auto replaced = [this] { stale_ = replaced_ = true; };
+  connect(&lists_, &KeptLists::Restored, this, replaced);
+  connect(&lists_, &KeptLists::Cleared, this, [replaced](ClearedList list) {
+    if (list == ClearedList::Answers) replaced();
   });
 }
 
-void ResultListMenu::AddResultMenuItem(const QString& text) {
-  MakePendingEntries();
-  ++resultCount_;
-  AddEntry(resultCount_, text);
-}
-
 toolkit::PopupMenu* ResultListMenu::Menu() {
-  MakePendingEntries();
+  MakeEntries();
   return menu_;
 }
 
-void ResultListMenu::MakePendingEntries() {
-  if (pending_.empty()) return;
-  const std::vector<KeptAnswer> entries = std::exchange(pending_, {});
-  for (const KeptAnswer& entry : entries) AddEntry(entry.number, entry.text);
-}
-
-void ResultListMenu::AddEntry(std::int64_t number, const QString& text) {
-  menu_->AddItem(
-      QLatin1Char('(') + QString::number(number) + QLatin1String(")\t") + ShownAnswer(text, format_), text);
-  if (menu_->Count() - 2 > MaxEntries) menu_->RemoveItem(2);
-}
-
-std::vector<KeptAnswer> ResultListMenu::Entries() const {
-  if (!pending_.empty()) return pending_;
-  // The entries are numbered on without gaps; only the oldest drop out.
-  const int count = menu_->Count() - 2;
-  std::vector<KeptAnswer> entries;
-  entries.reserve(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) entries.push_back({resultCount_ - count + 1 + i, menu_->Tag(i + 2)});
-  return entries;
-}
-
-void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, std::int64_t resultCount) {
-  menu_->RemoveItemsFrom(2);
-  const std::size_t first = entries.size() - std::min<std::size_t>(entries.size(), MaxEntries);
-  pending_.assign(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
-  resultCount_ = resultCount;
+void ResultListMenu::MakeEntries() {
+  if (!stale_) return;
+  stale_ = false;
+  const std::deque<KeptAnswer>& answers = lists_.Answers();
+  auto first = answers.begin();
+  if (replaced_) {
+    menu_->RemoveItemsFrom(2);
+    replaced_ = false;
+  } else {
+    // After evaluations only the newest answers are new: they join the menu and as many of the
+    // oldest entries leave it, so a menu opened after every evaluation costs one entry each time.
+    first = answers.end();
+    while (first != answers.begin() && std::prev(first)->number > newestShown_) --first;
+  }
+  for (auto answer = first; answer != answers.end(); ++answer)
+    menu_->AddItem(QLatin1Char('(') + QString::number(answer->number) + QLatin1String(")\t") +
+                       ShownAnswer(answer->text, format_),
+                   answer->text);
+  newestShown_ = answers.empty() ? 0 : answers.back().number;
+  while (menu_->Count() - 2 > static_cast<int>(answers.size())) menu_->RemoveItem(2);
 }
 
 void ResultListMenu::SetNumberFormat(const engine::NumberFormat& format) {
   if (format == format_) return;
   format_ = format;
-  // Entries not made yet get their captions when they are.
-  if (!pending_.empty()) return;
-  const std::vector<KeptAnswer> entries = Entries();
-  menu_->RemoveItemsFrom(2);
-  for (const KeptAnswer& entry : entries) AddEntry(entry.number, entry.text);
-}
-
-void ResultListMenu::ClearResultMenu() {
-  pending_.clear();
-  menu_->RemoveItemsFrom(2);
-  resultCount_ = 0;
+  // Every caption again, when the menu is next about to show.
+  stale_ = true;
+  replaced_ = true;
 }
 
 }  // namespace ui

@@ -5,9 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/number_format.h"
 #include "ui/main/kept_lists.h"
@@ -15,7 +13,6 @@
 class QToolButton;
 
 namespace toolkit {
-class PackedTexts;
 class PopupMenu;
 class ReportList;
 }  // namespace toolkit
@@ -27,18 +24,18 @@ QByteArray ExpressionListText(const toolkit::ReportList& list);
 
 class AnswerColumnDelegate;
 
+// A view of the rows of `lists`: the newest row added or restored is selected, current and
+// scrolled into view.
 class ExpressionListPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ExpressionListPanel(QWidget* parent = nullptr);
+  // `lists` outlives the panel.
+  explicit ExpressionListPanel(KeptLists& lists, QWidget* parent = nullptr);
 
-  // AddExpressionItem: a numbered row at the end, selected, current and scrolled into view.
-  void AddExpressionItem(const QString& expression, const QString& result);
   // Empties the list and restarts the numbering; asks first unless `withoutQuestion`. Returns
   // whether the list was cleared.
   bool ClearExpressionList(bool withoutQuestion);
-  std::int64_t ExpressionCounter() const { return expressionCounter_; }
   // What a click on the save button does.
   void ClickSave();
   // The folder the save dialog opens in next; empty for the documents folder.
@@ -49,11 +46,6 @@ class ExpressionListPanel : public QWidget {
   toolkit::ReportList* List() const { return list_; }
   // How the Result column shows decimal answers; the rows keep them whole.
   void SetNumberFormat(const engine::NumberFormat& format);
-  // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
-  std::vector<KeptRow> Rows(std::size_t limit) const;
-  // Moved in, not copied; the counts must match (else the list is left empty).
-  void RestoreRows(std::vector<std::int64_t>&& ids, toolkit::PackedTexts&& expressions,
-                   toolkit::PackedTexts&& results, std::int64_t expressionCounter);
 
  protected:
   // A panel wider than its own width gives the extra to the list, its Expression and Result
@@ -77,54 +69,48 @@ class ExpressionListPanel : public QWidget {
   // The list's place for the panel's width and the list's height in twips.
   void PlaceList(int listTwips);
   int WidthExtraPixels() const;
+  void ShowNewest();
 
+  KeptLists& lists_;
   toolkit::ReportList* list_;
   AnswerColumnDelegate* resultColumn_ = nullptr;  // made at the first format that is not plain
   std::array<QToolButton*, 4> buttons_{};
-  std::int64_t expressionCounter_ = 0;
   int listHeight_ = 0;  // twips
   // Where the last save went; the next save dialog opens there.
   QString saveFolder_;
 };
 
-// The "Ans" menu: "Clear Result List", a separator, then the answers, newest last. Only the newest
-// MaxEntries stay, so the menu opens at once after weeks; the numbering goes on counting.
+// The "Ans" menu: "Clear Result List", a separator, then the answers of `lists`, newest last. The
+// entries are made from the answers when the menu is about to show, so evaluations and a kept
+// session's start pay for no menu entries nobody opens.
 class ResultListMenu : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int MaxEntries = 100;
+  // `lists` outlives the menu.
+  ResultListMenu(KeptLists& lists, QWidget* parent);
 
-  explicit ResultListMenu(QWidget* parent);
-
-  void AddResultMenuItem(const QString& text);
-  void ClearResultMenu();
-  std::int64_t ResultCount() const { return resultCount_; }
-  // The entries with their numbers, oldest first, and a kept session's entries in their place;
-  // the newest MaxEntries of them stay.
-  std::vector<KeptAnswer> Entries() const;
-  void RestoreEntries(const std::vector<KeptAnswer>& entries, std::int64_t resultCount);
   // How the captions show decimal answers; a picked entry inserts the whole answer.
   void SetNumberFormat(const engine::NumberFormat& format);
-  // With a kept session's entries in it: they are made into menu entries when it is first wanted.
+  // Its entries made from the answers first when they changed since.
   toolkit::PopupMenu* Menu();
 
  signals:
   // An answer was picked: its text for InsertToken.
   void AnswerPicked(const QString& text);
-  // "Clear Result List" was chosen.
-  void Cleared();
   void FocusReturned();
 
  private:
-  void AddEntry(std::int64_t number, const QString& text);
-  void MakePendingEntries();
+  void MakeEntries();
 
+  KeptLists& lists_;
   toolkit::PopupMenu* menu_;
-  std::int64_t resultCount_ = 0;
-  // A kept session's entries, oldest first, not yet in the menu: the start does not pay for a
-  // hundred menu entries nobody has opened.
-  std::vector<KeptAnswer> pending_;
+  // The answers changed since the entries were made: new ones were added, or (replaced_) they
+  // were cleared or restored.
+  bool stale_ = false;
+  bool replaced_ = false;
+  // The number of the newest answer among the entries; 0 for none.
+  std::int64_t newestShown_ = 0;
   engine::NumberFormat format_;
 };
 

@@ -116,14 +116,14 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   // before they exist, so none measures its text in the desktop's font first and again after.
   setFont(toolkit::DefaultControlFont());
   form_ = new QWidget(this);
-  expressionList_ = new ExpressionListPanel(form_);
+  expressionList_ = new ExpressionListPanel(lists_, form_);
   calculator_ = new QWidget(form_);
   inputPanel_ = new InputPanel(form_);
   state_ = new QWidget(this);
   input_ = new InputLine(calculator_);
   evaluate_ = new QToolButton(calculator_);
   display_ = new ResultDisplay(calculator_);
-  resultList_ = new ResultListMenu(this);
+  resultList_ = new ResultListMenu(lists_, this);
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
   toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("Calculator panels"));
@@ -217,6 +217,11 @@ void MainWindow::ConnectParts() {
     input_->setFocus();
   });
   connect(input_, &QLineEdit::textChanged, this, [this](const QString& text) { history_.TextChanged(text); });
+  connect(&lists_, &KeptLists::Evaluated, this, [this] { history_.Reset(); });
+  connect(&lists_, &KeptLists::Restored, this, [this] { history_.Reset(); });
+  connect(&lists_, &KeptLists::Cleared, this, [this](ClearedList list) {
+    if (list == ClearedList::History) history_.Reset();
+  });
   connect(input_, &InputLine::FocusGained, this, &MainWindow::NeedInputAssist);
   connect(input_, &InputLine::HistoryUp, this, [this] {
     if (const auto line = history_.Older()) input_->setText(*line);
@@ -261,7 +266,6 @@ void MainWindow::ConnectParts() {
           &MainWindow::ClearExpressionListAction);
   connect(resultList_, &ResultListMenu::AnswerPicked, this, &MainWindow::InsertToken);
   connect(resultList_, &ResultListMenu::FocusReturned, this, focusInput);
-  connect(resultList_, &ResultListMenu::Cleared, this, [this] { emit ListCleared(ClearedList::Answers); });
 
   connect(inputPanel_, &InputPanel::TokenRequested, this, &MainWindow::InsertToken);
   connect(inputPanel_, &InputPanel::FunctionRequested, this,
@@ -393,10 +397,7 @@ void MainWindow::InitAll() {
   strip_->FillRounding();
   engine_.SetRounding(-1);
   strip_->Rounding()->setToolTip(ControlStrip::RoundingToolTip(0));
-  expressionList_->ClearExpressionList(true);
-  ClearHistory();
   lastValue_ = 0;
-  resultList_->ClearResultMenu();
 }
 
 void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManager) {
@@ -729,7 +730,6 @@ void MainWindow::ClearVariablesListAction() {
 
 void MainWindow::ClearHistoryListAction() {
   ClearHistory();
-  emit ListCleared(ClearedList::History);
 }
 
 void MainWindow::SetVersionCheckRunning(bool running) {
@@ -739,13 +739,12 @@ void MainWindow::SetVersionCheckRunning(bool running) {
 }
 
 void MainWindow::ClearHistory() {
-  history_.Clear();
+  lists_.Clear(ClearedList::History);
 }
 
 void MainWindow::ClearExpressionListAction() {
   if (expressionList_->ClearExpressionList(clearAllFlag_)) {
     display_->SetText(QStringLiteral("0"));
-    emit ListCleared(ClearedList::Rows);
   }
   input_->setFocus();
 }

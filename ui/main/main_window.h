@@ -94,11 +94,11 @@ class MainWindow : public QWidget {
   void ClearHistory();
   // "Check New" is disabled while a version check runs; the menu's entries need not be there yet.
   void SetVersionCheckRunning(bool running);
-  // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
-  // and a kept session's lists in place of the current ones, numbering included.
-  KeptLists Kept(std::size_t rowLimit, std::size_t historyLimit) const;
-  // The display then shows the last restored row's answer, or its failure.
-  void Restore(RestoredLists&& lists);
+  // The rows, answers and history the window shows, and a kept session's lists in their place,
+  // numbering included; the display then shows the last restored row's answer, or its failure.
+  KeptLists& Lists() { return lists_; }
+  const KeptLists& Lists() const { return lists_; }
+  void Restore(StoredLists&& lists);
 
   // The variable window and the custom function manager, shown and hidden by their panel toggles.
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
@@ -190,9 +190,6 @@ class MainWindow : public QWidget {
   // What the settings keep of the window changed: its place or height, a panel switch, the quick
   // reference, the angle unit or the save folder.
   void SettingsChanged();
-  // After every evaluation and every clear command, for the kept session.
-  void Evaluated(const ui::EvaluationRecord& record);
-  void ListCleared(ui::ClearedList list);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -234,7 +231,6 @@ class MainWindow : public QWidget {
   void ClearVariablesListAction();
   void ClearHistoryListAction();
   void ClearAll();
-  EvaluationRecord LastEvaluation(const QString& input) const;
   void ShowRestoredAnswer();
   // A paste of several lines: each is evaluated in order as if typed and entered, after one
   // question when there are many. The input area ends empty, or with the line a cut paste left.
@@ -244,7 +240,9 @@ class MainWindow : public QWidget {
   void NeedInputAssist();
 
   engine::Calculator& engine_;
-  InputHistory history_;
+  // Made before the views of it below, and destroyed after them.
+  KeptLists lists_;
+  InputHistory history_{lists_.History()};
   QString lastResultText_;
   bool lastFailed_ = false;
   QString lastErrorText_;

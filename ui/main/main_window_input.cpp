@@ -9,7 +9,6 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/spaces.h"
-#include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/main_window.h"
@@ -55,8 +54,6 @@ void MainWindow::Evaluate() {
   const QString input = input_->text();
   const QString expression = toolkit::TrimSpaces(input);
   if (expression.isEmpty()) return;
-  // Lines that fail stay in the history too.
-  history_.Commit(input);
 
   const engine::Evaluation evaluation =
       engine_.Evaluate(input.toStdString(), display_->SelectedBase(), display_->FormatNegative());
@@ -79,8 +76,9 @@ void MainWindow::Evaluate() {
   UpdateProgrammerLine();
 
   if (speakAnswers_) ReadAnswer();
-  resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
-  expressionList_->AddExpressionItem(expression, QString::fromStdString(texts.RowResult));
+  // Lines that fail stay in the history too.
+  lists_.AddEvaluation(input, QString::fromStdString(texts.Entry), expression,
+                       QString::fromStdString(texts.RowResult));
   input_->StartLine();
 
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();
@@ -95,7 +93,6 @@ void MainWindow::Evaluate() {
     }
     emit VariablesListed(rows);
   }
-  emit Evaluated(LastEvaluation(input));
 }
 
 void MainWindow::EvaluatePastedLines(QStringList lines, bool lastCut) {

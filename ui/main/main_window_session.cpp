@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's lists as a kept session stores and restores them.
+// The main window's side of a kept session: its lists brought back, and the last answer shown.
 #include <QRegularExpression>
 
 #include "engine/calculator.h"
-#include "toolkit/report_list.h"
-#include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_display.h"
 
@@ -27,28 +25,14 @@ bool ShownAsNumber(const QString& text) {
 
 }  // namespace
 
-KeptLists MainWindow::Kept(std::size_t rowLimit, std::size_t historyLimit) const {
-  KeptLists lists;
-  lists.rows = expressionList_->Rows(rowLimit);
-  lists.expressionCounter = expressionList_->ExpressionCounter();
-  lists.answers = resultList_->Entries();
-  lists.resultCount = resultList_->ResultCount();
-  lists.history = history_.Evaluated(historyLimit);
-  return lists;
-}
-
-void MainWindow::Restore(RestoredLists&& lists) {
-  expressionList_->RestoreRows(std::move(lists.rowIds), std::move(lists.expressions),
-                               std::move(lists.results), lists.expressionCounter);
-  resultList_->RestoreEntries(lists.answers, lists.resultCount);
-  history_.Restore(std::move(lists.history));
+void MainWindow::Restore(StoredLists&& lists) {
+  lists_.Restore(std::move(lists));
   ShowRestoredAnswer();
 }
 
 void MainWindow::ShowRestoredAnswer() {
-  const std::vector<KeptRow> last = expressionList_->Rows(1);
-  if (last.empty()) return;
-  const QString& result = last.back().result;
+  if (lists_.RowCount() == 0) return;
+  const QString result = lists_.RowText(lists_.RowCount() - 1, KeptLists::Result);
   if (result.startsWith(QLatin1String(kErrorRowPrefix))) {
     // As the failed line left the display: its message, the base buttons off.
     lastFailed_ = true;
@@ -74,16 +58,6 @@ void MainWindow::ShowRestoredAnswer() {
   }
   lastResultText_ = result;
   display_->ShowResultInBase(base, result);
-}
-
-EvaluationRecord MainWindow::LastEvaluation(const QString& input) const {
-  EvaluationRecord record;
-  record.historyLine = input;
-  const std::vector<KeptAnswer> entries = resultList_->Entries();
-  if (!entries.empty()) record.answer = entries.back();
-  const std::vector<KeptRow> rows = expressionList_->Rows(1);
-  if (!rows.empty()) record.row = rows.back();
-  return record;
 }
 
 }  // namespace ui
