@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "shell/settings.h"
 #include "tool_windows_rig.h"
 #include "toolkit/mnemonics.h"
+#include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/options_window.h"
@@ -249,6 +251,20 @@ void KeyboardAccessTest::toolWindowsTakeAndGiveBackTheKeyboard() {
   gui_testing::Click(button);
   QVERIFY(tool->isVisible());
   QCOMPARE(main.focusWidget()->objectName(), QStringLiteral("txtIn"));
+  gui_testing::Click(button);
+  QVERIFY(!tool->isVisible());
+
+  // The main menu's entry, picked with the keys, opens it with the keyboard in it.
+  main.Later().Ensure(ui::StartPart::Menus);
+  QMenu* menu = main.MainMenu()->Menu();
+  menu->popup(main.mapToGlobal(QPoint(0, 0)));
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  const int entry = ui::MenuIndex(toggle == QLatin1String("chkOpt_1") ? ui::MainMenuEntry::VariableList
+                                                                      : ui::MainMenuEntry::FunctionManager);
+  menu->setActiveAction(menu->actions().at(entry));
+  QTest::keyClick(menu, Qt::Key_Return);
+  QTRY_COMPARE(FocusName(), list);
+  QVERIFY(tool->isVisible());
 }
 
 void KeyboardAccessTest::enterInsertsFromTheToolWindows() {

@@ -599,7 +599,7 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       QWidget* tool = variables ? variableWindow_ : functionManager_;
       const MainMenuEntry entry = variables ? MainMenuEntry::VariableList : MainMenuEntry::FunctionManager;
       // Space on the toggle (which the mouse never focuses) opens the window for the keyboard.
-      const bool fromKeys = strip_->Option(option)->hasFocus();
+      const bool fromKeys = strip_->Option(option)->hasFocus() || openedByCommand_;
       if (checked) {
         if (tool) {
           later_.Ensure(StartPart::WindowIcon);
@@ -712,7 +712,10 @@ void MainWindow::RunClearOthers(ClearOthersEntry entry) {
 }
 
 void MainWindow::ToggleVariableList() {
+  // A menu command: a window it opens takes the keyboard, as one opened with Space does.
+  openedByCommand_ = true;
   SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
+  openedByCommand_ = false;
 }
 
 void MainWindow::PlotInput() {
@@ -720,7 +723,9 @@ void MainWindow::PlotInput() {
 }
 
 void MainWindow::ToggleFunctionManager() {
+  openedByCommand_ = true;
   SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
+  openedByCommand_ = false;
 }
 
 void MainWindow::ClearVariablesListAction() {

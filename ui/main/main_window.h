@@ -282,6 +282,8 @@ class MainWindow : public QWidget {
   QWidget* variableWindow_ = nullptr;
   QWidget* functionManager_ = nullptr;
   StartPlan later_;
+  // A tool window opened by a menu command takes the keyboard.
+  bool openedByCommand_ = false;
   TypingAidSwitches typingAids_;
   InputAssist* inputAssist_ = nullptr;
   std::function<QString(const QString& name)> describeFunction_;
