@@ -40,6 +40,7 @@ constexpr const char* kReadlineLibrary = TALLYMARKER_SONAME(RL_VERSION_MAJOR);
 // clang-format on
 
 struct Readline {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, declared as it stands
 #define TALLYMARKER_DECLARE(name) decltype(&::name) name = nullptr;
   TALLYMARKER_READLINE(TALLYMARKER_DECLARE)
 #undef TALLYMARKER_DECLARE

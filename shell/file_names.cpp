@@ -36,7 +36,7 @@ std::vector<HeldFolder>& Held() {
 
 // The descriptor's folder through /proc, or an empty text when /proc does not lead to it.
 QString ThroughProc(int fd) {
-  const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
+  QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
   struct stat through {};
   struct stat direct {};
   if (::stat(QFile::encodeName(path).constData(), &through) != 0 || ::fstat(fd, &direct) != 0 ||

@@ -74,6 +74,7 @@ void AppSettings::SetValue(SettingKey key, const QString& text) {
 
 bool AppSettings::WriteChanged(QSettings& store) {
   std::vector<SettingKey> keys;
+  keys.reserve(kSettingTable.size());
   for (const SettingSpec& entry : kSettingTable) keys.push_back(entry.key);
   return WriteChanged(store, keys);
 }

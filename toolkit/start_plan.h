@@ -16,8 +16,8 @@ class StartPlan {
  public:
   // What makes `part`, replacing what made it before when it has not been made yet. A part no one
   // has given a maker is never made.
-  void Set(Part part, std::function<void()> make) {
-    if (!made_[Index(part)]) makers_[Index(part)] = std::move(make);
+  void Set(Part part, const std::function<void()>& make) {
+    if (!made_[Index(part)]) makers_[Index(part)] = make;
   }
   // Makes the part now unless it has been made (or is being made) already.
   void Ensure(Part part) {

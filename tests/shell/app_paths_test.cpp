@@ -30,7 +30,7 @@ std::string Bytes(const QString& path) {
 // HOME and the folder's variable for one test.
 class Environment {
  public:
-  Environment(QByteArray home, const char* variable, QByteArray value)
+  Environment(const QByteArray& home, const char* variable, const QByteArray& value)
       : variable_(variable), home_(qgetenv("HOME")), value_(qgetenv(variable)) {
     qputenv("HOME", home);
     qputenv(variable_, value);
