@@ -47,6 +47,9 @@ enum class SettingKey {
   KeepSession,
   // Whether the tray has said, at the first close to it, that the program still runs.
   TrayMessageShown,
+  // The language of the texts, read at start: "" follows the desktop, else "en", "de", "ja" or
+  // "zh_CN".
+  Language,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -84,6 +87,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
     SettingSpec{SettingKey::TrayMessageShown, "Option", "TrayMessageShown", "0", true},
+    SettingSpec{SettingKey::Language, "Option", "Language", "", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},
