@@ -15,6 +15,46 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and the licence and exit.</source>
+        <translation>Version und Lizenz anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Tallymarker, a desktop expression calculator.</source>
+        <translation>Tallymarker, ein Rechner für Ausdrücke auf dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE, are accepted too.</source>
+        <translation>Die Optionen von Qt selbst, etwa -platform NAME, -display DISPLAY und -style STYLE, werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>The settings file %1 is not a regular file. Tallymarker starts with the default settings and keeps no change to them.</source>
@@ -22,10 +62,75 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>This application is running in the memory!Do you want to load another one?</source>
+        <translation>Dieses Programm läuft bereits! Möchten Sie ein weiteres starten?</translation>
+    </message>
+    <message>
+        <source>Unknown Error! ErrorNumber:%1</source>
+        <translation>Unbekannter Fehler! Fehlernummer: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Tallymarker is still running in the tray; use Exit to quit</source>
         <translation>Tallymarker läuft im Systembereich weiter; mit „Beenden“ wird es geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DesktopLinks</name>
+    <message>
+        <source>The address %1 is not a web address!</source>
+        <translation>Die Adresse %1 ist keine Webadresse!</translation>
+    </message>
+    <message>
+        <source>Can not open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>shell::OnlineServices</name>
+    <message>
+        <source>No keyring is available: Tallymarker keeps the password only until it ends.</source>
+        <translation>Kein Schlüsselbund verfügbar: Tallymarker behält das Passwort nur, bis es beendet wird.</translation>
+    </message>
+    <message>
+        <source>Can not find the file %1</source>
+        <translation>Die Datei %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Can not find the Readme file %1</source>
+        <translation>Die Liesmich-Datei %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!<byte value="xd"/>
+Tallymarker does not connect without the proxy it is set to use.</source>
+        <translation>Der Port muss eine Zahl von 0 bis 65535 sein!<byte value="xd"/>
+Tallymarker verbindet sich nicht ohne den eingestellten Proxy.</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Tallymarker connected Internet!</source>
+        <translation>Beim Verbinden von Tallymarker mit dem Internet sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>This is the lastest version of Tallymarker!</source>
+        <translation>Dies ist die neueste Version von Tallymarker!</translation>
+    </message>
+    <message>
+        <source>Can not get the information of the version!</source>
+        <translation>Die Versionsinformation kann nicht abgerufen werden!</translation>
+    </message>
+    <message>
+        <source>The latest version of Tallymarker is [%1]<byte value="xd"/>
+Upgrade to the latest version now?</source>
+        <translation>Die neueste Version von Tallymarker ist [%1]<byte value="xd"/>
+Jetzt auf die neueste Version aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Find new version</source>
+        <translation>Neue Version suchen</translation>
     </message>
 </context>
 <context>

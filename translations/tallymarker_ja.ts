@@ -15,6 +15,46 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and the licence and exit.</source>
+        <translation>バージョンとライセンスを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Tallymarker, a desktop expression calculator.</source>
+        <translation>Tallymarker - デスクトップ用の数式電卓</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE, are accepted too.</source>
+        <translation>-platform NAME、-display DISPLAY、-style STYLE などの Qt 自身のオプションも使えます。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数 &apos;%1&apos; です。</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。<byte value="xd"/>
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>The settings file %1 is not a regular file. Tallymarker starts with the default settings and keeps no change to them.</source>
@@ -22,10 +62,75 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>This application is running in the memory!Do you want to load another one?</source>
+        <translation>このアプリケーションは既に実行中です。もう 1 つ起動しますか?</translation>
+    </message>
+    <message>
+        <source>Unknown Error! ErrorNumber:%1</source>
+        <translation>不明なエラーです。エラー番号: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Tallymarker is still running in the tray; use Exit to quit</source>
         <translation>Tallymarker はトレイで実行中です。終了するには「終了」を使ってください</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DesktopLinks</name>
+    <message>
+        <source>The address %1 is not a web address!</source>
+        <translation>アドレス %1 は Web アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>Can not open %1</source>
+        <translation>%1 を開けません</translation>
+    </message>
+</context>
+<context>
+    <name>shell::OnlineServices</name>
+    <message>
+        <source>No keyring is available: Tallymarker keeps the password only until it ends.</source>
+        <translation>キーリングを利用できません。Tallymarker は終了するまでの間だけパスワードを保持します。</translation>
+    </message>
+    <message>
+        <source>Can not find the file %1</source>
+        <translation>ファイル %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>Can not find the Readme file %1</source>
+        <translation>Readme ファイル %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!<byte value="xd"/>
+Tallymarker does not connect without the proxy it is set to use.</source>
+        <translation>ポートには 0 から 65535 までの数を指定してください。<byte value="xd"/>
+Tallymarker は設定されたプロキシなしでは接続しません。</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Tallymarker connected Internet!</source>
+        <translation>Tallymarker のインターネット接続中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>This is the lastest version of Tallymarker!</source>
+        <translation>これは Tallymarker の最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>Can not get the information of the version!</source>
+        <translation>バージョン情報を取得できません。</translation>
+    </message>
+    <message>
+        <source>The latest version of Tallymarker is [%1]<byte value="xd"/>
+Upgrade to the latest version now?</source>
+        <translation>Tallymarker の最新バージョンは [%1] です<byte value="xd"/>
+今すぐ最新バージョンに更新しますか?</translation>
+    </message>
+    <message>
+        <source>Find new version</source>
+        <translation>新しいバージョンの確認</translation>
     </message>
 </context>
 <context>

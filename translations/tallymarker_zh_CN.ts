@@ -15,6 +15,46 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and the licence and exit.</source>
+        <translation>显示版本和许可证并退出。</translation>
+    </message>
+    <message>
+        <source>Tallymarker, a desktop expression calculator.</source>
+        <translation>Tallymarker，桌面表达式计算器。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE, are accepted too.</source>
+        <translation>也接受 Qt 自身的选项，例如 -platform NAME、-display DISPLAY 和 -style STYLE。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 已存在。<byte value="xd"/>
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>The settings file %1 is not a regular file. Tallymarker starts with the default settings and keeps no change to them.</source>
@@ -22,10 +62,75 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>This application is running in the memory!Do you want to load another one?</source>
+        <translation>此程序已在运行！要再启动一个吗？</translation>
+    </message>
+    <message>
+        <source>Unknown Error! ErrorNumber:%1</source>
+        <translation>未知错误！错误号：%1</translation>
+    </message>
+</context>
+<context>
     <name>TrayIcon</name>
     <message>
         <source>Tallymarker is still running in the tray; use Exit to quit</source>
         <translation>Tallymarker 仍在托盘中运行；要退出请使用“退出”</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DesktopLinks</name>
+    <message>
+        <source>The address %1 is not a web address!</source>
+        <translation>地址 %1 不是网址！</translation>
+    </message>
+    <message>
+        <source>Can not open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::OnlineServices</name>
+    <message>
+        <source>No keyring is available: Tallymarker keeps the password only until it ends.</source>
+        <translation>没有可用的密钥环：Tallymarker 仅在退出前保留密码。</translation>
+    </message>
+    <message>
+        <source>Can not find the file %1</source>
+        <translation>找不到文件 %1</translation>
+    </message>
+    <message>
+        <source>Can not find the Readme file %1</source>
+        <translation>找不到自述文件 %1</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!<byte value="xd"/>
+Tallymarker does not connect without the proxy it is set to use.</source>
+        <translation>端口必须是 0 到 65535 之间的数字！<byte value="xd"/>
+Tallymarker 不会绕过设定的代理进行连接。</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Tallymarker connected Internet!</source>
+        <translation>Tallymarker 连接互联网时出错！</translation>
+    </message>
+    <message>
+        <source>This is the lastest version of Tallymarker!</source>
+        <translation>这是 Tallymarker 的最新版本！</translation>
+    </message>
+    <message>
+        <source>Can not get the information of the version!</source>
+        <translation>无法获取版本信息！</translation>
+    </message>
+    <message>
+        <source>The latest version of Tallymarker is [%1]<byte value="xd"/>
+Upgrade to the latest version now?</source>
+        <translation>Tallymarker 的最新版本是 [%1]<byte value="xd"/>
+现在升级到最新版本吗？</translation>
+    </message>
+    <message>
+        <source>Find new version</source>
+        <translation>查找新版本</translation>
     </message>
 </context>
 <context>

@@ -15,13 +15,6 @@
 
 namespace shell {
 
-namespace {
-
-const QString InformationTitle = QStringLiteral("Information");
-const QString ErrorTitle = QStringLiteral("Error");
-
-}  // namespace
-
 OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QSettings& store,
                                ProgramPaths paths, QObject* parent)
     : QObject(parent),
@@ -57,9 +50,8 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
   connect(&password_, &ProxyPassword::ReadEnded, this, &OnlineServices::PasswordLoaded);
   connect(&password_, &ProxyPassword::Stored, this, &OnlineServices::PasswordStored);
   connect(&password_, &ProxyPassword::KeptForSessionOnly, this, [this] {
-    links_.Notice(
-        QStringLiteral("No keyring is available: Tallymarker keeps the password only until it ends."),
-        InformationTitle);
+    links_.Notice(tr("No keyring is available: Tallymarker keeps the password only until it ends."),
+                  toolkit::InformationTitle());
   });
 }
 
@@ -174,7 +166,7 @@ void OnlineServices::ShowAbout() {
 
 void OnlineServices::ShowHelp() {
   // The desktop's browser first; without one that works, the program's own window.
-  links_.OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "),
+  links_.OpenDocument(QStringLiteral("help.html"), tr("Can not find the file %1"),
                       [this](const QString& path) { ShowHelpWindow(path); });
 }
 
@@ -192,10 +184,10 @@ void OnlineServices::ShowHelpWindow(const QString& path) {
 void OnlineServices::RunInformation(ui::InformationEntry entry) {
   switch (entry) {
     case ui::InformationEntry::Readme:
-      links_.OpenDocument(QStringLiteral("ReadMe.txt"), QStringLiteral("Can not find the Readme file "));
+      links_.OpenDocument(QStringLiteral("ReadMe.txt"), tr("Can not find the Readme file %1"));
       break;
     case ui::InformationEntry::Changes:
-      links_.OpenDocument(QStringLiteral("ChangesLog.txt"), QStringLiteral("Can not find the file "));
+      links_.OpenDocument(QStringLiteral("ChangesLog.txt"), tr("Can not find the file %1"));
       break;
     case ui::InformationEntry::BugReport:
       links_.Open(MailLink(settings_.Value(SettingKey::BugMail), QStringLiteral("Tallymarker Bug Report")));
@@ -228,14 +220,13 @@ void OnlineServices::CheckNew() {
   if (exiting_ || CheckRunning()) return;
   const QString base = settings_.Value(SettingKey::VersionURL);
   if (!WebAddress(base + QLatin1String(VersionDocumentPath))) {
-    links_.Notice(QStringLiteral("The address ") + base + QStringLiteral(" is not a web address!"),
-                  InformationTitle);
+    links_.Notice(DesktopLinks::NotWebAddressText(base), toolkit::InformationTitle());
     return;
   }
   if (ProxyWithoutPort(applied_)) {
-    links_.Notice(QStringLiteral("The port must be a number from 0 to 65535!\r\n"
-                                 "Tallymarker does not connect without the proxy it is set to use."),
-                  ErrorTitle);
+    links_.Notice(tr("The port must be a number from 0 to 65535!\r\n"
+                     "Tallymarker does not connect without the proxy it is set to use."),
+                  toolkit::ErrorTitle());
     return;
   }
   emit VersionCheckRunning(true);
@@ -256,21 +247,21 @@ void OnlineServices::VersionFetched(const FetchResult& result) {
     text = VersionTextFromDocument(result.body);
   } else {
     // The one message of a failed fetch; the version text is then empty.
-    links_.Notice(QStringLiteral("Some errors occurred when Tallymarker connected Internet!"), ErrorTitle);
+    links_.Notice(tr("Some errors occurred when Tallymarker connected Internet!"), toolkit::ErrorTitle());
   }
   switch (ClassifyVersion(text)) {
     case VersionOutcome::Latest:
-      links_.Notice(QStringLiteral("This is the lastest version of Tallymarker!"), InformationTitle);
+      links_.Notice(tr("This is the lastest version of Tallymarker!"), toolkit::InformationTitle());
       break;
     case VersionOutcome::Unknown:
-      toolkit::ShowNotice(&window_, QStringLiteral("Can not get the information of the version!"), ErrorTitle,
+      toolkit::ShowNotice(&window_, tr("Can not get the information of the version!"), toolkit::ErrorTitle(),
                           toolkit::Icon::Error);
       break;
     case VersionOutcome::Newer:
-      if (toolkit::Ask(&window_,
-                       QStringLiteral("The latest version of Tallymarker is [") + text +
-                           QStringLiteral("]\r\nUpgrade to the latest version now?"),
-                       QStringLiteral("Find new version"))) {
+      if (toolkit::Ask(
+              &window_,
+              tr("The latest version of Tallymarker is [%1]\r\nUpgrade to the latest version now?").arg(text),
+              tr("Find new version"))) {
         links_.OpenWebAddress(settings_.Value(SettingKey::DownloadURL));
       }
       break;
