@@ -52,6 +52,10 @@ QString StoredLanguage() {
   return toolkit::TrimSpaces(store.value(SettingPath(SettingKey::Language)).toString());
 }
 
+QString UserLanguage() {
+  return ChosenLanguage(StoredLanguage(), QLocale::system().uiLanguages());
+}
+
 Translations::Translations(const QString& language, const QString& folder) {
   if (language == u"en") return;
   loaded_ = own_.load(folder + QStringLiteral("/tallymarker_") + language + QStringLiteral(".qm"));

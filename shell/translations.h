@@ -18,6 +18,9 @@ QString ChosenLanguage(const QString& setting, const QStringList& uiLanguages);
 // cannot be used gives "").
 QString StoredLanguage();
 
+// The language of this run: ChosenLanguage of the stored setting and the desktop's languages.
+QString UserLanguage();
+
 // The program's and Qt's catalogues of one language, loaded by the constructor; nothing is loaded
 // for English, the language of the sources, so an English start looks up no file.
 class Translations {
