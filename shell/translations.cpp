@@ -13,7 +13,8 @@ namespace shell {
 
 namespace {
 
-// The languages the program speaks, English being the one its texts are written in.
+// The language of `locale` when the program speaks it (English, that of its sources, among them),
+// else an empty text.
 QString SpokenLanguage(const QLocale& locale) {
   switch (locale.language()) {
     case QLocale::English:
@@ -39,7 +40,7 @@ QString ChosenLanguage(const QString& setting, const QStringList& uiLanguages) {
     if (setting == QLatin1String(spoken)) return setting;
   }
   for (const QString& name : uiLanguages) {
-    const QString language = SpokenLanguage(QLocale(name));
+    QString language = SpokenLanguage(QLocale(name));
     if (!language.isEmpty()) return language;
   }
   return QStringLiteral("en");
