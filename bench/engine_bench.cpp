@@ -13,6 +13,8 @@
 #include "engine/custom_functions.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate.h"
+#include "engine/number_format.h"
+#include "engine/number_text.h"
 #include "engine/result_texts.h"
 #include "engine/variables.h"
 
@@ -138,6 +140,22 @@ void BM_FormatInBaseHuge(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormatInBaseHuge)->ArgName("base")->Arg(2)->Arg(16);
+
+// One answer as shown: its text in a notation at 6 digits, and where its digit groups break.
+void BM_FormatAnswer(benchmark::State& state) {
+  const auto notation = static_cast<engine::Notation>(state.range(0));
+  const std::string texts[] = {engine::NumberToText(2.0 / 3.0), engine::NumberToText(-123456789.125),
+                               engine::NumberToText(1.7976931348623157e308),
+                               engine::NumberToText(6.02214076e23)};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::string shown = engine::FormatNumberText(texts[i++ & 3], {notation, 6});
+    auto breaks = engine::DigitGroupBreaks(shown, 3);
+    benchmark::DoNotOptimize(shown);
+    benchmark::DoNotOptimize(breaks);
+  }
+}
+BENCHMARK(BM_FormatAnswer)->ArgName("notation")->DenseRange(0, 3);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -52,19 +53,35 @@ std::vector<std::string> History::Load() {
   if (path_.empty()) {
     broken_ = true;
     std::fputs("tallymarker-eval: there is no home folder for the history; it is not kept\n", stderr);
-  } else if (!Read(lines)) {
+    return lines;
+  }
+  bool over = false;
+  if (!Read(lines, over)) {
     Fail("read", errno);
+  } else if (over) {
+    Rewrite(lines);
   }
   return lines;
 }
 
-bool History::Read(std::vector<std::string>& lines) {
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+bool History::Read(std::vector<std::string>& lines, bool& over) {
+  // Never through a link, and never held up by a FIFO someone left in the file's place.
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return errno == ENOENT;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = S_ISREG(info.st_mode) ? errno : EINVAL;
+    ::close(fd);
+    errno = error;
+    return false;
+  }
+  // Only the end of a file that grew past what is kept is read.
+  const off_t start = info.st_size > kHistoryReadBytes ? info.st_size - kHistoryReadBytes : 0;
   std::string text;
   char buffer[1 << 16];
   ssize_t n;
-  while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+  while ((n = ::pread(fd, buffer, sizeof buffer, start + static_cast<off_t>(text.size()))) != 0 &&
+         text.size() < static_cast<std::size_t>(kHistoryReadBytes)) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int error = errno;
@@ -75,11 +92,14 @@ bool History::Read(std::vector<std::string>& lines) {
     text.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-    end = text.find('\n', start);
+  // A read that starts inside a line drops what it has of that line.
+  std::size_t first = start == 0 ? 0 : std::min(text.find('\n'), text.size() - 1) + 1;
+  for (std::size_t begin = first, end; begin < text.size(); begin = end + 1) {
+    end = text.find('\n', begin);
     if (end == std::string::npos) end = text.size();
-    if (end > start) lines.emplace_back(text, start, end - start);
+    if (end > begin) lines.emplace_back(text, begin, end - begin);
   }
+  over = start != 0 || lines.size() > kHistoryLines;
   if (lines.size() > kHistoryLines)
     lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kHistoryLines));
   return true;
@@ -96,14 +116,32 @@ bool History::MakeFolders() {
 
 void History::Add(std::string_view line) {
   if (broken_) return;
-  std::vector<std::string> lines;
-  if (!Read(lines)) return Fail("read", errno);
-  lines.emplace_back(line);
-  const std::size_t skip = lines.size() > kHistoryLines ? lines.size() - kHistoryLines : 0;
-  std::string text;
-  for (std::size_t i = skip; i < lines.size(); ++i) text.append(lines[i]).append("\n");
-
   if (!MakeFolders()) return Fail("make the folder for", errno);
+  // Appended, so two sessions at once keep the lines of both and a line costs one write; the
+  // file is cut back to what is kept when a session starts.
+  const int fd =
+      ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) return Fail("write", errno);
+  std::string text(line);
+  text += '\n';
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  if (ok && !S_ISREG(info.st_mode)) {
+    ok = false;
+    errno = EINVAL;
+  }
+  ok = ok && WriteAll(fd, text);
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) Fail("write", error);
+}
+
+void History::Rewrite(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append("\n");
   std::string temporary = path_ + ".XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // made 0600
   if (fd < 0) return Fail("write", errno);

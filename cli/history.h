@@ -10,6 +10,8 @@ namespace cli {
 
 // The most lines the history keeps; older ones are dropped.
 inline constexpr std::size_t kHistoryLines = 1000;
+// How much of the file's end is read; a file that grew past it is cut back when a session starts.
+inline constexpr long kHistoryReadBytes = 4L << 20;
 
 // $XDG_STATE_HOME/Tallymarker/eval_history, or under ~/.local/state when the state folder is
 // unset, empty or not absolute; empty when there is no home either.
@@ -21,16 +23,18 @@ class History {
  public:
   explicit History(std::string path);
 
-  // The kept lines, oldest first; none when there is no file yet.
+  // The kept lines, oldest first; none when there is no file yet. A file holding more than is
+  // kept is written again with only those, through a temporary file, so it is never left half
+  // written. Anything but a regular file in its place is not read.
   std::vector<std::string> Load();
 
-  // Adds a line to the file. The file is read again first, so two sessions at once keep the
-  // lines of both, and written whole through a temporary file, so it is never left half
-  // written; the file is 0600 and the folders made for it 0700.
+  // Appends a line to the file, so two sessions at once keep the lines of both; the file is 0600
+  // and the folders made for it 0700.
   void Add(std::string_view line);
 
  private:
-  bool Read(std::vector<std::string>& lines);
+  bool Read(std::vector<std::string>& lines, bool& over);
+  void Rewrite(const std::vector<std::string>& lines);
   bool MakeFolders();
   void Fail(std::string_view what, int error);
 

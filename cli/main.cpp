@@ -20,6 +20,7 @@
 #include "engine/calculator.h"
 #include "engine/names.h"
 #include "engine/normalize.h"
+#include "engine/number_format.h"
 #include "engine/result_texts.h"
 #include "engine/variables.h"
 #include "tallymarker/version.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: tallymarker-eval [--codes] [--round N|off] [--base b|o|d|h] [--format-negative] [--degrees] "
+    "[--notation NAME] [--digits N] [--no-zero-threshold] "
     "[--functions DIR] [--no-color] [EXPR ...]";
 
 // What --help prints after the usage line.
@@ -47,6 +49,15 @@ constexpr std::string_view kHelp =
     "                     two's complement: -1 as $HFFFFFFFF\n"
     "  --degrees          angles in degrees for sin, cos, tan, cot, sec and csc, and\n"
     "                     from arcsin to arccsc; default: radians\n"
+    "  --notation NAME    how decimal results are written: automatic (the default)\n"
+    "                     with an exponent below 1E-4 and from 10^N on (N the\n"
+    "                     digits shown), fixed never, scientific always, engineering\n"
+    "                     always and a multiple of 3\n"
+    "  --digits N         significant digits shown in decimal results, 1 to 15 (the\n"
+    "                     default), rounded half away from zero; variables keep the\n"
+    "                     full value\n"
+    "  --no-zero-threshold  results up to eps (9.88131291682493E-14) as they are;\n"
+    "                     by default they are 0\n"
     "  --functions DIR    load every *.cfd custom function document in DIR first; a\n"
     "                     document that cannot be read or is larger than 1 MiB is\n"
     "                     skipped with a message on standard error\n"
@@ -84,6 +95,8 @@ struct Options {
   engine::BaseView view = engine::BaseView::Decimal;
   bool formatNegative = false;
   bool degrees = false;
+  engine::NumberFormat format;
+  bool zeroThreshold = true;
   std::string functions;
   bool loadFunctions = false;
   bool noColor = false;
@@ -190,6 +203,28 @@ int ParseArguments(int argc, char** argv, Options& options) {
       options.degrees = true;
     } else if (arg == "--no-color" && !hasValue) {
       options.noColor = true;
+    } else if (arg == "--no-zero-threshold" && !hasValue) {
+      options.zeroThreshold = false;
+    } else if (arg == "--notation") {
+      if (!takeValue()) return UsageError("--notation needs automatic, fixed, scientific or engineering");
+      if (value == "automatic")
+        options.format.notation = engine::Notation::Automatic;
+      else if (value == "fixed")
+        options.format.notation = engine::Notation::Fixed;
+      else if (value == "scientific")
+        options.format.notation = engine::Notation::Scientific;
+      else if (value == "engineering")
+        options.format.notation = engine::Notation::Engineering;
+      else
+        return UsageError("--notation takes automatic, fixed, scientific or engineering");
+    } else if (arg == "--digits") {
+      if (!takeValue()) return UsageError("--digits needs N (1 to 15)");
+      int n = 0;
+      auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || ptr != value.data() + value.size() || value[0] == '-' || n < 1 ||
+          n > engine::kMaxShownDigits)
+        return UsageError("--digits takes a number from 1 to 15");
+      options.format.digits = n;
     } else if (arg == "--round") {
       if (!takeValue()) return UsageError("--round needs N (0 to 22) or off");
       // Digits only: "-0" reads as 0 but names no number of places.
@@ -268,7 +303,12 @@ class Evaluator {
     if (engine::TrimSpaces(line).empty()) return;
     line_.assign(line);
     calculator_.EvaluateForDisplay(line_, options_.view, options_.formatNegative, texts_);
-    Answer(options_.codes ? texts_.Entry : texts_.RowResult, texts_.Failed);
+    const std::string& text = options_.codes ? texts_.Entry : texts_.RowResult;
+    if (texts_.Failed || options_.view != engine::BaseView::Decimal || options_.format.IsPlain()) {
+      Answer(text, texts_.Failed);
+    } else {
+      Answer(engine::FormatNumberText(text, options_.format), false);
+    }
     if (out_.size() > (1 << 16)) Flush();
   }
 
@@ -482,6 +522,7 @@ int Run(int argc, char** argv) {
   engine::Calculator calculator;
   calculator.SetRounding(options.round);
   calculator.SetDegrees(options.degrees);
+  calculator.SetZeroThreshold(options.zeroThreshold);
   std::vector<std::string> customFunctions;
   if (options.loadFunctions) {
     if (const int status = LoadFunctions(calculator, options.functions, customFunctions); status >= 0)

@@ -32,4 +32,10 @@ std::string BaseViewText(double lastValue, const std::string& lastResultText, Ba
   return text;
 }
 
+std::string AnswerInsertText(double lastValue, const std::string& lastResultText, BaseView view,
+                             bool formatNegative) {
+  if (view != BaseView::Decimal && std::trunc(lastValue) != lastValue) view = BaseView::Decimal;
+  return BaseViewText(lastValue, lastResultText, view, formatNegative && lastValue >= 0);
+}
+
 }  // namespace engine

@@ -13,4 +13,10 @@ enum class BaseView { Binary = 0, Decimal = 1, Octal = 2, Hexadecimal = 3 };
 std::string BaseViewText(double lastValue, const std::string& lastResultText, BaseView view,
                          bool formatNegative);
 
+// The text that puts the answer into an expression: evaluated, it gives the answer again. That
+// is the shown text, but a two's-complement pattern is written with its sign and an answer that
+// is no whole number, which the base views round, in decimal.
+std::string AnswerInsertText(double lastValue, const std::string& lastResultText, BaseView view,
+                             bool formatNegative);
+
 }  // namespace engine

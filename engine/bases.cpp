@@ -192,4 +192,17 @@ std::string FormatInBase(double value, int base, int fractionDigits) {
   return result;
 }
 
+std::optional<std::uint32_t> BitPatternOf(double x) {
+  const double r = std::nearbyint(x);
+  if (!(r >= -2147483648.0 && r <= 4294967295.0)) return std::nullopt;
+  if (r < 0) return static_cast<std::uint32_t>(static_cast<std::int32_t>(r));
+  return static_cast<std::uint32_t>(r);
+}
+
+std::int32_t BitPattern(double x) {
+  const std::optional<std::uint32_t> pattern = BitPatternOf(x);
+  if (!pattern) ThrowOverflow();
+  return static_cast<std::int32_t>(*pattern);
+}
+
 }  // namespace engine

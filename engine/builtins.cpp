@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bases.h"
 #include "engine/engine_state.h"
 #include "engine/normalize.h"
 #include "engine/number_text.h"
@@ -264,7 +265,7 @@ bool OneArgument(std::string_view name, double x, double& result) {
   else if (name == "fix")
     result = std::trunc(x);
   else if (name == "not")
-    result = ~ToInt32(x);
+    result = ~BitPattern(x);
   else if (name == "rnd")
     result = std::fabs(x) * Random();
   else if (name == "fac")

@@ -5,6 +5,7 @@
 
 #include "engine/custom_functions.h"
 #include "engine/engine_state.h"
+#include "engine/normalize.h"
 #include "engine/variables.h"
 
 namespace engine {
@@ -58,6 +59,46 @@ void Calculator::EvaluateForDisplay(std::string& line, BaseView view, bool forma
   engine::EvaluateForDisplay(line, view, formatNegative, texts);
 }
 
+std::optional<std::string> Calculator::Preview(std::string line, BaseView view, bool formatNegative) {
+  if (line.size() > MaxPreviewLength) return std::nullopt;
+  if (TrimSpaces(std::string_view(line).substr(0, line.find('\''))).empty()) return std::nullopt;
+  EngineState& s = Enter();
+  // Everything an evaluation can change, so that putting it back leaves no trace.
+  const VariableTable variables = s.Variables;
+  const std::vector<double> arguments = s.ArgumentValues;
+  const double lastResult = s.LastResult;
+  const bool errorFlag = s.ErrorFlag;
+  const int errorCode = s.ErrorCode;
+  const std::string errorText = s.ErrorText;
+  const bool showBox = s.ShowErrorBox;
+  s.ShowErrorBox = false;
+  const auto evaluate = [&](std::string text) {
+    ResultTexts texts = engine::EvaluateForDisplay(std::move(text), view, formatNegative);
+    s.Variables = variables;
+    s.ArgumentValues = arguments;
+    s.LastResult = lastResult;
+    s.ErrorFlag = errorFlag;
+    s.ErrorCode = errorCode;
+    s.ErrorText = errorText;
+    s.CurrentExpression.Set({});
+    s.CurrentToken.clear();
+    s.TokenKind = TokenNone;
+    return texts;
+  };
+  ResultTexts texts = evaluate(line);
+  // A line whose answer changes from one evaluation to the next (rnd, or a custom function that
+  // calls it) has no answer to show before Enter.
+  const bool steady = !texts.Failed && evaluate(std::move(line)).Display == texts.Display;
+  s.ShowErrorBox = showBox;
+  if (!steady) return std::nullopt;
+  return std::move(texts.Display);
+}
+
+std::vector<LineToken> Calculator::Tokens(std::u16string_view line) const {
+  Enter();
+  return ScanLine(line);
+}
+
 BaseText Calculator::InBase(double value, const std::string& resultText, BaseView view, bool formatNegative) {
   EngineState& s = Enter();
   s.ErrorFlag = false;
@@ -66,6 +107,16 @@ BaseText Calculator::InBase(double value, const std::string& resultText, BaseVie
   shown.Failed = s.ErrorFlag;
   if (shown.Failed) shown.ErrorText = s.ErrorText;
   return shown;
+}
+
+std::string Calculator::InsertText(double value, const std::string& resultText, BaseView view,
+                                   bool formatNegative) {
+  EngineState& s = Enter();
+  s.ErrorFlag = false;
+  std::string text = AnswerInsertText(value, resultText, view, formatNegative);
+  if (s.ErrorFlag) text = BaseViewText(value, resultText, BaseView::Decimal, false);
+  s.ErrorFlag = false;
+  return text;
 }
 
 void Calculator::SetRounding(int digits) {
@@ -82,6 +133,14 @@ void Calculator::SetDegrees(bool degrees) {
 
 bool Calculator::Degrees() const {
   return state_->Degrees;
+}
+
+void Calculator::SetZeroThreshold(bool on) {
+  Enter().ZeroThreshold = on;
+}
+
+bool Calculator::ZeroThreshold() const {
+  return state_->ZeroThreshold;
 }
 
 bool Calculator::DefineFunction(std::string_view name, std::string_view parameterText,
@@ -108,6 +167,17 @@ void Calculator::RemoveFunction(std::string_view name) {
   Enter();
   // False only when the engine holds no function at all: then there is nothing to take out.
   RemoveCustomFunction(name);
+}
+
+std::vector<FunctionRecord> Calculator::Functions() const {
+  Enter();
+  std::vector<FunctionRecord> records;
+  // A removed function may leave its entry behind; only the names the table holds count.
+  for (const CustomFunctionEntry& entry : state_->CustomFunctions.Entries) {
+    if (FindCustomFunction(entry.Name) != 0)
+      records.push_back({entry.Name, entry.ParameterText, entry.Description});
+  }
+  return records;
 }
 
 void Calculator::ClearVariables() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/base_view.h"
 #include "engine/errors.h"
 #include "engine/result_texts.h"
+#include "engine/tokens.h"
 
 namespace engine {
 
@@ -24,6 +26,12 @@ using ErrorBoxHook = std::function<void(const std::string& title, const std::str
 struct VariableRecord {
   std::string Name;
   double Value = 0;
+};
+
+struct FunctionRecord {
+  std::string Name;
+  std::string ParameterText;
+  std::string Description;
 };
 
 // An answer shown in another base.
@@ -53,7 +61,17 @@ class Calculator {
   // The same into `texts`, whose strings keep their room from one line to the next; `line` is
   // worked on in place and keeps its room too.
   void EvaluateForDisplay(std::string& line, BaseView view, bool formatNegative, ResultTexts& texts);
+  // The answer `line` would give, with the engine left exactly as it was: no variable made or
+  // assigned, the last result kept, no error box. Nothing for a blank, note-only, failing or
+  // overlong line, nor for one whose answer is random.
+  std::optional<std::string> Preview(std::string line, BaseView view, bool formatNegative);
+  static constexpr std::size_t MaxPreviewLength = 4096;
+  // The line's tokens as the engine reads them now (its variables and custom functions).
+  std::vector<LineToken> Tokens(std::u16string_view line) const;
   BaseText InBase(double value, const std::string& resultText, BaseView view, bool formatNegative);
+
+  // The text that puts the answer into an expression (see AnswerInsertText).
+  std::string InsertText(double value, const std::string& resultText, BaseView view, bool formatNegative);
 
   // Digits the answers are rounded to; -1 is off.
   void SetRounding(int digits);
@@ -63,6 +81,10 @@ class Calculator {
   void SetDegrees(bool degrees);
   bool Degrees() const;
 
+  // Whether results whose magnitude is at most eps are 0 (the default) or kept as they are.
+  void SetZeroThreshold(bool on);
+  bool ZeroThreshold() const;
+
   bool DefineFunction(std::string_view name, std::string_view parameterText, std::string_view expressionList,
                       std::string_view description, ErrorBox box = ErrorBox::Shown);
   bool RedefineFunction(std::string_view name, std::string_view parameterText,
@@ -70,6 +92,8 @@ class Calculator {
                         ErrorBox box = ErrorBox::Shown);
   bool HasFunction(std::string_view name) const;
   void RemoveFunction(std::string_view name);
+  // The custom functions in table order.
+  std::vector<FunctionRecord> Functions() const;
 
   void ClearVariables();
   // (name, value text) pairs in creation order.
@@ -81,6 +105,9 @@ class Calculator {
   bool SetVariable(std::string_view name, double value);
 
  private:
+  // Evaluates for a plot and puts the state back afterwards.
+  friend class ExpressionProbe;
+
   // Makes this calculator's state the one the engine's routines reach.
   EngineState& Enter() const;
 

@@ -47,6 +47,8 @@ struct EngineState {
   int AutoRoundDigits = 0;  // -1 (or anything outside 0..22) is off
   // Angles in degrees instead of radians, for sin cos tan cot sec csc and arcsin .. arccsc.
   bool Degrees = false;
+  // Results whose magnitude is at most eps are 0.
+  bool ZeroThreshold = true;
 
   ScanText CurrentExpression;
   std::string CurrentToken;

@@ -66,7 +66,7 @@ void EvaluateLine(std::string& text, std::string& result) {
     // Whatever the parser left unread would otherwise be dropped without a word.
     if (!s.ErrorFlag && (!s.CurrentToken.empty() || !s.CurrentExpression.Blank())) ReportError(ErrSyntax);
     if (std::isnan(v)) ReportError(ErrOverflow);  // only a value left behind by an earlier overflow
-    if (std::fabs(v) <= kZeroThreshold) {
+    if (v == 0 || (s.ZeroThreshold && std::fabs(v) <= kZeroThreshold)) {
       result.assign("0");
       s.LastResult = 0;
     } else if (v >= kInfLimit) {

@@ -191,19 +191,19 @@ void ApplyCaught(Op op, double& a, double b) {
         a = Truth(a != b);
         break;
       case Op::And:
-        a = ToInt32(a) & ToInt32(b);
+        a = BitPattern(a) & BitPattern(b);
         break;
       case Op::Or:
-        a = ToInt32(a) | ToInt32(b);
+        a = BitPattern(a) | BitPattern(b);
         break;
       case Op::Xor:
-        a = ToInt32(a) ^ ToInt32(b);
+        a = BitPattern(a) ^ BitPattern(b);
         break;
       case Op::Eqv:
-        a = ~(ToInt32(a) ^ ToInt32(b));
+        a = ~(BitPattern(a) ^ BitPattern(b));
         break;
       case Op::Imp: {
-        const std::int32_t x = ToInt32(a), y = ToInt32(b);
+        const std::int32_t x = BitPattern(a), y = BitPattern(b);
         a = ~x | y;
         break;
       }

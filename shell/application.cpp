@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 
 #include "documents/function_documents.h"
 #include "engine/calculator.h"
@@ -24,13 +26,14 @@
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
 #include "ui/names/variable_list.h"
+#include "ui/plot/plot_window.h"
 
 namespace shell {
 
 namespace {
 
-// How long after start-up the tool windows, the tray icon and the online services come at the
-// latest, painted or not.
+// How long after start-up the start plan's parts (ui/main/start_parts.h) come at the latest,
+// painted or not.
 constexpr int kLatestServicesStartMs = 500;
 // A change of the window's settings is written this long after the last one, so that a window
 // dragged about is written once.
@@ -77,7 +80,8 @@ void Application::StartApplication() {
   loadedFunctions_ = std::make_unique<names::LoadedFunctions>(
       names::CustomFunctionManager::LoadFunctions(*calculator_, paths_.functionFolder));
   StartSession();
-  window_->SetToolWindowsMaker([this] { MakeToolWindows(); });
+  window_->Later().Set(ui::StartPart::ToolWindows, [this] { BuildToolWindows(); });
+  window_->Later().Set(ui::StartPart::Services, [this] { BuildServices(); });
   // What the first screen does not show waits until it has been painted; the first input comes
   // after it, whenever it comes.
   qApp->installEventFilter(this);
@@ -112,9 +116,17 @@ void Application::MoveOldFunctionFolder() {
 }
 
 void Application::StartServices() {
-  if (servicesStarted_) return;
-  servicesStarted_ = true;
+  window_->Later().Ensure(ui::StartPart::Services);
+}
+
+bool Application::ServicesStarted() const {
+  return window_ && window_->Later().Made(ui::StartPart::Services);
+}
+
+void Application::BuildServices() {
   qApp->removeEventFilter(this);
+  // The main menu is the tray icon's menu, which some tray hosts read before it is shown.
+  window_->Later().Ensure(ui::StartPart::Menus);
   tray_ = std::make_unique<TrayIcon>(*window_);
   tray_->AddTrayIcon();
   online_ = std::make_unique<OnlineServices>(*window_, settings_, store_, paths_);
@@ -126,9 +138,7 @@ void Application::StartServices() {
 }
 
 void Application::StartDeferred() {
-  window_->FinishStart();
-  MakeToolWindows();
-  StartServices();
+  window_->Later().RunAll();
   if (startTrimmed_) return;
   startTrimmed_ = true;
   // What the start itself set and placed is written at Exit as before; what changes from now on
@@ -140,27 +150,21 @@ void Application::StartDeferred() {
 }
 
 void Application::MakeToolWindows() {
-  if (variables_) return;
+  window_->Later().Ensure(ui::StartPart::ToolWindows);
+}
+
+void Application::BuildToolWindows() {
   // Both fill themselves from the engine and the loaded folder as they stand now.
   variables_ = new names::VariableListWindow(*calculator_, window_.get());
   manager_ = new names::CustomFunctionManager(*calculator_, paths_.functionFolder,
                                               std::move(*loadedFunctions_), window_.get());
   loadedFunctions_.reset();
-  window_->SetToolWindowsMaker({});
   AttachToolWindows(*window_, *variables_, *manager_);
+  connect(manager_, &names::CustomFunctionManager::PlotRequested, this,
+          [this](const QString& call) { MakePlotWindow().Plot(call); });
   connect(variables_, &names::VariableListWindow::Cleared, this, [this] {
     if (session_) session_->VariablesCleared();
   });
-}
-
-names::VariableListWindow& Application::Variables() {
-  MakeToolWindows();
-  return *variables_;
-}
-
-names::CustomFunctionManager& Application::FunctionManager() {
-  MakeToolWindows();
-  return *manager_;
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
@@ -177,7 +181,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     // Input may reach an online service or the tray's menu: they come first. What reaches a tool
-    // window makes it first through the main window's maker.
+    // window makes it first through the window's start plan.
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
@@ -186,22 +190,12 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::InputMethod:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
-      if (!servicesStarted_) StartServices();
+      StartServices();
       break;
     default:
       break;
   }
   return QObject::eventFilter(watched, event);
-}
-
-TrayIcon& Application::Tray() {
-  StartServices();
-  return *tray_;
-}
-
-OnlineServices& Application::Online() {
-  StartServices();
-  return *online_;
 }
 
 void Application::StartSession() {
@@ -238,7 +232,8 @@ void Application::ConnectWindow() {
   // Once per user: a window that went away from its close box may look like a program that ended.
   connect(window, &ui::MainWindow::ClosedToTray, this, [this] {
     if (SwitchOn(settings_.Value(SettingKey::TrayMessageShown))) return;
-    Tray().SayStillRunning();
+    StartServices();
+    tray_->SayStillRunning();
     settings_.SetValue(SettingKey::TrayMessageShown, SwitchText(true));
     settings_.WriteValue(store_, SettingKey::TrayMessageShown);
   });
@@ -246,11 +241,19 @@ void Application::ConnectWindow() {
   // them: from the accessibility bus) starts them and is handed on; later they take it themselves.
   auto handOn = [this, window](auto signal, auto command) {
     connect(window, signal, this, [this, command](auto... arguments) {
-      if (servicesStarted_) return;
+      if (ServicesStarted()) return;
       StartServices();
       command(arguments...);
     });
   };
+  connect(window, &ui::MainWindow::PlotRequested, this,
+          [this](const QString& expression) { MakePlotWindow().Plot(expression); });
+  // What the curves use (the variables, the functions, the angle unit) may have changed.
+  const auto refreshPlot = [this] {
+    if (plot_ && plot_->isVisible()) plot_->Refresh();
+  };
+  connect(window, &ui::MainWindow::Evaluated, this, refreshPlot);
+  connect(window, &ui::MainWindow::SettingsChanged, this, refreshPlot);
   handOn(&ui::MainWindow::OptionsRequested, [this] { online_->OpenOptions(); });
   handOn(&ui::MainWindow::InformationPicked,
          [this](ui::InformationEntry entry) { online_->RunInformation(entry); });
@@ -287,9 +290,28 @@ QPoint Application::PlaceFromSettings() const {
   return at;
 }
 
+namespace {
+
+// The typing aids' switches, in the order of ui::TypingAid.
+constexpr std::array kTypingAidKeys = {SettingKey::InputColours, SettingKey::MatchBrackets,
+                                       SettingKey::Completion, SettingKey::AnswerPreview};
+static_assert(kTypingAidKeys.size() == ui::TypingAidCount);
+
+}  // namespace
+
 void Application::ApplyWindowSettings() {
   window_->PlaceAt(PlaceFromSettings());
   window_->SetDegrees(SwitchOn(settings_.Value(SettingKey::Degrees)));
+  ui::TypingAidSwitches aids;
+  for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
+    aids.on[i] = SwitchOn(settings_.Value(kTypingAidKeys[i]));
+  aids.completionDelay =
+      static_cast<int>(std::clamp(LeadingNumber(settings_.Value(SettingKey::CompletionDelay)), 0.0, 5000.0));
+  window_->SetTypingAids(aids);
+  window_->SetNumberFormat(StoredNumberFormat(settings_));
+  window_->SetGrouping(StoredGrouping(settings_));
+  window_->SetProgrammerLine(SwitchOn(settings_.Value(SettingKey::ProgrammerLine)));
+  window_->SetZeroThreshold(SwitchOn(settings_.Value(SettingKey::ZeroThreshold)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -298,7 +320,13 @@ void Application::ApplyWindowSettings() {
                                                                           : ui::Visibility::Hidden);
   // After the panels: the screen's room for the extra height depends on which are shown.
   window_->SetListExtra(LeadingNumber(settings_.Value(SettingKey::ListExtra)));
+  window_->SetListWidthExtra(LeadingNumber(settings_.Value(SettingKey::ListWidthExtra)));
 }
+
+// What GatherWindowSettings takes from the window.
+constexpr std::array kWindowSettings = {SettingKey::X,         SettingKey::Y,       SettingKey::EL,
+                                        SettingKey::IP,        SettingKey::SOT,     SettingKey::QR,
+                                        SettingKey::ListExtra, SettingKey::Degrees, SettingKey::SaveFolder};
 
 void Application::GatherWindowSettings() {
   if (PositionsReported()) {
@@ -310,8 +338,36 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::SOT, SwitchText(window_->Option(ui::PanelOption::StayOnTop)));
   settings_.SetValue(SettingKey::QR, SwitchText(window_->QuickRefShow()));
   settings_.SetValue(SettingKey::ListExtra, QString::number(window_->ListExtra()));
+  settings_.SetValue(SettingKey::ListWidthExtra, QString::number(window_->ListWidthExtra()));
   settings_.SetValue(SettingKey::Degrees, SwitchText(window_->Degrees()));
+  for (std::size_t i = 0; i < kTypingAidKeys.size(); ++i)
+    settings_.SetValue(kTypingAidKeys[i], SwitchText(window_->TypingAids().on[i]));
+  StoreNumberFormat(settings_, window_->NumberFormat());
+  StoreGrouping(settings_, window_->Grouping());
+  settings_.SetValue(SettingKey::ProgrammerLine, SwitchText(window_->ProgrammerLineOn()));
+  settings_.SetValue(SettingKey::ZeroThreshold, SwitchText(window_->ZeroThreshold()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
+  if (plot_) GatherPlotSettings();
+}
+
+void Application::GatherPlotSettings() {
+  const plot::KeptPlot kept = plot_->Kept();
+  if (PositionsReported()) settings_.SetValue(SettingKey::PlotPlace, plot::PlaceText(kept.place));
+  settings_.SetValue(SettingKey::PlotRanges, plot::RangesText(kept.ranges));
+  settings_.SetValue(SettingKey::PlotCurves, plot::CurvesText(kept.curves));
+}
+
+plot::PlotWindow& Application::MakePlotWindow() {
+  if (plot_) return *plot_;
+  plot_ = new plot::PlotWindow(*calculator_, window_.get());
+  plot_->Restore({plot::PlaceFromText(settings_.Value(SettingKey::PlotPlace)),
+                  plot::RangesFromText(settings_.Value(SettingKey::PlotRanges)),
+                  plot::CurvesFromText(settings_.Value(SettingKey::PlotCurves))});
+  connect(plot_, &plot::PlotWindow::KeptChanged, this, [this] {
+    GatherPlotSettings();
+    if (startTrimmed_) settingsWrite_.start();
+  });
+  return *plot_;
 }
 
 bool Application::SaveSettings() {
@@ -322,20 +378,26 @@ bool Application::SaveSettings() {
 void Application::WriteChangedSettings() {
   if (ended_) return;
   GatherWindowSettings();
-  if (settings_.HasChanges()) SaveOrReport();
+  // Only what the window itself keeps: the options window's fields stay unwritten until its OK.
+  if (!settings_.WriteChanged(store_, kWindowSettings)) ReportUnsaved();
 }
 
 void Application::SaveOrReport() {
-  if (SaveSettings()) return;
-  // The program still ends; the terminal tells what was not kept.
+  if (!SaveSettings()) ReportUnsaved();
+}
+
+void Application::ReportUnsaved() {
+  // The program goes on, or still ends; the terminal tells what was not kept.
   qWarning("Tallymarker: the settings could not be written to %s: %s",
            qPrintable(ShownPath(store_.fileName())), qPrintable(settings_.WriteError()));
 }
 
 bool Application::ExitTallymarker() {
-  if (ended_) return true;
+  if (leaving_) return true;
   // Only the user's Exit asks; the end of the session never does.
   if (manager_ && !manager_->ConfirmLeaveEditing()) return false;
+  // From here on the way out is taken once, whatever comes while it waits for the keyring.
+  leaving_ = true;
   if (tray_) tray_->RemoveTrayIcon();
   if (online_) online_->PrepareForExit();
   SaveOrReport();
@@ -344,7 +406,7 @@ bool Application::ExitTallymarker() {
 }
 
 void Application::EndSession() {
-  if (ended_) return;
+  if (leaving_) return;
   if (starting_) {
     // A box of the start is open (the functions' folder): it goes now, and any later one of the
     // same start as it comes.
@@ -353,6 +415,7 @@ void Application::EndSession() {
     toolkit::DismissOpenBox();
     return;
   }
+  leaving_ = true;
   if (online_) online_->PrepareForExit();
   SaveOrReport();
   Quit();

@@ -25,6 +25,10 @@ struct LoadedFunctions;
 class VariableListWindow;
 }  // namespace names
 
+namespace plot {
+class PlotWindow;
+}
+
 namespace ui {
 class MainWindow;
 }
@@ -59,15 +63,14 @@ class Application : public QObject {
 
   // StartApplication after the single-instance question: the settings, the main window placed and
   // switched as they say, the stored custom functions defined, the kept session restored, then the
-  // main window shown. The tool windows (hidden), the tray icon and the online services follow once
-  // it has been painted; the services also before the first input that comes sooner, the tool
-  // windows before the first command that needs them.
+  // main window shown. The rest follows once it has been painted, or sooner where something needs
+  // it: the window's start plan (ui/main/start_parts.h), to which this adds the tool windows
+  // (hidden), the tray icon and the online services.
   void StartApplication();
-  // Makes the tray icon and the online services, once; Tray() and Online() call it.
+  // The tray icon and the online services made now, unless they are there already.
   void StartServices();
-  bool ServicesStarted() const { return servicesStarted_; }
-  // Makes the variable window and the custom function manager, once; Variables() and
-  // FunctionManager() call it.
+  bool ServicesStarted() const;
+  // The variable window and the custom function manager made now, unless they are there already.
   void MakeToolWindows();
   bool ToolWindowsMade() const { return variables_ != nullptr; }
 
@@ -90,10 +93,15 @@ class Application : public QObject {
 
   engine::Calculator& Engine() { return *calculator_; }
   ui::MainWindow& Window() { return *window_; }
-  TrayIcon& Tray();
-  names::VariableListWindow& Variables();
-  names::CustomFunctionManager& FunctionManager();
-  OnlineServices& Online();
+  // Once StartServices has made them.
+  TrayIcon& Tray() { return *tray_; }
+  OnlineServices& Online() { return *online_; }
+  // Once MakeToolWindows has made them.
+  names::VariableListWindow& Variables() { return *variables_; }
+  names::CustomFunctionManager& FunctionManager() { return *manager_; }
+  // The plot window, made and given its kept state the first time a plot is asked for.
+  plot::PlotWindow& MakePlotWindow();
+  bool PlotWindowMade() const { return plot_ != nullptr; }
   SessionKeeper& Session() { return *session_; }
   AppSettings& Settings() { return settings_; }
   const ProgramPaths& Paths() const { return paths_; }
@@ -116,15 +124,21 @@ class Application : public QObject {
   // Soon after a change, so that a run that ends without Exit (the display went away, taking the
   // program with it) keeps it.
   void WriteChangedSettings();
+  void ReportUnsaved();
   void Quit();
   void StartSession();
   // The documents of the folder earlier versions used go to the one used now, at the first start.
   void MoveOldFunctionFolder();
-  // After the first paint, or at the latest start-up's fallback: the rest of the main window (its
-  // menus' entries, tool tips and icon), the tool windows and the services.
+  // What the start plan's parts for the tool windows and the services make.
+  void BuildToolWindows();
+  void BuildServices();
+  // After the first paint, or at the latest start-up's fallback: every part of the start plan
+  // not made yet, then the settings written as they change.
   void StartDeferred();
   // The session cannot be kept: said in the window's notice bar.
   void SessionNotice(const QString& text);
+  // What the plot window keeps, into the settings.
+  void GatherPlotSettings();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,6 +154,7 @@ class Application : public QObject {
   // The tool windows belong to the main window, their Qt parent, and go with it.
   names::VariableListWindow* variables_ = nullptr;
   names::CustomFunctionManager* manager_ = nullptr;
+  plot::PlotWindow* plot_ = nullptr;
   // What the function folder held at start, until the manager lists it.
   std::unique_ptr<names::LoadedFunctions> loadedFunctions_;
   // The information menu, help, Options and About; goes before the main window it serves.
@@ -153,12 +168,14 @@ class Application : public QObject {
   std::function<void()> quit_;
   QTimer settingsWrite_;
   bool ended_ = false;
+  // Exit or the end of the session has begun; waiting for the keyring runs the event loop, and
+  // the other one arriving then does nothing.
+  bool leaving_ = false;
   // Within StartApplication, where a box may run its own event loop before the program's runs.
   bool starting_ = false;
   bool endedDuringStart_ = false;
   bool sessionUnlocked_ = false;
   bool deferredQueued_ = false;
-  bool servicesStarted_ = false;
   // The heaps are trimmed once, after the first deferred start.
   bool startTrimmed_ = false;
 };

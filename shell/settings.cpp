@@ -72,25 +72,21 @@ void AppSettings::SetValue(SettingKey key, const QString& text) {
   values_[Index(key)] = text;
 }
 
-bool AppSettings::HasChanges() const {
-  for (const SettingSpec& entry : kSettingTable) {
-    if (entry.key != SettingKey::Password && values_[Index(entry.key)] != stored_[Index(entry.key)])
-      return true;
-  }
-  return false;
+bool AppSettings::WriteChanged(QSettings& store) {
+  std::vector<SettingKey> keys;
+  for (const SettingSpec& entry : kSettingTable) keys.push_back(entry.key);
+  return WriteChanged(store, keys);
 }
 
-bool AppSettings::WriteChanged(QSettings& store) {
-  if (!LockFree(store)) return false;
+bool AppSettings::WriteChanged(QSettings& store, std::span<const SettingKey> keys) {
   std::vector<SettingKey> written;
-  for (const SettingSpec& entry : kSettingTable) {
+  for (SettingKey key : keys) {
     // The password never goes into the file; the keyring holds it.
-    if (entry.key == SettingKey::Password) continue;
-    const std::size_t i = Index(entry.key);
-    if (values_[i] == stored_[i]) continue;
-    store.setValue(SettingPath(entry.key), values_[i]);
-    written.push_back(entry.key);
+    if (key != SettingKey::Password && values_[Index(key)] != stored_[Index(key)]) written.push_back(key);
   }
+  if (written.empty()) return true;
+  if (!LockFree(store)) return false;
+  for (SettingKey key : written) store.setValue(SettingPath(key), values_[Index(key)]);
   return Sync(store, written);
 }
 
@@ -267,6 +263,52 @@ std::optional<quint16> ProxyPort(QStringView remoteport) {
   const double port = std::nearbyint(LeadingNumber(remoteport));
   if (!(port >= 0 && port <= 65535)) return std::nullopt;
   return static_cast<quint16>(port);
+}
+
+namespace {
+
+constexpr std::array<const char*, 4> kNotationNames = {"automatic", "fixed", "scientific", "engineering"};
+constexpr std::array<const char*, 4> kDecimalGroupingNames = {"off", "space", "thin", "locale"};
+constexpr std::array<const char*, 3> kBaseGroupingNames = {"off", "nibble", "byte"};
+
+// The index of the stored name, 0 (the default) for any other text.
+template <std::size_t N>
+std::size_t NameIndex(const QString& stored, const std::array<const char*, N>& names) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (stored == QLatin1String(names[i])) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+engine::NumberFormat StoredNumberFormat(const AppSettings& settings) {
+  engine::NumberFormat format;
+  format.notation =
+      static_cast<engine::Notation>(NameIndex(settings.Value(SettingKey::Notation), kNotationNames));
+  const double digits = LeadingNumber(settings.Value(SettingKey::Digits));
+  if (digits >= 1 && digits <= engine::kMaxShownDigits) format.digits = static_cast<int>(digits);
+  return format;
+}
+
+void StoreNumberFormat(AppSettings& settings, const engine::NumberFormat& format) {
+  settings.SetValue(SettingKey::Notation,
+                    QLatin1String(kNotationNames[static_cast<std::size_t>(format.notation)]));
+  settings.SetValue(SettingKey::Digits, QString::number(format.digits));
+}
+
+ui::AnswerGrouping StoredGrouping(const AppSettings& settings) {
+  return {
+      static_cast<ui::DecimalGrouping>(
+          NameIndex(settings.Value(SettingKey::DigitGrouping), kDecimalGroupingNames)),
+      static_cast<ui::BaseGrouping>(NameIndex(settings.Value(SettingKey::BaseGrouping), kBaseGroupingNames))};
+}
+
+void StoreGrouping(AppSettings& settings, const ui::AnswerGrouping& grouping) {
+  settings.SetValue(SettingKey::DigitGrouping,
+                    QLatin1String(kDecimalGroupingNames[static_cast<std::size_t>(grouping.decimal)]));
+  settings.SetValue(SettingKey::BaseGrouping,
+                    QLatin1String(kBaseGroupingNames[static_cast<std::size_t>(grouping.bases)]));
 }
 
 }  // namespace shell

@@ -12,6 +12,9 @@
 #include <optional>
 #include <span>
 
+#include "engine/number_format.h"
+#include "ui/main/answer_grouping.h"
+
 class QSettings;
 
 namespace shell {
@@ -31,8 +34,15 @@ enum class SettingKey {
   SOT,
   // How much taller than its panels the user made the window, in twips: the list's extra height.
   ListExtra,
+  // How much wider than its own width the user made the window, in twips: the list, the input
+  // line and the display take it.
+  ListWidthExtra,
   // The folder the expression list was last saved to, where the save dialog opens next.
   SaveFolder,
+  // The plot window's place ("x y width height"), ranges and curves (expressions between tabs).
+  PlotPlace,
+  PlotRanges,
+  PlotCurves,
   // "Option": the proxy.
   State,
   Proxy,
@@ -47,6 +57,25 @@ enum class SettingKey {
   KeepSession,
   // Whether the tray has said, at the first close to it, that the program still runs.
   TrayMessageShown,
+  // The help while typing in the input area, each on ("1") or off, and the pause in milliseconds
+  // before the completion list opens.
+  InputColours,
+  MatchBrackets,
+  Completion,
+  AnswerPreview,
+  CompletionDelay,
+  // How decimal answers are shown: "automatic", "fixed", "scientific" or "engineering", and the
+  // significant digits, 1 to 15.
+  Notation,
+  Digits,
+  // Whether results up to eps show as 0 ("1").
+  ZeroThreshold,
+  // The gaps drawn between digit groups: "off", "space", "thin" or "locale" in the decimal view,
+  // "off", "nibble" or "byte" in the binary and hexadecimal views.
+  DigitGrouping,
+  BaseGrouping,
+  // Whether the programmer's line shows under the display in the B, O and H views ("1").
+  ProgrammerLine,
   // The language of the texts, read at start: "" follows the desktop, else "en", "de", "ja" or
   // "zh_CN".
   Language,
@@ -77,7 +106,11 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::QR, "FormInfo", "QR", "1", true},
     SettingSpec{SettingKey::SOT, "FormInfo", "SOT", "0", true},
     SettingSpec{SettingKey::ListExtra, "FormInfo", "ListExtra", "0", true},
+    SettingSpec{SettingKey::ListWidthExtra, "FormInfo", "ListWidthExtra", "0", true},
     SettingSpec{SettingKey::SaveFolder, "FormInfo", "SaveFolder", "", false},
+    SettingSpec{SettingKey::PlotPlace, "FormInfo", "PlotPlace", "", true},
+    SettingSpec{SettingKey::PlotRanges, "FormInfo", "PlotRanges", "", true},
+    SettingSpec{SettingKey::PlotCurves, "FormInfo", "PlotCurves", "", false},
     SettingSpec{SettingKey::State, "Option", "State", "0", false},
     SettingSpec{SettingKey::Proxy, "Option", "Proxy", "", false},
     SettingSpec{SettingKey::Remoteport, "Option", "Remoteport", "80", false},
@@ -87,6 +120,17 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::Degrees, "Option", "Degrees", "0", true},
     SettingSpec{SettingKey::KeepSession, "Option", "KeepSession", "1", true},
     SettingSpec{SettingKey::TrayMessageShown, "Option", "TrayMessageShown", "0", true},
+    SettingSpec{SettingKey::InputColours, "Option", "InputColours", "1", true},
+    SettingSpec{SettingKey::MatchBrackets, "Option", "MatchBrackets", "1", true},
+    SettingSpec{SettingKey::Completion, "Option", "Completion", "1", true},
+    SettingSpec{SettingKey::AnswerPreview, "Option", "AnswerPreview", "1", true},
+    SettingSpec{SettingKey::CompletionDelay, "Option", "CompletionDelay", "400", true},
+    SettingSpec{SettingKey::Notation, "Option", "Notation", "automatic", true},
+    SettingSpec{SettingKey::Digits, "Option", "Digits", "15", true},
+    SettingSpec{SettingKey::ZeroThreshold, "Option", "ZeroThreshold", "1", true},
+    SettingSpec{SettingKey::DigitGrouping, "Option", "DigitGrouping", "off", true},
+    SettingSpec{SettingKey::BaseGrouping, "Option", "BaseGrouping", "off", true},
+    SettingSpec{SettingKey::ProgrammerLine, "Option", "ProgrammerLine", "0", true},
     SettingSpec{SettingKey::Language, "Option", "Language", "", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
@@ -131,8 +175,8 @@ class AppSettings {
   // The password is never written. False when the store could not be written (QSettings keeps the
   // first error it met, so a store that failed once goes on reporting it).
   bool WriteChanged(QSettings& store);
-  // Whether WriteChanged has anything to write.
-  bool HasChanges() const;
+  // The same for `keys` alone.
+  bool WriteChanged(QSettings& store, std::span<const SettingKey> keys);
   // The options window's OK and Default: writes State, Proxy, Remoteport and Username whether
   // changed or not. False when the store could not be written.
   bool WriteOptions(QSettings& store);
@@ -179,6 +223,14 @@ double LeadingNumber(QStringView text);
 bool SwitchOn(QStringView text);
 // What is written for a switch: "1" or "0".
 QString SwitchText(bool on);
+
+// The answer format the settings hold; an unknown notation is automatic, digits outside 1..15
+// are 15.
+engine::NumberFormat StoredNumberFormat(const AppSettings& settings);
+void StoreNumberFormat(AppSettings& settings, const engine::NumberFormat& format);
+// The digit groups the settings hold; an unknown value is off.
+ui::AnswerGrouping StoredGrouping(const AppSettings& settings);
+void StoreGrouping(AppSettings& settings, const ui::AnswerGrouping& grouping);
 
 // Twips from "x" or "y"; nullopt for exactly "None" (centre). Kept within +-kFarthestPosition so
 // that converting to pixels cannot overflow; so far out, the window meets no screen.

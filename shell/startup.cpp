@@ -97,8 +97,10 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
       // A store of the run's own: the defaults, and nothing written to what is there.
       qWarning("Tallymarker: %s", qPrintable(settingsProblem));
       standInStore = std::make_unique<QTemporaryDir>();
-      store = std::make_unique<QSettings>(standInStore->filePath(QStringLiteral("Tallymarker.conf")),
-                                          QSettings::IniFormat);
+      // Without a temporary folder, a store with no file at all: never one beside the program.
+      store = std::make_unique<QSettings>(
+          standInStore->isValid() ? standInStore->filePath(QStringLiteral("Tallymarker.conf")) : QString(),
+          QSettings::IniFormat);
     }
     application =
         std::make_unique<Application>(*store, DetectProgramPaths(QCoreApplication::applicationDirPath()));

@@ -24,6 +24,14 @@ void BringForward(ui::MainWindow& main) {
 void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variables,
                        names::CustomFunctionManager& manager) {
   main.SetToolWindows(&variables, &manager);
+  main.SetFunctionDescriber([&manager](const QString& name) {
+    for (int i = 0; i < manager.FunctionCount(); ++i) {
+      const names::FunctionRecord& record = manager.Record(i);
+      if (QString::fromStdString(record.Name).compare(name, Qt::CaseInsensitive) == 0)
+        return QString::fromStdString(record.Description);
+    }
+    return QString();
+  });
 
   QObject::connect(&main, &ui::MainWindow::VariablesListed, &variables,
                    &names::VariableListWindow::SetVariables);

@@ -240,7 +240,8 @@ TEST_F(BuiltinFunctions, WholeNumberPartsAndComplement) {
       {"int(-2.5)", "-3", kNone},
       {"fix(-2.5)", "-2", kNone},
       {"fix(2.9)", "2", kNone},
-      // not converts to a 32-bit integer, ties to even, then complements.
+      // not takes the 32-bit pattern, ties to even, then complements; 2^31 .. 2^32 - 1 are the
+      // patterns of negative values.
       {"not(0)", "-1", kNone},
       {"not(5)", "-6", kNone},
       {"not(-1)", "0", kNone},
@@ -248,8 +249,13 @@ TEST_F(BuiltinFunctions, WholeNumberPartsAndComplement) {
       {"not(3.5)", "-5", kNone},
       {"not(2147483647)", "-2147483648", kNone},
       {"not(-2147483648.5)", "2147483647", kNone},
-      {"not(2147483647.5)", "Error", kOverflow},
-      {"not(3E9)", "Error", kOverflow},
+      {"not(2147483647.5)", "2147483647", kNone},
+      {"not(3E9)", "1294967295", kNone},
+      {"not(4294967295)", "0", kNone},
+      {"not($HFFFFFFFB)", "4", kNone},
+      {"not(4294967295.5)", "Error", kOverflow},
+      {"not(4294967296)", "Error", kOverflow},
+      {"not(-2147483649)", "Error", kOverflow},
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,47 @@ TEST(Calculator, ABaseViewReportsItsOwnFailure) {
   EXPECT_FALSE(bad.ErrorText.empty());
   // The next view starts clean.
   EXPECT_FALSE(calculator.InBase(8, "8", BaseView::Octal, false).Failed);
+}
+
+// The answer before Enter leaves no trace: variables, the last result, the error state.
+TEST(Calculator, APreviewChangesNothing) {
+  int boxes = 0;
+  Calculator calculator([&](const std::string&, const std::string&) { ++boxes; });
+  ASSERT_FALSE(calculator.Evaluate("x=7", BaseView::Decimal, false).Texts.Failed);
+  ASSERT_TRUE(calculator.DefineFunction("twice", "a", "2*a", "", ErrorBox::Quiet));
+  const auto before = calculator.Variables();
+  const struct {
+    const char* line;
+    std::optional<std::string> shown;
+  } cases[] = {
+      {"x=3", "3"},
+      {"fresh=4", "4"},
+      {"twice(x)+fresh", "14"},
+      {"1/0", std::nullopt},
+      {"(1", std::nullopt},
+      {"", std::nullopt},
+      {"   ' only a note", std::nullopt},
+      {"2*3 ' with a note", "6"},
+      {"rnd(1000000)", std::nullopt},  // a random answer would differ after Enter
+      {"sqrt(rnd(1000000)+1)>0", "-1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(calculator.Preview(c.line, BaseView::Decimal, false), c.shown) << c.line;
+    EXPECT_EQ(calculator.Variables(), before) << c.line;
+  }
+  EXPECT_EQ(boxes, 0);
+  // Evaluations go on from where the last real one left them.
+  EXPECT_EQ(calculator.Evaluate("x", BaseView::Decimal, false).Texts.Display, "7");
+  EXPECT_TRUE(calculator.Evaluate("fresh", BaseView::Decimal, false).Texts.Display == "0");
+}
+
+TEST(Calculator, APreviewFollowsTheBaseViewAndRounding) {
+  Calculator calculator;
+  calculator.SetRounding(2);
+  EXPECT_EQ(calculator.Preview("1/3", BaseView::Decimal, false), "0.33");
+  EXPECT_EQ(calculator.Preview("255", BaseView::Hexadecimal, false), "$HFF");
+  EXPECT_EQ(calculator.Preview(std::string(Calculator::MaxPreviewLength + 1, '1'), BaseView::Decimal, false),
+            std::nullopt);
 }
 
 }  // namespace

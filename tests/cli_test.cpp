@@ -93,19 +93,57 @@ TEST(Cli, RoundingBaseViewsAndTwosComplement) {
   }
 }
 
+// The formats change only the text written, and only in the decimal view; the value kept for
+// the next line is the full one.
+TEST(Cli, NotationDigitsAndTheZeroThreshold) {
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+  } rows[] = {
+      {{"--notation", "scientific", "123456", "0", "-0.00125"}, "1.23456E+05\n0\n-1.25E-03\n"},
+      {{"--notation=engineering", "--digits=3", "123456", "2/3", "1.5e-12"}, "123E+03\n667E-03\n1.5E-12\n"},
+      {{"--notation", "fixed", "1e20", "1/3"}, "100000000000000000000\n0.333333333333333\n"},
+      {{"--notation", "automatic", "--digits", "4", "123456", "1234", "2^31"},
+       "1.235E+05\n1234\n2.147E+09\n"},
+      {{"--digits", "2", "x=2/3", "x*3"}, "0.67\n2\n"},
+      {{"--digits", "1", "--base", "h", "255"}, "$HFF\n"},
+      {{"--digits", "3", "--codes", "1/0", "tan(pi/2)"}, "Error#5\nInf\n"},
+      {{"--digits", "3", "1+"}, "Error:Syntax error in the expression!\n"},
+      {{"--digits=15", "2/3"}, "0.666666666666667\n"},
+      {{"--no-zero-threshold", "1e-20", "eps", "x=1e-20", "x*1e20"},
+       "1E-20\n9.88131291682493E-14\n1E-20\n1\n"},
+      {{"1e-20", "eps"}, "0\n0\n"},
+      {{"--no-zero-threshold", "--notation", "engineering", "6.626e-34/1.602e-19"}, "4.13607990012484E-15\n"},
+  };
+  for (const auto& row : rows) {
+    std::string trace;
+    for (const std::string& a : row.args) trace += a + " ";
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(RunEval(row.args).out, row.out);
+  }
+}
+
 TEST(Cli, UsageErrors) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--bogus"},
-                                                                                    {"--round"},
-                                                                                    {"--round", "23"},
-                                                                                    {"--round", "-1"},
-                                                                                    {"--round", "-0"},
-                                                                                    {"--round=-0"},
-                                                                                    {"--round=+1"},
-                                                                                    {"--round= 1"},
-                                                                                    {"--round="},
-                                                                                    {"--base", "x"},
-                                                                                    {"--functions"},
-                                                                                    {"--codes=1"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--bogus"},
+                                             {"--round"},
+                                             {"--round", "23"},
+                                             {"--round", "-1"},
+                                             {"--round", "-0"},
+                                             {"--round=-0"},
+                                             {"--round=+1"},
+                                             {"--round= 1"},
+                                             {"--round="},
+                                             {"--base", "x"},
+                                             {"--functions"},
+                                             {"--codes=1"},
+                                             {"--notation"},
+                                             {"--notation", "sci"},
+                                             {"--digits", "0"},
+                                             {"--digits", "16"},
+                                             {"--digits=-1"},
+                                             {"--digits", "x"},
+                                             {"--no-zero-threshold=1"}}) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
     const auto r = RunEval(args);
     EXPECT_EQ(r.status, 2);
@@ -120,9 +158,9 @@ TEST(Cli, Help) {
   EXPECT_EQ(r.out.rfind("usage: tallymarker-eval", 0), 0u);
   EXPECT_EQ(r.err, "");
   // Every option on a line of its own, with its argument, followed by what it does.
-  for (const char* option :
-       {"--codes ", "--round N|off ", "--base b|o|d|h ", "--format-negative ", "--degrees ",
-        "--functions DIR ", "--no-color ", "--help ", "--version ", "-- "}) {
+  for (const char* option : {"--codes ", "--round N|off ", "--base b|o|d|h ", "--format-negative ",
+                             "--degrees ", "--notation NAME ", "--digits N ", "--no-zero-threshold ",
+                             "--functions DIR ", "--no-color ", "--help ", "--version ", "-- "}) {
     const std::size_t at = r.out.find(std::string("\n  ") + option);
     ASSERT_NE(at, std::string::npos) << option;
     const std::size_t end = r.out.find('\n', at + 1);

@@ -250,6 +250,35 @@ TEST_F(Operators, BitwiseModAndDiv) {
   for (const Case& row : rows) ExpectCase(row);
 }
 
+// The bitwise words take every value the two's-complement views write: -2^31 .. 2^32 - 1, the
+// upper half read as the pattern of a negative value; the answer is the signed 32-bit value.
+TEST_F(Operators, BitwiseWordsTakeThe32BitPatterns) {
+  const Case rows[] = {
+      {"(0-2147483648) and (0-1)", "-2147483648", -1},
+      {"(0-2147483648) or 0", "-2147483648", -1},
+      {"(0-2147483649) and 1", "Error", 6},
+      {"(0-2147483648.5) and 1", "0", -1},  // ties to even: -2^31
+      {"(0-1) and 255", "255", -1},
+      {"2147483647 and 2147483647", "2147483647", -1},
+      {"2147483648 and 2147483648", "-2147483648", -1},
+      {"2147483648 xor 2147483647", "-1", -1},
+      {"4294967295 and 1", "1", -1},
+      {"$hFFFFFFFF and 1", "1", -1},
+      {"$HFFFFFFFB and $hFF", "251", -1},
+      {"$h80000000 or 1", "-2147483647", -1},
+      {"1 xor 4294967295", "-2", -1},
+      {"0 eqv 4294967295", "0", -1},
+      {"4294967295 imp 0", "0", -1},
+      {"4294967294.5 and 3", "2", -1},  // ties to even: 2^32 - 2
+      {"4294967295.5 and 1", "Error", 6},
+      {"4294967296 and 1", "Error", 6},
+      {"1 or 4294967296", "Error", 6},
+      {"0 imp 4294967296", "Error", 6},
+      {"0 eqv (0-2147483649)", "Error", 6},
+  };
+  for (const Case& row : rows) ExpectCase(row);
+}
+
 TEST_F(Operators, PowersAndOverflow) {
   const Case rows[] = {
       {"(0-8)^(1/3)", "Error", 99},  {"(0-8)^3", "-512", -1},    {"10^400", "Error", 6},

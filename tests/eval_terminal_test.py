@@ -187,14 +187,23 @@ class TerminalTest(unittest.TestCase):
 
     def test_a_history_that_cannot_be_kept_is_told_once(self):
         # A file where the folder belongs stops the writing even for root; a folder where the
-        # file belongs stops the reading.
-        for blocker, path in [("file", os.path.dirname(self.history)), ("folder", self.history)]:
+        # file belongs stops the reading; a FIFO must not hold the start up, and a link to
+        # another file is not followed (its target stays as it was).
+        target = os.path.join(self.home, "notes.txt")
+        with open(target, "wb") as f:
+            f.write(b"mine\n")
+        for blocker, path in [("file", os.path.dirname(self.history)), ("folder", self.history),
+                              ("fifo", self.history), ("link", self.history)]:
             with self.subTest(blocker=blocker):
                 os.makedirs(os.path.dirname(path), exist_ok=True)
                 if blocker == "file":
                     open(path, "w").close()
-                else:
+                elif blocker == "folder":
                     os.mkdir(path)
+                elif blocker == "fifo":
+                    os.mkfifo(path)
+                else:
+                    os.symlink(target, path)
                 t = self.start()
                 self.assertEqual(t.answer(b"2+2")[1], GREEN + b"4" + PLAIN)
                 self.assertEqual(t.answer(b"3+3")[1], GREEN + b"6" + PLAIN)
@@ -202,7 +211,20 @@ class TerminalTest(unittest.TestCase):
                 self.assertEqual(status, 0)
                 self.assertEqual(len(err.splitlines()), 1, err)
                 self.assertIn(b"history", err)
-                (os.remove if blocker == "file" else os.rmdir)(path)
+                (os.rmdir if blocker == "folder" else os.remove)(path)
+        with open(target, "rb") as f:
+            self.assertEqual(f.read(), b"mine\n")
+
+    def test_a_long_history_is_cut_back_when_a_session_starts(self):
+        os.makedirs(os.path.dirname(self.history))
+        with open(self.history, "wb") as f:
+            f.write(b"".join(b"%d+1\n" % i for i in range(1500)))
+        t = self.start()
+        t.answer(b"7*6")
+        self.assertEqual(t.leave(), (0, b""))
+        with open(self.history, "rb") as f:
+            lines = f.read().splitlines()
+        self.assertEqual(lines, [b"%d+1" % i for i in range(500, 1500)] + [b"7*6"])
 
     def test_no_colours(self):
         for name, args, env in [("--no-color", ["--no-color"], {}), ("NO_COLOR", [], {"NO_COLOR": "1"})]:

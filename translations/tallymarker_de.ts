@@ -38,6 +38,21 @@
     </message>
 </context>
 <context>
+    <name>Completion</name>
+    <message>
+        <source>Custom function %1(%2)</source>
+        <translation>Benutzerdefinierte Funktion %1(%2)</translation>
+    </message>
+    <message>
+        <source>Variable = %1</source>
+        <translation>Variable = %1</translation>
+    </message>
+    <message>
+        <source>Names that complete the word</source>
+        <translation>Namen, die das Wort vervollständigen</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Information</source>
@@ -52,6 +67,48 @@
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.<byte value="xd"/>
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWindow</name>
+    <message>
+        <source>Colour the input</source>
+        <translation>Eingabe einfärben</translation>
+    </message>
+    <message>
+        <source>Numbers, operators, functions, variables and constants each in a colour</source>
+        <translation>Zahlen, Operatoren, Funktionen, Variablen und Konstanten jeweils in einer eigenen Farbe</translation>
+    </message>
+    <message>
+        <source>Match brackets</source>
+        <translation>Klammerpaare zeigen</translation>
+    </message>
+    <message>
+        <source>Marks the bracket beside the cursor and its partner</source>
+        <translation>Markiert die Klammer neben dem Cursor und ihr Gegenstück</translation>
+    </message>
+    <message>
+        <source>Complete names</source>
+        <translation>Namen vervollständigen</translation>
+    </message>
+    <message>
+        <source>Offers matching names after two letters; Ctrl+Space at once</source>
+        <translation>Bietet nach zwei Buchstaben passende Namen an; Strg+Leertaste sofort</translation>
+    </message>
+    <message>
+        <source>Answer before Enter</source>
+        <translation>Ergebnis vor der Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Shows the answer of the line as it stands, changing nothing</source>
+        <translation>Zeigt das Ergebnis der Zeile, wie sie gerade steht, ohne etwas zu ändern</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>undefined</source>
+        <translation>nicht definiert</translation>
     </message>
 </context>
 <context>
@@ -80,6 +137,139 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>names::CustomFunctionManager</name>
+    <message>
+        <source>Plot the selected custom function of one parameter</source>
+        <translation>Die gewählte benutzerdefinierte Funktion mit einem Parameter zeichnen</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Graph</translation>
+    </message>
+</context>
+<context>
+    <name>plot::PlotCanvas</name>
+    <message>
+        <source>Plot</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>x = %1</source>
+        <translation>x = %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>plot::PlotWindow</name>
+    <message>
+        <source>Plot</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>New curve</source>
+        <translation>Neue Kurve</translation>
+    </message>
+    <message>
+        <source>An expression in x</source>
+        <translation>Ein Ausdruck in x</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>x from</source>
+        <translation>x von</translation>
+    </message>
+    <message>
+        <source>x to</source>
+        <translation>x bis</translation>
+    </message>
+    <message>
+        <source>Aut&amp;omatic</source>
+        <translation>Aut&amp;omatisch</translation>
+    </message>
+    <message>
+        <source>y from</source>
+        <translation>y von</translation>
+    </message>
+    <message>
+        <source>y to</source>
+        <translation>y bis</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <source>The y range from the curves&apos; values</source>
+        <translation>Der y-Bereich aus den Werten der Kurven</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Table...</source>
+        <translation>Tabelle &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>Bild &amp;exportieren …</translation>
+    </message>
+    <message>
+        <source>C&amp;urves (double-click to edit):</source>
+        <translation>K&amp;urven (Doppelklick zum Bearbeiten):</translation>
+    </message>
+    <message>
+        <source>&amp;x:</source>
+        <translation>&amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;y:</source>
+        <translation>&amp;y:</translation>
+    </message>
+    <message>
+        <source>S&amp;tep:</source>
+        <translation>Sc&amp;hrittweite:</translation>
+    </message>
+    <message>
+        <source>Text files|*.txt</source>
+        <translation>Textdateien|*.txt</translation>
+    </message>
+    <message>
+        <source>The table could not be saved to %1.</source>
+        <translation>Die Tabelle konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>PNG pictures|*.png</source>
+        <translation>PNG-Bilder|*.png</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>shell::DesktopLinks</name>
     <message>
         <source>The address %1 is not a web address!</source>
@@ -104,33 +294,100 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Can not find the Readme file %1</source>
         <translation>Die Liesmich-Datei %1 wurde nicht gefunden</translation>
     </message>
+</context>
+<context>
+    <name>shell::OptionsWindow</name>
     <message>
-        <source>The port must be a number from 0 to 65535!<byte value="xd"/>
-Tallymarker does not connect without the proxy it is set to use.</source>
-        <translation>Der Port muss eine Zahl von 0 bis 65535 sein!<byte value="xd"/>
-Tallymarker verbindet sich nicht ohne den eingestellten Proxy.</translation>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Schreibweise:</translation>
     </message>
     <message>
-        <source>Some errors occurred when Tallymarker connected Internet!</source>
-        <translation>Beim Verbinden von Tallymarker mit dem Internet sind Fehler aufgetreten!</translation>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
     </message>
     <message>
-        <source>This is the lastest version of Tallymarker!</source>
-        <translation>Dies ist die neueste Version von Tallymarker!</translation>
+        <source>Fixed</source>
+        <translation>Fest</translation>
     </message>
     <message>
-        <source>Can not get the information of the version!</source>
-        <translation>Die Versionsinformation kann nicht abgerufen werden!</translation>
+        <source>Scientific</source>
+        <translation>Wissenschaftlich</translation>
     </message>
     <message>
-        <source>The latest version of Tallymarker is [%1]<byte value="xd"/>
-Upgrade to the latest version now?</source>
-        <translation>Die neueste Version von Tallymarker ist [%1]<byte value="xd"/>
-Jetzt auf die neueste Version aktualisieren?</translation>
+        <source>Engineering</source>
+        <translation>Technisch</translation>
     </message>
     <message>
-        <source>Find new version</source>
-        <translation>Neue Version suchen</translation>
+        <source>How decimal answers are written: automatic uses an exponent below 1E-4 and from 10 to the power of the digits shown on; fixed never; scientific always; engineering always, a multiple of three</source>
+        <translation>Wie dezimale Ergebnisse geschrieben werden: automatisch mit Exponent unter 1E-4 und ab 10 hoch der Zahl der gezeigten Stellen; fest nie; wissenschaftlich immer; technisch immer, mit einem Vielfachen von drei</translation>
+    </message>
+    <message>
+        <source>Significant &amp;digits shown:</source>
+        <translation>Gezeigte gültige &amp;Stellen:</translation>
+    </message>
+    <message>
+        <source>Significant digits shown</source>
+        <translation>Gezeigte gültige Stellen</translation>
+    </message>
+    <message>
+        <source>Decimal answers show at most this many digits; the value kept for the next evaluation, the lists and Ctrl+Shift+C keep them all</source>
+        <translation>Dezimale Ergebnisse zeigen höchstens so viele Stellen; der für die nächste Auswertung behaltene Wert, die Listen und Strg+Umschalt+C behalten alle</translation>
+    </message>
+    <message>
+        <source>Decimal &amp;groups:</source>
+        <translation>Dezimale &amp;Gruppen:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Thin space</source>
+        <translation>Schmales Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Gebietsschema</translation>
+    </message>
+    <message>
+        <source>Gaps between the thousands of a decimal answer in the display; what is copied, saved and inserted has none</source>
+        <translation>Abstände zwischen den Tausendern eines dezimalen Ergebnisses in der Anzeige; was kopiert, gespeichert und eingefügt wird, hat keine</translation>
+    </message>
+    <message>
+        <source>&amp;Binary and hex groups:</source>
+        <translation>&amp;Binäre und hexadezimale Gruppen:</translation>
+    </message>
+    <message>
+        <source>Nibbles</source>
+        <translation>Nibbles</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Gaps in the binary view after every 4 (nibbles) or 8 (bytes) digits, and in the hexadecimal view after every byte; what is copied, saved and inserted has none</source>
+        <translation>Abstände in der binären Ansicht nach je 4 (Nibbles) oder 8 (Bytes) Stellen und in der hexadezimalen Ansicht nach jedem Byte; was kopiert, gespeichert und eingefügt wird, hat keine</translation>
+    </message>
+    <message>
+        <source>Show results up to eps as 0</source>
+        <translation>Ergebnisse bis eps als 0 zeigen</translation>
+    </message>
+    <message>
+        <source>A result whose magnitude is at most eps (9.88131291682493E-14) is 0, from the next evaluation on</source>
+        <translation>Ein Ergebnis, dessen Betrag höchstens eps (9.88131291682493E-14) ist, ist ab der nächsten Auswertung 0</translation>
+    </message>
+    <message>
+        <source>Programmer&apos;s line in the B, O and H views</source>
+        <translation>Programmiererzeile in den Ansichten B, O und H</translation>
+    </message>
+    <message>
+        <source>Under the display: the answer&apos;s 32 bits, each one a button that flips it, and the pattern read as a signed and as an unsigned number</source>
+        <translation>Unter der Anzeige: die 32 Bits des Ergebnisses, jedes ein Knopf, der es umschaltet, und das Muster als Zahl mit und ohne Vorzeichen gelesen</translation>
     </message>
 </context>
 <context>
@@ -162,6 +419,48 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     <message>
         <source>%1 lines could not be read and were left out.</source>
         <translation>%1 Zeilen konnten nicht gelesen werden und wurden ausgelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::VersionChecker</name>
+    <message>
+        <source>The port must be a number from 0 to 65535!<byte value="xd"/>
+Tallymarker does not connect without the proxy it is set to use.</source>
+        <translation>Der Port muss eine Zahl von 0 bis 65535 sein!<byte value="xd"/>
+Tallymarker verbindet sich nicht ohne den eingestellten Proxy.</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Tallymarker connected Internet!</source>
+        <translation>Beim Verbinden von Tallymarker mit dem Internet sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>This is the lastest version of Tallymarker!</source>
+        <translation>Dies ist die neueste Version von Tallymarker!</translation>
+    </message>
+    <message>
+        <source>Can not get the information of the version!</source>
+        <translation>Die Versionsinformation kann nicht abgerufen werden!</translation>
+    </message>
+    <message>
+        <source>The latest version of Tallymarker is [%1]<byte value="xd"/>
+Upgrade to the latest version now?</source>
+        <translation>Die neueste Version von Tallymarker ist [%1]<byte value="xd"/>
+Jetzt auf die neueste Version aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Find new version</source>
+        <translation>Neue Version suchen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ControlStrip</name>
+    <message>
+        <source>Rounds nothing. A choice of 0 to 22 rounds the result of every operator and function to that many decimal places.</source>
+        <translation>Rundet nichts. Eine Wahl von 0 bis 22 rundet das Ergebnis jedes Operators und jeder Funktion auf so viele Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>Rounds the result of every operator and function to this many decimal places.</source>
+        <translation>Rundet das Ergebnis jedes Operators und jeder Funktion auf so viele Nachkommastellen.</translation>
     </message>
 </context>
 <context>
@@ -273,6 +572,53 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     <message>
         <source>Close the notice</source>
         <translation>Hinweis schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ProgrammerLine</name>
+    <message>
+        <source>Signed: %1</source>
+        <translation>Mit Vorzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Unsigned: %1</source>
+        <translation>Ohne Vorzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Programmer&apos;s line</source>
+        <translation>Programmiererzeile</translation>
+    </message>
+    <message>
+        <source>bits %1 to %2</source>
+        <translation>Bits %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Bits %1 to %2</source>
+        <translation>Bits %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Bit %1: click to flip it; the new pattern goes to the input area</source>
+        <translation>Bit %1: Klicken schaltet es um; das neue Muster kommt in den Eingabebereich</translation>
+    </message>
+    <message>
+        <source>Signed reading</source>
+        <translation>Mit Vorzeichen gelesen</translation>
+    </message>
+    <message>
+        <source>Unsigned reading</source>
+        <translation>Ohne Vorzeichen gelesen</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
     </message>
 </context>
 </TS>

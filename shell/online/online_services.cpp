@@ -2,7 +2,8 @@
 #include "shell/online/online_services.h"
 
 #include <QSettings>
-#include <QTimer>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -14,6 +15,29 @@
 #include "ui/main/main_window.h"
 
 namespace shell {
+
+struct OnlineServices::InformationCommands {
+  struct Entry {
+    ui::InformationEntry id;
+    void (OnlineServices::*run)();
+  };
+  // In the order of the menu's own table, nothing for a separator.
+  static constexpr std::array<Entry, ui::kInformationMenu.entries.size()> kEntries = {{
+      {ui::InformationEntry::Readme, &OnlineServices::OpenReadme},
+      {ui::InformationEntry::Changes, &OnlineServices::OpenChanges},
+      {ui::InformationEntry::Separator1, nullptr},
+      {ui::InformationEntry::BugReport, &OnlineServices::MailBugReport},
+      {ui::InformationEntry::Suggest, &OnlineServices::MailSuggestion},
+      {ui::InformationEntry::Separator2, nullptr},
+      {ui::InformationEntry::HomePage, &OnlineServices::OpenHomePage},
+      {ui::InformationEntry::CheckNew, &OnlineServices::CheckNew},
+      {ui::InformationEntry::Separator3, nullptr},
+      {ui::InformationEntry::About, &OnlineServices::ShowAbout},
+  }};
+
+  static_assert(ui::EntriesInIdOrder(kEntries),
+                "kEntries lists the entries of kInformationMenu in its order");
+};
 
 OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QSettings& store,
                                ProgramPaths paths, QObject* parent)
@@ -27,11 +51,12 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
         OnlineBackend* backend = Backend();
         return backend ? &backend->Passwords() : nullptr;
       }),
-      password_(settings, store, passwords_) {
-  checkFailed_.setSingleShot(true);
-  checkFailed_.setInterval(0);
-  connect(&checkFailed_, &QTimer::timeout, this, [this] {
-    VersionFetched({false, {}, {}, QStringLiteral("the online module is missing")});
+      password_(settings, store, passwords_),
+      versionCheck_(window, settings, links_, [this] { return Backend(); }) {
+  connect(&versionCheck_, &VersionChecker::Running, this, &OnlineServices::VersionCheckRunning);
+  // A proxy changed during the check is handed on once it has ended.
+  connect(&versionCheck_, &VersionChecker::Running, this, [this](bool running) {
+    if (!running && proxyPending_ && !exiting_) ApplyProxy();
   });
   connect(&window_, &ui::MainWindow::OptionsRequested, this, &OnlineServices::OpenOptions);
   connect(&window_, &ui::MainWindow::InformationPicked, this, &OnlineServices::RunInformation);
@@ -39,6 +64,7 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
   connect(&window_, &ui::MainWindow::AboutRequested, this, &OnlineServices::ShowAbout);
   connect(&window_, &ui::MainWindow::HomePageRequested, this, &OnlineServices::OpenHomePage);
   connect(this, &OnlineServices::VersionCheckRunning, &window_, &ui::MainWindow::SetVersionCheckRunning);
+  connect(this, &OnlineServices::OptionsOpen, &window_, &ui::MainWindow::SetFormOptionState);
 
   connect(&password_, &ProxyPassword::Loaded, this, [this](const QString& password) {
     if (password != applied_.password) {
@@ -56,9 +82,7 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
 }
 
 OnlineServices::~OnlineServices() {
-  // The windows belong to the main window but call back here. However the options window goes,
-  // the tray listens again.
-  if (options_) window_.SetFormOptionState(false);
+  // The windows belong to the main window but call back here.
   delete options_.data();
   delete about_.data();
   delete help_.data();
@@ -77,10 +101,6 @@ OnlineBackend* OnlineServices::Backend() {
     if (backend_ && proxySet_) backend_->UseProxy(applied_);
   }
   return backend_.get();
-}
-
-bool OnlineServices::CheckRunning() const {
-  return checkFailed_.isActive() || (backend_ && backend_->FetchRunning());
 }
 
 void OnlineServices::Start() {
@@ -106,9 +126,7 @@ void OnlineServices::ApplyProxy() {
 void OnlineServices::PrepareForExit(int keyringWaitMs) {
   exiting_ = true;
   links_.PrepareForExit();
-  checkFailed_.stop();
-  if (backend_) backend_->AbortFetch();
-  emit VersionCheckRunning(false);
+  versionCheck_.Stop();
   if (options_) options_->close();
   if (about_) about_->close();
   if (help_) help_->close();
@@ -131,7 +149,9 @@ void OnlineServices::OpenOptions() {
   connect(options_, &QDialog::finished, this, [this] {
     options_->deleteLater();
     options_ = nullptr;
+    emit OptionsOpen(false);
   });
+  emit OptionsOpen(true);
   options_->Open();
 }
 
@@ -182,34 +202,24 @@ void OnlineServices::ShowHelpWindow(const QString& path) {
 }
 
 void OnlineServices::RunInformation(ui::InformationEntry entry) {
-  switch (entry) {
-    case ui::InformationEntry::Readme:
-      links_.OpenDocument(QStringLiteral("ReadMe.txt"), tr("Can not find the Readme file %1"));
-      break;
-    case ui::InformationEntry::Changes:
-      links_.OpenDocument(QStringLiteral("ChangesLog.txt"), tr("Can not find the file %1"));
-      break;
-    case ui::InformationEntry::BugReport:
-      links_.Open(MailLink(settings_.Value(SettingKey::BugMail), QStringLiteral("Tallymarker Bug Report")));
-      break;
-    case ui::InformationEntry::Suggest:
-      links_.Open(MailLink(settings_.Value(SettingKey::SuggestMail),
-                           QStringLiteral("Suggest a feature for Tallymarker")));
-      break;
-    case ui::InformationEntry::HomePage:
-      OpenHomePage();
-      break;
-    case ui::InformationEntry::CheckNew:
-      CheckNew();
-      break;
-    case ui::InformationEntry::About:
-      ShowAbout();
-      break;
-    case ui::InformationEntry::Separator1:
-    case ui::InformationEntry::Separator2:
-    case ui::InformationEntry::Separator3:
-      break;
-  }
+  if (const auto run = InformationCommands::kEntries[static_cast<std::size_t>(entry)].run) (this->*run)();
+}
+
+void OnlineServices::OpenReadme() {
+  links_.OpenDocument(QStringLiteral("ReadMe.txt"), tr("Can not find the Readme file %1"));
+}
+
+void OnlineServices::OpenChanges() {
+  links_.OpenDocument(QStringLiteral("ChangesLog.txt"), tr("Can not find the file %1"));
+}
+
+void OnlineServices::MailBugReport() {
+  links_.Open(MailLink(settings_.Value(SettingKey::BugMail), QStringLiteral("Tallymarker Bug Report")));
+}
+
+void OnlineServices::MailSuggestion() {
+  links_.Open(MailLink(settings_.Value(SettingKey::SuggestMail),
+                       QStringLiteral("Suggest a feature for Tallymarker")));
 }
 
 void OnlineServices::OpenHomePage() {
@@ -217,55 +227,8 @@ void OnlineServices::OpenHomePage() {
 }
 
 void OnlineServices::CheckNew() {
-  if (exiting_ || CheckRunning()) return;
-  const QString base = settings_.Value(SettingKey::VersionURL);
-  if (!WebAddress(base + QLatin1String(VersionDocumentPath))) {
-    links_.Notice(DesktopLinks::NotWebAddressText(base), toolkit::InformationTitle());
-    return;
-  }
-  if (ProxyWithoutPort(applied_)) {
-    links_.Notice(tr("The port must be a number from 0 to 65535!\r\n"
-                     "Tallymarker does not connect without the proxy it is set to use."),
-                  toolkit::ErrorTitle());
-    return;
-  }
-  emit VersionCheckRunning(true);
-  OnlineBackend* backend = Backend();
-  if (!backend) {
-    checkFailed_.start();
-    return;
-  }
-  backend->StartVersionFetch(base, DefaultFetchDeadlineMs,
-                             [this](const FetchResult& result) { VersionFetched(result); });
-}
-
-void OnlineServices::VersionFetched(const FetchResult& result) {
-  emit VersionCheckRunning(false);
-  if (proxyPending_) ApplyProxy();
-  QString text;
-  if (result.ok) {
-    text = VersionTextFromDocument(result.body);
-  } else {
-    // The one message of a failed fetch; the version text is then empty.
-    links_.Notice(tr("Some errors occurred when Tallymarker connected Internet!"), toolkit::ErrorTitle());
-  }
-  switch (ClassifyVersion(text)) {
-    case VersionOutcome::Latest:
-      links_.Notice(tr("This is the lastest version of Tallymarker!"), toolkit::InformationTitle());
-      break;
-    case VersionOutcome::Unknown:
-      toolkit::ShowNotice(&window_, tr("Can not get the information of the version!"), toolkit::ErrorTitle(),
-                          toolkit::Icon::Error);
-      break;
-    case VersionOutcome::Newer:
-      if (toolkit::Ask(
-              &window_,
-              tr("The latest version of Tallymarker is [%1]\r\nUpgrade to the latest version now?").arg(text),
-              tr("Find new version"))) {
-        links_.OpenWebAddress(settings_.Value(SettingKey::DownloadURL));
-      }
-      break;
-  }
+  if (exiting_) return;
+  versionCheck_.Check(applied_);
 }
 
 }  // namespace shell

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window reaches outside itself: the information menu, help, the banner, the
 // options window and About. Owns the online backend (the network with its proxy, the version check
-// and the keyring, made the first time one of them is needed) and runs the version check; the
-// proxy password's course is ProxyPassword's, and what opens on the desktop DesktopLinks'.
+// and the keyring, made the first time one of them is needed); the version check is
+// VersionChecker's, the proxy password's course ProxyPassword's, and what opens on the desktop
+// DesktopLinks'. The main window hears what it shows of them (a check running, the options window
+// open) through signals this connects.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "shell/online/password_settings.h"
 #include "shell/online/proxy_password.h"
 #include "shell/online/version_check.h"
+#include "shell/online/version_checker.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/main/help_window.h"
@@ -74,7 +76,7 @@ class OnlineServices : public QObject {
   // The backend, made now if it was not yet, with the proxy in use; null when it cannot be had.
   OnlineBackend* Backend();
   bool BackendMade() const { return backendTried_; }
-  bool CheckRunning() const;
+  bool CheckRunning() const { return versionCheck_.IsRunning(); }
   OptionsWindow* Options() const { return options_.data(); }
   AboutWindow* About() const { return about_.data(); }
   // The program's own help window, once the opener could not show the help; else null.
@@ -92,13 +94,21 @@ class OnlineServices : public QObject {
   void KeepSessionChanged(bool keep);
   // A version check started or ended; "Check New" waits while one runs.
   void VersionCheckRunning(bool running);
+  // The options window opened or closed; the tray icon waits while it is open.
+  void OptionsOpen(bool open);
 
  private:
+  // The information menu's entries with what each does.
+  struct InformationCommands;
+
+  void OpenReadme();
+  void OpenChanges();
+  void MailBugReport();
+  void MailSuggestion();
   void ApplyOptions(bool withPassword);
   // Hands applied_ to the backend, once no check is running.
   void ApplyProxy();
   ProxyOptions CurrentOptions() const;
-  void VersionFetched(const FetchResult& result);
   // The help document in the program's own window, made the first time.
   void ShowHelpWindow(const QString& path);
 
@@ -110,8 +120,6 @@ class OnlineServices : public QObject {
   BackendSource backendSource_;
   std::unique_ptr<OnlineBackend> backend_;
   bool backendTried_ = false;
-  // A check that cannot run without the backend fails from the event loop, as a fetch does.
-  QTimer checkFailed_;
   // The proxy options in use, once Start or the options window has set them; until then the
   // system's configuration.
   ProxyOptions applied_;
@@ -121,6 +129,7 @@ class OnlineServices : public QObject {
   ProxyPassword password_;
   QPointer<OptionsWindow> options_;
   QPointer<AboutWindow> about_;
+  VersionChecker versionCheck_;
   QPointer<ui::HelpWindow> help_;
 
   bool exiting_ = false;

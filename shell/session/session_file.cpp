@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace shell::session {
@@ -641,11 +642,13 @@ bool FolderIsPrivate(const std::string& folder) {
   return true;
 }
 
-// read(2) until `size` bytes or the end; the bytes read, or -1 with errno.
-ssize_t ReadFully(int fd, char* into, std::size_t size) {
+// read(2) until `size` bytes or the end; the bytes read, or -1 with errno. With `at`, pread(2)
+// from there instead, leaving the file's offset alone.
+ssize_t ReadFully(int fd, char* into, std::size_t size, std::optional<off_t> at = std::nullopt) {
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::read(fd, into + done, size - done);
+    const ssize_t n = at ? ::pread(fd, into + done, size - done, *at + static_cast<off_t>(done))
+                         : ::read(fd, into + done, size - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
       continue;
@@ -771,7 +774,7 @@ FileViews ReadByLines(int fd, std::uint64_t fileSize, const Limits& limits) {
   for (const LineAt& line : kept) {
     const std::size_t at = text.size();
     text.resize(at + line.size);
-    const ssize_t n = ::pread(fd, text.data() + at, line.size, static_cast<off_t>(line.at));
+    const ssize_t n = ReadFully(fd, text.data() + at, line.size, static_cast<off_t>(line.at));
     if (n != static_cast<ssize_t>(line.size)) {
       // Shorter than the first pass found it: the file was cut meanwhile.
       read.file.error = n < 0 ? errno : EIO;
@@ -903,10 +906,13 @@ bool SessionFile::MakeFolder() {
 bool SessionFile::OpenForAppend() {
   if (fd_ >= 0) return true;
   if (!MakeFolder()) return false;
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // O_NONBLOCK: a FIFO put in the file's place must not hold the window in open(2).
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd_ < 0) return Fail(path_);
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) {
+  const bool stated = ::fstat(fd_, &info) == 0;
+  if (stated && !S_ISREG(info.st_mode)) errno = EINVAL;
+  if (!stated || !S_ISREG(info.st_mode)) {
     Fail(path_);
     Close();
     return false;

@@ -3,21 +3,30 @@
 // the answer's double-click, tooltips and look, and the rounding list.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 #include <QtTest>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "main_window_fixture.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/fonts.h"
 #include "toolkit/report_list.h"
+#include "toolkit/twips.h"
+#include "ui/main/answer_grouping.h"
 #include "ui/main/colours.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
+#include "ui/main/programmer_line.h"
 #include "ui/main/result_display.h"
 
 using gui_testing::Click;
@@ -33,7 +42,14 @@ class MainWindowDisplayTest : public gui_testing::WindowTestCase {
   void baseButtonsWaitForAGoodEvaluation();
   void selectedBaseClickedAgain();
   void doubleClickInsertsAndCopies();
+  void insertedAnswerEvaluatesBack();
   void answerToolTip();
+  void groupGaps_data();
+  void groupGaps();
+  void groupsDrawnButNotCopiedSavedOrInserted();
+  void patternsAndReadings_data();
+  void patternsAndReadings();
+  void programmerLineFlipsBits();
   void startLook();
   void fitShrinksThenCuts_data();
   void fitShrinksThenCuts();
@@ -174,15 +190,245 @@ void MainWindowDisplayTest::doubleClickInsertsAndCopies() {
   Fixture().SetInput(QStringLiteral("1+"));
   toolkit::SetClipboardText(QString());
   gui_testing::DoubleClick(Result());
-  QCOMPARE(Fixture().InputText(), QStringLiteral("1+($HFFFFFFFF)"));
+  // The pattern shown is copied; what goes in is the answer itself, -1, with its sign.
+  QCOMPARE(Fixture().InputText(), QStringLiteral("1+(-$H1)"));
   QCOMPARE(toolkit::ClipboardText(), QStringLiteral("$HFFFFFFFF"));
-  QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Insert Object:($HFFFFFFFF)", "The last answer."}));
+  QCOMPARE(Fixture().QuickReferenceLines(), (QStringList{"Insert Object:(-$H1)", "The last answer."}));
   QVERIFY(W().Input()->hasFocus());
-  // The shown form is read back as a plain number, not as -1.
+  // Typed, the shown form is read as a plain number, not as -1.
   Click(Base(1));
   Fixture().SetInput(QStringLiteral("($HFFFFFFFF)"));
   QTest::keyClick(W().Input(), Qt::Key_Return);
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("4294967295"));
+}
+
+// Whatever the view shows, the text a double-click inserts evaluates to the answer again.
+void MainWindowDisplayTest::insertedAnswerEvaluatesBack() {
+  for (const char* answer : {"-5", "255", "2.5", "-2.5", "-4294967297", "0.1", "1E+20"}) {
+    for (const int base : {0, 1, 2, 3}) {
+      for (const bool formatNegative : {false, true}) {
+        const QString trace =
+            QStringLiteral("%1 in view %2%3").arg(answer).arg(base).arg(formatNegative ? " FN" : "");
+        Fixture().TypeLine(QString::fromLatin1(answer));
+        Click(Base(base));
+        if (FormatNegativeLabel()->isEnabled() && FormatNegative()->isChecked() != formatNegative)
+          Click(FormatNegativeLabel());
+        Fixture().SetInput(QString());
+        gui_testing::DoubleClick(Result());
+        const QString inserted = Fixture().InputText();
+        Click(Base(1));
+        QTest::keyClick(W().Input(), Qt::Key_Return);
+        QVERIFY2(Fixture().DisplayText() == QString::fromLatin1(answer),
+                 qPrintable(trace + " inserted " + inserted));
+      }
+    }
+  }
+}
+
+void MainWindowDisplayTest::groupGaps_data() {
+  QTest::addColumn<int>("view");
+  QTest::addColumn<int>("decimal");
+  QTest::addColumn<int>("bases");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("drawn");
+  const QString thin(QChar(0x2009));
+  QTest::newRow("decimal off") << 1 << 0 << 2 << "en_US"
+                               << "1234567"
+                               << "1234567";
+  QTest::newRow("decimal space") << 1 << 1 << 0 << "en_US"
+                                 << "-1234567.125"
+                                 << "-1 234 567.125";
+  QTest::newRow("decimal thin") << 1 << 2 << 0 << "en_US"
+                                << "1234" << QString(QStringLiteral("1") + thin + "234");
+  QTest::newRow("locale comma") << 1 << 3 << 0 << "en_US"
+                                << "1234567"
+                                << "1,234,567";
+  QTest::newRow("locale point is thin") << 1 << 3 << 0 << "de_DE"
+                                        << "1234" << QString("1" + thin + "234");
+  QTest::newRow("exponent") << 1 << 1 << 0 << "en_US"
+                            << "1.5E+20"
+                            << "1.5E+20";
+  QTest::newRow("binary nibbles") << 0 << 1 << 1 << "en_US"
+                                  << "$B111111111"
+                                  << "$B1 1111 1111";
+  QTest::newRow("binary bytes") << 0 << 0 << 2 << "en_US"
+                                << "-$B111111111"
+                                << "-$B1 11111111";
+  QTest::newRow("binary off") << 0 << 1 << 0 << "en_US"
+                              << "$B111111111"
+                              << "$B111111111";
+  QTest::newRow("hex in bytes") << 3 << 0 << 1 << "en_US"
+                                << "$HFFFFFFFB"
+                                << "$HFF FF FF FB";
+  QTest::newRow("octal never") << 2 << 1 << 2 << "en_US"
+                               << "$O37777777777"
+                               << "$O37777777777";
+}
+
+void MainWindowDisplayTest::groupGaps() {
+  QFETCH(int, view);
+  QFETCH(int, decimal);
+  QFETCH(int, bases);
+  QFETCH(QString, locale);
+  QFETCH(QString, text);
+  QFETCH(QString, drawn);
+  const ui::GroupGap gap = ui::GroupingFor(
+      static_cast<engine::BaseView>(view),
+      {static_cast<ui::DecimalGrouping>(decimal), static_cast<ui::BaseGrouping>(bases)}, QLocale(locale));
+  QCOMPARE(ui::WithGaps(text, gap), drawn);
+}
+
+// The gaps are in what the display draws, never in its text: Ctrl+C, the list, a save and a
+// double-click all take the answer without them.
+void MainWindowDisplayTest::groupsDrawnButNotCopiedSavedOrInserted() {
+  auto* box = qobject_cast<ui::ResultBox*>(Result());
+  QVERIFY(box);
+  W().SetGrouping({ui::DecimalGrouping::Space, ui::BaseGrouping::Nibbles});
+  Fixture().TypeLine(QStringLiteral("1234567.5"));
+  QCOMPARE(box->Shown().shown, QStringLiteral("1 234 567.5"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("1234567.5"));
+  QTest::keyClick(W().Input(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(toolkit::ClipboardText(), QStringLiteral("1234567.5"));
+  QCOMPARE(ui::ExpressionListText(*W().ExpressionList()->List()), QByteArray("1234567.5\t1234567.5\r\n"));
+  gui_testing::DoubleClick(Result());
+  QCOMPARE(Fixture().InputText(), QStringLiteral("(1234567.5)"));
+  QCOMPARE(toolkit::ClipboardText(), QStringLiteral("1234567.5"));
+  Fixture().SetInput(QString());
+
+  Fixture().TypeLine(QStringLiteral("255"));
+  Click(Base(0));
+  QCOMPARE(box->Shown().shown, QStringLiteral("$B1111 1111"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("$B11111111"));
+  // A change of grouping redraws the answer shown; a failure has no gaps.
+  W().SetGrouping({ui::DecimalGrouping::Space, ui::BaseGrouping::Bytes});
+  QCOMPARE(box->Shown().shown, QStringLiteral("$B11111111"));
+  Click(Base(1));
+  Fixture().TypeLine(QStringLiteral("1/0"));
+  QCOMPARE(box->Shown().shown, Fixture().DisplayText());
+}
+
+void MainWindowDisplayTest::patternsAndReadings_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<bool>("has");
+  QTest::addColumn<QString>("binary");
+  QTest::addColumn<QString>("hex");
+  QTest::addColumn<QString>("readings");
+  QTest::newRow("-2^31") << -2147483648.0 << true << "$B10000000000000000000000000000000"
+                         << "$H80000000"
+                         << "Signed: -2147483648 Unsigned: 2147483648";
+  QTest::newRow("-1") << -1.0 << true << "$B11111111111111111111111111111111"
+                      << "$HFFFFFFFF"
+                      << "Signed: -1 Unsigned: 4294967295";
+  QTest::newRow("0") << 0.0 << true << "$B0"
+                     << "$H0"
+                     << "Signed: 0 Unsigned: 0";
+  QTest::newRow("2^31-1") << 2147483647.0 << true << "$B1111111111111111111111111111111"
+                          << "$H7FFFFFFF"
+                          << "Signed: 2147483647 Unsigned: 2147483647";
+  QTest::newRow("2^31") << 2147483648.0 << true << "$B10000000000000000000000000000000"
+                        << "$H80000000"
+                        << "Signed: -2147483648 Unsigned: 2147483648";
+  QTest::newRow("2^32-1") << 4294967295.0 << true << "$B11111111111111111111111111111111"
+                          << "$HFFFFFFFF"
+                          << "Signed: -1 Unsigned: 4294967295";
+  QTest::newRow("half to even") << 2.5 << true << "$B10"
+                                << "$H2"
+                                << "Signed: 2 Unsigned: 2";
+  QTest::newRow("2^32") << 4294967296.0 << false << ""
+                        << ""
+                        << "";
+  QTest::newRow("-2^31-1") << -2147483649.0 << false << ""
+                           << ""
+                           << "";
+  QTest::newRow("inf") << std::numeric_limits<double>::infinity() << false << ""
+                       << ""
+                       << "";
+}
+
+void MainWindowDisplayTest::patternsAndReadings() {
+  QFETCH(double, value);
+  QFETCH(bool, has);
+  QFETCH(QString, binary);
+  QFETCH(QString, hex);
+  QFETCH(QString, readings);
+  const std::optional<std::uint32_t> pattern = ui::AnswerPattern(value);
+  QCOMPARE(pattern.has_value(), has);
+  if (!pattern) return;
+  QCOMPARE(ui::PatternLiteral(*pattern, engine::BaseView::Binary), binary);
+  QCOMPARE(ui::PatternLiteral(*pattern, engine::BaseView::Hexadecimal), hex);
+  QCOMPARE(ui::PatternLiteral(*pattern, engine::BaseView::Octal), hex);
+  QCOMPARE(ui::SignedReading(*pattern) + QLatin1Char(' ') + ui::UnsignedReading(*pattern), readings);
+}
+
+// Off at start and not built; on, it shows under the display in the B, O and H views only, the
+// control strip and what is below it moving down; a bit clicked puts the flipped pattern into the
+// input area.
+void MainWindowDisplayTest::programmerLineFlipsBits() {
+  QWidget* strip = Fixture().Control(QStringLiteral("ControlPanel"));
+  const int stripTop = strip->y();
+  const int ownHeight = W().height();
+  Fixture().TypeLine(QStringLiteral("0-5"));
+  Click(Base(3));
+  QVERIFY(!W().ProgrammerLinePanel());
+  W().SetProgrammerLine(true);
+  ui::ProgrammerLine* line = W().ProgrammerLinePanel();
+  QVERIFY(line);
+  QVERIFY(line->isVisible());
+  const int lineHeight = toolkit::TwipsToPixels(ui::ProgrammerLineHeight);
+  QCOMPARE(strip->y(), stripTop + lineHeight);
+  QCOMPARE(W().height(), ownHeight + lineHeight);
+  // Between the display and the control strip.
+  QVERIFY(line->y() > Fixture().Control(QStringLiteral("LEDBox"))->geometry().bottom());
+  QVERIFY(line->geometry().bottom() < strip->y());
+  auto reading = [this](const char* name) { return Fixture().Control<QLabel>(QLatin1String(name))->text(); };
+  QCOMPARE(reading("lblSigned"), QStringLiteral("Signed: -5"));
+  QCOMPARE(reading("lblUnsigned"), QStringLiteral("Unsigned: 4294967291"));
+  for (int position = 0; position < 32; ++position) {
+    QToolButton* bit = line->Bit(position);
+    const bool on = position != 2;  // -5 is ...11111011
+    QCOMPARE(bit->isChecked(), on);
+    QCOMPARE(bit->text(), on ? QStringLiteral("1") : QStringLiteral("0"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bit);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Bit %1").arg(position));
+  }
+  QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+           QStringLiteral("Programmer's line"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(Fixture().Control(QStringLiteral("lblByte_3")))
+               ->text(QAccessible::Name),
+           QStringLiteral("Bits 31 to 24"));
+
+  // Bit 31 flipped: the H view's literal; the line still shows the answer until the next one.
+  Fixture().SetInput(QString());
+  Click(line->Bit(31));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("$H7FFFFFFB"));
+  QVERIFY(line->Bit(31)->isChecked());
+  QTest::keyClick(W().Input(), Qt::Key_Return);
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("$H7FFFFFFB"));
+  QCOMPARE(reading("lblSigned"), QStringLiteral("Signed: 2147483643"));
+  QCOMPARE(reading("lblUnsigned"), QStringLiteral("Unsigned: 2147483643"));
+  // In the B view the literal is binary, and it goes in at the caret.
+  Click(Base(0));
+  Fixture().SetInput(QStringLiteral("1 and "));
+  Click(line->Bit(0));
+  QCOMPARE(Fixture().InputText(), QStringLiteral("1 and $B1111111111111111111111111111010"));
+  Fixture().SetInput(QString());
+
+  // An answer with no 32-bit pattern leaves the bits disabled and the readings empty.
+  Fixture().TypeLine(QStringLiteral("2^40"));
+  QVERIFY(!line->Bit(0)->isEnabled());
+  QCOMPARE(reading("lblSigned"), QString());
+  // The decimal view has no line, and the window its own height again.
+  Click(Base(1));
+  QVERIFY(!line->isVisible());
+  QCOMPARE(strip->y(), stripTop);
+  QCOMPARE(W().height(), ownHeight);
+  Click(Base(2));
+  QVERIFY(line->isVisible());
+  W().SetProgrammerLine(false);
+  QVERIFY(!line->isVisible());
+  QCOMPARE(W().height(), ownHeight);
 }
 
 void MainWindowDisplayTest::answerToolTip() {
@@ -336,7 +582,9 @@ void MainWindowDisplayTest::roundingChoice() {
   QCOMPARE(rounding->currentText(), QStringLiteral("2"));
   QCOMPARE(Fixture().Engine().Rounding(), 2);
   QVERIFY(W().Input()->hasFocus());
-  QCOMPARE(rounding->toolTip(), QStringLiteral("Auto Round Operation according to the appointed bits - [2]"));
+  QCOMPARE(rounding->toolTip(),
+           QStringLiteral("Auto Round Operation according to the appointed bits - [2]\n"
+                          "Rounds the result of every operator and function to this many decimal places."));
   // The answer shown stays until the next evaluation.
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0.333333333333333"));
   Fixture().TypeLine(QStringLiteral("1/3"));
@@ -347,8 +595,8 @@ void MainWindowDisplayTest::roundingChoice() {
   QTest::keyClick(rounding, Qt::Key_Home);
   QCOMPARE(rounding->currentText(), QStringLiteral("Off"));
   QCOMPARE(Fixture().Engine().Rounding(), -1);
-  QCOMPARE(rounding->toolTip(),
-           QStringLiteral("Auto Round Operation according to the appointed bits - [Off]"));
+  QVERIFY(rounding->toolTip().startsWith(
+      QStringLiteral("Auto Round Operation according to the appointed bits - [Off]\nRounds nothing. ")));
   Fixture().TypeLine(QStringLiteral("1/3"));
   QCOMPARE(Fixture().DisplayText(), QStringLiteral("0.333333333333333"));
 

@@ -25,7 +25,7 @@ WindowFixture::WindowFixture(Start start) {
   window_->show();
   window_->activateWindow();
   if (!QTest::qWaitForWindowActive(window_.get())) qWarning("the window did not become active");
-  if (start == Start::Finished) window_->FinishStart();
+  if (start == Start::Finished) window_->Later().RunAll();
 }
 
 WindowFixture::~WindowFixture() {

@@ -144,7 +144,9 @@ const Row kControls[] = {
      "pBoxControl",
      {1845, 45, 615, 315},
      "Off",
-     "Auto Round Operation according to the appointed bits - [Off]",
+     "Auto Round Operation according to the appointed bits - [Off]\nRounds nothing. A choice of 0 to 22 "
+     "rounds "
+     "the result of every operator and function to that many decimal places.",
      kDefault},
     {"cmdClearTxtIn", "pBoxControl", kFree, "C", "Clear Input Expression", {Face::Sans, 0, false}},
     {"cmdClearOther", "pBoxControl", kFree, "", "Clear others...", kUnchecked},
@@ -378,11 +380,12 @@ void MainWindowInventoryTest::windowFrame() {
   const Qt::WindowFlags flags = W().windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
   QCOMPARE(W().windowTitle(), QStringLiteral("Tallymarker"));
   QCOMPARE(W().objectName(), QStringLiteral("frmMain"));
-  // The width is fixed; the height starts at its least and only the user makes it taller.
-  QCOMPARE(W().minimumWidth(), W().maximumWidth());
+  // The width and the height start at their least; only the user makes the window wider or taller.
+  QCOMPARE(W().minimumWidth(), 316);
+  QCOMPARE(W().maximumWidth(), QWIDGETSIZE_MAX);
   QCOMPARE(W().height(), W().minimumHeight());
   QCOMPARE(W().width(), 316);
   // The second run of this program really is at twice the scale.
@@ -557,8 +560,8 @@ void MainWindowInventoryTest::otherMenus() {
   QCOMPARE(gui_testing::MenuTexts(w.MainMenu()->Menu()),
            (QStringList{QStringLiteral("Show/Hide Tallymarker"), QStringLiteral("-"),
                         QStringLiteral("Variable List"), QStringLiteral("Custom Function Manager"),
-                        QStringLiteral("-"), QStringLiteral("Options..."), QStringLiteral("About"),
-                        QStringLiteral("-"), QStringLiteral("Exit")}));
+                        QStringLiteral("Plot..."), QStringLiteral("-"), QStringLiteral("Options..."),
+                        QStringLiteral("About"), QStringLiteral("-"), QStringLiteral("Exit")}));
   QCOMPARE(w.MainMenu()->Menu()->objectName(), QStringLiteral("mnuMainSub"));
   QVERIFY(!w.MainMenu()->IsChecked(2));
   QVERIFY(!w.MainMenu()->IsChecked(3));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "toolkit/twips.h"
 #include "ui/main/layout.h"
 
 class MainWindowLayoutTest : public QObject {
@@ -18,6 +19,12 @@ class MainWindowLayoutTest : public QObject {
   void extraHeightFromTheClientHeight();
   void storedExtraHeightBounded_data();
   void storedExtraHeightBounded();
+  void programmerLineMovesWhatIsBelowIt();
+  void extraWidthGoesToWhatWidens();
+  void extraWidthFromTheClientWidth_data();
+  void extraWidthFromTheClientWidth();
+  void storedExtraWidthBounded_data();
+  void storedExtraWidthBounded();
   void toolWindowsAppearBesideTheMainWindow_data();
   void toolWindowsAppearBesideTheMainWindow();
 };
@@ -115,6 +122,72 @@ void MainWindowLayoutTest::extraHeightFromTheClientHeight() {
   const std::optional<int> got = ui::ListExtraForClientHeight(list, inputPanel, quickReference, clientPixels);
   QCOMPARE(got.has_value(), extra >= 0);
   if (got) QCOMPARE(*got, extra);
+}
+
+void MainWindowLayoutTest::programmerLineMovesWhatIsBelowIt() {
+  for (const bool inputPanel : {true, false}) {
+    const ui::PanelLayout plain = ui::StackPanels(true, inputPanel, 3360, 300);
+    const ui::PanelLayout line = ui::StackPanels(true, inputPanel, 3360, 300, 1140);
+    QCOMPARE(line.calculatorTop, plain.calculatorTop);
+    QCOMPARE(line.inputPanelTop, plain.inputPanelTop + 1140);
+    QCOMPARE(line.stateTop, plain.stateTop + 1140);
+    QCOMPARE(line.clientHeight, plain.clientHeight + 1140);
+  }
+  // The line is no extra height of the list's.
+  const int own = toolkit::TwipsToPixels(ui::StackPanels(true, true, 3360, 0, 1140).clientHeight);
+  QCOMPARE(ui::ListExtraForClientHeight(true, true, 3360, own, 1140), 0);
+  QCOMPARE(ui::ListExtraForClientHeight(true, true, 3360, own + 10, 1140), 150);
+  QCOMPARE(ui::BoundListExtra(1e30, true, 3360, own + 10, 1140), 150);
+}
+
+void MainWindowLayoutTest::extraWidthGoesToWhatWidens() {
+  const ui::WidthLayout own = ui::WidenPanels(0);
+  QCOMPARE(own.clientWidth, ui::ClientWidth);
+  QCOMPARE(own.widePanelWidth, ui::PanelWidth);
+  QCOMPARE(own.inputWidth, ui::InputLineWidth);
+  QCOMPARE(own.evaluateLeft, ui::EvaluateButtonLeft);
+  const ui::WidthLayout wide = ui::WidenPanels(1500);
+  QCOMPARE(wide.clientWidth, ui::ClientWidth + 1500);
+  QCOMPARE(wide.widePanelWidth, ui::PanelWidth + 1500);
+  QCOMPARE(wide.inputWidth, ui::InputLineWidth + 1500);
+  QCOMPARE(wide.evaluateLeft, ui::EvaluateButtonLeft + 1500);
+  // Never narrower than its own width.
+  QCOMPARE(ui::WidenPanels(-300).clientWidth, ui::ClientWidth);
+}
+
+void MainWindowLayoutTest::extraWidthFromTheClientWidth_data() {
+  QTest::addColumn<int>("clientPixels");
+  QTest::addColumn<int>("extra");
+  QTest::newRow("own width") << 316 << 0;
+  QTest::newRow("wider") << 416 << 1500;
+  QTest::newRow("narrower") << 200 << 0;
+  QTest::newRow("none") << 0 << 0;
+}
+
+void MainWindowLayoutTest::extraWidthFromTheClientWidth() {
+  QFETCH(int, clientPixels);
+  QFETCH(int, extra);
+  QCOMPARE(ui::ListWidthExtraForClientWidth(clientPixels), extra);
+}
+
+void MainWindowLayoutTest::storedExtraWidthBounded_data() {
+  QTest::addColumn<double>("stored");
+  QTest::addColumn<int>("screenPixels");
+  QTest::addColumn<int>("extra");
+  QTest::newRow("fits") << 1500.0 << 1000 << 1500;
+  QTest::newRow("part of a pixel") << 1514.0 << 1000 << 1500;
+  QTest::newRow("none") << 0.0 << 1000 << 0;
+  QTest::newRow("negative") << -600.0 << 1000 << 0;
+  QTest::newRow("not a number") << std::nan("") << 1000 << 0;
+  QTest::newRow("wider than the screen") << 1e30 << 1000 << (1000 - 316) * 15;
+  QTest::newRow("screen narrower than the window") << 1500.0 << 200 << 0;
+}
+
+void MainWindowLayoutTest::storedExtraWidthBounded() {
+  QFETCH(double, stored);
+  QFETCH(int, screenPixels);
+  QFETCH(int, extra);
+  QCOMPARE(ui::BoundListWidthExtra(stored, screenPixels), extra);
 }
 
 void MainWindowLayoutTest::storedExtraHeightBounded_data() {

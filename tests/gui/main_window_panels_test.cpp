@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QWindow>
 #include <QtTest>
 
@@ -42,6 +44,8 @@ class MainWindowPanelsTest : public gui_testing::WindowTestCase {
  private slots:
   void panelTogglesResizeTheWindow_data();
   void panelTogglesResizeTheWindow();
+  void wideningMovesOnlyWhatItShould();
+  void maximiseWidensTheWindow();
   void quickReferenceToggle();
   void windowIconInTheSizesADesktopAsksFor();
   void userHeightGoesToTheListAlone();
@@ -99,6 +103,58 @@ void MainWindowPanelsTest::panelTogglesResizeTheWindow_data() {
   QTest::newRow("calculator alone") << false << false << 1906 << 8;
 }
 
+// Wider, the window gives every extra pixel to the expression list (its Expression and Result
+// columns sharing it), the input line and the display; the keypad, the control strip and what
+// stands at the left keep their size and place; what stands at the right moves along.
+void MainWindowPanelsTest::wideningMovesOnlyWhatItShould() {
+  constexpr int extra = 150;
+  const QStringList widening = {"pBoxExpressionList", "lvOutput", "txtIn", "LEDBox", "txtLEDResult"};
+  const QStringList moving = {"cmdlvOutput_0", "cmdlvOutput_3",      "cmdEvaluate",
+                              "Label1",        "imgCopyToClipboard", "imgPasteFromClipboard"};
+  const QStringList staying = {"pBoxInputPanel", "ControlPanel", "chkOpt_0",     "comApproximateBit",
+                               "cmdOption",      "OptBaseNum_0", "chkFormatNeg", "cmdClearTxtIn"};
+  auto place = [this](const QString& name) {
+    QWidget* w = Fixture().Control(name);
+    return QRect(w->mapTo(&W(), QPoint(0, 0)), w->size());
+  };
+  QMap<QString, QRect> before;
+  for (const QStringList* names : {&widening, &moving, &staying})
+    for (const QString& name : *names) before[name] = place(name);
+  auto* list = Fixture().Control<QTableView>(QStringLiteral("lvOutput"));
+  const int expressionColumn = list->columnWidth(1), resultColumn = list->columnWidth(2);
+  const QSize own = W().size();
+
+  W().resize(own.width() + extra, own.height());
+  QTRY_COMPARE(W().width(), own.width() + extra);
+  QCOMPARE(W().height(), own.height());
+  for (const QString& name : widening) {
+    QCOMPARE(place(name), before[name].adjusted(0, 0, extra, 0));
+  }
+  for (const QString& name : moving) QCOMPARE(place(name), before[name].translated(extra, 0));
+  for (const QString& name : staying) QCOMPARE(place(name), before[name]);
+  QCOMPARE(list->columnWidth(1), expressionColumn + extra / 2);
+  QCOMPARE(list->columnWidth(2), resultColumn + extra - extra / 2);
+  QCOMPARE(W().ListWidthExtra(), toolkit::PixelsToTwips(extra));
+
+  // Narrower than its own width it cannot be; back there everything is where it was.
+  W().resize(own.width() - 50, own.height());
+  QTRY_COMPARE(W().width(), own.width());
+  for (const QStringList* names : {&widening, &moving, &staying})
+    for (const QString& name : *names) QCOMPARE(place(name), before[name]);
+  QCOMPARE(W().ListWidthExtra(), 0);
+}
+
+void MainWindowPanelsTest::maximiseWidensTheWindow() {
+  const QSize own = W().size();
+  W().showMaximized();
+  QTRY_VERIFY(W().width() > own.width());
+  QTRY_VERIFY(W().height() > own.height());
+  QCOMPARE(Fixture().Control(QStringLiteral("txtIn"))->width(),
+           toolkit::TwipsToPixels(4335) + W().width() - own.width());
+  QCOMPARE(Fixture().Control(QStringLiteral("pBoxInputPanel"))->width(), own.width());
+  W().showNormal();
+}
+
 void MainWindowPanelsTest::panelTogglesResizeTheWindow() {
   QFETCH(bool, expressionList);
   QFETCH(bool, inputPanel);
@@ -112,7 +168,7 @@ void MainWindowPanelsTest::panelTogglesResizeTheWindow() {
   QCOMPARE(Fixture().Control(QStringLiteral("pBoxInputPanel"))->isVisible(), inputPanel);
   // The panels' heights are the least height; only the list can take more.
   QCOMPARE(W().minimumSize(), QSize(Pixels(4740), Pixels(clientHeight)));
-  QCOMPARE(W().maximumWidth(), Pixels(4740));
+  QCOMPARE(W().maximumWidth(), QWIDGETSIZE_MAX);  // any extra width goes to the list, input and display
   QCOMPARE(W().maximumHeight(), expressionList ? QWIDGETSIZE_MAX : Pixels(clientHeight));
   QCOMPARE(W().size(), W().minimumSize());
   QCOMPARE(Fixture().Control(QStringLiteral("pBoxCalculator"))->y(), Pixels(calculatorTop));

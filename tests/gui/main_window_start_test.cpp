@@ -31,6 +31,7 @@ class MainWindowStartTest : public gui_testing::WindowTestCase {
   void functionKeyToolTipFirstShown_data();
   void functionKeyToolTipFirstShown();
   void windowIconComesWithTheDeferredStep();
+  void versionCheckStateWaitsForTheMenus();
 
  private:
   QMenu* UnfilledMenu(const QString& name) {
@@ -103,7 +104,7 @@ void MainWindowStartTest::menuOpenedFirstShowsEveryEntry() {
 
   // The same as a window whose deferred step has filled every menu.
   ui::MainWindow finished(Fixture().Engine());
-  finished.FinishStart();
+  finished.Later().RunAll();
   auto* reference = finished.findChild<QMenu*>(menu);
   QVERIFY(reference);
   QVERIFY(!reference->actions().isEmpty());
@@ -195,7 +196,7 @@ void MainWindowStartTest::functionKeyToolTipFirstShown() {
   // The other keys' tips come with the deferred step, the same as their own would have been.
   auto* other = Fixture().Control<QAbstractButton>(QStringLiteral("cmdFunction_10"));
   QVERIFY(other->toolTip().isEmpty());
-  W().FinishStart();
+  W().Later().RunAll();
   QCOMPARE(other->toolTip(), QStringLiteral("radtoang(N): Converts radians into angles."));
   QCOMPARE(key->toolTip(), toolTip);
 }
@@ -212,10 +213,25 @@ void MainWindowStartTest::windowIconComesWithTheDeferredStep() {
   QCOMPARE(W().windowIcon().availableSizes(), sizes);
   // The step later gives the icon no second time.
   const qint64 given = W().windowIcon().cacheKey();
-  W().FinishStart();
+  W().Later().RunAll();
   QCOMPARE(W().windowIcon().cacheKey(), given);
   gui_testing::Click(Fixture().Control(QStringLiteral("chkOpt_1")));
   W().SetToolWindows(nullptr, nullptr);
+}
+
+// The version check starts and ends (Exit ends one) without filling any menu; the information
+// menu shows the state it finds when it is filled.
+void MainWindowStartTest::versionCheckStateWaitsForTheMenus() {
+  QMenu* information = UnfilledMenu(QStringLiteral("mnuInformation"));
+  QVERIFY(information);
+  W().SetVersionCheckRunning(true);
+  QVERIFY(information->actions().isEmpty());
+  QVERIFY(!W().Later().Made(ui::StartPart::Menus));
+  W().Later().RunAll();
+  QAction* checkNew = W().InformationMenu()->Action(ui::MenuIndex(ui::InformationEntry::CheckNew));
+  QVERIFY(!checkNew->isEnabled());
+  W().SetVersionCheckRunning(false);
+  QVERIFY(checkNew->isEnabled());
 }
 
 QTEST_MAIN(MainWindowStartTest)

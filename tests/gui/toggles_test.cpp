@@ -66,6 +66,18 @@ const ToggleCase kToggles[] = {
     {"degrees off", "chkDegrees", true, true, nullptr, "chkDegrees"},
     {"session not kept", "chkKeepSession", true, true, nullptr, nullptr},
     {"session kept", "chkKeepSession", true, true, nullptr, "chkKeepSession"},
+    {"input not coloured", "chkInputColours", true, true, nullptr, nullptr},
+    {"input coloured", "chkInputColours", true, true, nullptr, "chkInputColours"},
+    {"brackets not matched", "chkMatchBrackets", true, true, nullptr, nullptr},
+    {"brackets matched", "chkMatchBrackets", true, true, nullptr, "chkMatchBrackets"},
+    {"names not completed", "chkCompletion", true, true, nullptr, nullptr},
+    {"names completed", "chkCompletion", true, true, nullptr, "chkCompletion"},
+    {"no answer before Enter", "chkAnswerPreview", true, true, nullptr, nullptr},
+    {"answer before Enter", "chkAnswerPreview", true, true, nullptr, "chkAnswerPreview"},
+    {"tiny results kept", "chkZeroThreshold", true, true, nullptr, nullptr},
+    {"tiny results as 0", "chkZeroThreshold", true, true, nullptr, "chkZeroThreshold"},
+    {"programmer's line on", "chkProgrammerLine", true, true, nullptr, nullptr},
+    {"programmer's line off", "chkProgrammerLine", true, true, nullptr, "chkProgrammerLine"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -134,6 +146,10 @@ class Desk {
         QLatin1String("on top ") + YesNo(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint)),
         QLatin1String("focus ") + (main.focusWidget() ? main.focusWidget()->objectName() : QString()),
         QLatin1String("degrees ") + YesNo(main.Degrees()) + shown("lblDegrees"),
+        QLatin1String("typing aids ") + YesNo(main.TypingAids().on[0]) + YesNo(main.TypingAids().on[1]) +
+            YesNo(main.TypingAids().on[2]) + YesNo(main.TypingAids().on[3]),
+        QLatin1String("zero threshold ") + YesNo(main.ZeroThreshold()),
+        QLatin1String("programmer's line ") + YesNo(main.ProgrammerLineOn()),
     };
     for (QAbstractButton* button : main.findChildren<QAbstractButton*>()) {
       if (button->isCheckable())

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard through the tool windows: Tab walks their controls in reading order, and Escape
-// closes the pop-up menus without reaching the calculator's own Escape.
+// closes the pop-up menus without reaching the calculator's own Escape; the completion list of
+// the input area describes a custom function as its document does.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +28,7 @@ class ToolWindowsKeysTest : public QObject {
   void tabWalksTheManager();
   void escapeClosesPopUps_data();
   void escapeClosesPopUps();
+  void completionDescribesAFunctionFromItsDocument();
 
  private:
   static void Activate(QWidget* window) {
@@ -139,6 +143,28 @@ void ToolWindowsKeysTest::escapeClosesPopUps() {
   rig_->main.Input()->end(false);
   QTest::keyClick(rig_->main.Input(), Qt::Key_Escape);
   QCOMPARE(rig_->main.Input()->text(), QStringLiteral("1+ Inf "));
+}
+
+void ToolWindowsKeysTest::completionDescribesAFunctionFromItsDocument() {
+  rig_.reset();
+  QFile document(folder_->filePath(QStringLiteral("hypot.cfd")));
+  QVERIFY(document.open(QIODevice::WriteOnly));
+  document.write(
+      "%%Tallymarker Custom Function Document - 1.0\r\n[Function Name]\r\nhypot\r\n"
+      "[Parameter List]\r\na,b\r\n[Expression List]\r\nsqrt(a*a+b*b)\r\n"
+      "[Description]\r\nThe Long Side\r\n");
+  document.close();
+  rig_ = std::make_unique<gui_testing::ToolWindowsRig>(folder_->path());
+  Activate(&rig_->main);
+  ui::InputLine* input = rig_->main.Input();
+  input->setFocus();
+  QTest::keyClicks(input, QStringLiteral("hy"));
+  QTest::keyClick(input, Qt::Key_Space, Qt::ControlModifier);
+  auto* list = input->findChild<QListWidget*>(QStringLiteral("lstCompletion"));
+  QVERIFY(list && list->isVisible());
+  QCOMPARE(list->count(), 1);
+  QVERIFY2(list->item(0)->text().contains(QStringLiteral("The Long Side")),
+           qPrintable(list->item(0)->text()));
 }
 
 QTEST_MAIN(ToolWindowsKeysTest)

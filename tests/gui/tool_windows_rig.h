@@ -21,7 +21,7 @@ struct ToolWindowsRig {
   // The folder in the file system's bytes.
   explicit ToolWindowsRig(const std::string& functionFolder) : manager(engine, functionFolder, &main) {
     // The program makes the tool windows in the step that finishes the main window's start.
-    main.FinishStart();
+    main.Later().RunAll();
     shell::AttachToolWindows(main, variables, manager);
     main.show();
   }

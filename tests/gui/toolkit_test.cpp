@@ -24,6 +24,7 @@
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/spaces.h"
+#include "toolkit/start_plan.h"
 #include "toolkit/text.h"
 #include "toolkit/twips.h"
 
@@ -61,6 +62,7 @@ class ToolkitTest : public QObject {
   void saveDialogAddsTheDefaultSuffix_data();
   void saveDialogAddsTheDefaultSuffix();
   void unexpectedDialogFailsVerify();
+  void startPlanMakesEachPartOnce();
   void questionBoxesGoOnOnlyOnYes_data();
   void questionBoxesGoOnOnlyOnYes();
   void engineErrorBoxIsModalAndPlain();
@@ -92,6 +94,36 @@ void WithBox(Open open, Inspect inspect, QMessageBox::StandardButton press) {
 }
 
 }  // namespace
+
+namespace {
+enum class Step { First, Second, Third };
+}
+
+void ToolkitTest::startPlanMakesEachPartOnce() {
+  toolkit::StartPlan<Step, 3> plan;
+  QStringList made;
+  plan.Set(Step::First, [&] { made << QStringLiteral("first"); });
+  // A part that forces another while it is made, and itself.
+  plan.Set(Step::Third, [&] {
+    plan.Ensure(Step::First);
+    plan.Ensure(Step::Third);
+    made << QStringLiteral("third");
+  });
+  plan.Ensure(Step::Third);
+  QCOMPARE(made, (QStringList{"first", "third"}));
+  QVERIFY(plan.Made(Step::First) && plan.Made(Step::Third));
+  // A part without a maker is not made, by a force or by the whole plan.
+  plan.Ensure(Step::Second);
+  QVERIFY(!plan.Made(Step::Second));
+  plan.RunAll();
+  QCOMPARE(made, (QStringList{"first", "third"}));
+  // A maker given later is used; one given for a part made already is not.
+  plan.Set(Step::Second, [&] { made << QStringLiteral("second"); });
+  plan.Set(Step::First, [&] { made << QStringLiteral("first again"); });
+  plan.RunAll();
+  plan.RunAll();
+  QCOMPARE(made, (QStringList{"first", "third", "second"}));
+}
 
 void ToolkitTest::questionBoxesGoOnOnlyOnYes_data() {
   QTest::addColumn<int>("press");

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -49,11 +50,16 @@ class ApplicationTest : public QObject {
   void exitWritesPlaceAndSwitches();
   void exitWritesOnlyWhatChanged();
   void extraHeightComesBackAfterARestart();
+  void extraWidthComesBackAfterARestart();
   void tallWindowWithoutInputPanelComesBack();
   void degreesComeBackAfterARestart();
   void saveFolderComesBackAfterARestart();
+  void typingAidsComeBackAfterARestart();
   void storedDegrees_data();
   void storedDegrees();
+  void answerFormatComesBackAfterARestart();
+  void storedAnswerFormat_data();
+  void storedAnswerFormat();
   void storedExtraHeightKeptSane_data();
   void storedExtraHeightKeptSane();
   void twoInstancesKeepBothChanges();
@@ -68,6 +74,7 @@ class ApplicationTest : public QObject {
   void firstInputComesAfterWhatItReaches();
   void servicesFollowTheFirstPaint();
   void windowIsFinishedAfterTheFirstPaint();
+  void windowChangesLeaveUnconfirmedOptionsUnwritten();
   void storedFunctionWorksBeforeTheManagerExists();
   void commandsMakeTheToolWindowsFirst_data();
   void commandsMakeTheToolWindowsFirst();
@@ -264,6 +271,24 @@ void ApplicationTest::extraHeightComesBackAfterARestart() {
   QCOMPARE(third->Window().size(), own + QSize(0, 90));
 }
 
+void ApplicationTest::extraWidthComesBackAfterARestart() {
+  auto app = Start();
+  const QSize own = app->Window().size();
+  app->Window().resize(own.width() + 100, own.height());
+  QTRY_COMPARE(app->Window().width(), own.width() + 100);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("FormInfo/ListWidthExtra")).toString(), QStringLiteral("1500"));
+  QVERIFY(!written.contains(QStringLiteral("FormInfo/ListExtra")));  // the height did not change
+
+  app.reset();
+  auto again = Start();
+  QCOMPARE(again->Window().size(), own + QSize(100, 0));
+  QCOMPARE(again->Window().minimumWidth(), own.width());
+  QCOMPARE(gui_testing::Find<QWidget>(&again->Window(), QStringLiteral("txtIn"))->width(),
+           toolkit::TwipsToPixels(4335) + 100);
+}
+
 void ApplicationTest::tallWindowWithoutInputPanelComesBack() {
   auto app = Start();
   app->Window().SetOption(ui::PanelOption::InputPanel, false);
@@ -297,6 +322,34 @@ void ApplicationTest::degreesComeBackAfterARestart() {
   QTest::keyClicks(w.Input(), QStringLiteral("arcsin(1)"));
   QTest::keyClick(w.Input(), Qt::Key_Return);
   QCOMPARE(w.Display()->Text(), QStringLiteral("90"));
+}
+
+void ApplicationTest::typingAidsComeBackAfterARestart() {
+  auto app = Start();
+  // All on at first, and the defaults are not written.
+  QCOMPARE(app->Window().TypingAids().on, (std::array<bool, ui::TypingAidCount>{true, true, true, true}));
+  ui::TypingAidSwitches aids;
+  aids.on = {false, true, false, true};
+  app->Window().SetTypingAids(aids);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/InputColours")).toString(), QStringLiteral("0"));
+  QCOMPARE(written.value(QStringLiteral("Option/Completion")).toString(), QStringLiteral("0"));
+  QVERIFY(!written.contains(QStringLiteral("Option/MatchBrackets")));
+  QVERIFY(!written.contains(QStringLiteral("Option/AnswerPreview")));
+
+  app.reset();
+  Store().setValue(QStringLiteral("Option/CompletionDelay"), QStringLiteral("90000"));
+  Store().sync();
+  auto again = Start();
+  QCOMPARE(again->Window().TypingAids().on, aids.on);
+  QCOMPARE(again->Window().TypingAids().completionDelay, 5000);
+  // The answer before Enter is on: the line shows what it would give.
+  again->Window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&again->Window()));
+  again->Window().Input()->setFocus();
+  QTest::keyClicks(again->Window().Input(), QStringLiteral("6*7"));
+  QCOMPARE(again->Window().Input()->Preview(), QStringLiteral("42"));
 }
 
 void ApplicationTest::saveFolderComesBackAfterARestart() {
@@ -347,6 +400,88 @@ void ApplicationTest::storedDegrees() {
   auto app = Start();
   QCOMPARE(app->Window().Degrees(), degrees);
   QCOMPARE(gui_testing::Find<QWidget>(&app->Window(), QStringLiteral("lblDegrees"))->isVisible(), degrees);
+}
+
+void ApplicationTest::answerFormatComesBackAfterARestart() {
+  auto app = Start();
+  app->Window().SetNumberFormat({engine::Notation::Engineering, 4});
+  app->Window().SetZeroThreshold(false);
+  app->Window().SetGrouping({ui::DecimalGrouping::ThinSpace, ui::BaseGrouping::Bytes});
+  app->Window().SetProgrammerLine(true);
+  QVERIFY(app->ExitTallymarker());
+  QSettings written(Store().fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/Notation")).toString(), QStringLiteral("engineering"));
+  QCOMPARE(written.value(QStringLiteral("Option/Digits")).toString(), QStringLiteral("4"));
+  QCOMPARE(written.value(QStringLiteral("Option/ZeroThreshold")).toString(), QStringLiteral("0"));
+  QCOMPARE(written.value(QStringLiteral("Option/DigitGrouping")).toString(), QStringLiteral("thin"));
+  QCOMPARE(written.value(QStringLiteral("Option/BaseGrouping")).toString(), QStringLiteral("byte"));
+  QCOMPARE(written.value(QStringLiteral("Option/ProgrammerLine")).toString(), QStringLiteral("1"));
+
+  app.reset();
+  auto again = Start();
+  ui::MainWindow& w = again->Window();
+  QCOMPARE(w.Grouping().decimal, ui::DecimalGrouping::ThinSpace);
+  QCOMPARE(w.Grouping().bases, ui::BaseGrouping::Bytes);
+  QVERIFY(w.ProgrammerLineOn());
+  // Built only when first shown: the start shows the decimal view.
+  QVERIFY(!w.ProgrammerLinePanel());
+  QTest::keyClicks(w.Input(), QStringLiteral("123456+1e-20"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("123.5E+03"));
+  QTest::keyClicks(w.Input(), QStringLiteral("1e-20"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QCOMPARE(w.Display()->Text(), QStringLiteral("10E-21"));
+}
+
+void ApplicationTest::storedAnswerFormat_data() {
+  QTest::addColumn<QString>("notation");
+  QTest::addColumn<QString>("digits");
+  QTest::addColumn<QString>("zeroThreshold");
+  QTest::addColumn<QString>("shown");  // 2/3, then 1e-20
+  QTest::newRow("defaults") << "automatic"
+                            << "15"
+                            << "1"
+                            << "0.666666666666667 0";
+  QTest::newRow("scientific at 3") << "scientific"
+                                   << "3"
+                                   << "0"
+                                   << "6.67E-01 1E-20";
+  QTest::newRow("fixed at 1") << "fixed"
+                              << "1"
+                              << "1"
+                              << "0.7 0";
+  QTest::newRow("unknown notation") << "Scientific"
+                                    << "3"
+                                    << "1"
+                                    << "0.667 0";
+  QTest::newRow("digits out of range") << "scientific"
+                                       << "16"
+                                       << "1"
+                                       << "6.66666666666667E-01 0";
+  QTest::newRow("digits not a number") << "automatic"
+                                       << "many"
+                                       << "yes"
+                                       << "0.666666666666667 1E-20";
+}
+
+void ApplicationTest::storedAnswerFormat() {
+  QFETCH(QString, notation);
+  QFETCH(QString, digits);
+  QFETCH(QString, zeroThreshold);
+  QFETCH(QString, shown);
+  Store().setValue(QStringLiteral("Option/Notation"), notation);
+  Store().setValue(QStringLiteral("Option/Digits"), digits);
+  Store().setValue(QStringLiteral("Option/ZeroThreshold"), zeroThreshold);
+  Store().sync();
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QStringList seen;
+  for (const char* line : {"2/3", "1e-20"}) {
+    QTest::keyClicks(w.Input(), QLatin1String(line));
+    QTest::keyClick(w.Input(), Qt::Key_Return);
+    seen << w.Display()->Text();
+  }
+  QCOMPARE(seen.join(QLatin1Char(' ')), shown);
 }
 
 void ApplicationTest::storedExtraHeightKeptSane_data() {
@@ -421,6 +556,7 @@ void ApplicationTest::trayTriggerShowsAndHides() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
+  app->StartServices();
   QCOMPARE(app->Tray().Icon().toolTip(), QStringLiteral("Tallymarker"));
   QCOMPARE(app->Tray().Icon().contextMenu(), w.MainMenu()->Menu());
   app->Tray().Activated(QSystemTrayIcon::Trigger);
@@ -439,6 +575,7 @@ void ApplicationTest::trayIgnoresClicksWhileGuarded() {
   auto app = Start();
   ui::MainWindow& w = app->Window();
   w.SetTrayAvailable([] { return true; });
+  app->StartServices();
   w.SetFormOptionState(true);
   app->Tray().Activated(QSystemTrayIcon::Trigger);
   QVERIFY(w.isVisible());
@@ -482,6 +619,7 @@ void ApplicationTest::startupErrorNumbers() {
 void ApplicationTest::storedFunctionsDefinedBeforeFirstEvaluation() {
   QVERIFY(StoreHypotenuseFunction());
   auto app = Start();
+  app->MakeToolWindows();
   QVERIFY(!app->Variables().isVisible());
   QVERIFY(!app->FunctionManager().isVisible());
   QCOMPARE(app->FunctionManager().FunctionCount(), 1);
@@ -546,6 +684,23 @@ void ApplicationTest::windowIsFinishedAfterTheFirstPaint() {
   QCOMPARE(w.windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
+void ApplicationTest::windowChangesLeaveUnconfirmedOptionsUnwritten() {
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY_WITH_TIMEOUT(app->ToolWindowsMade(), 400);
+  // An open options window holds its fields in the settings until OK or Cancel; a change of the
+  // window meanwhile writes the window's own settings and none of those.
+  app->Settings().SetValue(shell::SettingKey::Proxy, QStringLiteral("proxy.example"));
+  app->Settings().SetValue(shell::SettingKey::State, QStringLiteral("1"));
+  w.SetOption(ui::PanelOption::StayOnTop, true);
+  QTRY_COMPARE_WITH_TIMEOUT(Store().value(QStringLiteral("FormInfo/SOT")).toString(), QStringLiteral("1"),
+                            5000);
+  Store().sync();
+  QVERIFY(!Store().contains(QStringLiteral("Option/Proxy")));
+  QVERIFY(!Store().contains(QStringLiteral("Option/State")));
+}
+
 void ApplicationTest::storedFunctionWorksBeforeTheManagerExists() {
   QVERIFY(StoreHypotenuseFunction());
   auto app = Start();
@@ -598,11 +753,14 @@ void ApplicationTest::commandsMakeTheToolWindowsFirst() {
     QCOMPARE(app->FunctionManager().FunctionCount(), 1);
   } else if (command == QLatin1String("menu entry")) {
     // As the accessibility bus picks it: no input event comes first.
+    w.Later().Ensure(ui::StartPart::Menus);
+    QVERIFY(!app->ToolWindowsMade());
     w.MainMenu()->Action(ui::MenuIndex(ui::MainMenuEntry::FunctionManager))->trigger();
     QVERIFY(app->ToolWindowsMade());
     QVERIFY(app->FunctionManager().isVisible());
     QVERIFY(w.Option(ui::PanelOption::FunctionManager));
   } else if (command == QLatin1String("tray entry")) {
+    app->StartServices();
     QMenu* menu = app->Tray().Icon().contextMenu();
     QVERIFY(!app->ToolWindowsMade());
     menu->actions().at(ui::MenuIndex(ui::MainMenuEntry::VariableList))->trigger();
@@ -646,6 +804,7 @@ void ApplicationTest::startBoxesComeBeforeTheManager() {
   QCOMPARE(dialogs_->Texts(), (QStringList{"Some errors occurred when Loading the Custom Function!",
                                            "The Expression List can not be Empty or only Note Line!"}));
   QVERIFY(!app->ToolWindowsMade());
+  app->MakeToolWindows();
   names::CustomFunctionManager& manager = app->FunctionManager();
   QCOMPARE(dialogs_->Texts().size(), 2);
   QCOMPARE(manager.FunctionCount(), 2);

@@ -529,6 +529,19 @@ TEST_F(SessionFileTest, FailuresAreReported) {
   SessionFile fileInPlace(SessionIn("b"));
   EXPECT_FALSE(fileInPlace.Append(ClearRecord(ListKind::Rows)));
   EXPECT_EQ(fileInPlace.LastError(), ENOTDIR);
+
+  // A FIFO with no reader: refused at once instead of holding the writer in open(2), and a FIFO
+  // with a reader is still no session.
+  fs::create_directories(root_ / "c");
+  ASSERT_EQ(::mkfifo(SessionIn("c").c_str(), 0600), 0);
+  SessionFile fifoInPlace(SessionIn("c"));
+  EXPECT_FALSE(fifoInPlace.Append(ClearRecord(ListKind::Rows)));
+  EXPECT_EQ(fifoInPlace.LastError(), ENXIO);
+  const int reader = ::open(SessionIn("c").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(fifoInPlace.Append(ClearRecord(ListKind::Rows)));
+  EXPECT_EQ(fifoInPlace.LastError(), EINVAL);
+  ::close(reader);
 }
 
 TEST_F(SessionFileTest, FullDiskLeavesWholeLines) {

@@ -209,6 +209,7 @@ void SessionKeeperTest::restartBringsEverythingBack() {
   QCOMPARE(input->text(), QString());
 
   // The variables with their exact values: the same answer as before the restart.
+  app->MakeToolWindows();
   QCOMPARE(RowTexts(app->Variables().List()), (QStringList{"x|333333333333334", "y|1E+15", "name_2|0.3"}));
   // Restored from the 15 digits shown, x*3-4 would give 999999999999998.
   Type(*app, QStringLiteral("x*3-4"));
@@ -264,6 +265,7 @@ void SessionKeeperTest::restoredVariablesShowWhenTheWindowFirstOpens() {
   app.reset();
   app = Start();
   QVERIFY(app->Engine().Variables().empty());
+  app->MakeToolWindows();
   QCOMPARE(app->Variables().List()->RowCount(), 0);
 }
 
@@ -330,6 +332,7 @@ void SessionKeeperTest::clearCommandsSurviveRestart() {
   QCOMPARE(w.ExpressionList()->List()->RowCount(), rowsCleared ? 0 : 2);
   QCOMPARE(w.ResultList()->ResultCount(), answersCleared ? 0 : 2);
   QCOMPARE(w.History().Lines().size(), historyCleared ? 1 : 3);
+  app->MakeToolWindows();
   QCOMPARE(app->Variables().List()->RowCount(), variablesCleared ? 0 : 1);
   Type(*app, QStringLiteral("a"));
   QCOMPARE(w.Display()->Text(), variablesCleared ? QStringLiteral("0") : QStringLiteral("4"));
@@ -775,6 +778,7 @@ void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
   {
     // The second instance keeps no file of its own, but its switch is the same setting.
     auto second = Start(false);
+    second->StartServices();
     second->Online().OpenOptions();
     shell::OptionsWindow* options = second->Online().Options();
     dialogs_->AllowModal(options);

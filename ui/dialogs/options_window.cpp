@@ -2,11 +2,15 @@
 #include "ui/dialogs/options_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
 
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -27,8 +31,38 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 constexpr int WindowWidth = 4560;
 // The buttons' row ends at 2835; the session switch sits below it, so the proxy controls keep
 // their places.
-constexpr int WindowHeight = 3375;
+constexpr int WindowHeight = 6135;
 constexpr int KeepSessionTop = 2955;
+// The typing aids, two to a row under the session switch.
+constexpr int TypingAidTop = 3255;
+constexpr int TypingAidWidth = 2160;
+
+struct TypingAidBox {
+  const char* name;
+  const char* caption;
+  const char* toolTip;
+};
+// In the order of ui::TypingAid.
+constexpr std::array<TypingAidBox, ui::TypingAidCount> kTypingAidBoxes = {{
+    {"chkInputColours", QT_TRANSLATE_NOOP("OptionsWindow", "Colour the input"),
+     QT_TRANSLATE_NOOP("OptionsWindow",
+                       "Numbers, operators, functions, variables and constants each in a colour")},
+    {"chkMatchBrackets", QT_TRANSLATE_NOOP("OptionsWindow", "Match brackets"),
+     QT_TRANSLATE_NOOP("OptionsWindow", "Marks the bracket beside the cursor and its partner")},
+    {"chkCompletion", QT_TRANSLATE_NOOP("OptionsWindow", "Complete names"),
+     QT_TRANSLATE_NOOP("OptionsWindow", "Offers matching names after two letters; Ctrl+Space at once")},
+    {"chkAnswerPreview", QT_TRANSLATE_NOOP("OptionsWindow", "Answer before Enter"),
+     QT_TRANSLATE_NOOP("OptionsWindow", "Shows the answer of the line as it stands, changing nothing")},
+}};
+// The answer's format, below the typing aids.
+constexpr int NotationTop = 3915;
+constexpr int DigitsTop = 4275;
+constexpr int DecimalGroupsTop = 4635;
+constexpr int BaseGroupsTop = 4995;
+constexpr int ZeroThresholdTop = 5355;
+constexpr int ProgrammerLineTop = 5715;
+constexpr int FormatFieldLeft = 2760;
+constexpr int FormatFieldWidth = 1680;
 constexpr int FieldLeft = 1320;
 constexpr int FieldWidth = 2820;
 constexpr int RowHeight = 315;
@@ -46,6 +80,23 @@ QLineEdit* AddField(QGroupBox* frame, int top, const QString& labelName, const Q
   toolkit::PlaceTwips(field, FieldLeft, top, FieldWidth, RowHeight);
   label->setBuddy(field);
   return field;
+}
+
+// A label and its list of choices on one row of the format's part.
+QComboBox* AddChoice(QWidget* window, int top, const QString& labelName, const QString& caption,
+                     const QString& name, const QStringList& choices) {
+  auto* label = new QLabel(caption, window);
+  QString plain = caption;
+  plain.remove(QLatin1Char('&'));
+  plain.chop(1);
+  toolkit::SetControlName(label, labelName, plain);
+  toolkit::PlaceTwips(label, 240, top, FormatFieldLeft - 360, RowHeight);
+  auto* choice = new QComboBox(window);
+  toolkit::SetControlName(choice, name, plain);
+  choice->addItems(choices);
+  toolkit::PlaceTwips(choice, FormatFieldLeft, top, FormatFieldWidth, RowHeight);
+  label->setBuddy(choice);
+  return choice;
 }
 
 QPushButton* AddButton(QWidget* window, int left, const QString& name, const QString& caption) {
@@ -112,6 +163,89 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
   chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
 
+  for (std::size_t i = 0; i < kTypingAidBoxes.size(); ++i) {
+    const TypingAidBox& box = kTypingAidBoxes[i];
+    const QString caption = QCoreApplication::translate("OptionsWindow", box.caption);
+    auto* check = new QCheckBox(caption, this);
+    toolkit::SetControlName(check, QLatin1String(box.name), caption);
+    check->setToolTip(QCoreApplication::translate("OptionsWindow", box.toolTip));
+    toolkit::PlaceTwips(check, 240 + static_cast<int>(i % 2) * TypingAidWidth,
+                        TypingAidTop + static_cast<int>(i / 2) * 300, TypingAidWidth - 120, 300);
+    check->resize(std::min(check->sizeHint().width(), check->width()), check->height());
+    // Acts at once, as the angle unit does; Cancel puts it back.
+    connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
+      ui::TypingAidSwitches aids = owner_.TypingAids();
+      aids.on[i] = on;
+      owner_.SetTypingAids(aids);
+    });
+    chkTypingAids_[i] = check;
+  }
+  cboNotation_ = AddChoice(this, NotationTop, QStringLiteral("lblNotation"), tr("&Notation:"),
+                           QStringLiteral("cboNotation"),
+                           {tr("Automatic"), tr("Fixed"), tr("Scientific"), tr("Engineering")});
+  cboNotation_->setToolTip(
+      tr("How decimal answers are written: automatic uses an exponent below 1E-4 and "
+         "from 10 to the power of the digits shown on; fixed never; scientific "
+         "always; engineering always, a multiple of three"));
+
+  auto* lblDigits = new QLabel(tr("Significant &digits shown:"), this);
+  toolkit::SetControlName(lblDigits, QStringLiteral("lblDigits"), tr("Significant digits shown"));
+  toolkit::PlaceTwips(lblDigits, 240, DigitsTop, FormatFieldLeft - 360, RowHeight);
+  spnDigits_ = new QSpinBox(this);
+  toolkit::SetControlName(spnDigits_, QStringLiteral("spnDigits"), tr("Significant digits shown"));
+  spnDigits_->setRange(1, engine::kMaxShownDigits);
+  spnDigits_->setToolTip(
+      tr("Decimal answers show at most this many digits; the value kept for the next "
+         "evaluation, the lists and Ctrl+Shift+C keep them all"));
+  toolkit::PlaceTwips(spnDigits_, FormatFieldLeft, DigitsTop, FormatFieldWidth, RowHeight);
+  lblDigits->setBuddy(spnDigits_);
+
+  cboDecimalGroups_ =
+      AddChoice(this, DecimalGroupsTop, QStringLiteral("lblDecimalGroups"), tr("Decimal &groups:"),
+                QStringLiteral("cboDecimalGroups"), {tr("Off"), tr("Space"), tr("Thin space"), tr("Locale")});
+  cboDecimalGroups_->setToolTip(
+      tr("Gaps between the thousands of a decimal answer in the display; what is "
+         "copied, saved and inserted has none"));
+  cboBaseGroups_ =
+      AddChoice(this, BaseGroupsTop, QStringLiteral("lblBaseGroups"), tr("&Binary and hex groups:"),
+                QStringLiteral("cboBaseGroups"), {tr("Off"), tr("Nibbles"), tr("Bytes")});
+  cboBaseGroups_->setToolTip(
+      tr("Gaps in the binary view after every 4 (nibbles) or 8 (bytes) digits, and in "
+         "the hexadecimal view after every byte; what is copied, saved and inserted "
+         "has none"));
+
+  chkZeroThreshold_ = new QCheckBox(tr("Show results up to eps as 0"), this);
+  toolkit::SetControlName(chkZeroThreshold_, QStringLiteral("chkZeroThreshold"),
+                          tr("Show results up to eps as 0"));
+  chkZeroThreshold_->setToolTip(
+      tr("A result whose magnitude is at most eps (9.88131291682493E-14) is 0, from the next evaluation on"));
+  toolkit::PlaceTwips(chkZeroThreshold_, 240, ZeroThresholdTop, 4080, 300);
+  chkZeroThreshold_->resize(chkZeroThreshold_->sizeHint().width(), chkZeroThreshold_->height());
+
+  chkProgrammerLine_ = new QCheckBox(tr("Programmer's line in the B, O and H views"), this);
+  toolkit::SetControlName(chkProgrammerLine_, QStringLiteral("chkProgrammerLine"),
+                          tr("Programmer's line in the B, O and H views"));
+  chkProgrammerLine_->setToolTip(
+      tr("Under the display: the answer's 32 bits, each one a button that flips it, "
+         "and the pattern read as a signed and as an unsigned number"));
+  toolkit::PlaceTwips(chkProgrammerLine_, 240, ProgrammerLineTop, 4080, 300);
+  chkProgrammerLine_->resize(chkProgrammerLine_->sizeHint().width(), chkProgrammerLine_->height());
+  connect(chkProgrammerLine_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetProgrammerLine(on); });
+
+  const auto applyFormat = [this] {
+    owner_.SetNumberFormat(
+        {static_cast<engine::Notation>(cboNotation_->currentIndex()), spnDigits_->value()});
+  };
+  connect(cboNotation_, &QComboBox::currentIndexChanged, this, applyFormat);
+  connect(spnDigits_, &QSpinBox::valueChanged, this, applyFormat);
+  const auto applyGrouping = [this] {
+    owner_.SetGrouping({static_cast<ui::DecimalGrouping>(cboDecimalGroups_->currentIndex()),
+                        static_cast<ui::BaseGrouping>(cboBaseGroups_->currentIndex())});
+  };
+  connect(cboDecimalGroups_, &QComboBox::currentIndexChanged, this, applyGrouping);
+  connect(cboBaseGroups_, &QComboBox::currentIndexChanged, this, applyGrouping);
+  connect(chkZeroThreshold_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetZeroThreshold(on); });
+
   connect(chkProxy_, &QCheckBox::toggled, this, &OptionsWindow::UseProxyToggled);
   connect(chkDegrees_, &QCheckBox::toggled, this, [this](bool checked) { owner_.SetDegrees(checked); });
   connect(chkKeepSession_, &QCheckBox::toggled, this, [this](bool keep) {
@@ -121,11 +255,8 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   connect(cmdOK_, &QPushButton::clicked, this, &OptionsWindow::OkClicked);
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsWindow::DefaultClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &OptionsWindow::CancelClicked);
-  connect(this, &QDialog::finished, this, [this] { owner_.SetFormOptionState(false); });
 }
 
-// A window closed in any way has finished; one destroyed with its owner must not call the owner,
-// which is then half destroyed.
 OptionsWindow::~OptionsWindow() = default;
 
 void OptionsWindow::Open() {
@@ -145,7 +276,28 @@ void OptionsWindow::Open() {
     const QSignalBlocker quiet(chkDegrees_);
     chkDegrees_->setChecked(openedDegrees_);
   }
-  owner_.SetFormOptionState(true);
+  openedTypingAids_ = owner_.TypingAids();
+  for (std::size_t i = 0; i < chkTypingAids_.size(); ++i) {
+    const QSignalBlocker quiet(chkTypingAids_[i]);
+    chkTypingAids_[i]->setChecked(openedTypingAids_.on[i]);
+  }
+  openedFormat_ = owner_.NumberFormat();
+  openedZeroThreshold_ = owner_.ZeroThreshold();
+  openedGrouping_ = owner_.Grouping();
+  openedProgrammerLine_ = owner_.ProgrammerLineOn();
+  {
+    const QSignalBlocker quietLine(chkProgrammerLine_);
+    chkProgrammerLine_->setChecked(openedProgrammerLine_);
+  }
+  {
+    const QSignalBlocker quietNotation(cboNotation_), quietDigits(spnDigits_), quietZero(chkZeroThreshold_),
+        quietDecimal(cboDecimalGroups_), quietBases(cboBaseGroups_);
+    cboDecimalGroups_->setCurrentIndex(static_cast<int>(openedGrouping_.decimal));
+    cboBaseGroups_->setCurrentIndex(static_cast<int>(openedGrouping_.bases));
+    cboNotation_->setCurrentIndex(static_cast<int>(openedFormat_.notation));
+    spnDigits_->setValue(openedFormat_.digits);
+    chkZeroThreshold_->setChecked(openedZeroThreshold_);
+  }
 
   const QRect ownerFrame = owner_.frameGeometry();
   move(ownerFrame.center() - QPoint(width() / 2, height() / 2));
@@ -212,6 +364,11 @@ void OptionsWindow::DefaultClicked() {
 void OptionsWindow::CancelClicked() {
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) settings_.SetValue(kOptionKeys[i], opened_[i]);
   owner_.SetDegrees(openedDegrees_);
+  owner_.SetTypingAids(openedTypingAids_);
+  owner_.SetNumberFormat(openedFormat_);
+  owner_.SetZeroThreshold(openedZeroThreshold_);
+  owner_.SetGrouping(openedGrouping_);
+  owner_.SetProgrammerLine(openedProgrammerLine_);
   chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();

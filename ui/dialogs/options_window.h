@@ -2,7 +2,9 @@
 // frmProxy, the "Option" window: whether and through which HTTP proxy the version check goes.
 // "Use Proxy" changes the settings at once; OK and Default store the four fields and hand them on
 // to be applied; Cancel puts back what the window found when it opened. "Angles in degrees"
-// switches the calculator's angle unit at once, and Cancel puts it back too.
+// switches the calculator's angle unit at once, and Cancel puts it back too; so do the answer's
+// notation, its significant digits shown, the digit groups, the zero threshold and the
+// programmer's line.
 #pragma once
 
 #include <QDialog>
@@ -11,9 +13,12 @@
 #include <functional>
 
 #include "shell/settings.h"
+#include "ui/main/typing_aids.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 
@@ -38,8 +43,8 @@ class OptionsWindow : public QDialog {
   OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool passwordKnown, Apply apply);
   ~OptionsWindow() override;
 
-  // Fills the fields from the settings, sets FormOptionState and shows the window
-  // application-modal, centred on the main window. Returns at once.
+  // Fills the fields from the settings and shows the window application-modal, centred on the
+  // main window. Returns at once.
   void Open();
   // The stored password arrived after the window opened; a password typed meanwhile stays.
   void PasswordLoaded(const QString& password);
@@ -69,11 +74,25 @@ class OptionsWindow : public QDialog {
   std::array<QString, 5> opened_;
   // The angle unit as the window found it, for Cancel.
   bool openedDegrees_ = false;
+  engine::NumberFormat openedFormat_;
+  bool openedZeroThreshold_ = true;
+  ui::AnswerGrouping openedGrouping_;
+  bool openedProgrammerLine_ = false;
   QString openedKeepSession_;
+  // The typing aids as the window found them, for Cancel.
+  ui::TypingAidSwitches openedTypingAids_;
 
   QCheckBox* chkProxy_;
   QCheckBox* chkDegrees_;
   QCheckBox* chkKeepSession_;
+  // By ui::TypingAid: colours, brackets, completion, the answer before Enter.
+  std::array<QCheckBox*, ui::TypingAidCount> chkTypingAids_{};
+  QComboBox* cboNotation_;
+  QSpinBox* spnDigits_;
+  QCheckBox* chkZeroThreshold_;
+  QComboBox* cboDecimalGroups_;
+  QComboBox* cboBaseGroups_;
+  QCheckBox* chkProgrammerLine_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

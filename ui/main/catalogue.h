@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogues of built-in functions and named constants, and the entries of the main window's
-// other pop-up menus, as the main window fills them.
+// other pop-up menus: their names here, their tables (captions and what each entry does) beside
+// the window that fills and runs them, the information menu's here for the window and the services.
 #pragma once
 
 #include <QString>
@@ -43,7 +44,8 @@ CatalogueCategory ConstantCategory(const QString& caption, const QString& headin
 QString ConstantQuickReference(const CatalogueCategory& category, const CatalogueItem& item);
 
 // One entry of a fixed pop-up menu; a separator is an entry too, so that each entry's place in
-// its menu is the value of its id.
+// its menu is the value of its id. Tables whose entries also say what they do use an entry type
+// of their own with the same id and caption.
 template <typename Id>
 struct MenuEntry {
   Id id;
@@ -51,19 +53,24 @@ struct MenuEntry {
   bool checkable = false;
 };
 
-template <typename Id, std::size_t N>
+template <typename Entry, std::size_t N>
 struct MenuTable {
   const char* title;
   const char* objectName;
-  std::array<MenuEntry<Id>, N> entries;
+  std::array<Entry, N> entries;
 };
 
-template <typename Id, std::size_t N>
-constexpr bool EntriesInIdOrder(const MenuTable<Id, N>& table) {
+template <typename Entry, std::size_t N>
+constexpr bool EntriesInIdOrder(const std::array<Entry, N>& entries) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (static_cast<std::size_t>(table.entries[i].id) != i) return false;
+    if (static_cast<std::size_t>(entries[i].id) != i) return false;
   }
   return true;
+}
+
+template <typename Entry, std::size_t N>
+constexpr bool EntriesInIdOrder(const MenuTable<Entry, N>& table) {
+  return EntriesInIdOrder(table.entries);
 }
 
 // An entry's index in its menu.
@@ -72,33 +79,21 @@ constexpr int MenuIndex(Id id) {
   return static_cast<int>(id);
 }
 
-// The main menu, which is also the tray icon's menu.
+// The main menu, which is also the tray icon's menu. Its table, and the "Clear others" menu's, is
+// MainWindow::MenuTables; the information menu's entries are run by the table beside
+// OnlineServices::RunInformation.
 enum class MainMenuEntry {
   ShowHide,
   Separator1,
   VariableList,
   FunctionManager,
+  Plot,
   Separator2,
   Options,
   About,
   Separator3,
   Exit,
 };
-inline constexpr MenuTable<MainMenuEntry, 9> kMainMenu = {
-    "Main",
-    "mnuMainSub",
-    {{
-        {MainMenuEntry::ShowHide, "Show/Hide Tallymarker"},
-        {MainMenuEntry::Separator1, "-"},
-        {MainMenuEntry::VariableList, "Variable List", true},
-        {MainMenuEntry::FunctionManager, "Custom Function Manager", true},
-        {MainMenuEntry::Separator2, "-"},
-        {MainMenuEntry::Options, "Options..."},
-        {MainMenuEntry::About, "About"},
-        {MainMenuEntry::Separator3, "-"},
-        {MainMenuEntry::Exit, "Exit"},
-    }}};
-static_assert(EntriesInIdOrder(kMainMenu), "kMainMenu lists the entries in the order of MainMenuEntry");
 
 // The "Clear others" menu of the control strip.
 enum class ClearOthersEntry {
@@ -108,18 +103,6 @@ enum class ClearOthersEntry {
   Separator,
   ClearAll,
 };
-inline constexpr MenuTable<ClearOthersEntry, 5> kClearOthersMenu = {
-    "Clear others",
-    "mnuCO",
-    {{
-        {ClearOthersEntry::ExpressionList, "Clear Expression List"},
-        {ClearOthersEntry::VariablesList, "Clear Variables List"},
-        {ClearOthersEntry::HistoryList, "Clear History List"},
-        {ClearOthersEntry::Separator, "-"},
-        {ClearOthersEntry::ClearAll, "Clear All"},
-    }}};
-static_assert(EntriesInIdOrder(kClearOthersMenu),
-              "kClearOthersMenu lists the entries in the order of ClearOthersEntry");
 
 // The information menu of the "Information..." button.
 enum class InformationEntry {
@@ -134,7 +117,7 @@ enum class InformationEntry {
   Separator3,
   About,
 };
-inline constexpr MenuTable<InformationEntry, 10> kInformationMenu = {
+inline constexpr MenuTable<MenuEntry<InformationEntry>, 10> kInformationMenu = {
     "Information",
     "mnuInformation",
     {{

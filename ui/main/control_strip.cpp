@@ -125,8 +125,12 @@ QString ControlStrip::StayOnTopToolTip(const QString& platformName) {
 
 QString ControlStrip::RoundingToolTip(int itemIndex) {
   const QString places = itemIndex <= 0 ? QStringLiteral("Off") : QString::number(itemIndex - 1);
+  const QString what =
+      itemIndex <= 0 ? tr("Rounds nothing. A choice of 0 to 22 rounds the result of every operator and "
+                          "function to that many decimal places.")
+                     : tr("Rounds the result of every operator and function to this many decimal places.");
   return QLatin1String("Auto Round Operation according to the appointed bits - [") + places +
-         QLatin1Char(']');
+         QLatin1Char(']') + QLatin1Char('\n') + what;
 }
 
 }  // namespace ui

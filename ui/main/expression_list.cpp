@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
+#include "ui/main/answer_format.h"
 #include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/shortcuts.h"
@@ -29,6 +31,8 @@ constexpr char kUnknownError[] = "Unknown error occurred!";
 // lvOutput at the panel's own height; it takes any height the panel gains.
 constexpr int kListWidth = 4335;
 constexpr int kListHeight = 1395;
+constexpr int kListButtonsLeft = 4395;
+constexpr int kExpressionColumnWidth = 2100;
 constexpr char kSaveFilter[] = "Tallymarker Expression Text(*.txt)|*.txt";
 
 struct ListButtonSpec {
@@ -77,7 +81,7 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
   list_->setToolTip(QStringLiteral("Double Click will copy the selected expression to Input Area"));
   toolkit::PlaceTwips(list_, 0, 0, kListWidth, kListHeight);
-  list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(2100)});
+  list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(kExpressionColumnWidth)});
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     const int row = list_->SelectedRow();
     if (row < 0) return;
@@ -94,7 +98,7 @@ ExpressionListPanel::ExpressionListPanel(QWidget* parent)
     button->setToolTip(i == 3 ? WithShortcut(QString::fromLatin1(entry.toolTip), Command::SaveList)
                               : QString::fromLatin1(entry.toolTip));
     button->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
-    toolkit::PlaceTwips(button, 4395, entry.top, 330, 330);
+    toolkit::PlaceTwips(button, kListButtonsLeft, entry.top, 330, 330);
     button->setIconSize(button->size() - QSize(6, 6));
     buttons_[static_cast<std::size_t>(i)] = button;
   }
@@ -113,8 +117,40 @@ void ExpressionListPanel::ClickSave() {
   buttons_[3]->click();
 }
 
+void ExpressionListPanel::SetNumberFormat(const engine::NumberFormat& format) {
+  if (!resultColumn_) {
+    if (format.IsPlain()) return;
+    resultColumn_ = new AnswerColumnDelegate(list_);
+    list_->setItemDelegateForColumn(2, resultColumn_);
+  }
+  resultColumn_->SetNumberFormat(format);
+  list_->viewport()->update();
+}
+
 void ExpressionListPanel::SetListHeight(int panelTwips) {
-  toolkit::PlaceTwips(list_, 0, 0, kListWidth, panelTwips - (ExpressionListHeight - kListHeight));
+  PlaceList(panelTwips - (ExpressionListHeight - kListHeight));
+}
+
+int ExpressionListPanel::WidthExtraPixels() const {
+  return std::max(0, width() - toolkit::TwipsToPixels(PanelWidth));
+}
+
+void ExpressionListPanel::PlaceList(int listTwips) {
+  listHeight_ = listTwips;
+  const int extra = WidthExtraPixels();
+  list_->setGeometry(toolkit::TwipsRect(0, 0, kListWidth, listTwips).adjusted(0, 0, extra, 0));
+}
+
+void ExpressionListPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int extra = WidthExtraPixels();
+  PlaceList(listHeight_ > 0 ? listHeight_ : kListHeight);
+  for (int i = 0; i < 4; ++i) {
+    QToolButton* button = buttons_[static_cast<std::size_t>(i)];
+    button->move(toolkit::TwipsToPixels(kListButtonsLeft) + extra, button->y());
+  }
+  // Half to the Expression column; the Result column, the last, stretches over the rest.
+  list_->setColumnWidth(1, toolkit::TwipsToPixels(kExpressionColumnWidth) + extra / 2);
 }
 
 void ExpressionListPanel::AddExpressionItem(const QString& expression, const QString& result) {
@@ -226,7 +262,8 @@ void ResultListMenu::MakePendingEntries() {
 }
 
 void ResultListMenu::AddEntry(std::int64_t number, const QString& text) {
-  menu_->AddItem(QLatin1Char('(') + QString::number(number) + QLatin1String(")\t") + text, text);
+  menu_->AddItem(
+      QLatin1Char('(') + QString::number(number) + QLatin1String(")\t") + ShownAnswer(text, format_), text);
   if (menu_->Count() - 2 > MaxEntries) menu_->RemoveItem(2);
 }
 
@@ -245,6 +282,16 @@ void ResultListMenu::RestoreEntries(const std::vector<KeptAnswer>& entries, std:
   const std::size_t first = entries.size() - std::min<std::size_t>(entries.size(), MaxEntries);
   pending_.assign(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
   resultCount_ = resultCount;
+}
+
+void ResultListMenu::SetNumberFormat(const engine::NumberFormat& format) {
+  if (format == format_) return;
+  format_ = format;
+  // Entries not made yet get their captions when they are.
+  if (!pending_.empty()) return;
+  const std::vector<KeptAnswer> entries = Entries();
+  menu_->RemoveItemsFrom(2);
+  for (const KeptAnswer& entry : entries) AddEntry(entry.number, entry.text);
 }
 
 void ResultListMenu::ClearResultMenu() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/number_format.h"
 #include "ui/main/kept_lists.h"
 
 class QToolButton;
@@ -23,6 +24,8 @@ namespace ui {
 
 // The bytes of a saved list: expression TAB result CR LF per row, no header, no row numbers.
 QByteArray ExpressionListText(const toolkit::ReportList& list);
+
+class AnswerColumnDelegate;
 
 class ExpressionListPanel : public QWidget {
   Q_OBJECT
@@ -44,11 +47,18 @@ class ExpressionListPanel : public QWidget {
   // The panel's height in twips: lvOutput grows and shrinks with it.
   void SetListHeight(int panelTwips);
   toolkit::ReportList* List() const { return list_; }
+  // How the Result column shows decimal answers; the rows keep them whole.
+  void SetNumberFormat(const engine::NumberFormat& format);
   // The newest `limit` rows, oldest first, and the rows of a kept session in their place.
   std::vector<KeptRow> Rows(std::size_t limit) const;
   // Moved in, not copied; the counts must match (else the list is left empty).
   void RestoreRows(std::vector<std::int64_t>&& ids, toolkit::PackedTexts&& expressions,
                    toolkit::PackedTexts&& results, std::int64_t expressionCounter);
+
+ protected:
+  // A panel wider than its own width gives the extra to the list, its Expression and Result
+  // columns sharing it; the buttons stay at its right edge.
+  void resizeEvent(QResizeEvent* event) override;
 
  signals:
   // Button 0: "(" + expression + ")" for InsertToken, and the quick reference text.
@@ -64,10 +74,15 @@ class ExpressionListPanel : public QWidget {
  private:
   void Copy();
   void Save();
+  // The list's place for the panel's width and the list's height in twips.
+  void PlaceList(int listTwips);
+  int WidthExtraPixels() const;
 
   toolkit::ReportList* list_;
+  AnswerColumnDelegate* resultColumn_ = nullptr;  // made at the first format that is not plain
   std::array<QToolButton*, 4> buttons_{};
   std::int64_t expressionCounter_ = 0;
+  int listHeight_ = 0;  // twips
   // Where the last save went; the next save dialog opens there.
   QString saveFolder_;
 };
@@ -89,6 +104,8 @@ class ResultListMenu : public QObject {
   // the newest MaxEntries of them stay.
   std::vector<KeptAnswer> Entries() const;
   void RestoreEntries(const std::vector<KeptAnswer>& entries, std::int64_t resultCount);
+  // How the captions show decimal answers; a picked entry inserts the whole answer.
+  void SetNumberFormat(const engine::NumberFormat& format);
   // With a kept session's entries in it: they are made into menu entries when it is first wanted.
   toolkit::PopupMenu* Menu();
 
@@ -108,6 +125,7 @@ class ResultListMenu : public QObject {
   // A kept session's entries, oldest first, not yet in the menu: the start does not pay for a
   // hundred menu entries nobody has opened.
   std::vector<KeptAnswer> pending_;
+  engine::NumberFormat format_;
 };
 
 }  // namespace ui

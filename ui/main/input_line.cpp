@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "toolkit/clipboard.h"
 #include "toolkit/fonts.h"
@@ -77,6 +80,11 @@ void InputLine::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->key() == Qt::Key_C && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    event->accept();
+    emit CopyFullAnswerRequested();
+    return;
+  }
   if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
     event->accept();
     emit CopyAnswerRequested();
@@ -136,6 +144,36 @@ void InputLine::dropEvent(QDropEvent* event) {
   setCursorPosition(cursorPositionAt(event->position().toPoint()));
   PasteLine(event->mimeData()->text());
   event->acceptProposedAction();
+}
+
+void InputLine::SetPreview(const QString& answer, const QColor& colour) {
+  if (answer == preview_ && colour == previewColour_) return;
+  preview_ = answer;
+  previewColour_ = colour;
+  update();
+}
+
+void InputLine::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  emit FocusGained();
+}
+
+void InputLine::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (preview_.isEmpty()) return;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect area =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
+  const QString shown = QStringLiteral("= ") + preview_;
+  const QFontMetrics metrics(font());
+  const int width = metrics.horizontalAdvance(shown);
+  // Only where the typed text ends well before it, so that it never covers what was typed.
+  const int textEnd = cursorRect().left() + metrics.horizontalAdvance(text().mid(cursorPosition())) + 8;
+  if (area.right() - width < textEnd) return;
+  QPainter painter(this);
+  painter.setPen(previewColour_);
+  painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, shown);
 }
 
 }  // namespace ui

@@ -29,18 +29,27 @@ class InputLine : public QLineEdit {
   // the undo history, so the keys of every line evaluated are not kept for the whole run.
   void StartLine();
 
+  // The answer the line would give, drawn muted at its right end while the text leaves room;
+  // empty draws nothing.
+  void SetPreview(const QString& answer, const QColor& colour);
+  QString Preview() const { return preview_; }
+
  signals:
   void EnterPressed();
   void HistoryUp();
   void HistoryDown();
   // Ctrl+C with nothing selected.
   void CopyAnswerRequested();
+  // Ctrl+Shift+C: the answer with every digit, not only those shown.
+  void CopyFullAnswerRequested();
   // A paste of one line did not fit and was cut at MaxLength.
   void PasteCut();
   // A paste of several lines, the text before the selection joined to the first and the text after
   // it to the last; the area itself is left as it was. `lastCut`: the paste did not fit, and the
   // last line is what fitted of it.
   void LinesPasted(const QStringList& lines, bool lastCut);
+  // Each time the area gets the focus.
+  void FocusGained();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -48,6 +57,12 @@ class InputLine : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString preview_;
+  QColor previewColour_;
 };
 
 }  // namespace ui

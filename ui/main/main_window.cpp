@@ -26,10 +26,12 @@
 #include "ui/main/catalogue.h"
 #include "ui/main/control_strip.h"
 #include "ui/main/expression_list.h"
+#include "ui/main/input_assist.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/layout.h"
 #include "ui/main/notice_bar.h"
+#include "ui/main/programmer_line.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/result_display.h"
 #include "ui/main/shortcuts.h"
@@ -41,20 +43,71 @@ namespace {
 // Set on a tool window once it has been placed beside the main window.
 constexpr char kPlacedProperty[] = "tallymarkerPlaced";
 
-template <typename Id, std::size_t N>
-void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Id, N>& table) {
-  for (const MenuEntry<Id>& entry : table.entries) {
+template <typename Entry, std::size_t N>
+void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Entry, N>& table) {
+  for (const Entry& entry : table.entries) {
     const QString caption = QString::fromLatin1(entry.caption);
     menu->AddItem(caption, caption);
     if (entry.checkable) menu->SetCheckable(MenuIndex(entry.id), true);
   }
 }
 
+// An entry of a menu the window runs: what a pick does, nothing for a separator.
+template <typename Id>
+struct CommandEntry {
+  Id id;
+  const char* caption;  // "-" is a separator
+  void (MainWindow::*run)();
+  bool checkable = false;
+};
+
 }  // namespace
+
+// Adding an entry to one of these menus is its id and one row here.
+struct MainWindow::MenuTables {
+  // The main menu, which is also the tray icon's menu.
+  static constexpr MenuTable<CommandEntry<MainMenuEntry>, 10> kMain = {
+      "Main",
+      "mnuMainSub",
+      {{
+          {MainMenuEntry::ShowHide, "Show/Hide Tallymarker", &MainWindow::ToggleShown},
+          {MainMenuEntry::Separator1, "-", nullptr},
+          {MainMenuEntry::VariableList, "Variable List", &MainWindow::ToggleVariableList, true},
+          {MainMenuEntry::FunctionManager, "Custom Function Manager", &MainWindow::ToggleFunctionManager,
+           true},
+          {MainMenuEntry::Plot, "Plot...", &MainWindow::PlotInput},
+          {MainMenuEntry::Separator2, "-", nullptr},
+          {MainMenuEntry::Options, "Options...", &MainWindow::OptionsRequested},
+          {MainMenuEntry::About, "About", &MainWindow::AboutRequested},
+          {MainMenuEntry::Separator3, "-", nullptr},
+          {MainMenuEntry::Exit, "Exit", &MainWindow::ExitRequested},
+      }}};
+  static_assert(EntriesInIdOrder(kMain), "kMain lists the entries in the order of MainMenuEntry");
+
+  // The "Clear others" menu of the control strip.
+  static constexpr MenuTable<CommandEntry<ClearOthersEntry>, 5> kClearOthers = {
+      "Clear others",
+      "mnuCO",
+      {{
+          {ClearOthersEntry::ExpressionList, "Clear Expression List", &MainWindow::ClearExpressionListAction},
+          {ClearOthersEntry::VariablesList, "Clear Variables List", &MainWindow::ClearVariablesListAction},
+          {ClearOthersEntry::HistoryList, "Clear History List", &MainWindow::ClearHistoryListAction},
+          {ClearOthersEntry::Separator, "-", nullptr},
+          {ClearOthersEntry::ClearAll, "Clear All", &MainWindow::ClearAll},
+      }}};
+  static_assert(EntriesInIdOrder(kClearOthers),
+                "kClearOthers lists the entries in the order of ClearOthersEntry");
+
+  template <typename Id, std::size_t N>
+  static void Run(MainWindow& window, const MenuTable<CommandEntry<Id>, N>& table, Id id) {
+    if (const auto run = table.entries[static_cast<std::size_t>(id)].run) (window.*run)();
+  }
+};
 
 MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       engine_(engine) {
   // Controls that set no font of their own (the list view, its header) take the window's font. Set
   // before they exist, so none measures its text in the desktop's font first and again after.
@@ -76,6 +129,9 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   BuildStateStrip();
   BuildMenus();
   ConnectParts();
+  later_.Set(StartPart::Menus, [this] { FillMenus(); });
+  later_.Set(StartPart::KeyToolTips, [this] { inputPanel_->FillToolTips(); });
+  later_.Set(StartPart::WindowIcon, [this] { MakeWindowIcon(); });
 
   // At start the window is meant to be shown and the options window is closed.
   windowShown_ = Visibility::Shown;
@@ -103,9 +159,9 @@ void MainWindow::BuildCalculatorPanel() {
   evaluate_->setIconSize(evaluate_->size() - QSize(6, 6));
 
   toolkit::PlaceTwips(display_, 0, 360, 4740, 555);
-  toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), QStringLiteral("Control strip frame"), 30,
-                       945, 4680, 405)
-      ->lower();
+  stripFrame_ = toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"),
+                                     QStringLiteral("Control strip frame"), 30, 945, 4680, 405);
+  stripFrame_->lower();
   strip_ = new ControlStrip(calculator_);
   toolkit::PlaceTwips(strip_, 45, 960, 4650, 375);
 }
@@ -133,7 +189,7 @@ void MainWindow::BuildMenus() {
     auto* menu = new toolkit::PopupMenu(title, this);
     menu->Menu()->setObjectName(name);
     // Before the menu measures itself.
-    connect(menu->Menu(), &QMenu::aboutToShow, this, &MainWindow::NeedMenus);
+    connect(menu->Menu(), &QMenu::aboutToShow, this, [this] { later_.Ensure(StartPart::Menus); });
     return menu;
   };
   auto menuFor = [&menuNamed](const auto& table) {
@@ -141,8 +197,8 @@ void MainWindow::BuildMenus() {
   };
   functionsMenu_ = menuNamed(QStringLiteral("BIFunctions"), QStringLiteral("mnuBIFunctions"));
   constantsMenu_ = menuNamed(QStringLiteral("Constants"), QStringLiteral("mnuConstants"));
-  clearOthersMenu_ = menuFor(kClearOthersMenu);
-  mainMenu_ = menuFor(kMainMenu);
+  clearOthersMenu_ = menuFor(MenuTables::kClearOthers);
+  mainMenu_ = menuFor(MenuTables::kMain);
   informationMenu_ = menuFor(kInformationMenu);
 }
 
@@ -157,6 +213,7 @@ void MainWindow::ConnectParts() {
     input_->setFocus();
   });
   connect(input_, &QLineEdit::textChanged, this, [this](const QString& text) { history_.TextChanged(text); });
+  connect(input_, &InputLine::FocusGained, this, &MainWindow::NeedInputAssist);
   connect(input_, &InputLine::HistoryUp, this, [this] {
     if (const auto line = history_.Older()) input_->setText(*line);
   });
@@ -165,6 +222,8 @@ void MainWindow::ConnectParts() {
   });
   connect(input_, &InputLine::CopyAnswerRequested, this,
           [this] { toolkit::SetClipboardText(display_->Text()); });
+  connect(input_, &InputLine::CopyFullAnswerRequested, this,
+          [this] { toolkit::SetClipboardText(display_->FullText()); });
   // Queued, so that no box opens inside a drop or a mouse release.
   connect(input_, &InputLine::PasteCut, this, &MainWindow::ShowPasteCut, Qt::QueuedConnection);
   connect(input_, &InputLine::LinesPasted, this, &MainWindow::EvaluatePastedLines, Qt::QueuedConnection);
@@ -210,7 +269,7 @@ void MainWindow::ConnectParts() {
   connect(inputPanel_, &InputPanel::ConstantsClicked, this,
           [this] { constantsMenu_->PopupFor(inputPanel_->ConstantsButton()); });
   connect(inputPanel_, &InputPanel::CustomFunctionsClicked, this, [this] {
-    NeedToolWindows();
+    later_.Ensure(StartPart::ToolWindows);
     emit CustomFunctionsMenuRequested(inputPanel_->CustomFunctionsButton());
   });
   connect(inputPanel_, &InputPanel::LastAnswerClicked, this,
@@ -285,11 +344,13 @@ void MainWindow::RunShortcut(Command command) {
       input_->setFocus(Qt::ShortcutFocusReason);
       input_->selectAll();
       break;
+    case Command::Plot:
+      PlotInput();
+      break;
   }
 }
 
-void MainWindow::NeedMenus() {
-  if (std::exchange(menusFilled_, true)) return;
+void MainWindow::FillMenus() {
   const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
   for (const CatalogueCategory& category : functions) {
     toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
@@ -298,7 +359,7 @@ void MainWindow::NeedMenus() {
       if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
     });
   }
-  AddEntries(clearOthersMenu_, kClearOthersMenu);
+  AddEntries(clearOthersMenu_, MenuTables::kClearOthers);
   const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
   for (std::size_t c = 0; c < constants.size(); ++c) {
     toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
@@ -309,45 +370,15 @@ void MainWindow::NeedMenus() {
         SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
     });
   }
-  AddEntries(mainMenu_, kMainMenu);
+  AddEntries(mainMenu_, MenuTables::kMain);
   AddEntries(informationMenu_, kInformationMenu);
+  SetVersionCheckRunning(versionCheckRunning_);
 }
 
-toolkit::PopupMenu* MainWindow::MainMenu() {
-  NeedMenus();
-  return mainMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::ClearOthersMenu() {
-  NeedMenus();
-  return clearOthersMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::FunctionsMenu() {
-  NeedMenus();
-  return functionsMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::ConstantsMenu() {
-  NeedMenus();
-  return constantsMenu_;
-}
-
-toolkit::PopupMenu* MainWindow::InformationMenu() {
-  NeedMenus();
-  return informationMenu_;
-}
-
-void MainWindow::NeedWindowIcon() {
+void MainWindow::MakeWindowIcon() {
   if (testAttribute(Qt::WA_SetWindowIcon)) return;
   // The sizes a desktop asks for (title bar, task switcher); each given size is decoded here.
   setWindowIcon(toolkit::Picture(QStringLiteral("tallymarker"), {16, 32, 48}));
-}
-
-void MainWindow::FinishStart() {
-  NeedMenus();
-  inputPanel_->FillToolTips();
-  NeedWindowIcon();
 }
 
 void MainWindow::InitAll() {
@@ -366,10 +397,6 @@ void MainWindow::SetToolWindows(QWidget* variableWindow, QWidget* functionManage
   functionManager_ = functionManager;
 }
 
-void MainWindow::NeedToolWindows() {
-  if (makeToolWindows_) std::exchange(makeToolWindows_, {})();
-}
-
 void MainWindow::PlaceAt(QPoint topLeft) {
   move(topLeft);
 }
@@ -379,7 +406,9 @@ int MainWindow::InputPanelHeight() const {
 }
 
 int MainWindow::NoticeHeight() const {
-  return notice_ && !notice_->isHidden() ? notice_->heightForWidth(toolkit::TwipsToPixels(ClientWidth)) : 0;
+  return notice_ && !notice_->isHidden()
+             ? notice_->heightForWidth(toolkit::TwipsToPixels(WidenPanels(listWidthExtra_).clientWidth))
+             : 0;
 }
 
 void MainWindow::ShowNotice(const QString& text) {
@@ -401,42 +430,56 @@ QString MainWindow::NoticeText() const {
 
 void MainWindow::Relayout() {
   const bool listShown = Option(PanelOption::ExpressionList);
-  const PanelLayout l =
-      StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_);
+  const PanelLayout l = StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(),
+                                    listExtra_, ProgrammerLineTwips());
   PlacePanels(l);
   const int notice = NoticeHeight();
   const int own = toolkit::TwipsToPixels(l.clientHeight - (listShown ? listExtra_ : 0)) + notice;
   // The size changes here, from a toggle or the settings, and never in resizeEvent, so no window
   // manager can make it loop. The limits are lifted first so that they never force a size between.
-  setMinimumHeight(0);
-  setMaximumHeight(QWIDGETSIZE_MAX);
-  setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
-  resize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(l.clientHeight) + notice);
-  setMinimumHeight(own);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(toolkit::TwipsToPixels(WidenPanels(listWidthExtra_).clientWidth),
+         toolkit::TwipsToPixels(l.clientHeight) + notice);
+  // The own width is the least; any more goes to the list, the input line and the display.
+  setMinimumSize(toolkit::TwipsToPixels(ClientWidth), own);
   // Only the list takes extra height; without it the window keeps its panels' height.
   setMaximumHeight(listShown ? QWIDGETSIZE_MAX : own);
 }
 
 void MainWindow::PlacePanels(const PanelLayout& l) {
-  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, PanelWidth, l.expressionListHeight);
+  const WidthLayout w = WidenPanels(listWidthExtra_);
+  toolkit::PlaceTwips(expressionList_, 0, l.expressionListTop, w.widePanelWidth, l.expressionListHeight);
   expressionList_->SetListHeight(l.expressionListHeight);
-  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, PanelWidth, CalculatorHeight);
+  const int line = ProgrammerLineTwips();
+  toolkit::PlaceTwips(calculator_, 0, l.calculatorTop, w.widePanelWidth, CalculatorHeight + line);
+  // The programmer's line stands between the display and the control strip, which moves down.
+  if (programmer_) toolkit::PlaceTwips(programmer_, 0, 930, PanelWidth, ProgrammerLineHeight);
+  toolkit::PlaceTwips(stripFrame_, 30, 945 + line, 4680, 405);
+  toolkit::PlaceTwips(strip_, 45, 960 + line, 4650, 375);
+  toolkit::PlaceTwips(input_, 0, 0, w.inputWidth, 345);
+  toolkit::PlaceTwips(evaluate_, w.evaluateLeft, 0, 330, 330);
+  toolkit::PlaceTwips(display_, 0, 360, w.widePanelWidth, 555);
   toolkit::PlaceTwips(inputPanel_, 0, l.inputPanelTop, PanelWidth, InputPanelHeight());
   // The notice bar on top moves the two panels around everything else down by its height.
   const int notice = NoticeHeight();
-  if (notice > 0) notice_->setGeometry(0, 0, toolkit::TwipsToPixels(ClientWidth), notice);
-  form_->setGeometry(toolkit::TwipsRect(0, l.formTop, PanelWidth, l.formHeight).translated(0, notice));
-  state_->setGeometry(toolkit::TwipsRect(0, l.stateTop, PanelWidth, StateStripHeight).translated(0, notice));
+  if (notice > 0) notice_->setGeometry(0, 0, toolkit::TwipsToPixels(w.clientWidth), notice);
+  form_->setGeometry(toolkit::TwipsRect(0, l.formTop, w.widePanelWidth, l.formHeight).translated(0, notice));
+  state_->setGeometry(
+      toolkit::TwipsRect(0, l.stateTop, w.widePanelWidth, StateStripHeight).translated(0, notice));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The user (or a tiling window manager) chose this height: the list takes what the panels leave.
   const bool listShown = Option(PanelOption::ExpressionList);
-  if (const std::optional<int> extra = ListExtraForClientHeight(
-          listShown, Option(PanelOption::InputPanel), InputPanelHeight(), height() - NoticeHeight()))
+  if (const std::optional<int> extra =
+          ListExtraForClientHeight(listShown, Option(PanelOption::InputPanel), InputPanelHeight(),
+                                   height() - NoticeHeight(), ProgrammerLineTwips()))
     listExtra_ = *extra;
-  PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_));
+  listWidthExtra_ = ListWidthExtraForClientWidth(width());
+  PlacePanels(StackPanels(listShown, Option(PanelOption::InputPanel), InputPanelHeight(), listExtra_,
+                          ProgrammerLineTwips()));
   emit SettingsChanged();
 }
 
@@ -448,6 +491,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::SetDegrees(bool degrees) {
   engine_.SetDegrees(degrees);
   display_->ShowDegrees(degrees);
+  if (inputAssist_) inputAssist_->Refresh();
   emit SettingsChanged();
 }
 
@@ -455,10 +499,72 @@ bool MainWindow::Degrees() const {
   return engine_.Degrees();
 }
 
+void MainWindow::SetNumberFormat(const engine::NumberFormat& format) {
+  display_->SetNumberFormat(format);
+  expressionList_->SetNumberFormat(format);
+  resultList_->SetNumberFormat(format);
+  emit SettingsChanged();
+}
+
+engine::NumberFormat MainWindow::NumberFormat() const {
+  return display_->NumberFormat();
+}
+
+void MainWindow::SetGrouping(const AnswerGrouping& grouping) {
+  display_->SetGrouping(grouping);
+  emit SettingsChanged();
+}
+
+AnswerGrouping MainWindow::Grouping() const {
+  return display_->Grouping();
+}
+
+void MainWindow::SetZeroThreshold(bool on) {
+  engine_.SetZeroThreshold(on);
+  emit SettingsChanged();
+}
+
+bool MainWindow::ZeroThreshold() const {
+  return engine_.ZeroThreshold();
+}
+
 void MainWindow::SetListExtra(double storedTwips) {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() - NoticeHeight() : 0;
-  listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room);
+  listExtra_ = BoundListExtra(storedTwips, Option(PanelOption::InputPanel), InputPanelHeight(), room,
+                              ProgrammerLineTwips());
+  Relayout();
+}
+
+int MainWindow::ProgrammerLineTwips() const {
+  return programmer_ && !programmer_->isHidden() ? ProgrammerLineHeight : 0;
+}
+
+void MainWindow::SetProgrammerLine(bool on) {
+  programmerOn_ = on;
+  UpdateProgrammerLine();
+  emit SettingsChanged();
+}
+
+void MainWindow::UpdateProgrammerLine() {
+  const engine::BaseView base = display_->SelectedBase();
+  const bool shown = programmerOn_ && base != engine::BaseView::Decimal;
+  if (shown && !programmer_) {
+    programmer_ = new ProgrammerLine(calculator_);
+    connect(programmer_, &ProgrammerLine::PatternFlipped, this, [this](std::uint32_t pattern) {
+      InsertToken(PatternLiteral(pattern, display_->SelectedBase()));
+    });
+  }
+  if (!programmer_) return;
+  programmer_->SetPattern(lastFailed_ ? std::nullopt : AnswerPattern(lastValue_));
+  if (programmer_->isHidden() == !shown) return;
+  programmer_->setVisible(shown);
+  Relayout();
+}
+
+void MainWindow::SetListWidthExtra(double storedTwips) {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  listWidthExtra_ = BoundListWidthExtra(storedTwips, screen ? screen->availableGeometry().width() : 0);
   Relayout();
 }
 
@@ -479,13 +585,13 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       break;
     case PanelOption::VariableList:
     case PanelOption::FunctionManager: {
-      NeedToolWindows();
+      later_.Ensure(StartPart::ToolWindows);
       const bool variables = option == PanelOption::VariableList;
       QWidget* tool = variables ? variableWindow_ : functionManager_;
       const MainMenuEntry entry = variables ? MainMenuEntry::VariableList : MainMenuEntry::FunctionManager;
       if (checked) {
         if (tool) {
-          NeedWindowIcon();
+          later_.Ensure(StartPart::WindowIcon);
           if (!tool->property(kPlacedProperty).toBool()) PlaceToolWindow(tool, variables ? 0 : 1);
           tool->show();
           tool->raise();
@@ -493,7 +599,8 @@ void MainWindow::ApplyOption(PanelOption option, bool checked) {
       } else if (tool) {
         tool->hide();
       }
-      MainMenu()->SetChecked(MenuIndex(entry), checked);
+      later_.Ensure(StartPart::Menus);
+      mainMenu_->SetChecked(MenuIndex(entry), checked);
       break;
     }
     case PanelOption::InputPanel:
@@ -583,55 +690,39 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::RunMainMenu(MainMenuEntry entry) {
-  switch (entry) {
-    case MainMenuEntry::ShowHide:
-      ToggleShown();
-      break;
-    case MainMenuEntry::VariableList:
-      SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
-      break;
-    case MainMenuEntry::FunctionManager:
-      SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
-      break;
-    case MainMenuEntry::Options:
-      emit OptionsRequested();
-      break;
-    case MainMenuEntry::About:
-      emit AboutRequested();
-      break;
-    case MainMenuEntry::Exit:
-      emit ExitRequested();
-      break;
-    case MainMenuEntry::Separator1:
-    case MainMenuEntry::Separator2:
-    case MainMenuEntry::Separator3:
-      break;
-  }
+  MenuTables::Run(*this, MenuTables::kMain, entry);
 }
 
 void MainWindow::RunClearOthers(ClearOthersEntry entry) {
-  switch (entry) {
-    case ClearOthersEntry::ExpressionList:
-      ClearExpressionListAction();
-      break;
-    case ClearOthersEntry::VariablesList:
-      NeedToolWindows();
-      emit ClearVariablesRequested(clearAllFlag_);
-      break;
-    case ClearOthersEntry::HistoryList:
-      ClearHistory();
-      emit ListCleared(ClearedList::History);
-      break;
-    case ClearOthersEntry::ClearAll:
-      this->ClearAll();
-      break;
-    case ClearOthersEntry::Separator:
-      break;
-  }
+  MenuTables::Run(*this, MenuTables::kClearOthers, entry);
+}
+
+void MainWindow::ToggleVariableList() {
+  SetOption(PanelOption::VariableList, !Option(PanelOption::VariableList));
+}
+
+void MainWindow::PlotInput() {
+  emit PlotRequested(input_->text());
+}
+
+void MainWindow::ToggleFunctionManager() {
+  SetOption(PanelOption::FunctionManager, !Option(PanelOption::FunctionManager));
+}
+
+void MainWindow::ClearVariablesListAction() {
+  later_.Ensure(StartPart::ToolWindows);
+  emit ClearVariablesRequested(clearAllFlag_);
+}
+
+void MainWindow::ClearHistoryListAction() {
+  ClearHistory();
+  emit ListCleared(ClearedList::History);
 }
 
 void MainWindow::SetVersionCheckRunning(bool running) {
-  InformationMenu()->Action(MenuIndex(InformationEntry::CheckNew))->setEnabled(!running);
+  versionCheckRunning_ = running;
+  if (!later_.Made(StartPart::Menus)) return;
+  informationMenu_->Action(MenuIndex(InformationEntry::CheckNew))->setEnabled(!running);
 }
 
 void MainWindow::ClearHistory() {

@@ -10,13 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/number_format.h"
 #include "toolkit/name_value_rows.h"
+#include "ui/main/answer_grouping.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/input_history.h"
 #include "ui/main/kept_lists.h"
 #include "ui/main/layout.h"
 #include "ui/main/panel_option.h"
 #include "ui/main/shortcuts.h"
+#include "ui/main/start_parts.h"
+#include "ui/main/typing_aids.h"
 
 class QLabel;
 class QToolButton;
@@ -34,10 +38,12 @@ namespace ui {
 
 class ControlStrip;
 class ExpressionListPanel;
+class InputAssist;
 class InputLine;
 class InputPanel;
 class NoticeBar;
 class ResultDisplay;
+class ProgrammerLine;
 class ResultListMenu;
 
 class MainWindow : public QWidget {
@@ -53,9 +59,11 @@ class MainWindow : public QWidget {
 
   // Empties the rounding choice, the lists and the histories.
   void InitAll();
-  // What the first screen does not show, given after its first paint: the menus' entries, the
-  // function keys' tool tips and the window icon. Each also comes by itself when first needed.
-  void FinishStart();
+  // What the first screen does not show, made after its first paint or sooner when something
+  // needs it (ui/main/start_parts.h). The window gives the plan its own parts (the menus' entries,
+  // the function keys' tool tips, the window icon) and forces what its commands need; the program
+  // gives it the tool windows and the services.
+  StartPlan& Later() { return later_; }
 
   // Both false when the text did not fit and nothing was inserted; the caller's description then
   // waits too.
@@ -84,7 +92,7 @@ class MainWindow : public QWidget {
   void SetOption(PanelOption option, bool checked);
   bool Option(PanelOption option) const;
   void ClearHistory();
-  // "Check New" is disabled while a version check runs.
+  // "Check New" is disabled while a version check runs; the menu's entries need not be there yet.
   void SetVersionCheckRunning(bool running);
   // The lists as a kept session stores them (the newest `rowLimit` rows and `historyLimit` lines),
   // and a kept session's lists in place of the current ones, numbering included.
@@ -94,9 +102,6 @@ class MainWindow : public QWidget {
 
   // The variable window and the custom function manager, shown and hidden by their panel toggles.
   void SetToolWindows(QWidget* variableWindow, QWidget* functionManager);
-  // Makes them when they are made after the first paint: a command that needs them calls it first,
-  // once.
-  void SetToolWindowsMaker(std::function<void()> make) { makeToolWindows_ = std::move(make); }
   // Whether a tray icon can bring a hidden window back; without one, hiding minimises.
   void SetTrayAvailable(std::function<bool()> available) { trayAvailable_ = std::move(available); }
   // From here on a close request closes the window: the program is ending through Exit or the
@@ -108,10 +113,34 @@ class MainWindow : public QWidget {
   // "DEG" while degrees are on.
   void SetDegrees(bool degrees);
   bool Degrees() const;
+  // The help while typing; with every switch off the input area is a plain text box.
+  void SetTypingAids(const TypingAidSwitches& switches);
+  const TypingAidSwitches& TypingAids() const { return typingAids_; }
+  // Where the completion list finds a custom function's description as its document has it.
+  void SetFunctionDescriber(std::function<QString(const QString& name)> describe);
+  // How decimal answers are shown; the values and the lists keep every digit.
+  void SetNumberFormat(const engine::NumberFormat& format);
+  engine::NumberFormat NumberFormat() const;
+  // The gaps drawn between the display's digit groups.
+  void SetGrouping(const AnswerGrouping& grouping);
+  AnswerGrouping Grouping() const;
+  // Whether results up to eps are 0 (the start) or kept, from the next evaluation on.
+  void SetZeroThreshold(bool on);
+  bool ZeroThreshold() const;
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
   void SetListExtra(double storedTwips);
+  // The programmer's line under the display in the B, O and H views (off at start).
+  void SetProgrammerLine(bool on);
+  bool ProgrammerLineOn() const { return programmerOn_; }
+  // The line, once it was first shown.
+  ProgrammerLine* ProgrammerLinePanel() const { return programmer_; }
+  // How much wider than its own width the user made the window, in twips: the expression list,
+  // the input line and the display take it.
+  int ListWidthExtra() const { return listWidthExtra_; }
+  // The stored extra width, kept to whole pixels and to what the screen has room for.
+  void SetListWidthExtra(double storedTwips);
 
   bool ClearAllFlag() const { return clearAllFlag_; }
   bool FormOptionState() const { return formOptionState_; }
@@ -130,12 +159,12 @@ class MainWindow : public QWidget {
   ResultListMenu* ResultList() const { return resultList_; }
   InputPanel* Panel() const { return inputPanel_; }
   ControlStrip* Strip() const { return strip_; }
-  // The menus with their entries, which are made first when they are not there yet.
-  toolkit::PopupMenu* MainMenu();
-  toolkit::PopupMenu* ClearOthersMenu();
-  toolkit::PopupMenu* FunctionsMenu();
-  toolkit::PopupMenu* ConstantsMenu();
-  toolkit::PopupMenu* InformationMenu();
+  // The menus, whose entries come with StartPart::Menus.
+  toolkit::PopupMenu* MainMenu() const { return mainMenu_; }
+  toolkit::PopupMenu* ClearOthersMenu() const { return clearOthersMenu_; }
+  toolkit::PopupMenu* FunctionsMenu() const { return functionsMenu_; }
+  toolkit::PopupMenu* ConstantsMenu() const { return constantsMenu_; }
+  toolkit::PopupMenu* InformationMenu() const { return informationMenu_; }
 
  signals:
   // After an evaluation that left variables in the engine: the rows for the variable window.
@@ -149,6 +178,8 @@ class MainWindow : public QWidget {
   void AboutRequested();
   void HomePageRequested();
   void ExitRequested();
+  // "Plot..." and its key: a plot of the input line's expression in x (none when it is blank).
+  void PlotRequested(const QString& expression);
   // A close hid the window to the tray.
   void ClosedToTray();
   // What the settings keep of the window changed: its place or height, a panel switch, the quick
@@ -164,16 +195,15 @@ class MainWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void NeedToolWindows();
+  // The tables of the menus the window runs itself.
+  struct MenuTables;
+
   void BuildCalculatorPanel();
   void BuildStateStrip();
+  // The menus themselves, empty; FillMenus gives them their entries (StartPart::Menus).
   void BuildMenus();
-  // Fills every menu, once: on the first menu that opens, the first command that needs an entry,
-  // or FinishStart, whichever comes first.
-  void NeedMenus();
-  // Converting the icon for the window system is left until the first paint or the first tool
-  // window shown, which takes this window's icon.
-  void NeedWindowIcon();
+  void FillMenus();
+  void MakeWindowIcon();
   void ConnectParts();
   void Relayout();
   void PlacePanels(const PanelLayout& layout);
@@ -186,8 +216,18 @@ class MainWindow : public QWidget {
   void PlaceToolWindow(QWidget* tool, int slot);
   void ShowBase(engine::BaseView base);
   void ShowAnswerInBase(engine::BaseView base);
+  // Shows or hides the programmer's line for the view and answer shown, making it the first time.
+  void UpdateProgrammerLine();
+  // The height the programmer's line takes now, in twips.
+  int ProgrammerLineTwips() const;
   void InsertAnswer();
+  // What the main menu's and the "Clear others" menu's entries do, as their tables name it.
+  void ToggleVariableList();
+  void ToggleFunctionManager();
+  void PlotInput();
   void ClearExpressionListAction();
+  void ClearVariablesListAction();
+  void ClearHistoryListAction();
   void ClearAll();
   EvaluationRecord LastEvaluation(const QString& input) const;
   void ShowRestoredAnswer();
@@ -195,6 +235,8 @@ class MainWindow : public QWidget {
   // question when there are many. The input area ends empty, or with the line a cut paste left.
   void EvaluatePastedLines(QStringList lines, bool lastCut);
   void ShowPasteCut();
+  // Made when the input area first gets the focus, and only while some typing aid is on.
+  void NeedInputAssist();
 
   engine::Calculator& engine_;
   InputHistory history_;
@@ -208,8 +250,9 @@ class MainWindow : public QWidget {
   bool quickRefShow_ = true;
   Visibility windowShown_ = Visibility::Shown;
   int listExtra_ = 0;
+  int listWidthExtra_ = 0;
   bool exiting_ = false;
-  bool menusFilled_ = false;
+  bool versionCheckRunning_ = false;
   std::function<bool()> trayAvailable_;
 
   QWidget* form_ = nullptr;
@@ -221,6 +264,9 @@ class MainWindow : public QWidget {
   QToolButton* evaluate_ = nullptr;
   ResultDisplay* display_ = nullptr;
   ControlStrip* strip_ = nullptr;
+  QWidget* stripFrame_ = nullptr;
+  ProgrammerLine* programmer_ = nullptr;
+  bool programmerOn_ = false;
   ResultListMenu* resultList_ = nullptr;
   // Made with the first notice.
   NoticeBar* notice_ = nullptr;
@@ -231,7 +277,10 @@ class MainWindow : public QWidget {
   toolkit::PopupMenu* informationMenu_ = nullptr;
   QWidget* variableWindow_ = nullptr;
   QWidget* functionManager_ = nullptr;
-  std::function<void()> makeToolWindows_;
+  StartPlan later_;
+  TypingAidSwitches typingAids_;
+  InputAssist* inputAssist_ = nullptr;
+  std::function<QString(const QString& name)> describeFunction_;
 };
 
 }  // namespace ui

@@ -75,6 +75,8 @@ void MainWindow::Evaluate() {
     display_->ShowResultInBase(display_->SelectedBase(), shown);
   }
 
+  UpdateProgrammerLine();
+
   resultList_->AddResultMenuItem(QString::fromStdString(texts.Entry));
   expressionList_->AddExpressionItem(expression, QString::fromStdString(texts.RowResult));
   input_->StartLine();
@@ -132,6 +134,7 @@ void MainWindow::ShowAnswerInBase(engine::BaseView base) {
   if (view.Failed) lastErrorText_ = QString::fromStdString(view.ErrorText);
   display_->SetFailed(lastFailed_, lastErrorText_);
   display_->ShowResultInBase(base, QString::fromStdString(view.Text));
+  UpdateProgrammerLine();
 }
 
 void MainWindow::ShowBase(engine::BaseView base) {
@@ -141,7 +144,13 @@ void MainWindow::ShowBase(engine::BaseView base) {
 
 void MainWindow::InsertAnswer() {
   if (lastFailed_) return;
-  const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(display_->Text()) + QLatin1Char(')');
+  // What is shown may be a pattern or rounded; what goes in evaluates to the answer itself.
+  const QString text =
+      lastResultText_.isEmpty()
+          ? display_->Text()
+          : QString::fromStdString(engine_.InsertText(lastValue_, lastResultText_.toStdString(),
+                                                      display_->SelectedBase(), display_->FormatNegative()));
+  const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(text) + QLatin1Char(')');
   const bool inserted = InsertToken(answer);
   toolkit::SetClipboardText(display_->Text());
   if (inserted) SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));

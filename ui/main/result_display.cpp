@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 #include "engine/base_view.h"
@@ -54,6 +56,14 @@ std::size_t IndexOf(engine::BaseView base) {
   return static_cast<std::size_t>(base);
 }
 
+// The display's width in the window's own width, in twips.
+constexpr int kOwnWidth = 4740;
+
+// The answer box, `extraPixels` wider than in the own width.
+QRect AnswerBoxPlace(int extraPixels) {
+  return toolkit::TwipsRect(480, 240, 4095, 250).adjusted(0, 0, extraPixels, 0);
+}
+
 constexpr char kFormatNegativeTip[] =
     "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus";
 
@@ -88,8 +98,14 @@ QRect ResultBox::TextArea() const {
   return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(margin, 0, -margin, 0);
 }
 
+void ResultBox::SetGroups(const GroupGap& groups) {
+  if (groups_.size == groups.size && groups_.gap == groups.gap) return;
+  groups_ = groups;
+  update();
+}
+
 DisplayFit ResultBox::Shown() const {
-  return FitDisplayText(text(), font(),
+  return FitDisplayText(WithGaps(text(), groups_), font(),
                         toolkit::ClassicFont(toolkit::Face::SansSerif, MinimumAnswerPoints).pixelSize(),
                         TextArea().width(), message_ ? TextKind::Message : TextKind::Number);
 }
@@ -156,7 +172,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   result_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, InitialResultPoints, true));
   toolkit::SetColour(result_, QPalette::Base, DisplayBackground);
   toolkit::SetColour(result_, QPalette::Text, ResultColour);
-  toolkit::PlaceTwips(result_, 480, 240, 4095, 250);
+  result_->setGeometry(AnswerBoxPlace(0));
   connect(result_, &QLineEdit::textChanged, this, &ResultDisplay::UpdateLook);
   connect(result_, &ResultBox::MouseMoved, this, &ResultDisplay::UpdateToolTip);
   connect(result_, &ResultBox::DoubleClicked, this, &ResultDisplay::AnswerDoubleClicked);
@@ -189,6 +205,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   lastAnswer->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lastAnswer->adjustSize();
   lastAnswer->move(toolkit::TwipsRect(3960, 15, 0, 0).topLeft());
+  rightSide_.emplace_back(lastAnswer, lastAnswer->x());
 
   // Shown only while the trigonometric functions take and give degrees.
   degrees_ = new QLabel(QStringLiteral("DEG"), this);
@@ -210,6 +227,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     const QRect place = toolkit::TwipsRect(left, top, 240, 240);
     image->setGeometry(place);
     toolkit::ShowPicture(image, picture);
+    rightSide_.emplace_back(image, image->x());
     connect(image, &toolkit::ClickLabel::Clicked, this, signal);
   };
   addImage(QStringLiteral("imgCopyToClipboard"), QStringLiteral("copy-result"),
@@ -218,9 +236,32 @@ ResultDisplay::ResultDisplay(QWidget* parent)
            QStringLiteral("Paste from Clipboard"), 3600, 7, &ResultDisplay::PasteClicked);
 }
 
+void ResultDisplay::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  const int extra = std::max(0, width() - toolkit::TwipsToPixels(kOwnWidth));
+  result_->setGeometry(AnswerBoxPlace(extra));
+  for (const auto& [widget, left] : rightSide_) widget->move(left + extra, widget->y());
+}
+
 void ResultDisplay::ShowResultInBase(engine::BaseView base, const QString& viewText) {
   SetFormatNegativeEnabled(base != engine::BaseView::Decimal);
-  SetText(viewText);
+  full_ = viewText;
+  result_->SetGroups(failed_ ? GroupGap{} : GroupingFor(base, grouping_));
+  if (base != engine::BaseView::Decimal || failed_ || format_.IsPlain()) {
+    ShowText(viewText);
+  } else {
+    ShowText(QString::fromStdString(engine::FormatNumberText(viewText.toStdString(), format_)));
+  }
+}
+
+void ResultDisplay::SetGrouping(const AnswerGrouping& grouping) {
+  grouping_ = grouping;
+  if (!failed_) result_->SetGroups(GroupingFor(SelectedBase(), grouping_));
+}
+
+void ResultDisplay::SetNumberFormat(const engine::NumberFormat& format) {
+  format_ = format;
+  if (SelectedBase() == engine::BaseView::Decimal) ShowResultInBase(engine::BaseView::Decimal, full_);
 }
 
 void ResultDisplay::SetFailed(bool failed, const QString& errorText) {
@@ -248,6 +289,12 @@ engine::BaseView ResultDisplay::SelectedBase() const {
 }
 
 void ResultDisplay::SetText(const QString& text) {
+  full_ = text;
+  result_->SetGroups({});
+  ShowText(text);
+}
+
+void ResultDisplay::ShowText(const QString& text) {
   if (result_->text() == text) {
     UpdateLook();  // the look follows the error state even when the text stays
     return;

@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/base_view.h"
+#include "engine/number_format.h"
 #include "toolkit/click_label.h"
+#include "ui/main/answer_grouping.h"
 #include "ui/main/display_fit.h"
 
 class QAbstractButton;
@@ -29,6 +33,8 @@ class ResultBox : public QLineEdit {
 
   // Whether the text is a message (kept from its start) rather than a number (kept to its end).
   void SetMessage(bool message);
+  // The gaps drawn between digit groups; the text itself has none.
+  void SetGroups(const GroupGap& groups);
   // What the box draws: its font and text, and where.
   DisplayFit Shown() const;
   QRect TextArea() const;
@@ -44,6 +50,7 @@ class ResultBox : public QLineEdit {
 
  private:
   bool message_ = false;
+  GroupGap groups_;
 };
 
 class ResultDisplay : public QFrame {
@@ -64,7 +71,16 @@ class ResultDisplay : public QFrame {
   // The first selected base button, decimal at start.
   engine::BaseView SelectedBase() const;
   void SetText(const QString& text);
+  // What is shown: a decimal answer in the chosen notation and digits.
   QString Text() const;
+  // The answer in full, as the engine wrote it, whatever the format shows of it.
+  const QString& FullText() const { return full_; }
+  // The notation and digits of decimal answers; the answer shown follows at once.
+  void SetNumberFormat(const engine::NumberFormat& format);
+  const engine::NumberFormat& NumberFormat() const { return format_; }
+  // The gaps drawn between the digit groups of the answer shown.
+  void SetGrouping(const AnswerGrouping& grouping);
+  const AnswerGrouping& Grouping() const { return grouping_; }
   // After a failed evaluation the base buttons, "Format Negative" and its caption are disabled.
   void SetBaseButtonsEnabled(bool enabled);
   void SetFormatNegativeEnabled(bool enabled);
@@ -82,10 +98,16 @@ class ResultDisplay : public QFrame {
   // Any click inside the panel hands the focus back to the input area.
   void FocusReturned();
 
+ protected:
+  // Wider than its own width, the answer box takes the extra and what stands at its right
+  // (the "Last Ans" caption, the copy and paste images) moves along.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void UpdateLook();
   void ApplyLook(bool failed);
   void UpdateToolTip();
+  void ShowText(const QString& text);
 
   QButtonGroup* bases_;
   std::array<QToolButton*, 4> baseButtons_{};
@@ -95,6 +117,11 @@ class ResultDisplay : public QFrame {
   QLabel* degrees_ = nullptr;
   bool failed_ = false;
   QString errorText_;
+  QString full_ = QStringLiteral("0");
+  // What moves with the right edge, at its place in the display's own width.
+  std::vector<std::pair<QWidget*, int>> rightSide_;
+  engine::NumberFormat format_;
+  AnswerGrouping grouping_;
   // Whether the base button being clicked was the selected one already.
   bool pressedSelected_ = false;
 };

@@ -18,6 +18,7 @@ enum class Command {
   SaveList,
   Exit,
   InputArea,
+  Plot,
 };
 
 struct ShortcutSpec {
@@ -36,6 +37,7 @@ inline constexpr std::array kShortcuts = {
     ShortcutSpec{Command::SaveList, QKeyCombination(Qt::ControlModifier, Qt::Key_S)},
     ShortcutSpec{Command::Exit, QKeyCombination(Qt::ControlModifier, Qt::Key_Q)},
     ShortcutSpec{Command::InputArea, QKeyCombination(Qt::ControlModifier, Qt::Key_L)},
+    ShortcutSpec{Command::Plot, QKeyCombination(Qt::ControlModifier, Qt::Key_P)},
 };
 
 constexpr bool ShortcutsInCommandOrder() {

@@ -126,6 +126,13 @@ void CustomFunctionManager::BuildControls() {
   insert_ = toolkit::CaptionButton(this, QStringLiteral("cmdInsert"), QStringLiteral("Insert to Input Area"),
                                    QStringLiteral("Insert the selected custom function to Input Area"), 480,
                                    1800, 1815, 315);
+  // A picture button in the room between Insert and New, so the row's buttons keep their places.
+  plot_ = new QToolButton(this);
+  plot_->setIcon(toolkit::Picture(QStringLiteral("plot")));
+  plot_->setAutoRaise(true);
+  plot_->setToolTip(tr("Plot the selected custom function of one parameter"));
+  toolkit::SetControlName(plot_, QStringLiteral("cmdPlot"), tr("Plot"));
+  toolkit::PlaceTwips(plot_, 2325, 1800, 285, 315);
   new_ = toolkit::CaptionButton(this, QStringLiteral("cmdNew"), QStringLiteral("New"),
                                 QStringLiteral("Create new custom function"), 2640, 1800, 735, 315);
   edit_ = toolkit::CaptionButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"),
@@ -135,6 +142,9 @@ void CustomFunctionManager::BuildControls() {
                              QStringLiteral("Delete the selected custom function"), 4320, 1800, 735, 315);
   close_ = toolkit::CaptionButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), {}, 5400, 1800,
                                   735, 315);
+  connect(plot_, &QPushButton::clicked, this, &CustomFunctionManager::PlotClicked);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CustomFunctionManager::UpdatePlotButton);
   connect(insert_, &QPushButton::clicked, this, &CustomFunctionManager::InsertClicked);
   connect(new_, &QPushButton::clicked, this, &CustomFunctionManager::NewClicked);
   connect(edit_, &QPushButton::clicked, this, &CustomFunctionManager::EditClicked);
@@ -232,6 +242,21 @@ void CustomFunctionManager::AbledControl(bool enable) {
   new_->setEnabled(enable);
   edit_->setEnabled(enable && !entries_.empty());
   delete_->setEnabled(enable && !entries_.empty());
+  plot_->setEnabled(enable && SelectedPlottable());
+}
+
+bool CustomFunctionManager::SelectedPlottable() const {
+  if (editing_ || entries_.empty() || !IsSelected()) return false;
+  const QString parameters = FromRecord(Record(SelectedRow()).ParameterText).trimmed();
+  return !parameters.isEmpty() && !parameters.contains(u',');
+}
+
+void CustomFunctionManager::UpdatePlotButton() {
+  plot_->setEnabled(SelectedPlottable());
+}
+
+void CustomFunctionManager::PlotClicked() {
+  if (SelectedPlottable()) emit PlotRequested(SelectedName() + QLatin1String("(x)"));
 }
 
 bool CustomFunctionManager::IsSelected() const {

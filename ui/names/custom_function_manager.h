@@ -69,6 +69,8 @@ class CustomFunctionManager : public QWidget {
  signals:
   // Insert, a double click or a function item of the menu: the call and its quick reference.
   void InsertFunctionRequested(const QString& call, const QString& quickReference);
+  // Plot: a plot of the selected function of one parameter, as the call "name(x)".
+  void PlotRequested(const QString& call);
   // "Add New..." was chosen; the window has shown itself.
   void AddNewChosen();
   // Close or the window manager's close: the window has hidden itself.
@@ -123,6 +125,10 @@ class CustomFunctionManager : public QWidget {
   void SaveClicked();
   void CancelClicked();
   void CloseClicked();
+  void PlotClicked();
+  // Plot is on for a selected function of one parameter while nothing is being edited.
+  bool SelectedPlottable() const;
+  void UpdatePlotButton();
 
   engine::Calculator& engine_;
   std::string folder_;
@@ -140,6 +146,7 @@ class CustomFunctionManager : public QWidget {
   toolkit::ReportList* list_;
   toolkit::ShowHideButtons detailsButtons_{};
   QPushButton* insert_;
+  QToolButton* plot_;
   QPushButton* new_;
   QPushButton* edit_;
   QPushButton* delete_;

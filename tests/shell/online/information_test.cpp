@@ -11,6 +11,7 @@
 
 #include "online_test_support.h"
 #include "shell/application.h"
+#include "shell/online/version_checker.h"
 #include "test_http.h"
 #include "toolkit/popup_menu.h"
 #include "ui/main/catalogue.h"
@@ -108,6 +109,7 @@ class InformationTest : public QObject {
   void checkNewIsDisabledWhileItRuns();
   void optionsAppliedDuringACheckLetItFinish();
   void exitDuringACheckEndsItQuietly();
+  void checkerAloneRunsOneCheckAtATime();
 
   void webAddresses_data();
   void webAddresses();
@@ -479,6 +481,7 @@ void InformationTest::exitDuringACheckEndsItQuietly() {
   int quits = 0;
   app.SetQuit([&quits] { ++quits; });
   app.StartApplication();
+  app.Window().Later().Ensure(ui::StartPart::Menus);
 
   CheckNewEntry(app.Window())->trigger();
   QTRY_VERIFY(answer);
@@ -493,6 +496,38 @@ void InformationTest::exitDuringACheckEndsItQuietly() {
   QCoreApplication::processEvents();
   QCOMPARE(dialogs_->shown().size(), std::size_t{0});
   QVERIFY(!store.contains(QStringLiteral("Option/Password")));
+}
+
+// The checker without the services: whoever listens hears a check start and end, a second
+// Check while one runs does nothing, and after Stop none starts.
+void InformationTest::checkerAloneRunsOneCheckAtATime() {
+  QWidget over;
+  shell::AppSettings settings;
+  shell::DesktopLinks links(over, {});
+  int asked = 0;
+  shell::VersionChecker checker(over, settings, links, [&asked]() -> shell::OnlineBackend* {
+    ++asked;
+    return nullptr;
+  });
+  QSignalSpy running(&checker, &shell::VersionChecker::Running);
+  checker.Check({});
+  checker.Check({});
+  QVERIFY(checker.IsRunning());
+  QCOMPARE(asked, 1);
+  dialogs_->ExpectNotice();
+  dialogs_->ExpectNotice();
+  QTRY_VERIFY(!checker.IsRunning());
+  QCOMPARE(running.count(), 2);
+  QCOMPARE(running.at(0).at(0).toBool(), true);
+  QCOMPARE(running.at(1).at(0).toBool(), false);
+  QCOMPARE(Described(*dialogs_), (QStringList{Connection, NoVersion}));
+
+  checker.Stop();
+  running.clear();
+  checker.Check({});
+  QCOMPARE(asked, 1);
+  QVERIFY(!checker.IsRunning());
+  QCOMPARE(running.count(), 0);
 }
 
 void InformationTest::webAddresses_data() {

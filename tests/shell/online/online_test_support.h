@@ -65,6 +65,8 @@ class Rig {
     QSignalSpy loaded(services_.get(), &shell::OnlineServices::PasswordLoaded);
     services_->Start();
     window_->show();
+    // As after the first paint.
+    window_->Later().RunAll();
     if (waitForPassword) QVERIFY(loaded.count() == 1 || loaded.wait(5000));
   }
 

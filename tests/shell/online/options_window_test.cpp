@@ -4,9 +4,12 @@
 // where no keyring can be reached.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <QNetworkProxy>
@@ -14,8 +17,12 @@
 #include "online_test_support.h"
 #include "shell/tray_icon.h"
 #include "test_http.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/report_list.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/main/catalogue.h"
+#include "ui/main/expression_list.h"
 #include "ui/main/input_line.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_display.h"
@@ -54,6 +61,8 @@ class OptionsWindowTest : public QObject {
   void cancelPutsBackWhatItFound();
   void closeBoxKeepsTheChange();
   void degreesActAtOnceAndCancelPutsThemBack();
+  void typingAidsActAtOnceAndCancelPutsThemBack();
+  void answerFormatActsAtOnceAndKeepsTheValue();
   void defaultKeepsTheNameButTurnsTheProxyOff();
   void okTrimsAllButThePassword();
   void portOutsideTheRangeIsRefused_data();
@@ -187,6 +196,99 @@ void OptionsWindowTest::degreesActAtOnceAndCancelPutsThemBack() {
   QCOMPARE(evaluate(QStringLiteral("cos(60)")), QStringLiteral("0.5"));
 }
 
+// The notation and digits change what the display shows, at once; the value, the list, the
+// inserted answer and Ctrl+Shift+C keep every digit. Cancel puts the format and the zero
+// threshold back.
+void OptionsWindowTest::answerFormatActsAtOnceAndKeepsTheValue() {
+  rig_->Start();
+  ui::MainWindow& main = rig_->Window();
+  auto evaluate = [&main](const QString& line) {
+    QTest::keyClicks(main.Input(), line);
+    QTest::keyClick(main.Input(), Qt::Key_Return);
+    return main.Display()->Text();
+  };
+  QCOMPARE(evaluate(QStringLiteral("x=2/3")), QStringLiteral("0.666666666666667"));
+
+  OpenOptions();
+  QCOMPARE(Control<QComboBox>("cboNotation")->currentIndex(), 0);
+  QCOMPARE(Control<QSpinBox>("spnDigits")->value(), 15);
+  QVERIFY(Control<QCheckBox>("chkZeroThreshold")->isChecked());
+  auto* notation = Control<QComboBox>("cboNotation");
+  notation->setFocus();
+  QTest::keyClick(notation, Qt::Key_Down);
+  QTest::keyClick(notation, Qt::Key_Down);
+  QCOMPARE(main.Display()->Text(), QStringLiteral("6.66666666666667E-01"));
+  auto* digits = Control<QSpinBox>("spnDigits");
+  digits->setFocus();
+  digits->selectAll();
+  QTest::keyClicks(digits, QStringLiteral("3"));
+  QCOMPARE(main.Display()->Text(), QStringLiteral("6.67E-01"));
+  Click(Control<QCheckBox>("chkZeroThreshold"));
+  QVERIFY(!main.ZeroThreshold());
+  auto* decimalGroups = Control<QComboBox>("cboDecimalGroups");
+  decimalGroups->setFocus();
+  QTest::keyClick(decimalGroups, Qt::Key_Down);
+  QCOMPARE(main.Grouping().decimal, ui::DecimalGrouping::Space);
+  auto* baseGroups = Control<QComboBox>("cboBaseGroups");
+  baseGroups->setFocus();
+  QTest::keyClick(baseGroups, Qt::Key_End);
+  QCOMPARE(main.Grouping().bases, ui::BaseGrouping::Bytes);
+  Click(Control<QPushButton>("cmdOK"));
+
+  QCOMPARE(evaluate(QStringLiteral("x*3==2")), QStringLiteral("-1E+00"));  // true: x keeps every digit
+  QCOMPARE(evaluate(QStringLiteral("1e-20")), QStringLiteral("1E-20"));
+  QCOMPARE(evaluate(QStringLiteral("x")), QStringLiteral("6.67E-01"));
+  // The list keeps the full answer.
+  auto* list = Find<toolkit::ReportList>(&main, QStringLiteral("lvOutput"));
+  const int last = list->model()->rowCount() - 1;
+  QCOMPARE(list->Text(last, 2), QStringLiteral("0.666666666666667"));
+  // and draws it as the display shows it, as do the Ans captions, the first one made before the
+  // format changed included; a picked entry inserts the full answer.
+  const QModelIndex cell = list->model()->index(last, 2);
+  auto* drawn = qobject_cast<QStyledItemDelegate*>(list->itemDelegateForIndex(cell));
+  QVERIFY(drawn);
+  QCOMPARE(drawn->displayText(cell.data(), QLocale()), QStringLiteral("6.67E-01"));
+  toolkit::PopupMenu* answers = main.ResultList()->Menu();
+  QCOMPARE(answers->Caption(2), QStringLiteral("(1)\t6.67E-01"));
+  QCOMPARE(answers->Caption(5), QStringLiteral("(4)\t6.67E-01"));
+  QCOMPARE(answers->Tag(5), QStringLiteral("0.666666666666667"));
+  // Ctrl+C copies what is shown, Ctrl+Shift+C the full answer.
+  main.Input()->setFocus();
+  QTest::keyClick(main.Input(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(toolkit::ClipboardText(), QStringLiteral("6.67E-01"));
+  QTest::keyClick(main.Input(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(toolkit::ClipboardText(), QStringLiteral("0.666666666666667"));
+  QCOMPARE(main.Input()->text(), QString());
+  // The double-clicked answer goes in whole.
+  gui_testing::DoubleClick(Find<QWidget>(&main, QStringLiteral("txtLEDResult")));
+  QCOMPARE(main.Input()->text(), QStringLiteral("(0.666666666666667)"));
+  main.Input()->clear();
+  // The other views are not formatted.
+  evaluate(QStringLiteral("255"));
+  Click(Find<QWidget>(&main, QStringLiteral("OptBaseNum_3")));
+  QCOMPARE(main.Display()->Text(), QStringLiteral("$HFF"));
+  Click(Find<QWidget>(&main, QStringLiteral("OptBaseNum_1")));
+  QCOMPARE(main.Display()->Text(), QStringLiteral("2.55E+02"));
+
+  // Changed and cancelled, the format and the threshold stay as they were.
+  OpenOptions();
+  QCOMPARE(Control<QComboBox>("cboNotation")->currentIndex(), 2);
+  QCOMPARE(Control<QSpinBox>("spnDigits")->value(), 3);
+  QVERIFY(!Control<QCheckBox>("chkZeroThreshold")->isChecked());
+  Control<QComboBox>("cboNotation")->setFocus();
+  QTest::keyClick(Control<QComboBox>("cboNotation"), Qt::Key_Home);
+  QCOMPARE(main.Display()->Text(), QStringLiteral("255"));
+  Click(Control<QCheckBox>("chkZeroThreshold"));
+  Control<QComboBox>("cboDecimalGroups")->setFocus();
+  QTest::keyClick(Control<QComboBox>("cboDecimalGroups"), Qt::Key_Home);
+  QCOMPARE(main.Grouping().decimal, ui::DecimalGrouping::Off);
+  Click(Control<QPushButton>("cmdCancel"));
+  QCOMPARE(main.Grouping().decimal, ui::DecimalGrouping::Space);
+  QCOMPARE(main.Grouping().bases, ui::BaseGrouping::Bytes);
+  QCOMPARE(main.Display()->Text(), QStringLiteral("2.55E+02"));
+  QVERIFY(!main.ZeroThreshold());
+}
+
 void OptionsWindowTest::closeBoxKeepsTheChange() {
   rig_->WriteSettings("[Option]\nState=1\n");
   rig_->Start();
@@ -200,6 +302,29 @@ void OptionsWindowTest::closeBoxKeepsTheChange() {
   QCOMPARE(rig_->Settings().Value(SettingKey::State), QStringLiteral("0"));
   QCOMPARE(rig_->Settings().Value(SettingKey::Proxy), QString());
   QCOMPARE(rig_->SettingsText(), before);
+}
+
+void OptionsWindowTest::typingAidsActAtOnceAndCancelPutsThemBack() {
+  rig_->Start();
+  ui::MainWindow& main = rig_->Window();
+  const char* const boxes[] = {"chkInputColours", "chkMatchBrackets", "chkCompletion", "chkAnswerPreview"};
+  OpenOptions();
+  for (const char* box : boxes) {
+    QVERIFY2(Control<QCheckBox>(box)->isChecked(), box);
+    Click(Control<QCheckBox>(box));
+  }
+  QVERIFY(!main.TypingAids().Any());
+  Click(Control<QPushButton>("cmdOK"));
+  QVERIFY(!main.TypingAids().Any());
+  // Ticked again and cancelled, they stay off.
+  OpenOptions();
+  for (const char* box : boxes) {
+    QVERIFY2(!Control<QCheckBox>(box)->isChecked(), box);
+    Click(Control<QCheckBox>(box));
+  }
+  QVERIFY(main.TypingAids()[ui::TypingAid::Preview]);
+  Click(Control<QPushButton>("cmdCancel"));
+  QVERIFY(!main.TypingAids().Any());
 }
 
 void OptionsWindowTest::defaultKeepsTheNameButTurnsTheProxyOff() {

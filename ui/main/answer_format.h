@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Answers in the chosen notation and digits where they are shown: the expression list's Result
+// column and the "Ans" captions. What the lists keep, save and insert stays the full answer.
+#pragma once
+
+#include <QString>
+#include <QStyledItemDelegate>
+
+#include "engine/number_format.h"
+
+namespace ui {
+
+// A decimal answer as the format shows it; any other text (a base view, an error) as it is.
+QString ShownAnswer(const QString& text, const engine::NumberFormat& format);
+
+// Draws a column's answers in the format; the model's texts stay as they are.
+class AnswerColumnDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void SetNumberFormat(const engine::NumberFormat& format) { format_ = format; }
+  QString displayText(const QVariant& value, const QLocale& locale) const override;
+
+ private:
+  engine::NumberFormat format_;
+};
+
+}  // namespace ui
