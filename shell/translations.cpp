@@ -59,10 +59,11 @@ QString UserLanguage() {
 
 Translations::Translations(const QString& language, const QString& folder) {
   if (language == u"en") return;
-  loaded_ = own_.load(folder + QStringLiteral("/tallymarker_") + language + QStringLiteral(".qm"));
+  // Named without ".qm", which QTranslator tries first: one lookup each.
+  loaded_ = own_.load(folder + QStringLiteral("/tallymarker_") + language);
   // Without Qt's catalogue (qt6-translations-l10n) its buttons and dialogs stay English.
-  qtLoaded_ = qt_.load(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
-                       language + QStringLiteral(".qm"));
+  qtLoaded_ =
+      qt_.load(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + language);
 }
 
 void Translations::Install() {
