@@ -15,6 +15,9 @@ PACKAGES=(
   cmake ninja-build g++ clang clang-format clang-tidy pkg-config
   # Qt 6 (Widgets, Network and Test are in qt6-base-dev) and the keyring binding
   qt6-base-dev qt6-base-dev-tools libgl-dev qtkeychain-qt6-dev
+  # the translations: qt_add_translations (qt6-tools-dev), lupdate and lrelease (qt6-l10n-tools),
+  # lprodump (qt6-tools-dev-tools), and Qt's own texts in other languages
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   # tallymarker-eval's prompt, line editing and history at a terminal
   libreadline-dev
   # the captions are measured in Liberation's fonts; the program reads fontconfig's configuration

@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <array>
 
 #include "tallymarker/version.h"
@@ -49,14 +50,16 @@ constexpr std::array QtOptions{
 struct Parser {
   QCommandLineParser parser;
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                          QStringLiteral("Show this help and exit.")};
-  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                             QStringLiteral("Show the version and the licence and exit.")};
+                          QCoreApplication::translate("CommandLine", "Show this help and exit.")};
+  QCommandLineOption version{
+      {QStringLiteral("v"), QStringLiteral("version")},
+      QCoreApplication::translate("CommandLine", "Show the version and the licence and exit.")};
 
   Parser() {
     // Qt's own options are single-dash words such as -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Tallymarker, a desktop expression calculator."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Tallymarker, a desktop expression calculator."));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& qt : QtOptions) {
@@ -75,9 +78,11 @@ QString CommandLineHelp() {
   QString text = p.parser.helpText();
   // Without a QCoreApplication the parser cannot know the program's name.
   text.replace(QStringLiteral("<executable_name>"), QStringLiteral("tallymarker"));
-  return text + QStringLiteral(
-                    "\nQt's own options, such as -platform NAME, -display DISPLAY and -style STYLE, are "
-                    "accepted too.\n");
+  return text + u'\n' +
+         QCoreApplication::translate("CommandLine",
+                                     "Qt's own options, such as -platform NAME, -display DISPLAY and -style "
+                                     "STYLE, are accepted too.") +
+         u'\n';
 }
 
 QString VersionNotice() {
@@ -97,8 +102,10 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     return {false, 0, VersionNotice(), QString()};
   } else if (!p.parser.positionalArguments().isEmpty()) {
     answer = {false, 2, QString(),
-              QStringLiteral("tallymarker: Unexpected argument '%1'.\n")
-                  .arg(p.parser.positionalArguments().first())};
+              QStringLiteral("tallymarker: ") +
+                  QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                      .arg(p.parser.positionalArguments().first()) +
+                  u'\n'};
   } else {
     return answer;
   }

@@ -14,14 +14,30 @@
 #include "shell/session/session_prefetch.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/translations.h"
 #include "tallymarker/version.h"
 
 int main(int argc, char** argv) {
   // Read before QApplication exists: --help and --version need no display and ask nothing.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const shell::CommandLineAnswer answer = shell::ReadCommandLine(arguments);
+  shell::CommandLineAnswer answer = shell::ReadCommandLine(arguments);
   if (!answer.Start) {
+    // Said again in the user's language: Qt translates only once an application exists, and one
+    // without widgets needs no display.
+    const QString language = shell::UserLanguage();
+    std::unique_ptr<QCoreApplication> core;
+    std::unique_ptr<shell::Translations> translations;
+    if (language != u"en") {
+      // Named as the help names the program, whatever path it was started by.
+      static char name[] = "tallymarker";
+      static char* coreArgv[] = {name, nullptr};
+      static int coreArgc = 1;
+      core = std::make_unique<QCoreApplication>(coreArgc, coreArgv);
+      translations = std::make_unique<shell::Translations>(language);
+      translations->Install();
+      answer = shell::ReadCommandLine(arguments);
+    }
     std::fputs(answer.Output.toLocal8Bit().constData(), stdout);
     std::fputs(answer.Error.toLocal8Bit().constData(), stderr);
     return answer.ExitStatus;
@@ -43,6 +59,9 @@ int main(int argc, char** argv) {
   } catch (const std::system_error&) {
   }
   QApplication app(argc, argv);
+  // Before the first window, which may be the single-instance question.
+  shell::Translations translations(shell::UserLanguage());
+  translations.Install();
   if (fontConfiguration.joinable()) fontConfiguration.join();
   QCoreApplication::setOrganizationName(QString::fromLatin1(shell::kOrganisationName));
   QCoreApplication::setApplicationName(QString::fromLatin1(shell::kApplicationName));

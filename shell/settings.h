@@ -78,6 +78,9 @@ enum class SettingKey {
   BaseGrouping,
   // Whether the programmer's line shows under the display in the B, O and H views ("1").
   ProgrammerLine,
+  // The language of the texts, read at start: "" follows the desktop, else "en", "de", "ja" or
+  // "zh_CN".
+  Language,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -131,6 +134,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::DigitGrouping, "Option", "DigitGrouping", "off", true},
     SettingSpec{SettingKey::BaseGrouping, "Option", "BaseGrouping", "off", true},
     SettingSpec{SettingKey::ProgrammerLine, "Option", "ProgrammerLine", "0", true},
+    SettingSpec{SettingKey::Language, "Option", "Language", "", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},

@@ -78,8 +78,9 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
       if (prefetch) prefetch->Discard();
       if (!toolkit::Ask(
               nullptr,
-              QStringLiteral("This application is running in the memory!Do you want to load another one?"),
-              QStringLiteral("Information"), toolkit::Buttons::YesNo)) {
+              QCoreApplication::translate(
+                  "Startup", "This application is running in the memory!Do you want to load another one?"),
+              toolkit::InformationTitle(), toolkit::Buttons::YesNo)) {
         if (instance->AskPrimaryToShow()) return 0;
         // The user is never left with nothing on screen: a running instance that does not answer
         // (stopped, or stuck) shows nothing, so this one starts after all.
@@ -130,8 +131,9 @@ int RunEntryProcedure(QApplication& app, SessionPrefetch* prefetch) {
     }
     if (sessionEnd)
       QObject::connect(sessionEnd.get(), &SessionEndWatcher::SessionEnding, &toolkit::DismissOpenBox);
-    toolkit::ShowNotice(nullptr, QStringLiteral("Unknown Error! ErrorNumber:") + QString::number(number),
-                        QStringLiteral("Information"));
+    toolkit::ShowNotice(nullptr,
+                        QCoreApplication::translate("Startup", "Unknown Error! ErrorNumber:%1").arg(number),
+                        toolkit::InformationTitle());
     return 1;
   }
   return app.exec();

@@ -2,6 +2,7 @@
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -52,6 +53,14 @@ int RunBox(QWidget* parent, const QString& text, const QString& title, Icon icon
 
 }  // namespace
 
+QString InformationTitle() {
+  return QCoreApplication::translate("Dialogs", "Information");
+}
+
+QString ErrorTitle() {
+  return QCoreApplication::translate("Dialogs", "Error");
+}
+
 QString FileDialogFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList entries;
@@ -91,7 +100,7 @@ bool Ask(QWidget* parent, const QString& text, const QString& title, Buttons but
 }
 
 QString ReplaceFileQuestion(const QString& path) {
-  return path + QLatin1String(" already exists.\r\nDo you want to replace it?");
+  return QCoreApplication::translate("Dialogs", "%1 already exists.\r\nDo you want to replace it?").arg(path);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& initialName,
@@ -108,8 +117,7 @@ QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& i
   // The suffix goes on before the replace question, so that it asks about the file written.
   if (!defaultSuffix.isEmpty() && !QFileInfo(name).fileName().contains(QLatin1Char('.')))
     name += QLatin1Char('.') + defaultSuffix;
-  if (QFileInfo::exists(name) &&
-      !Ask(parent, ReplaceFileQuestion(name), QStringLiteral("Information"), Buttons::YesNo))
+  if (QFileInfo::exists(name) && !Ask(parent, ReplaceFileQuestion(name), InformationTitle(), Buttons::YesNo))
     return {};
   return name;
 }

@@ -14,6 +14,10 @@ enum class Icon { Information, Question, Error };
 // The program acts only on Yes: No, Cancel and closing the box are the same answer.
 enum class Buttons { YesNo, YesNoCancel };
 
+// The fixed titles of the boxes, in the user's language.
+QString InformationTitle();
+QString ErrorTitle();
+
 // A box with the icon, the title and an OK button. The text is shown as plain text.
 void ShowNotice(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::Information);
 // A question with the question icon; true only when the user answers Yes.

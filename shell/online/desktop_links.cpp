@@ -15,8 +15,6 @@ namespace shell {
 
 namespace {
 
-const QString InformationTitle = QStringLiteral("Information");
-
 bool IsWebScheme(const QString& scheme) {
   return scheme.compare(u"http", Qt::CaseInsensitive) == 0 ||
          scheme.compare(u"https", Qt::CaseInsensitive) == 0;
@@ -85,7 +83,7 @@ void DesktopLinks::OpenDocument(const QString& name, const QString& missingText,
                                 std::function<void(const QString& path)> failed) {
   const QString path = JoinPath(paths_.documents, name);
   if (!QFileInfo(path).isFile()) {
-    Notice(missingText + path, InformationTitle);
+    Notice(missingText.arg(path), toolkit::InformationTitle());
     return;
   }
   if (!failed) {
@@ -95,11 +93,14 @@ void DesktopLinks::OpenDocument(const QString& name, const QString& missingText,
   Open(QUrl::fromLocalFile(path), [path, failed = std::move(failed)] { failed(path); });
 }
 
+QString DesktopLinks::NotWebAddressText(const QString& address) {
+  return tr("The address %1 is not a web address!").arg(address);
+}
+
 void DesktopLinks::OpenWebAddress(const QString& address) {
   const std::optional<QUrl> url = WebAddress(address);
   if (!url) {
-    Notice(QStringLiteral("The address ") + address + QStringLiteral(" is not a web address!"),
-           InformationTitle);
+    Notice(NotWebAddressText(address), toolkit::InformationTitle());
     return;
   }
   Open(*url);
@@ -114,7 +115,7 @@ void DesktopLinks::Open(const QUrl& url, std::function<void()> failed) {
     if (failed)
       failed();
     else
-      self->Notice(QStringLiteral("Can not open ") + shown, InformationTitle);
+      self->Notice(tr("Can not open %1").arg(shown), toolkit::InformationTitle());
   });
 }
 

@@ -47,7 +47,8 @@ class DesktopLinks : public QObject {
   // From Exit on nothing is opened and nothing is said.
   void PrepareForExit() { exiting_ = true; }
 
-  // A file of the documents folder; `missingText` and the path are said when it is not there.
+  // A file of the documents folder; `missingText` with the path for its %1 is said when it is not
+  // there.
   // `failed`, when given, takes the path in place of the box when the desktop's handler failed.
   void OpenDocument(const QString& name, const QString& missingText,
                     std::function<void(const QString& path)> failed = {});
@@ -56,6 +57,8 @@ class DesktopLinks : public QObject {
   // Any URL; a box says so when the desktop's handler failed, or `failed` runs instead.
   void Open(const QUrl& url, std::function<void()> failed = {});
   void Notice(const QString& text, const QString& title);
+  // What the box says of an address that is no http or https address.
+  static QString NotWebAddressText(const QString& address);
 
  private:
   QWidget& noticeOver_;

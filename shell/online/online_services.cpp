@@ -8,18 +8,13 @@
 #include <utility>
 
 #include "shell/settings.h"
+#include "toolkit/dialogs.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/main/catalogue.h"
 #include "ui/main/main_window.h"
 
 namespace shell {
-
-namespace {
-
-const QString InformationTitle = QStringLiteral("Information");
-
-}  // namespace
 
 struct OnlineServices::InformationCommands {
   struct Entry {
@@ -81,9 +76,8 @@ OnlineServices::OnlineServices(ui::MainWindow& window, AppSettings& settings, QS
   connect(&password_, &ProxyPassword::ReadEnded, this, &OnlineServices::PasswordLoaded);
   connect(&password_, &ProxyPassword::Stored, this, &OnlineServices::PasswordStored);
   connect(&password_, &ProxyPassword::KeptForSessionOnly, this, [this] {
-    links_.Notice(
-        QStringLiteral("No keyring is available: Tallymarker keeps the password only until it ends."),
-        InformationTitle);
+    links_.Notice(tr("No keyring is available: Tallymarker keeps the password only until it ends."),
+                  toolkit::InformationTitle());
   });
 }
 
@@ -192,7 +186,7 @@ void OnlineServices::ShowAbout() {
 
 void OnlineServices::ShowHelp() {
   // The desktop's browser first; without one that works, the program's own window.
-  links_.OpenDocument(QStringLiteral("help.html"), QStringLiteral("Can not find the file "),
+  links_.OpenDocument(QStringLiteral("help.html"), tr("Can not find the file %1"),
                       [this](const QString& path) { ShowHelpWindow(path); });
 }
 
@@ -212,11 +206,11 @@ void OnlineServices::RunInformation(ui::InformationEntry entry) {
 }
 
 void OnlineServices::OpenReadme() {
-  links_.OpenDocument(QStringLiteral("ReadMe.txt"), QStringLiteral("Can not find the Readme file "));
+  links_.OpenDocument(QStringLiteral("ReadMe.txt"), tr("Can not find the Readme file %1"));
 }
 
 void OnlineServices::OpenChanges() {
-  links_.OpenDocument(QStringLiteral("ChangesLog.txt"), QStringLiteral("Can not find the file "));
+  links_.OpenDocument(QStringLiteral("ChangesLog.txt"), tr("Can not find the file %1"));
 }
 
 void OnlineServices::MailBugReport() {

@@ -10,13 +10,6 @@
 
 namespace shell {
 
-namespace {
-
-const QString InformationTitle = QStringLiteral("Information");
-const QString ErrorTitle = QStringLiteral("Error");
-
-}  // namespace
-
 VersionChecker::VersionChecker(QWidget& boxesOver, AppSettings& settings, DesktopLinks& links,
                                BackendOf backend, QObject* parent)
     : QObject(parent),
@@ -46,14 +39,13 @@ void VersionChecker::Check(const ProxyOptions& proxy) {
   if (stopped_ || IsRunning()) return;
   const QString base = settings_.Value(SettingKey::VersionURL);
   if (!WebAddress(base + QLatin1String(VersionDocumentPath))) {
-    links_.Notice(QStringLiteral("The address ") + base + QStringLiteral(" is not a web address!"),
-                  InformationTitle);
+    links_.Notice(DesktopLinks::NotWebAddressText(base), toolkit::InformationTitle());
     return;
   }
   if (ProxyWithoutPort(proxy)) {
-    links_.Notice(QStringLiteral("The port must be a number from 0 to 65535!\r\n"
-                                 "Tallymarker does not connect without the proxy it is set to use."),
-                  ErrorTitle);
+    links_.Notice(tr("The port must be a number from 0 to 65535!\r\n"
+                     "Tallymarker does not connect without the proxy it is set to use."),
+                  toolkit::ErrorTitle());
     return;
   }
   emit Running(true);
@@ -73,21 +65,21 @@ void VersionChecker::Fetched(const FetchResult& result) {
     text = VersionTextFromDocument(result.body);
   } else {
     // The one message of a failed fetch; the version text is then empty.
-    links_.Notice(QStringLiteral("Some errors occurred when Tallymarker connected Internet!"), ErrorTitle);
+    links_.Notice(tr("Some errors occurred when Tallymarker connected Internet!"), toolkit::ErrorTitle());
   }
   switch (ClassifyVersion(text)) {
     case VersionOutcome::Latest:
-      links_.Notice(QStringLiteral("This is the lastest version of Tallymarker!"), InformationTitle);
+      links_.Notice(tr("This is the lastest version of Tallymarker!"), toolkit::InformationTitle());
       break;
     case VersionOutcome::Unknown:
-      toolkit::ShowNotice(&boxesOver_, QStringLiteral("Can not get the information of the version!"),
-                          ErrorTitle, toolkit::Icon::Error);
+      toolkit::ShowNotice(&boxesOver_, tr("Can not get the information of the version!"),
+                          toolkit::ErrorTitle(), toolkit::Icon::Error);
       break;
     case VersionOutcome::Newer:
-      if (toolkit::Ask(&boxesOver_,
-                       QStringLiteral("The latest version of Tallymarker is [") + text +
-                           QStringLiteral("]\r\nUpgrade to the latest version now?"),
-                       QStringLiteral("Find new version"))) {
+      if (toolkit::Ask(
+              &boxesOver_,
+              tr("The latest version of Tallymarker is [%1]\r\nUpgrade to the latest version now?").arg(text),
+              tr("Find new version"))) {
         links_.OpenWebAddress(settings_.Value(SettingKey::DownloadURL));
       }
       break;

@@ -35,6 +35,8 @@ void CommandLineTest::answersWithoutAWindow_data() {
   // Patterns for the whole of standard output and standard error.
   QTest::addColumn<QString>("out");
   QTest::addColumn<QString>("err");
+  // LANG, when the row is not in English.
+  QTest::addColumn<QString>("language");
 
   const QString usage = QStringLiteral("Usage: tallymarker \\[options\\]\n(.|\n)*--version(.|\n)*");
   const QString version =
@@ -42,26 +44,40 @@ void CommandLineTest::answersWithoutAWindow_data() {
       QRegularExpression::escape(QString::fromLatin1(
           tallymarker::VersionText.data(), static_cast<qsizetype>(tallymarker::VersionText.size()))) +
       QStringLiteral("\n(.|\n)*GPL-3.0-or-later(.|\n)*");
-  QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString();
-  QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << usage << QString();
-  QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version << QString();
-  QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QString();
+  QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString() << QString();
+  QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << usage << QString() << QString();
+  QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version << QString()
+                             << QString();
+  QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QString() << QString();
   QTest::newRow("after a Qt option") << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
                                                     QStringLiteral("--version")}
-                                     << 0 << version << QString();
+                                     << 0 << version << QString() << QString();
   QTest::newRow("unknown long option")
       << QStringList{QStringLiteral("--frobnicate")} << 2 << QString()
-      << QStringLiteral("tallymarker: Unknown option 'frobnicate'.\n") + usage;
-  QTest::newRow("unknown single-dash option") << QStringList{QStringLiteral("-x")} << 2 << QString()
-                                              << QStringLiteral("tallymarker: Unknown option 'x'.\n") + usage;
+      << QStringLiteral("tallymarker: Unknown option 'frobnicate'.\n") + usage << QString();
+  QTest::newRow("unknown single-dash option")
+      << QStringList{QStringLiteral("-x")} << 2 << QString()
+      << QStringLiteral("tallymarker: Unknown option 'x'.\n") + usage << QString();
   QTest::newRow("unknown option beside --help")
       << QStringList{QStringLiteral("--help"), QStringLiteral("--frobnicate")} << 2 << QString()
-      << QStringLiteral("tallymarker: Unknown option 'frobnicate'.\n") + usage;
+      << QStringLiteral("tallymarker: Unknown option 'frobnicate'.\n") + usage << QString();
   QTest::newRow("Qt option without its value")
       << QStringList{QStringLiteral("-platform")} << 2 << QString()
-      << QStringLiteral("tallymarker: Missing value after '-platform'.\n") + usage;
+      << QStringLiteral("tallymarker: Missing value after '-platform'.\n") + usage << QString();
   QTest::newRow("an argument") << QStringList{QStringLiteral("2+3")} << 2 << QString()
-                               << QStringLiteral("tallymarker: Unexpected argument '2\\+3'.\n") + usage;
+                               << QStringLiteral("tallymarker: Unexpected argument '2\\+3'.\n") + usage
+                               << QString();
+  // In the desktop's language: Qt's texts and the program's own.
+  QTest::newRow("--help in German") << QStringList{QStringLiteral("--help")} << 0
+                                    << QStringLiteral(
+                                           "Aufruf: tallymarker \\[Optionen\\]\n(.|\n)*"
+                                           "--help +Diese Hilfe anzeigen und beenden\\.\n(.|\n)*")
+                                    << QString() << QStringLiteral("de_DE.UTF-8");
+  QTest::newRow("an argument in Japanese")
+      << QStringList{QStringLiteral("2+3")} << 2 << QString()
+      << QStringLiteral(
+             "tallymarker: 予期しない引数 '2\\+3' です。\n使い方: tallymarker \\[オプション\\]\n(.|\n)*")
+      << QStringLiteral("ja_JP.UTF-8");
 }
 
 void CommandLineTest::answersWithoutAWindow() {
@@ -69,9 +85,12 @@ void CommandLineTest::answersWithoutAWindow() {
   QFETCH(int, status);
   QFETCH(QString, out);
   QFETCH(QString, err);
+  QFETCH(QString, language);
 
   QProcess program;
-  program.setProcessEnvironment(NoDisplay());
+  QProcessEnvironment environment = NoDisplay();
+  if (!language.isEmpty()) environment.insert(QStringLiteral("LANG"), language);
+  program.setProcessEnvironment(environment);
   program.start(QStringLiteral(TALLYMARKER_PROGRAM), arguments);
   QVERIFY2(program.waitForFinished(30000), "the program did not end");
   const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
