@@ -167,6 +167,7 @@ class MainWindowInputTest : public gui_testing::WindowTestCase {
   void multiLinePasteEvaluatesEachLine();
   void manyPastedLinesAskFirst();
   void cutMultiLinePasteLeavesTheCutLine();
+  void manyShortPastedLinesAreAllEvaluated();
   void copyButtonCopiesTheAnswer();
   void longLinesAreKept();
   void keptListsAreTheNewest();
@@ -720,17 +721,33 @@ void MainWindowInputTest::manyPastedLinesAskFirst() {
 }
 
 void MainWindowInputTest::cutMultiLinePasteLeavesTheCutLine() {
-  // Room for nine more characters: "1+1", a line break and "2+2"; the rest is left out.
+  // The text before the caret joins the first line, which still fits; each line fits on its own
+  // but the third, which is cut, and the fourth is left out.
   Fixture().SetInput(QString(ui::InputLine::MaxLength - 9, QLatin1Char(' ')));
-  toolkit::SetClipboardText(QStringLiteral("1+1\n2+2\n3+3\n"));
+  const QString tooLong = QStringLiteral("3") + QString(ui::InputLine::MaxLength, QLatin1Char('0'));
+  toolkit::SetClipboardText(QStringLiteral("1+1\n2+2\n") + tooLong + QStringLiteral("\n4+4\n"));
   Fixture().Dialogs().ExpectNotice();
   QTest::keyClick(W().Input(), Qt::Key_V, Qt::ControlModifier);
   QTRY_COMPARE(Fixture().Dialogs().shown().size(), std::size_t{1});
-  QCOMPARE(List()->RowCount(), 1);
+  QCOMPARE(List()->RowCount(), 2);
   QCOMPARE(List()->Text(0, 1), QStringLiteral("1+1"));
-  QCOMPARE(Fixture().DisplayText(), QStringLiteral("2"));
+  QCOMPARE(List()->Text(1, 1), QStringLiteral("2+2"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("4"));
   // What fitted of the cut line waits in the input area, not evaluated.
-  QCOMPARE(Fixture().InputText(), QStringLiteral("2+2"));
+  QCOMPARE(Fixture().InputText(), tooLong.left(ui::InputLine::MaxLength));
+}
+
+void MainWindowInputTest::manyShortPastedLinesAreAllEvaluated() {
+  // Far more than the input area holds in all, each line a few characters.
+  QStringList lines;
+  for (int i = 0; i < 20000; ++i) lines << QStringLiteral("%1+1").arg(i);
+  toolkit::SetClipboardText(lines.join(u'\n'));
+  Fixture().Dialogs().AnswerNextQuestion(true);
+  QTest::keyClick(W().Input(), Qt::Key_V, Qt::ControlModifier);
+  QTRY_COMPARE(List()->RowCount(), 20000);
+  QCOMPARE(List()->Text(19999, 1), QStringLiteral("19999+1"));
+  QCOMPARE(Fixture().DisplayText(), QStringLiteral("20000"));
+  QCOMPARE(Fixture().InputText(), QString());
 }
 
 void MainWindowInputTest::copyButtonCopiesTheAnswer() {

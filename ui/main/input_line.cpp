@@ -41,10 +41,10 @@ qsizetype InputLine::Room() const {
 }
 
 void InputLine::PasteLine(const QString& text) {
-  const toolkit::FittedPaste paste = toolkit::FitPaste(text, Room());
-  QStringList lines = toolkit::PastedLines(paste.line);
+  QStringList lines = toolkit::PastedLines(text);
   if (lines.size() == 1) {
-    insert(lines.front());
+    const toolkit::FittedPaste paste = toolkit::FitPaste(text, Room());
+    insert(toolkit::PastedLines(paste.line).front());
     if (paste.cut) emit PasteCut();
     return;
   }
@@ -52,7 +52,17 @@ void InputLine::PasteLine(const QString& text) {
   const int end = hasSelectedText() ? selectionEnd() : start;
   lines.front().prepend(this->text().left(start));
   lines.back().append(this->text().mid(end));
-  emit LinesPasted(lines, paste.cut);
+  // Each line must fit the input area as if typed; the first that does not is cut, and what
+  // follows it is left out.
+  bool cut = false;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() <= maxLength()) continue;
+    lines[i] = toolkit::FitPaste(lines[i], maxLength()).line;
+    lines.erase(lines.begin() + i + 1, lines.end());
+    cut = true;
+    break;
+  }
+  emit LinesPasted(lines, cut);
 }
 
 void InputLine::keyPressEvent(QKeyEvent* event) {
