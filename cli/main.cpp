@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/terminal.h"
+#include "cli/texts.h"
 #include "documents/function_documents.h"
 #include "engine/calculator.h"
 #include "engine/names.h"
@@ -27,64 +28,135 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: tallymarker-eval [--codes] [--round N|off] [--base b|o|d|h] [--format-negative] [--degrees] "
+constexpr std::string_view kSynopsis =
+    "tallymarker-eval [--codes] [--round N|off] [--base b|o|d|h] [--format-negative] [--degrees] "
     "[--notation NAME] [--digits N] [--no-zero-threshold] "
-    "[--functions DIR] [--no-color] [EXPR ...]";
+    "[--functions DIR] [--no-color] [--translate] [EXPR ...]";
 
-// What --help prints after the usage line.
-constexpr std::string_view kHelp =
-    "\n"
-    "Evaluates expressions with the Tallymarker calculator's engine and prints one\n"
-    "result line for each.\n"
-    "\n"
-    "Options (a value may also follow an equals sign, as in --round=2):\n"
-    "  --codes            print Error# and the error code instead of Error: and the\n"
-    "                     error message\n"
-    "  --round N|off      round every operator and function result to N decimal\n"
-    "                     places (0 to 22, ties to even); default: off, no rounding\n"
-    "  --base b|o|d|h     show results in binary ($B), octal ($O), decimal (the\n"
-    "                     default) or hexadecimal ($H)\n"
-    "  --format-negative  in the b, o and h views, show negative results as 32-bit\n"
-    "                     two's complement: -1 as $HFFFFFFFF\n"
-    "  --degrees          angles in degrees for sin, cos, tan, cot, sec and csc, and\n"
-    "                     from arcsin to arccsc; default: radians\n"
-    "  --notation NAME    how decimal results are written: automatic (the default)\n"
-    "                     with an exponent below 1E-4 and from 10^N on (N the\n"
-    "                     digits shown), fixed never, scientific always, engineering\n"
-    "                     always and a multiple of 3\n"
-    "  --digits N         significant digits shown in decimal results, 1 to 15 (the\n"
-    "                     default), rounded half away from zero; variables keep the\n"
-    "                     full value\n"
-    "  --no-zero-threshold  results up to eps (9.88131291682493E-14) as they are;\n"
-    "                     by default they are 0\n"
-    "  --functions DIR    load every *.cfd custom function document in DIR first; a\n"
-    "                     document that cannot be read or is larger than 1 MiB is\n"
-    "                     skipped with a message on standard error\n"
-    "  --no-color         no colours at the terminal; setting NO_COLOR to any value\n"
-    "                     but the empty one does the same\n"
-    "  --help             print this help and exit\n"
-    "  --version          print the version and the licence and exit\n"
-    "  --                 end the options; every later argument is an expression\n"
-    "\n"
-    "Expressions come from the EXPR arguments or, when there are none, from standard\n"
-    "input, one per line; variables keep their values from line to line. A line of\n"
-    "only spaces is skipped; every other line prints one line: the result, or Error:\n"
-    "and the error message. A line longer than the engine takes (32,767 characters)\n"
-    "fails with Error:Overflow error!, however long it is.\n"
-    "\n"
-    "With no EXPR, standard input a terminal and standard output or standard error\n"
-    "one too, it asks for each line with a prompt: the line can be edited, Up and\n"
-    "Down recall earlier lines, kept in $XDG_STATE_HOME/Tallymarker/eval_history\n"
-    "(~/.local/state/... by default), and Tab completes the names of functions,\n"
-    "constants and variables. Results and errors are in colour when standard output\n"
-    "is a terminal. Ctrl+D leaves, with status 0 unless the output cannot be\n"
-    "written.\n"
-    "\n"
-    "Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage\n"
-    "error, a --functions folder that cannot be read or a standard input that cannot\n"
-    "be read at all, 3 when the output cannot be written, memory runs out or reading\n"
-    "the standard input fails after some of it was read.\n";
+constexpr std::string_view kContext = "Eval";
+
+std::string_view Tr(std::string_view text) {
+  return cli::Tr(kContext, text);
+}
+
+// The context of the engine's error messages in the catalogues, which the windows share.
+constexpr std::string_view kEngineContext = "EngineMessages";
+
+std::string_view EngineMessage(std::string_view message) {
+  return cli::Tr(kEngineContext, message);
+}
+
+// A message on standard error, after the program's name.
+void Complain(std::string_view message) {
+  std::fprintf(stderr, "tallymarker-eval: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+std::string UsageLine() {
+  return cli::Arg(Tr(QT_TRANSLATE_NOOP("Eval", "usage: %1")), {kSynopsis});
+}
+
+struct OptionHelp {
+  std::string_view option;
+  std::string_view text;
+};
+
+constexpr OptionHelp kOptionHelp[] = {
+    {"--codes",
+     QT_TRANSLATE_NOOP("Eval", "print Error# and the error code instead of Error: and the error message")},
+    {"--round N|off", QT_TRANSLATE_NOOP("Eval",
+                                        "round every operator and function result to N decimal places (0 to "
+                                        "22, ties to even); default: off, no rounding")},
+    {"--base b|o|d|h", QT_TRANSLATE_NOOP("Eval",
+                                         "show results in binary ($B), octal ($O), decimal (the default) or "
+                                         "hexadecimal ($H)")},
+    {"--format-negative", QT_TRANSLATE_NOOP("Eval",
+                                            "in the b, o and h views, show negative results as 32-bit two's "
+                                            "complement: -1 as $HFFFFFFFF")},
+    {"--degrees", QT_TRANSLATE_NOOP("Eval",
+                                    "angles in degrees for sin, cos, tan, cot, sec and csc, and from arcsin "
+                                    "to arccsc; default: radians")},
+    {"--notation NAME",
+     QT_TRANSLATE_NOOP("Eval",
+                       "how decimal results are written: automatic (the default) with an "
+                       "exponent below 1E-4 and from 10^N on (N the digits shown), fixed "
+                       "never, scientific always, engineering always and a multiple of 3")},
+    {"--digits N", QT_TRANSLATE_NOOP("Eval",
+                                     "significant digits shown in decimal results, 1 to 15 (the default), "
+                                     "rounded half away from zero; variables keep the full value")},
+    {"--no-zero-threshold", QT_TRANSLATE_NOOP("Eval",
+                                              "results up to eps (9.88131291682493E-14) as they are; by "
+                                              "default they are 0")},
+    {"--functions DIR",
+     QT_TRANSLATE_NOOP("Eval",
+                       "load every *.cfd custom function document in DIR first; a document "
+                       "that cannot be read or is larger than 1 MiB is skipped with a "
+                       "message on standard error")},
+    {"--no-color",
+     QT_TRANSLATE_NOOP("Eval",
+                       "no colours at the terminal; setting NO_COLOR to any value but the empty "
+                       "one does the same")},
+    {"--translate", QT_TRANSLATE_NOOP("Eval",
+                                      "write Error: and the error messages of the result lines in the "
+                                      "language of the other messages; by default they are English, for "
+                                      "scripts")},
+    {"--help", QT_TRANSLATE_NOOP("Eval", "print this help and exit")},
+    {"--version", QT_TRANSLATE_NOOP("Eval", "print the version and the licence and exit")},
+    {"--", QT_TRANSLATE_NOOP("Eval", "end the options; every later argument is an expression")},
+};
+
+// What --help prints after the usage line, one paragraph each; the options go after the second.
+constexpr std::string_view kHelpParagraphs[] = {
+    QT_TRANSLATE_NOOP("Eval",
+                      "Evaluates expressions with the Tallymarker calculator's engine and prints one result "
+                      "line for each."),
+    QT_TRANSLATE_NOOP("Eval", "Options (a value may also follow an equals sign, as in --round=2):"),
+    QT_TRANSLATE_NOOP(
+        "Eval",
+        "Expressions come from the EXPR arguments or, when there are none, from standard input, "
+        "one per line; variables keep their values from line to line. A line of only spaces is "
+        "skipped; every other line prints one line: the result, or Error: and the error "
+        "message. A line longer than the engine takes (32,767 characters) fails with "
+        "Error:Overflow error!, however long it is."),
+    QT_TRANSLATE_NOOP(
+        "Eval",
+        "With no EXPR, standard input a terminal and standard output or standard error one too, "
+        "it asks for each line with a prompt: the line can be edited, Up and Down recall earlier "
+        "lines, kept in $XDG_STATE_HOME/Tallymarker/eval_history (~/.local/state/... by "
+        "default), and Tab completes the names of functions, constants and variables. Results "
+        "and errors are in colour when standard output is a terminal. Ctrl+D leaves, with "
+        "status 0 unless the output cannot be written."),
+    QT_TRANSLATE_NOOP("Eval",
+                      "The messages and this help are in the language of the LANGUAGE, LC_ALL, LC_MESSAGES "
+                      "and LANG variables where it has been translated (German, Japanese, Simplified "
+                      "Chinese)."),
+    QT_TRANSLATE_NOOP(
+        "Eval",
+        "Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage error, "
+        "a --functions folder that cannot be read or a standard input that cannot be read at "
+        "all, 3 when the output cannot be written, memory runs out or reading the standard "
+        "input fails after some of it was read."),
+};
+
+// The help's lines are at most this wide, in terminal columns; the options' texts start at
+// kOptionColumn.
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::size_t kOptionColumn = 21;
+
+std::string HelpText() {
+  std::string help = UsageLine() + "\n";
+  for (std::size_t i = 0; i < std::size(kHelpParagraphs); ++i) {
+    help += '\n';
+    help += cli::Wrap(Tr(kHelpParagraphs[i]), 0, 0, kHelpWidth);
+    help += '\n';
+    if (i != 1) continue;
+    for (const OptionHelp& option : kOptionHelp) {
+      std::string line = "  " + std::string(option.option);
+      line.append(line.size() + 2 <= kOptionColumn ? kOptionColumn - line.size() : 2, ' ');
+      help += line + cli::Wrap(Tr(option.text), line.size(), kOptionColumn, kHelpWidth) + '\n';
+    }
+  }
+  return help;
+}
 
 // Exit status for an output that cannot be written and for memory that runs out.
 constexpr int kTrouble = 3;
@@ -100,6 +172,7 @@ struct Options {
   std::string functions;
   bool loadFunctions = false;
   bool noColor = false;
+  bool translate = false;
   std::vector<std::string> expressions;
 };
 
@@ -133,7 +206,7 @@ class Output {
  private:
   void Fail(int error) {
     ok_ = false;
-    std::fprintf(stderr, "tallymarker-eval: cannot write the output: %s\n", std::strerror(error));
+    Complain(cli::Arg(Tr(QT_TRANSLATE_NOOP("Eval", "cannot write the output: %1")), {std::strerror(error)}));
   }
 
   bool ok_ = true;
@@ -150,9 +223,10 @@ int Finish(int status) {
   return StandardOutput().Close() ? status : kTrouble;
 }
 
-int UsageError(std::string_view message) {
-  std::fprintf(stderr, "tallymarker-eval: %.*s\n%.*s\n", static_cast<int>(message.size()), message.data(),
-               static_cast<int>(kUsage.size()), kUsage.data());
+int UsageError(const std::string_view message) {
+  const std::string usage = UsageLine();
+  Complain(message);
+  std::fprintf(stderr, "%s\n", usage.c_str());
   return 2;
 }
 
@@ -183,10 +257,7 @@ int ParseArguments(int argc, char** argv, Options& options) {
       optionsEnded = true;
     } else if (arg == "--help") {
       // After a failed write the later ones do nothing, so the first failure is the one told.
-      Output& out = StandardOutput();
-      out.Write(kUsage);
-      out.Write("\n");
-      out.Write(kHelp);
+      StandardOutput().Write(HelpText());
       return Finish(0);
     } else if (arg == "--version") {
       Output& out = StandardOutput();
@@ -201,12 +272,16 @@ int ParseArguments(int argc, char** argv, Options& options) {
       options.formatNegative = true;
     } else if (arg == "--degrees" && !hasValue) {
       options.degrees = true;
+    } else if (arg == "--translate" && !hasValue) {
+      options.translate = true;
     } else if (arg == "--no-color" && !hasValue) {
       options.noColor = true;
     } else if (arg == "--no-zero-threshold" && !hasValue) {
       options.zeroThreshold = false;
     } else if (arg == "--notation") {
-      if (!takeValue()) return UsageError("--notation needs automatic, fixed, scientific or engineering");
+      if (!takeValue())
+        return UsageError(
+            Tr(QT_TRANSLATE_NOOP("Eval", "--notation needs automatic, fixed, scientific or engineering")));
       if (value == "automatic")
         options.format.notation = engine::Notation::Automatic;
       else if (value == "fixed")
@@ -216,17 +291,18 @@ int ParseArguments(int argc, char** argv, Options& options) {
       else if (value == "engineering")
         options.format.notation = engine::Notation::Engineering;
       else
-        return UsageError("--notation takes automatic, fixed, scientific or engineering");
+        return UsageError(
+            Tr(QT_TRANSLATE_NOOP("Eval", "--notation takes automatic, fixed, scientific or engineering")));
     } else if (arg == "--digits") {
-      if (!takeValue()) return UsageError("--digits needs N (1 to 15)");
+      if (!takeValue()) return UsageError(Tr(QT_TRANSLATE_NOOP("Eval", "--digits needs N (1 to 15)")));
       int n = 0;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (ec != std::errc() || ptr != value.data() + value.size() || value[0] == '-' || n < 1 ||
           n > engine::kMaxShownDigits)
-        return UsageError("--digits takes a number from 1 to 15");
+        return UsageError(Tr(QT_TRANSLATE_NOOP("Eval", "--digits takes a number from 1 to 15")));
       options.format.digits = n;
     } else if (arg == "--round") {
-      if (!takeValue()) return UsageError("--round needs N (0 to 22) or off");
+      if (!takeValue()) return UsageError(Tr(QT_TRANSLATE_NOOP("Eval", "--round needs N (0 to 22) or off")));
       // Digits only: "-0" reads as 0 but names no number of places.
       int n = -1;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
@@ -235,10 +311,10 @@ int ParseArguments(int argc, char** argv, Options& options) {
       } else if (ec == std::errc() && ptr == value.data() + value.size() && value[0] != '-' && n <= 22) {
         options.round = n;
       } else {
-        return UsageError("--round takes a number from 0 to 22, or off");
+        return UsageError(Tr(QT_TRANSLATE_NOOP("Eval", "--round takes a number from 0 to 22, or off")));
       }
     } else if (arg == "--base") {
-      if (!takeValue()) return UsageError("--base needs b, o, d or h");
+      if (!takeValue()) return UsageError(Tr(QT_TRANSLATE_NOOP("Eval", "--base needs b, o, d or h")));
       if (value == "b")
         options.view = engine::BaseView::Binary;
       else if (value == "o")
@@ -248,13 +324,13 @@ int ParseArguments(int argc, char** argv, Options& options) {
       else if (value == "h")
         options.view = engine::BaseView::Hexadecimal;
       else
-        return UsageError("--base takes b, o, d or h");
+        return UsageError(Tr(QT_TRANSLATE_NOOP("Eval", "--base takes b, o, d or h")));
     } else if (arg == "--functions") {
-      if (!takeValue()) return UsageError("--functions needs a folder");
+      if (!takeValue()) return UsageError(Tr(QT_TRANSLATE_NOOP("Eval", "--functions needs a folder")));
       options.functions = std::string(value);
       options.loadFunctions = true;
     } else {
-      return UsageError("unknown option " + std::string(argv[i]));
+      return UsageError(cli::Arg(Tr(QT_TRANSLATE_NOOP("Eval", "unknown option %1")), {argv[i]}));
     }
   }
   return -1;
@@ -266,23 +342,27 @@ int LoadFunctions(engine::Calculator& calculator, const std::string& folder,
   std::vector<names::FunctionRecord> records;
   std::vector<std::string> unread;
   if (!names::ReadAllFunctionDocuments(folder, records, &unread)) {
-    std::fprintf(stderr, "tallymarker-eval: cannot read the custom functions in %s\n", folder.c_str());
+    Complain(cli::Arg(Tr(QT_TRANSLATE_NOOP("Eval", "cannot read the custom functions in %1")), {folder}));
     return 2;
   }
   for (const std::string& path : unread) {
-    std::fprintf(stderr, "tallymarker-eval: skipped %s: it cannot be read or is larger than 1 MiB\n",
-                 path.c_str());
+    Complain(cli::Arg(Tr(QT_TRANSLATE_NOOP("Eval", "skipped %1: it cannot be read or is larger than 1 MiB")),
+                      {path}));
   }
   for (const names::FunctionRecord& record : records) {
     const names::DefineResult result = names::DefineInEngine(calculator, record);
     if (result == names::DefineResult::Defined) names.push_back(record.Name);
     if (result == names::DefineResult::EmptyExpressionList) {
-      std::fprintf(stderr, "tallymarker-eval: %s: %.*s\n", record.Name.c_str(),
-                   static_cast<int>(names::EmptyExpressionListMessage.size()),
-                   names::EmptyExpressionListMessage.data());
+      Complain(record.Name + ": " + std::string(names::EmptyExpressionListMessage));
     }
   }
   return -1;
+}
+
+// The result line of a failure under --translate: "Error:" and the message in the messages'
+// language.
+std::string TranslatedError(std::string_view message) {
+  return std::string(Tr(QT_TRANSLATE_NOOP("Eval", "Error:"))).append(EngineMessage(message));
 }
 
 // The colours of an answer at the terminal: results in green, errors in red.
@@ -304,7 +384,9 @@ class Evaluator {
     line_.assign(line);
     calculator_.EvaluateForDisplay(line_, options_.view, options_.formatNegative, texts_);
     const std::string& text = options_.codes ? texts_.Entry : texts_.RowResult;
-    if (texts_.Failed || options_.view != engine::BaseView::Decimal || options_.format.IsPlain()) {
+    if (texts_.Failed && options_.translate && !options_.codes) {
+      Answer(TranslatedError(texts_.Display), true);
+    } else if (texts_.Failed || options_.view != engine::BaseView::Decimal || options_.format.IsPlain()) {
       Answer(text, texts_.Failed);
     } else {
       Answer(engine::FormatNumberText(text, options_.format), false);
@@ -314,8 +396,10 @@ class Evaluator {
 
   // A line longer than the engine takes fails as the engine fails it, without being evaluated.
   void TooLong() {
-    Answer(options_.codes ? "Error#" + std::to_string(engine::ErrOverflow)
-                          : "Error:" + std::string(engine::ErrorMessage(engine::ErrOverflow)),
+    const std::string_view message = engine::ErrorMessage(engine::ErrOverflow);
+    Answer(options_.codes       ? "Error#" + std::to_string(engine::ErrOverflow)
+           : options_.translate ? TranslatedError(message)
+                                : "Error:" + std::string(message),
            true);
   }
 
@@ -445,7 +529,7 @@ int EvaluateInput(Evaluator& evaluator) {
     if (n < 0) {
       const int error = errno;
       evaluator.Flush();
-      std::fprintf(stderr, "tallymarker-eval: cannot read the input: %s\n", std::strerror(error));
+      Complain(cli::Arg(Tr(QT_TRANSLATE_NOOP("Eval", "cannot read the input: %1")), {std::strerror(error)}));
       return readSome ? kTrouble : 2;
     }
     if (n == 0) break;
@@ -516,6 +600,8 @@ int RunAtTerminal(const Options& options, Evaluator& evaluator, const engine::Ca
 }
 
 int Run(int argc, char** argv) {
+  cli::SetLanguage(cli::MessageLanguage(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                        std::getenv("LC_MESSAGES"), std::getenv("LANG")));
   Options options;
   if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
 
@@ -552,7 +638,7 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::fputs("tallymarker-eval: out of memory\n", stderr);
+    Complain(Tr(QT_TRANSLATE_NOOP("Eval", "out of memory")));
     return kTrouble;
   }
 }

@@ -55,7 +55,9 @@ inline RunResult RunEval(const std::vector<std::string>& args, const std::string
   const TempFolder tmp("tallymarker-cli");
   const std::string in = tmp / "in", out = tmp / "out", err = tmp / "err";
   std::ofstream(in, std::ios::binary) << input;
-  std::string command = setup.before.empty() ? "exec " : setup.before + " && exec ";
+  // English unless a test asks for another language in `before`.
+  std::string command = "unset LANGUAGE LC_ALL LC_MESSAGES; export LANG=C.UTF-8; ";
+  command += setup.before.empty() ? "exec " : setup.before + " && exec ";
   command += ShellQuote(TALLYMARKER_EVAL);
   for (const std::string& a : args) command += " " + ShellQuote(a);
   const std::string from = !setup.in.empty() ? setup.in : setup.source.empty() ? "<" + ShellQuote(in) : "";

@@ -23,6 +23,7 @@
 namespace {
 
 using testing_support::RunEval;
+using testing_support::RunSetup;
 
 TEST(Cli, EvaluatesArguments) {
   const struct {
@@ -158,15 +159,43 @@ TEST(Cli, Help) {
   EXPECT_EQ(r.out.rfind("usage: tallymarker-eval", 0), 0u);
   EXPECT_EQ(r.err, "");
   // Every option on a line of its own, with its argument, followed by what it does.
-  for (const char* option : {"--codes ", "--round N|off ", "--base b|o|d|h ", "--format-negative ",
-                             "--degrees ", "--notation NAME ", "--digits N ", "--no-zero-threshold ",
-                             "--functions DIR ", "--no-color ", "--help ", "--version ", "-- "}) {
+  for (const char* option :
+       {"--codes ", "--round N|off ", "--base b|o|d|h ", "--format-negative ", "--degrees ",
+        "--notation NAME ", "--digits N ", "--no-zero-threshold ", "--functions DIR ", "--no-color ",
+        "--translate ", "--help ", "--version ", "-- "}) {
     const std::size_t at = r.out.find(std::string("\n  ") + option);
     ASSERT_NE(at, std::string::npos) << option;
     const std::size_t end = r.out.find('\n', at + 1);
     EXPECT_GT(end - at, std::string_view(option).size() + 20) << option << " has no explanation";
   }
   EXPECT_NE(r.out.find("Exit status: 0 when"), std::string::npos);
+}
+
+// The help and the messages follow the environment's language; result lines stay English for
+// scripts unless --translate asks otherwise.
+TEST(Cli, LanguageOfTheMessages) {
+  const RunSetup german{"export LANG=de_DE.UTF-8"};
+  const auto help = RunEval({"--help"}, "", german);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Aufruf: tallymarker-eval", 0), 0u);
+  EXPECT_NE(help.out.find("\n  --help             diese Hilfe ausgeben und beenden\n"), std::string::npos);
+  const auto usage = RunEval({"--round", "x"}, "", german);
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.err.rfind("tallymarker-eval: --round nimmt eine Zahl von 0 bis 22 oder off\nAufruf: ", 0),
+            0u)
+      << usage.err;
+  // LANGUAGE names the language only where the locale is not C, as with gettext.
+  EXPECT_EQ(RunEval({"--help"}, "", {"export LANGUAGE=ja"}).out.rfind("usage: ", 0), 0u);
+  EXPECT_EQ(RunEval({"--help"}, "", {"export LANGUAGE=ja LANG=de_DE.UTF-8"}).out.rfind("使い方: ", 0), 0u);
+
+  const auto results = RunEval({"1+", "2+2"}, "", german);
+  EXPECT_EQ(results.out, "Error:Syntax error in the expression!\n4\n");
+  const auto translated = RunEval({"--translate", "1+", "2+2"}, "", german);
+  EXPECT_EQ(translated.out.rfind("Fehler:", 0), 0u) << translated.out;
+  EXPECT_NE(translated.out.find("\n4\n"), std::string::npos);
+  // Codes are for scripts whatever the language.
+  EXPECT_EQ(RunEval({"--translate", "--codes", "1+"}, "", german).out, "Error#0\n");
+  EXPECT_EQ(RunEval({"--translate", "1+"}).out, "Error:Syntax error in the expression!\n");
 }
 
 TEST(Cli, Version) {

@@ -70,6 +70,157 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Eval</name>
+    <message>
+        <source>usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>print Error# and the error code instead of Error: and the error message</source>
+        <translation>Error# und den Fehlercode statt Error: und der Fehlermeldung ausgeben</translation>
+    </message>
+    <message>
+        <source>round every operator and function result to N decimal places (0 to 22, ties to even); default: off, no rounding</source>
+        <translation>jedes Ergebnis eines Operators und einer Funktion auf N Nachkommastellen runden (0 bis 22, bei Gleichstand zur geraden Ziffer); Vorgabe: off, keine Rundung</translation>
+    </message>
+    <message>
+        <source>show results in binary ($B), octal ($O), decimal (the default) or hexadecimal ($H)</source>
+        <translation>Ergebnisse binär ($B), oktal ($O), dezimal (die Vorgabe) oder hexadezimal ($H) zeigen</translation>
+    </message>
+    <message>
+        <source>in the b, o and h views, show negative results as 32-bit two&apos;s complement: -1 as $HFFFFFFFF</source>
+        <translation>in den Ansichten b, o und h negative Ergebnisse als 32-Bit-Zweierkomplement zeigen: -1 als $HFFFFFFFF</translation>
+    </message>
+    <message>
+        <source>angles in degrees for sin, cos, tan, cot, sec and csc, and from arcsin to arccsc; default: radians</source>
+        <translation>Winkel in Grad für sin, cos, tan, cot, sec und csc sowie arcsin bis arccsc; Vorgabe: Bogenmaß</translation>
+    </message>
+    <message>
+        <source>how decimal results are written: automatic (the default) with an exponent below 1E-4 and from 10^N on (N the digits shown), fixed never, scientific always, engineering always and a multiple of 3</source>
+        <translation>wie Dezimalergebnisse geschrieben werden: automatic (die Vorgabe) mit Exponent unter 1E-4 und ab 10^N (N die gezeigten Stellen), fixed nie, scientific immer, engineering immer und als Vielfaches von 3</translation>
+    </message>
+    <message>
+        <source>significant digits shown in decimal results, 1 to 15 (the default), rounded half away from zero; variables keep the full value</source>
+        <translation>in Dezimalergebnissen gezeigte gültige Stellen, 1 bis 15 (die Vorgabe), kaufmännisch gerundet; Variablen behalten den vollen Wert</translation>
+    </message>
+    <message>
+        <source>results up to eps (9.88131291682493E-14) as they are; by default they are 0</source>
+        <translation>Ergebnisse bis eps (9.88131291682493E-14) so, wie sie sind; sonst sind sie 0</translation>
+    </message>
+    <message>
+        <source>load every *.cfd custom function document in DIR first; a document that cannot be read or is larger than 1 MiB is skipped with a message on standard error</source>
+        <translation>zuerst jedes Dokument *.cfd mit benutzerdefinierten Funktionen in DIR laden; ein Dokument, das nicht gelesen werden kann oder größer als 1 MiB ist, wird mit einer Meldung auf der Standardfehlerausgabe übersprungen</translation>
+    </message>
+    <message>
+        <source>no colours at the terminal; setting NO_COLOR to any value but the empty one does the same</source>
+        <translation>keine Farben im Terminal; NO_COLOR auf einen nicht leeren Wert zu setzen, wirkt ebenso</translation>
+    </message>
+    <message>
+        <source>write Error: and the error messages of the result lines in the language of the other messages; by default they are English, for scripts</source>
+        <translation>Error: und die Fehlermeldungen der Ergebniszeilen in der Sprache der übrigen Meldungen schreiben; sonst sind sie für Skripte englisch</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>Version und Lizenz ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>end the options; every later argument is an expression</source>
+        <translation>Ende der Optionen; jedes weitere Argument ist ein Ausdruck</translation>
+    </message>
+    <message>
+        <source>Evaluates expressions with the Tallymarker calculator&apos;s engine and prints one result line for each.</source>
+        <translation>Berechnet Ausdrücke mit dem Rechenwerk des Tallymarker-Rechners und gibt für jeden eine Ergebniszeile aus.</translation>
+    </message>
+    <message>
+        <source>Options (a value may also follow an equals sign, as in --round=2):</source>
+        <translation>Optionen (ein Wert kann auch nach einem Gleichheitszeichen stehen, wie in --round=2):</translation>
+    </message>
+    <message>
+        <source>Expressions come from the EXPR arguments or, when there are none, from standard input, one per line; variables keep their values from line to line. A line of only spaces is skipped; every other line prints one line: the result, or Error: and the error message. A line longer than the engine takes (32,767 characters) fails with Error:Overflow error!, however long it is.</source>
+        <translation>Die Ausdrücke kommen aus den Argumenten EXPR oder, wenn es keine gibt, von der Standardeingabe, einer je Zeile; Variablen behalten ihre Werte von Zeile zu Zeile. Eine Zeile nur aus Leerzeichen wird übersprungen; jede andere gibt eine Zeile aus: das Ergebnis oder Error: und die Fehlermeldung. Eine Zeile, die länger ist, als das Rechenwerk annimmt (32.767 Zeichen), scheitert mit Error:Overflow error!, wie lang sie auch ist.</translation>
+    </message>
+    <message>
+        <source>With no EXPR, standard input a terminal and standard output or standard error one too, it asks for each line with a prompt: the line can be edited, Up and Down recall earlier lines, kept in $XDG_STATE_HOME/Tallymarker/eval_history (~/.local/state/... by default), and Tab completes the names of functions, constants and variables. Results and errors are in colour when standard output is a terminal. Ctrl+D leaves, with status 0 unless the output cannot be written.</source>
+        <translation>Ohne EXPR, wenn die Standardeingabe ein Terminal ist und die Standardausgabe oder Standardfehlerausgabe ebenfalls, fragt es mit einer Eingabeaufforderung nach jeder Zeile: Die Zeile kann bearbeitet werden, Auf und Ab holen frühere Zeilen zurück, die in $XDG_STATE_HOME/Tallymarker/eval_history (standardmäßig ~/.local/state/...) aufbewahrt werden, und Tab vervollständigt die Namen von Funktionen, Konstanten und Variablen. Ergebnisse und Fehler sind farbig, wenn die Standardausgabe ein Terminal ist. Strg+D beendet, mit Status 0, sofern die Ausgabe geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The messages and this help are in the language of the LANGUAGE, LC_ALL, LC_MESSAGES and LANG variables where it has been translated (German, Japanese, Simplified Chinese).</source>
+        <translation>Die Meldungen und diese Hilfe sind in der Sprache der Variablen LANGUAGE, LC_ALL, LC_MESSAGES und LANG, sofern sie übersetzt ist (Deutsch, Japanisch, vereinfachtes Chinesisch).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage error, a --functions folder that cannot be read or a standard input that cannot be read at all, 3 when the output cannot be written, memory runs out or reading the standard input fails after some of it was read.</source>
+        <translation>Rückgabestatus: 0, wenn jede Zeile gelang, 1, wenn eine Zeile scheiterte, 2 bei einem Aufruffehler, einem Ordner für --functions, der nicht gelesen werden kann, oder einer Standardeingabe, die gar nicht gelesen werden kann, 3, wenn die Ausgabe nicht geschrieben werden kann, der Speicher ausgeht oder das Lesen der Standardeingabe scheitert, nachdem ein Teil gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>--notation needs automatic, fixed, scientific or engineering</source>
+        <translation>--notation braucht automatic, fixed, scientific oder engineering</translation>
+    </message>
+    <message>
+        <source>--notation takes automatic, fixed, scientific or engineering</source>
+        <translation>--notation nimmt automatic, fixed, scientific oder engineering</translation>
+    </message>
+    <message>
+        <source>--digits needs N (1 to 15)</source>
+        <translation>--digits braucht N (1 bis 15)</translation>
+    </message>
+    <message>
+        <source>--digits takes a number from 1 to 15</source>
+        <translation>--digits nimmt eine Zahl von 1 bis 15</translation>
+    </message>
+    <message>
+        <source>--round needs N (0 to 22) or off</source>
+        <translation>--round braucht N (0 bis 22) oder off</translation>
+    </message>
+    <message>
+        <source>--round takes a number from 0 to 22, or off</source>
+        <translation>--round nimmt eine Zahl von 0 bis 22 oder off</translation>
+    </message>
+    <message>
+        <source>--base needs b, o, d or h</source>
+        <translation>--base braucht b, o, d oder h</translation>
+    </message>
+    <message>
+        <source>--base takes b, o, d or h</source>
+        <translation>--base nimmt b, o, d oder h</translation>
+    </message>
+    <message>
+        <source>--functions needs a folder</source>
+        <translation>--functions braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>cannot read the custom functions in %1</source>
+        <translation>die benutzerdefinierten Funktionen in %1 können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>skipped %1: it cannot be read or is larger than 1 MiB</source>
+        <translation>%1 übersprungen: Es kann nicht gelesen werden oder ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>cannot read the input: %1</source>
+        <translation>die Eingabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+</context>
+<context>
     <name>OptionsWindow</name>
     <message>
         <source>Colour the input</source>

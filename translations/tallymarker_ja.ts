@@ -70,6 +70,157 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Eval</name>
+    <message>
+        <source>usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>print Error# and the error code instead of Error: and the error message</source>
+        <translation>Error: とエラーメッセージの代わりに Error# とエラーコードを出力します</translation>
+    </message>
+    <message>
+        <source>round every operator and function result to N decimal places (0 to 22, ties to even); default: off, no rounding</source>
+        <translation>演算子と関数の結果をすべて小数点以下 N 桁に丸めます (0 ～ 22、中間は偶数へ)。既定値: off (丸めなし)</translation>
+    </message>
+    <message>
+        <source>show results in binary ($B), octal ($O), decimal (the default) or hexadecimal ($H)</source>
+        <translation>結果を 2 進数 ($B)、8 進数 ($O)、10 進数 (既定)、16 進数 ($H) のいずれかで表示します</translation>
+    </message>
+    <message>
+        <source>in the b, o and h views, show negative results as 32-bit two&apos;s complement: -1 as $HFFFFFFFF</source>
+        <translation>b、o、h の表示で、負の結果を 32 ビットの 2 の補数で表示します: -1 は $HFFFFFFFF</translation>
+    </message>
+    <message>
+        <source>angles in degrees for sin, cos, tan, cot, sec and csc, and from arcsin to arccsc; default: radians</source>
+        <translation>sin、cos、tan、cot、sec、csc と arcsin ～ arccsc の角度を度で扱います。既定値: ラジアン</translation>
+    </message>
+    <message>
+        <source>how decimal results are written: automatic (the default) with an exponent below 1E-4 and from 10^N on (N the digits shown), fixed never, scientific always, engineering always and a multiple of 3</source>
+        <translation>10 進数の結果の書き方: automatic (既定) は 1E-4 未満と 10^N 以上 (N は表示桁数) で指数を使い、fixed は使わず、scientific は常に使い、engineering は常に 3 の倍数の指数を使います</translation>
+    </message>
+    <message>
+        <source>significant digits shown in decimal results, 1 to 15 (the default), rounded half away from zero; variables keep the full value</source>
+        <translation>10 進数の結果に表示する有効桁数、1 ～ 15 (既定)。四捨五入で丸め、変数は完全な値を保持します</translation>
+    </message>
+    <message>
+        <source>results up to eps (9.88131291682493E-14) as they are; by default they are 0</source>
+        <translation>eps (9.88131291682493E-14) 以下の結果をそのまま表示します。既定では 0 になります</translation>
+    </message>
+    <message>
+        <source>load every *.cfd custom function document in DIR first; a document that cannot be read or is larger than 1 MiB is skipped with a message on standard error</source>
+        <translation>最初に DIR にあるユーザー定義関数の文書 *.cfd をすべて読み込みます。読めない文書や 1 MiB を超える文書は、標準エラー出力にメッセージを出して飛ばします</translation>
+    </message>
+    <message>
+        <source>no colours at the terminal; setting NO_COLOR to any value but the empty one does the same</source>
+        <translation>端末で色を使いません。NO_COLOR に空でない値を設定しても同じです</translation>
+    </message>
+    <message>
+        <source>write Error: and the error messages of the result lines in the language of the other messages; by default they are English, for scripts</source>
+        <translation>結果行の Error: とエラーメッセージをほかのメッセージと同じ言語で書きます。既定ではスクリプトのために英語です</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>このヘルプを表示して終了します</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>バージョンとライセンスを表示して終了します</translation>
+    </message>
+    <message>
+        <source>end the options; every later argument is an expression</source>
+        <translation>オプションの終わり。以降の引数はすべて式です</translation>
+    </message>
+    <message>
+        <source>Evaluates expressions with the Tallymarker calculator&apos;s engine and prints one result line for each.</source>
+        <translation>Tallymarker 電卓のエンジンで式を計算し、式ごとに結果を 1 行出力します。</translation>
+    </message>
+    <message>
+        <source>Options (a value may also follow an equals sign, as in --round=2):</source>
+        <translation>オプション (値は --round=2 のように等号の後にも書けます):</translation>
+    </message>
+    <message>
+        <source>Expressions come from the EXPR arguments or, when there are none, from standard input, one per line; variables keep their values from line to line. A line of only spaces is skipped; every other line prints one line: the result, or Error: and the error message. A line longer than the engine takes (32,767 characters) fails with Error:Overflow error!, however long it is.</source>
+        <translation>式は引数 EXPR から、引数がなければ標準入力から 1 行に 1 つずつ読みます。変数の値は行から行へ保たれます。空白だけの行は飛ばし、ほかの行はそれぞれ 1 行を出力します: 結果か、Error: とエラーメッセージです。エンジンが受け付けるより長い行 (32,767 文字) は、長さにかかわらず Error:Overflow error! になります。</translation>
+    </message>
+    <message>
+        <source>With no EXPR, standard input a terminal and standard output or standard error one too, it asks for each line with a prompt: the line can be edited, Up and Down recall earlier lines, kept in $XDG_STATE_HOME/Tallymarker/eval_history (~/.local/state/... by default), and Tab completes the names of functions, constants and variables. Results and errors are in colour when standard output is a terminal. Ctrl+D leaves, with status 0 unless the output cannot be written.</source>
+        <translation>EXPR がなく、標準入力が端末で、標準出力か標準エラー出力も端末のときは、プロンプトを出して 1 行ずつ尋ねます: 行は編集でき、上下キーで以前の行を呼び出せます (行は $XDG_STATE_HOME/Tallymarker/eval_history、既定では ~/.local/state/... に保存されます)。Tab キーで関数、定数、変数の名前を補完します。標準出力が端末のとき、結果とエラーは色付きで表示します。Ctrl+D で終了し、出力を書けなかった場合を除いて状態 0 を返します。</translation>
+    </message>
+    <message>
+        <source>The messages and this help are in the language of the LANGUAGE, LC_ALL, LC_MESSAGES and LANG variables where it has been translated (German, Japanese, Simplified Chinese).</source>
+        <translation>メッセージとこのヘルプは、翻訳がある場合 (ドイツ語、日本語、簡体字中国語)、変数 LANGUAGE、LC_ALL、LC_MESSAGES、LANG の言語で表示します。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage error, a --functions folder that cannot be read or a standard input that cannot be read at all, 3 when the output cannot be written, memory runs out or reading the standard input fails after some of it was read.</source>
+        <translation>終了状態: すべての行が成功したとき 0、失敗した行があるとき 1、使い方の誤り、読めない --functions フォルダー、まったく読めない標準入力のとき 2、出力を書けないとき、メモリーが足りないとき、標準入力の一部を読んだ後で読み込みに失敗したとき 3。</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>出力を書けません: %1</translation>
+    </message>
+    <message>
+        <source>--notation needs automatic, fixed, scientific or engineering</source>
+        <translation>--notation には automatic、fixed、scientific、engineering のいずれかが必要です</translation>
+    </message>
+    <message>
+        <source>--notation takes automatic, fixed, scientific or engineering</source>
+        <translation>--notation に指定できるのは automatic、fixed、scientific、engineering です</translation>
+    </message>
+    <message>
+        <source>--digits needs N (1 to 15)</source>
+        <translation>--digits には N (1 ～ 15) が必要です</translation>
+    </message>
+    <message>
+        <source>--digits takes a number from 1 to 15</source>
+        <translation>--digits に指定できるのは 1 ～ 15 の数です</translation>
+    </message>
+    <message>
+        <source>--round needs N (0 to 22) or off</source>
+        <translation>--round には N (0 ～ 22) か off が必要です</translation>
+    </message>
+    <message>
+        <source>--round takes a number from 0 to 22, or off</source>
+        <translation>--round に指定できるのは 0 ～ 22 の数か off です</translation>
+    </message>
+    <message>
+        <source>--base needs b, o, d or h</source>
+        <translation>--base には b、o、d、h のいずれかが必要です</translation>
+    </message>
+    <message>
+        <source>--base takes b, o, d or h</source>
+        <translation>--base に指定できるのは b、o、d、h です</translation>
+    </message>
+    <message>
+        <source>--functions needs a folder</source>
+        <translation>--functions にはフォルダーが必要です</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>cannot read the custom functions in %1</source>
+        <translation>%1 のユーザー定義関数を読めません</translation>
+    </message>
+    <message>
+        <source>skipped %1: it cannot be read or is larger than 1 MiB</source>
+        <translation>%1 を飛ばしました: 読めないか、1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>エラー:</translation>
+    </message>
+    <message>
+        <source>cannot read the input: %1</source>
+        <translation>入力を読めません: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリーが足りません</translation>
+    </message>
+</context>
+<context>
     <name>OptionsWindow</name>
     <message>
         <source>Colour the input</source>

@@ -70,6 +70,157 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Eval</name>
+    <message>
+        <source>usage: %1</source>
+        <translation>用法: %1</translation>
+    </message>
+    <message>
+        <source>print Error# and the error code instead of Error: and the error message</source>
+        <translation>输出 Error# 和错误代码，而不是 Error: 和错误信息</translation>
+    </message>
+    <message>
+        <source>round every operator and function result to N decimal places (0 to 22, ties to even); default: off, no rounding</source>
+        <translation>将每个运算符和函数的结果舍入到 N 位小数（0 到 22，中间值取偶）；默认：off，不舍入</translation>
+    </message>
+    <message>
+        <source>show results in binary ($B), octal ($O), decimal (the default) or hexadecimal ($H)</source>
+        <translation>以二进制（$B）、八进制（$O）、十进制（默认）或十六进制（$H）显示结果</translation>
+    </message>
+    <message>
+        <source>in the b, o and h views, show negative results as 32-bit two&apos;s complement: -1 as $HFFFFFFFF</source>
+        <translation>在 b、o 和 h 视图中，以 32 位二进制补码显示负数结果：-1 显示为 $HFFFFFFFF</translation>
+    </message>
+    <message>
+        <source>angles in degrees for sin, cos, tan, cot, sec and csc, and from arcsin to arccsc; default: radians</source>
+        <translation>sin、cos、tan、cot、sec、csc 以及 arcsin 到 arccsc 的角度使用角度制；默认：弧度</translation>
+    </message>
+    <message>
+        <source>how decimal results are written: automatic (the default) with an exponent below 1E-4 and from 10^N on (N the digits shown), fixed never, scientific always, engineering always and a multiple of 3</source>
+        <translation>十进制结果的写法：automatic（默认）在小于 1E-4 和从 10^N 起（N 为显示的位数）使用指数，fixed 从不使用，scientific 总是使用，engineering 总是使用且为 3 的倍数</translation>
+    </message>
+    <message>
+        <source>significant digits shown in decimal results, 1 to 15 (the default), rounded half away from zero; variables keep the full value</source>
+        <translation>十进制结果中显示的有效位数，1 到 15（默认），四舍五入；变量保留完整的值</translation>
+    </message>
+    <message>
+        <source>results up to eps (9.88131291682493E-14) as they are; by default they are 0</source>
+        <translation>不超过 eps（9.88131291682493E-14）的结果按原样显示；默认为 0</translation>
+    </message>
+    <message>
+        <source>load every *.cfd custom function document in DIR first; a document that cannot be read or is larger than 1 MiB is skipped with a message on standard error</source>
+        <translation>先加载 DIR 中的每个 *.cfd 自定义函数文档；无法读取或大于 1 MiB 的文档将被跳过，并在标准错误输出上给出信息</translation>
+    </message>
+    <message>
+        <source>no colours at the terminal; setting NO_COLOR to any value but the empty one does the same</source>
+        <translation>在终端中不使用颜色；将 NO_COLOR 设为任何非空值效果相同</translation>
+    </message>
+    <message>
+        <source>write Error: and the error messages of the result lines in the language of the other messages; by default they are English, for scripts</source>
+        <translation>以其他信息所用的语言写出结果行中的 Error: 和错误信息；默认为英语，以便脚本使用</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>显示版本和许可证并退出</translation>
+    </message>
+    <message>
+        <source>end the options; every later argument is an expression</source>
+        <translation>选项结束；之后的每个参数都是表达式</translation>
+    </message>
+    <message>
+        <source>Evaluates expressions with the Tallymarker calculator&apos;s engine and prints one result line for each.</source>
+        <translation>使用 Tallymarker 计算器的引擎计算表达式，并为每个表达式输出一行结果。</translation>
+    </message>
+    <message>
+        <source>Options (a value may also follow an equals sign, as in --round=2):</source>
+        <translation>选项（值也可以写在等号之后，如 --round=2）：</translation>
+    </message>
+    <message>
+        <source>Expressions come from the EXPR arguments or, when there are none, from standard input, one per line; variables keep their values from line to line. A line of only spaces is skipped; every other line prints one line: the result, or Error: and the error message. A line longer than the engine takes (32,767 characters) fails with Error:Overflow error!, however long it is.</source>
+        <translation>表达式来自参数 EXPR，没有参数时来自标准输入，每行一个；变量的值在各行之间保留。只含空格的行会被跳过；其他每行输出一行：结果，或 Error: 和错误信息。超过引擎所能接受长度（32,767 个字符）的行，无论多长，都会得到 Error:Overflow error!。</translation>
+    </message>
+    <message>
+        <source>With no EXPR, standard input a terminal and standard output or standard error one too, it asks for each line with a prompt: the line can be edited, Up and Down recall earlier lines, kept in $XDG_STATE_HOME/Tallymarker/eval_history (~/.local/state/... by default), and Tab completes the names of functions, constants and variables. Results and errors are in colour when standard output is a terminal. Ctrl+D leaves, with status 0 unless the output cannot be written.</source>
+        <translation>没有 EXPR、标准输入是终端且标准输出或标准错误输出也是终端时，它会用提示符逐行询问：可以编辑该行，上下方向键调出以前的行（保存在 $XDG_STATE_HOME/Tallymarker/eval_history，默认为 ~/.local/state/...），Tab 键补全函数、常数和变量的名称。标准输出是终端时，结果和错误以彩色显示。按 Ctrl+D 退出，除非无法写出输出，否则状态为 0。</translation>
+    </message>
+    <message>
+        <source>The messages and this help are in the language of the LANGUAGE, LC_ALL, LC_MESSAGES and LANG variables where it has been translated (German, Japanese, Simplified Chinese).</source>
+        <translation>信息和本帮助使用 LANGUAGE、LC_ALL、LC_MESSAGES 和 LANG 变量所指的语言（如有翻译：德语、日语、简体中文）。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every line succeeded, 1 when any line failed, 2 for a usage error, a --functions folder that cannot be read or a standard input that cannot be read at all, 3 when the output cannot be written, memory runs out or reading the standard input fails after some of it was read.</source>
+        <translation>退出状态：所有行都成功时为 0，任一行失败时为 1，用法错误、--functions 文件夹无法读取或标准输入完全无法读取时为 2，无法写出输出、内存不足或在读取部分标准输入后读取失败时为 3。</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>无法写出输出：%1</translation>
+    </message>
+    <message>
+        <source>--notation needs automatic, fixed, scientific or engineering</source>
+        <translation>--notation 需要 automatic、fixed、scientific 或 engineering</translation>
+    </message>
+    <message>
+        <source>--notation takes automatic, fixed, scientific or engineering</source>
+        <translation>--notation 可取 automatic、fixed、scientific 或 engineering</translation>
+    </message>
+    <message>
+        <source>--digits needs N (1 to 15)</source>
+        <translation>--digits 需要 N（1 到 15）</translation>
+    </message>
+    <message>
+        <source>--digits takes a number from 1 to 15</source>
+        <translation>--digits 可取 1 到 15 的数</translation>
+    </message>
+    <message>
+        <source>--round needs N (0 to 22) or off</source>
+        <translation>--round 需要 N（0 到 22）或 off</translation>
+    </message>
+    <message>
+        <source>--round takes a number from 0 to 22, or off</source>
+        <translation>--round 可取 0 到 22 的数或 off</translation>
+    </message>
+    <message>
+        <source>--base needs b, o, d or h</source>
+        <translation>--base 需要 b、o、d 或 h</translation>
+    </message>
+    <message>
+        <source>--base takes b, o, d or h</source>
+        <translation>--base 可取 b、o、d 或 h</translation>
+    </message>
+    <message>
+        <source>--functions needs a folder</source>
+        <translation>--functions 需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>cannot read the custom functions in %1</source>
+        <translation>无法读取 %1 中的自定义函数</translation>
+    </message>
+    <message>
+        <source>skipped %1: it cannot be read or is larger than 1 MiB</source>
+        <translation>已跳过 %1：无法读取或大于 1 MiB</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>错误：</translation>
+    </message>
+    <message>
+        <source>cannot read the input: %1</source>
+        <translation>无法读取输入：%1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+</context>
+<context>
     <name>OptionsWindow</name>
     <message>
         <source>Colour the input</source>
