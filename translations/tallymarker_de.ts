@@ -946,7 +946,7 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     </message>
     <message>
         <source>Last Ans</source>
-        <translation>Letztes Ans</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>The last answer</source>

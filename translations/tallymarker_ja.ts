@@ -945,7 +945,7 @@ Upgrade to the latest version now?</source>
     </message>
     <message>
         <source>Last Ans</source>
-        <translation>直前の Ans</translation>
+        <translation>前回 Ans</translation>
     </message>
     <message>
         <source>The last answer</source>

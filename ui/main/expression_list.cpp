@@ -31,7 +31,7 @@ constexpr int kListWidth = 4335;
 constexpr int kListHeight = 1395;
 constexpr int kListButtonsLeft = 4395;
 constexpr int kExpressionColumnWidth = 2100;
-// After the description the file dialog is given: its pattern, and the pattern it filters by.
+// What follows the save dialog's description: the pattern it shows, and the one it filters by.
 constexpr char kSavePattern[] = "(*.txt)|*.txt";
 
 struct ListButtonSpec {
