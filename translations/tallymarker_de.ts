@@ -621,6 +621,113 @@ Jetzt auf die neueste Version aktualisieren?</translation>
         <source>Rounds the result of every operator and function to this many decimal places.</source>
         <translation>Rundet das Ergebnis jedes Operators und jeder Funktion auf so viele Nachkommastellen.</translation>
     </message>
+    <message>
+        <source>Expression List</source>
+        <translation>Ausdrucksliste</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>Variablenliste</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>Verwaltung der benutzerdefinierten Funktionen</translation>
+    </message>
+    <message>
+        <source>Input Panel</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Control strip</source>
+        <translation>Steuerleiste</translation>
+    </message>
+    <message>
+        <source>Auto Round</source>
+        <translation>Automatisch runden</translation>
+    </message>
+    <message>
+        <source>Clear Input Expression</source>
+        <translation>Eingegebenen Ausdruck löschen</translation>
+    </message>
+    <message>
+        <source>Clear others...</source>
+        <translation>Anderes löschen …</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>Information …</translation>
+    </message>
+    <message>
+        <source>Help for Tallymarker</source>
+        <translation>Hilfe zu Tallymarker</translation>
+    </message>
+    <message>
+        <source>Close Tallymarker</source>
+        <translation>Tallymarker schließen</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1 (this window system keeps no window on top)</source>
+        <translation>%1 (dieses Fenstersystem hält kein Fenster im Vordergrund)</translation>
+    </message>
+    <message>
+        <source>Auto Round Operation according to the appointed bits - [%1]</source>
+        <translation>Automatisches Runden auf die gewählten Stellen - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ExpressionListPanel</name>
+    <message>
+        <source>Insert the selected expression to Input Area</source>
+        <translation>Gewählten Ausdruck ins Eingabefeld einfügen</translation>
+    </message>
+    <message>
+        <source>Clear the Expression List</source>
+        <translation>Ausdrucksliste leeren</translation>
+    </message>
+    <message>
+        <source>Copy the selected item to clipboard</source>
+        <translation>Gewählten Eintrag in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Save the Expression List to file...</source>
+        <translation>Ausdrucksliste in Datei speichern …</translation>
+    </message>
+    <message>
+        <source>Unknown error occurred!</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Expression list panel</source>
+        <translation>Bereich der Ausdrucksliste</translation>
+    </message>
+    <message>
+        <source>Expression list</source>
+        <translation>Ausdrucksliste</translation>
+    </message>
+    <message>
+        <source>Double Click will copy the selected expression to Input Area</source>
+        <translation>Ein Doppelklick kopiert den gewählten Ausdruck ins Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Really clear the expression list?</source>
+        <translation>Die Ausdrucksliste wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>Tallymarker Expression Text</source>
+        <translation>Tallymarker-Ausdruckstext</translation>
+    </message>
 </context>
 <context>
     <name>ui::HelpWindow</name>
@@ -703,6 +810,92 @@ Jetzt auf die neueste Version aktualisieren?</translation>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
     </message>
+    <message>
+        <source>Input Area - Please input expression here</source>
+        <translation>Eingabefeld - Bitte hier einen Ausdruck eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>ui::InputPanel</name>
+    <message>
+        <source>Input panel</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Function keys frame</source>
+        <translation>Rahmen der Funktionstasten</translation>
+    </message>
+    <message>
+        <source>Digit keys frame</source>
+        <translation>Rahmen der Zifferntasten</translation>
+    </message>
+    <message>
+        <source>Operator keys frame</source>
+        <translation>Rahmen der Operatortasten</translation>
+    </message>
+    <message>
+        <source>Quick reference frame</source>
+        <translation>Rahmen der Kurzreferenz</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>Funktionstasten</translation>
+    </message>
+    <message>
+        <source>Digit keys</source>
+        <translation>Zifferntasten</translation>
+    </message>
+    <message>
+        <source>Operator keys</source>
+        <translation>Operatortasten</translation>
+    </message>
+    <message>
+        <source>Consts</source>
+        <translation>Konst.</translation>
+    </message>
+    <message>
+        <source>Built-In Functions</source>
+        <translation>Integrierte Funktionen</translation>
+    </message>
+    <message>
+        <source>Custom Functions</source>
+        <translation>Eigene Funktionen</translation>
+    </message>
+    <message>
+        <source>More&gt;&gt;</source>
+        <translation>Mehr&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Result List</source>
+        <translation>Ergebnisliste</translation>
+    </message>
+    <message>
+        <source>Hide Quick Reference</source>
+        <translation>Kurzreferenz ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Quick Reference</source>
+        <translation>Kurzreferenz einblenden</translation>
+    </message>
+    <message>
+        <source>Quick Reference</source>
+        <translation>Kurzreferenz</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptLists</name>
+    <message>
+        <source>ID</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -720,6 +913,90 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     <message>
         <source>The input area holds at most %1 characters; the rest of the pasted text was left out.</source>
         <translation>Das Eingabefeld fasst höchstens %1 Zeichen; der Rest des eingefügten Textes wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Show/Hide Tallymarker</source>
+        <translation>Tallymarker zeigen/ausblenden</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>Variablenliste</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>Verwaltung der benutzerdefinierten Funktionen</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Graph zeichnen …</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Clear others</source>
+        <translation>Anderes löschen</translation>
+    </message>
+    <message>
+        <source>Clear Expression List</source>
+        <translation>Ausdrucksliste leeren</translation>
+    </message>
+    <message>
+        <source>Clear Variables List</source>
+        <translation>Variablenliste leeren</translation>
+    </message>
+    <message>
+        <source>Clear History List</source>
+        <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Calculator panels</source>
+        <translation>Rechnerbereiche</translation>
+    </message>
+    <message>
+        <source>Calculator panel</source>
+        <translation>Rechnerbereich</translation>
+    </message>
+    <message>
+        <source>Input Area</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Evaluate the expression</source>
+        <translation>Ausdruck berechnen</translation>
+    </message>
+    <message>
+        <source>Control strip frame</source>
+        <translation>Rahmen der Steuerleiste</translation>
+    </message>
+    <message>
+        <source>State strip</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanten</translation>
+    </message>
+    <message>
+        <source>Really clear all the information, including Input Area, Expression List, Variable List and Input History?</source>
+        <translation>Wirklich alles löschen, auch Eingabefeld, Ausdrucksliste, Variablenliste und Eingabeverlauf?</translation>
     </message>
 </context>
 <context>
@@ -782,6 +1059,84 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     <message>
         <source>0</source>
         <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultDisplay</name>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Oktal</translation>
+    </message>
+    <message>
+        <source>HEXadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message>
+        <source>Format Negative</source>
+        <translation>Negativ formatieren</translation>
+    </message>
+    <message>
+        <source>Result display</source>
+        <translation>Ergebnisanzeige</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus</source>
+        <translation>Negative Werte in der binären, oktalen und hexadezimalen Ansicht ohne Minuszeichen darstellen</translation>
+    </message>
+    <message>
+        <source>Last Ans</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>The last answer</source>
+        <translation>Das letzte Ergebnis</translation>
+    </message>
+    <message>
+        <source>DEG</source>
+        <translation>DEG</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>Winkel in Grad</translation>
+    </message>
+    <message>
+        <source>Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses</source>
+        <translation>Winkel in Grad: sin, cos, tan, cot, sec, csc und ihre Umkehrfunktionen</translation>
+    </message>
+    <message>
+        <source>Copy the result to Clipboard</source>
+        <translation>Ergebnis in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Error occurred! - [%1]</source>
+        <translation>Fehler aufgetreten! - [%1]</translation>
+    </message>
+    <message>
+        <source>The last answer - [%1]</source>
+        <translation>Das letzte Ergebnis - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultListMenu</name>
+    <message>
+        <source>Clear Result List</source>
+        <translation>Ergebnisliste leeren</translation>
     </message>
 </context>
 </TS>

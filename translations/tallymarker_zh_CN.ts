@@ -621,6 +621,113 @@ Upgrade to the latest version now?</source>
         <source>Rounds the result of every operator and function to this many decimal places.</source>
         <translation>将每个运算符和函数的结果舍入到这么多小数位。</translation>
     </message>
+    <message>
+        <source>Expression List</source>
+        <translation>表达式列表</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>变量列表</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>自定义函数管理器</translation>
+    </message>
+    <message>
+        <source>Input Panel</source>
+        <translation>输入面板</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>总在最前</translation>
+    </message>
+    <message>
+        <source>Control strip</source>
+        <translation>控制栏</translation>
+    </message>
+    <message>
+        <source>Auto Round</source>
+        <translation>自动舍入</translation>
+    </message>
+    <message>
+        <source>Clear Input Expression</source>
+        <translation>清除输入的表达式</translation>
+    </message>
+    <message>
+        <source>Clear others...</source>
+        <translation>清除其他...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>选项...</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>信息...</translation>
+    </message>
+    <message>
+        <source>Help for Tallymarker</source>
+        <translation>Tallymarker 帮助</translation>
+    </message>
+    <message>
+        <source>Close Tallymarker</source>
+        <translation>关闭 Tallymarker</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>%1 (this window system keeps no window on top)</source>
+        <translation>%1（此窗口系统不支持窗口置顶）</translation>
+    </message>
+    <message>
+        <source>Auto Round Operation according to the appointed bits - [%1]</source>
+        <translation>按指定位数自动舍入 - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ExpressionListPanel</name>
+    <message>
+        <source>Insert the selected expression to Input Area</source>
+        <translation>将所选表达式插入输入区</translation>
+    </message>
+    <message>
+        <source>Clear the Expression List</source>
+        <translation>清除表达式列表</translation>
+    </message>
+    <message>
+        <source>Copy the selected item to clipboard</source>
+        <translation>将所选项复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Save the Expression List to file...</source>
+        <translation>将表达式列表保存到文件...</translation>
+    </message>
+    <message>
+        <source>Unknown error occurred!</source>
+        <translation>发生未知错误！</translation>
+    </message>
+    <message>
+        <source>Expression list panel</source>
+        <translation>表达式列表面板</translation>
+    </message>
+    <message>
+        <source>Expression list</source>
+        <translation>表达式列表</translation>
+    </message>
+    <message>
+        <source>Double Click will copy the selected expression to Input Area</source>
+        <translation>双击将所选表达式复制到输入区</translation>
+    </message>
+    <message>
+        <source>Really clear the expression list?</source>
+        <translation>确实要清除表达式列表吗？</translation>
+    </message>
+    <message>
+        <source>Tallymarker Expression Text</source>
+        <translation>Tallymarker 表达式文本</translation>
+    </message>
 </context>
 <context>
     <name>ui::HelpWindow</name>
@@ -703,6 +810,92 @@ Upgrade to the latest version now?</source>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
+    <message>
+        <source>Input Area - Please input expression here</source>
+        <translation>输入区 - 请在此输入表达式</translation>
+    </message>
+</context>
+<context>
+    <name>ui::InputPanel</name>
+    <message>
+        <source>Input panel</source>
+        <translation>输入面板</translation>
+    </message>
+    <message>
+        <source>Function keys frame</source>
+        <translation>函数键框</translation>
+    </message>
+    <message>
+        <source>Digit keys frame</source>
+        <translation>数字键框</translation>
+    </message>
+    <message>
+        <source>Operator keys frame</source>
+        <translation>运算符键框</translation>
+    </message>
+    <message>
+        <source>Quick reference frame</source>
+        <translation>快速参考框</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>函数键</translation>
+    </message>
+    <message>
+        <source>Digit keys</source>
+        <translation>数字键</translation>
+    </message>
+    <message>
+        <source>Operator keys</source>
+        <translation>运算符键</translation>
+    </message>
+    <message>
+        <source>Consts</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Built-In Functions</source>
+        <translation>内置函数</translation>
+    </message>
+    <message>
+        <source>Custom Functions</source>
+        <translation>自定义函数</translation>
+    </message>
+    <message>
+        <source>More&gt;&gt;</source>
+        <translation>更多&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Result List</source>
+        <translation>结果列表</translation>
+    </message>
+    <message>
+        <source>Hide Quick Reference</source>
+        <translation>隐藏快速参考</translation>
+    </message>
+    <message>
+        <source>Show Quick Reference</source>
+        <translation>显示快速参考</translation>
+    </message>
+    <message>
+        <source>Quick Reference</source>
+        <translation>快速参考</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptLists</name>
+    <message>
+        <source>ID</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -719,6 +912,90 @@ Upgrade to the latest version now?</source>
     <message>
         <source>The input area holds at most %1 characters; the rest of the pasted text was left out.</source>
         <translation>输入区最多容纳 %1 个字符；粘贴文本的其余部分已略去。</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主菜单</translation>
+    </message>
+    <message>
+        <source>Show/Hide Tallymarker</source>
+        <translation>显示/隐藏 Tallymarker</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>变量列表</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>自定义函数管理器</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>绘图...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>选项...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Clear others</source>
+        <translation>清除其他</translation>
+    </message>
+    <message>
+        <source>Clear Expression List</source>
+        <translation>清除表达式列表</translation>
+    </message>
+    <message>
+        <source>Clear Variables List</source>
+        <translation>清除变量列表</translation>
+    </message>
+    <message>
+        <source>Clear History List</source>
+        <translation>清除历史记录</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Calculator panels</source>
+        <translation>计算器各面板</translation>
+    </message>
+    <message>
+        <source>Calculator panel</source>
+        <translation>计算器面板</translation>
+    </message>
+    <message>
+        <source>Input Area</source>
+        <translation>输入区</translation>
+    </message>
+    <message>
+        <source>Evaluate the expression</source>
+        <translation>计算表达式</translation>
+    </message>
+    <message>
+        <source>Control strip frame</source>
+        <translation>控制栏框</translation>
+    </message>
+    <message>
+        <source>State strip</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Really clear all the information, including Input Area, Expression List, Variable List and Input History?</source>
+        <translation>确实要清除所有信息（包括输入区、表达式列表、变量列表和输入历史记录）吗？</translation>
     </message>
 </context>
 <context>
@@ -781,6 +1058,84 @@ Upgrade to the latest version now?</source>
     <message>
         <source>0</source>
         <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultDisplay</name>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>八进制</translation>
+    </message>
+    <message>
+        <source>HEXadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Format Negative</source>
+        <translation>格式化负数</translation>
+    </message>
+    <message>
+        <source>Result display</source>
+        <translation>结果显示区</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>上次结果</translation>
+    </message>
+    <message>
+        <source>Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus</source>
+        <translation>在二进制、八进制和十六进制模式下格式化负数，以去掉负号</translation>
+    </message>
+    <message>
+        <source>Last Ans</source>
+        <translation>上次 Ans</translation>
+    </message>
+    <message>
+        <source>The last answer</source>
+        <translation>上次结果</translation>
+    </message>
+    <message>
+        <source>DEG</source>
+        <translation>DEG</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度制</translation>
+    </message>
+    <message>
+        <source>Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses</source>
+        <translation>角度制：sin、cos、tan、cot、sec、csc 及其反函数</translation>
+    </message>
+    <message>
+        <source>Copy the result to Clipboard</source>
+        <translation>将结果复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>从剪贴板粘贴</translation>
+    </message>
+    <message>
+        <source>Error occurred! - [%1]</source>
+        <translation>发生错误！- [%1]</translation>
+    </message>
+    <message>
+        <source>The last answer - [%1]</source>
+        <translation>上次结果 - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultListMenu</name>
+    <message>
+        <source>Clear Result List</source>
+        <translation>清除结果列表</translation>
     </message>
 </context>
 </TS>
