@@ -20,6 +20,14 @@ QString StoredLanguage();
 
 // The language of this run: ChosenLanguage of the stored setting and the desktop's languages.
 QString UserLanguage();
+// UserLanguage() as the first call found it: a language chosen in the options window later on is
+// the next start's, and what opens meanwhile stays in the language of the windows.
+QString RunLanguage();
+
+// The help document of `documents` for `language`: help_LANGUAGE.html where that file is there,
+// else help.html (English, a language whose help is not translated, and a language that is no
+// plain name).
+QString HelpDocumentName(const QString& language, const QString& documents);
 
 // The program's and Qt's catalogues of one language, loaded by the constructor; nothing is loaded
 // for English, the language of the sources, so an English start looks up no file.
