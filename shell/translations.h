@@ -18,10 +18,10 @@ QString ChosenLanguage(const QString& setting, const QStringList& uiLanguages);
 // cannot be used gives "").
 QString StoredLanguage();
 
-// The language of this run: ChosenLanguage of the stored setting and the desktop's languages.
+// ChosenLanguage of the stored setting and the desktop's languages, read now.
 QString UserLanguage();
-// UserLanguage() as the first call found it: a language chosen in the options window later on is
-// the next start's, and what opens meanwhile stays in the language of the windows.
+// The language of this run: UserLanguage() as the first call found it. A language chosen in the
+// options window later on is the next start's; what opens meanwhile stays in the windows' language.
 QString RunLanguage();
 
 // The help document of `documents` for `language`: help_LANGUAGE.html where that file is there,

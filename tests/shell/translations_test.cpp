@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language chosen from the setting and the desktop's languages, and the catalogues it loads:
-// the program's own, built here beside the test, and Qt's, for its buttons.
+// the program's own, built here beside the test, and Qt's, for its buttons; the help it opens.
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
