@@ -66,13 +66,14 @@ QString RunLanguage() {
 }
 
 QString HelpDocumentName(const QString& language, const QString& documents) {
-  const QString english = QStringLiteral("help.html");
   const bool plainName = !language.isEmpty() && std::all_of(language.begin(), language.end(), [](QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
   });
-  if (!plainName || language == u"en") return english;
-  const QString translated = QStringLiteral("help_") + language + QStringLiteral(".html");
-  return QFileInfo(QDir(documents).filePath(translated)).isFile() ? translated : english;
+  if (plainName && language != u"en") {
+    QString translated = QStringLiteral("help_") + language + QStringLiteral(".html");
+    if (QFileInfo(QDir(documents).filePath(translated)).isFile()) return translated;
+  }
+  return QStringLiteral("help.html");
 }
 
 Translations::Translations(const QString& language, const QString& folder) {
