@@ -146,6 +146,197 @@ Do you want to replace it?</source>
         <source>Plot</source>
         <translation>绘图</translation>
     </message>
+    <message>
+        <source>Error Information</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Saving the Custom Function!</source>
+        <translation>保存自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>Really don&apos;t save the changed information?</source>
+        <translation>确实不保存已更改的信息吗？</translation>
+    </message>
+    <message>
+        <source>The Expression List can not be Empty or only Note Line!</source>
+        <translation>表达式列表不能为空，也不能只有注释行！</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Loading the Custom Function!</source>
+        <translation>加载自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>CustomFunction</source>
+        <translation>自定义函数</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>自定义函数管理器</translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation>函数名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Custom functions</source>
+        <translation>自定义函数</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>隐藏详细信息</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>Insert to Input Area</source>
+        <translation>插入到输入区</translation>
+    </message>
+    <message>
+        <source>Insert the selected custom function to Input Area</source>
+        <translation>将所选自定义函数插入到输入区</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Create new custom function</source>
+        <translation>新建自定义函数</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Edit the selected custom function</source>
+        <translation>编辑所选自定义函数</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the selected custom function</source>
+        <translation>删除所选自定义函数</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add New...</source>
+        <translation>新建...</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Function Name:</source>
+        <translation>函数名：</translation>
+    </message>
+    <message>
+        <source>Parameter List</source>
+        <translation>参数列表</translation>
+    </message>
+    <message>
+        <source>Parameter List (Splited by comma):</source>
+        <translation>参数列表（以逗号分隔）：</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>表达式列表</translation>
+    </message>
+    <message>
+        <source>Expression List (The function&apos;s return value is the last expression&apos;s value):</source>
+        <translation>表达式列表（函数的返回值为最后一个表达式的值）：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The Function Name and the Expression List can not be empty!</source>
+        <translation>函数名和表达式列表不能为空！</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when removing the Custom Function!</source>
+        <translation>删除自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>Really removing the selected custom function: %1 ?</source>
+        <translation>确实要删除所选自定义函数 %1 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>names::VariableListWindow</name>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Insert the variable to the expression</source>
+        <translation>将变量插入表达式</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear the Variable List</source>
+        <translation>清除变量列表</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close the Variable List</source>
+        <translation>关闭变量列表</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>变量列表</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Double Click will insert the selected variable to Input Area</source>
+        <translation>双击可将所选变量插入到输入区</translation>
+    </message>
+    <message>
+        <source>Variable buttons</source>
+        <translation>变量列表按钮</translation>
+    </message>
+    <message>
+        <source>Really clear the variable list?</source>
+        <translation>确实要清除变量列表吗？</translation>
+    </message>
 </context>
 <context>
     <name>plot::PlotCanvas</name>
