@@ -461,6 +461,53 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>Über Tallymarker</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>Der erweiterte Ausdrucksrechner – Arbeit leicht gemacht</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>Willkommen bei PembrookSoft :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>Entwickelt von:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>Fehlerbericht:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker ist freie Software unter der GNU GPL, Version 3 oder neuer.</translation>
+    </message>
+</context>
+<context>
     <name>shell::DesktopLinks</name>
     <message>
         <source>The address %1 is not a web address!</source>
@@ -587,6 +634,62 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>Ein Bildschirmleser liest nach der Eingabetaste jedes Ergebnis oder den Fehler vor (Strg+R liest es noch einmal)</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>Proxy verwenden</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>Winkel in Grad</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin, cos, tan, cot, sec, csc und ihre Umkehrfunktionen nehmen und geben Grad statt Bogenmaß</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>Proxy-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>Sitzung zwischen den Starts behalten</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>Der Port muss eine Zahl von 0 bis 65535 sein!</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,53 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>Tallymarker のバージョン情報</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>高機能な数式電卓 - 仕事をもっと簡単に</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>PembrookSoft へようこそ :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>開発者:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>メール:</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>バグ報告:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Web サイト:</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>区切り線</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker は GNU GPL バージョン 3 以降のフリーソフトウェアです。</translation>
+    </message>
+</context>
+<context>
     <name>shell::DesktopLinks</name>
     <message>
         <source>The address %1 is not a web address!</source>
@@ -587,6 +634,62 @@ Do you want to replace it?</source>
     <message>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>Enter の後、スクリーンリーダーが答えまたはエラーを読み上げます (Ctrl+R でもう一度読み上げます)</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>プロキシを使う</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度を度で扱う</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin、cos、tan、cot、sec、csc とその逆関数は、ラジアンではなく度で受け取り、度で返します</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>プロキシの設定</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>プロキシ:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>次回の起動までセッションを保つ</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>ポートには 0 から 65535 までの数を指定してください。</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,53 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>关于 Tallymarker</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>增强型表达式计算器 - 让工作更轻松</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>欢迎使用 PembrookSoft :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>开发者：</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>电子邮件：</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>错误报告：</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker 是依据 GNU GPL 第 3 版或更高版本发布的自由软件。</translation>
+    </message>
+</context>
+<context>
     <name>shell::DesktopLinks</name>
     <message>
         <source>The address %1 is not a web address!</source>
@@ -587,6 +634,62 @@ Do you want to replace it?</source>
     <message>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>按 Enter 后，屏幕阅读器朗读每个结果或出错信息 (Ctrl+R 再次朗读)</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>使用代理</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度制</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin、cos、tan、cot、sec、csc 及其反函数以角度而非弧度接收和返回值</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>代理选项</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>代理：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>在两次启动之间保留会话</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>端口必须是 0 到 65535 之间的数字！</translation>
     </message>
 </context>
 <context>
