@@ -297,6 +297,197 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Plot</source>
         <translation>Graph</translation>
     </message>
+    <message>
+        <source>Error Information</source>
+        <translation>Fehlerinformation</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Saving the Custom Function!</source>
+        <translation>Beim Speichern der benutzerdefinierten Funktion sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Really don&apos;t save the changed information?</source>
+        <translation>Die geänderten Angaben wirklich nicht speichern?</translation>
+    </message>
+    <message>
+        <source>The Expression List can not be Empty or only Note Line!</source>
+        <translation>Die Ausdrucksliste darf weder leer sein noch nur aus Notizzeilen bestehen!</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Loading the Custom Function!</source>
+        <translation>Beim Laden der benutzerdefinierten Funktion sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>CustomFunction</source>
+        <translation>Benutzerdefinierte Funktionen</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>Verwaltung der benutzerdefinierten Funktionen</translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation>Funktionsname</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Custom functions</source>
+        <translation>Benutzerdefinierte Funktionen</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Details einblenden</translation>
+    </message>
+    <message>
+        <source>Insert to Input Area</source>
+        <translation>In die Eingabe einfügen</translation>
+    </message>
+    <message>
+        <source>Insert the selected custom function to Input Area</source>
+        <translation>Die gewählte benutzerdefinierte Funktion in den Eingabebereich einfügen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Create new custom function</source>
+        <translation>Neue benutzerdefinierte Funktion anlegen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Edit the selected custom function</source>
+        <translation>Die gewählte benutzerdefinierte Funktion bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selected custom function</source>
+        <translation>Die gewählte benutzerdefinierte Funktion löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add New...</source>
+        <translation>Neu hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Function Name:</source>
+        <translation>Funktionsname:</translation>
+    </message>
+    <message>
+        <source>Parameter List</source>
+        <translation>Parameterliste</translation>
+    </message>
+    <message>
+        <source>Parameter List (Splited by comma):</source>
+        <translation>Parameterliste (durch Komma getrennt):</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>Ausdrucksliste</translation>
+    </message>
+    <message>
+        <source>Expression List (The function&apos;s return value is the last expression&apos;s value):</source>
+        <translation>Ausdrucksliste (der Rückgabewert der Funktion ist der Wert des letzten Ausdrucks):</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The Function Name and the Expression List can not be empty!</source>
+        <translation>Funktionsname und Ausdrucksliste dürfen nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when removing the Custom Function!</source>
+        <translation>Beim Entfernen der benutzerdefinierten Funktion sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Really removing the selected custom function: %1 ?</source>
+        <translation>Die gewählte benutzerdefinierte Funktion %1 wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>names::VariableListWindow</name>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert the variable to the expression</source>
+        <translation>Die Variable in den Ausdruck einfügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear the Variable List</source>
+        <translation>Die Variablenliste leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the Variable List</source>
+        <translation>Die Variablenliste schließen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>Variablenliste</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>Double Click will insert the selected variable to Input Area</source>
+        <translation>Ein Doppelklick fügt die gewählte Variable in den Eingabebereich ein</translation>
+    </message>
+    <message>
+        <source>Variable buttons</source>
+        <translation>Knöpfe der Variablenliste</translation>
+    </message>
+    <message>
+        <source>Really clear the variable list?</source>
+        <translation>Die Variablenliste wirklich leeren?</translation>
+    </message>
 </context>
 <context>
     <name>plot::PlotCanvas</name>
@@ -418,6 +609,53 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Das Bild konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>Über Tallymarker</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>Der erweiterte Ausdrucksrechner – Arbeit leicht gemacht</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>Willkommen bei PembrookSoft :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>Entwickelt von:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>Fehlerbericht:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker ist freie Software unter der GNU GPL, Version 3 oder neuer.</translation>
     </message>
 </context>
 <context>
@@ -547,6 +785,62 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>Ein Bildschirmleser liest nach der Eingabetaste jedes Ergebnis oder den Fehler vor (Strg+R liest es noch einmal)</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>Proxy verwenden</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>Winkel in Grad</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin, cos, tan, cot, sec, csc und ihre Umkehrfunktionen nehmen und geben Grad statt Bogenmaß</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>Proxy-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>Sitzung zwischen den Starts behalten</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>Der Port muss eine Zahl von 0 bis 65535 sein!</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,197 @@ Do you want to replace it?</source>
         <source>Plot</source>
         <translation>グラフ</translation>
     </message>
+    <message>
+        <source>Error Information</source>
+        <translation>エラー情報</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Saving the Custom Function!</source>
+        <translation>ユーザー定義関数の保存中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Really don&apos;t save the changed information?</source>
+        <translation>変更した内容を保存しなくてよろしいですか?</translation>
+    </message>
+    <message>
+        <source>The Expression List can not be Empty or only Note Line!</source>
+        <translation>式リストを空にしたり、注釈行だけにしたりすることはできません。</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Loading the Custom Function!</source>
+        <translation>ユーザー定義関数の読み込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>CustomFunction</source>
+        <translation>ユーザー定義関数</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>ユーザー定義関数の管理</translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation>関数名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Custom functions</source>
+        <translation>ユーザー定義関数</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>詳細を隠す</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Insert to Input Area</source>
+        <translation>入力欄に挿入</translation>
+    </message>
+    <message>
+        <source>Insert the selected custom function to Input Area</source>
+        <translation>選択したユーザー定義関数を入力欄に挿入します</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Create new custom function</source>
+        <translation>新しいユーザー定義関数を作成します</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Edit the selected custom function</source>
+        <translation>選択したユーザー定義関数を編集します</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete the selected custom function</source>
+        <translation>選択したユーザー定義関数を削除します</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Add New...</source>
+        <translation>新規追加...</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Function Name:</source>
+        <translation>関数名:</translation>
+    </message>
+    <message>
+        <source>Parameter List</source>
+        <translation>引数リスト</translation>
+    </message>
+    <message>
+        <source>Parameter List (Splited by comma):</source>
+        <translation>引数リスト (コンマ区切り):</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>式リスト</translation>
+    </message>
+    <message>
+        <source>Expression List (The function&apos;s return value is the last expression&apos;s value):</source>
+        <translation>式リスト (関数の戻り値は最後の式の値です):</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The Function Name and the Expression List can not be empty!</source>
+        <translation>関数名と式リストは空にできません。</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when removing the Custom Function!</source>
+        <translation>ユーザー定義関数の削除中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Really removing the selected custom function: %1 ?</source>
+        <translation>選択したユーザー定義関数 %1 を削除してよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>names::VariableListWindow</name>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>Insert the variable to the expression</source>
+        <translation>変数を式に挿入します</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Clear the Variable List</source>
+        <translation>変数リストをクリアします</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Close the Variable List</source>
+        <translation>変数リストを閉じます</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>変数リスト</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Double Click will insert the selected variable to Input Area</source>
+        <translation>ダブルクリックで選択した変数を入力欄に挿入します</translation>
+    </message>
+    <message>
+        <source>Variable buttons</source>
+        <translation>変数リストのボタン</translation>
+    </message>
+    <message>
+        <source>Really clear the variable list?</source>
+        <translation>変数リストをクリアしてよろしいですか?</translation>
+    </message>
 </context>
 <context>
     <name>plot::PlotCanvas</name>
@@ -418,6 +609,53 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>画像を %1 に保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>Tallymarker のバージョン情報</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>高機能な数式電卓 - 仕事をもっと簡単に</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>PembrookSoft へようこそ :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>開発者:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>メール:</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>バグ報告:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Web サイト:</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>区切り線</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker は GNU GPL バージョン 3 以降のフリーソフトウェアです。</translation>
     </message>
 </context>
 <context>
@@ -547,6 +785,62 @@ Do you want to replace it?</source>
     <message>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>Enter の後、スクリーンリーダーが答えまたはエラーを読み上げます (Ctrl+R でもう一度読み上げます)</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>プロキシを使う</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度を度で扱う</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin、cos、tan、cot、sec、csc とその逆関数は、ラジアンではなく度で受け取り、度で返します</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>プロキシの設定</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>プロキシ:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>次回の起動までセッションを保つ</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>ポートには 0 から 65535 までの数を指定してください。</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,197 @@ Do you want to replace it?</source>
         <source>Plot</source>
         <translation>绘图</translation>
     </message>
+    <message>
+        <source>Error Information</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Saving the Custom Function!</source>
+        <translation>保存自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>Really don&apos;t save the changed information?</source>
+        <translation>确实不保存已更改的信息吗？</translation>
+    </message>
+    <message>
+        <source>The Expression List can not be Empty or only Note Line!</source>
+        <translation>表达式列表不能为空，也不能只有注释行！</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Loading the Custom Function!</source>
+        <translation>加载自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>CustomFunction</source>
+        <translation>自定义函数</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>自定义函数管理器</translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation>函数名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Custom functions</source>
+        <translation>自定义函数</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>隐藏详细信息</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>Insert to Input Area</source>
+        <translation>插入到输入区</translation>
+    </message>
+    <message>
+        <source>Insert the selected custom function to Input Area</source>
+        <translation>将所选自定义函数插入到输入区</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Create new custom function</source>
+        <translation>新建自定义函数</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Edit the selected custom function</source>
+        <translation>编辑所选自定义函数</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the selected custom function</source>
+        <translation>删除所选自定义函数</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add New...</source>
+        <translation>新建...</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Function Name:</source>
+        <translation>函数名：</translation>
+    </message>
+    <message>
+        <source>Parameter List</source>
+        <translation>参数列表</translation>
+    </message>
+    <message>
+        <source>Parameter List (Splited by comma):</source>
+        <translation>参数列表（以逗号分隔）：</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>表达式列表</translation>
+    </message>
+    <message>
+        <source>Expression List (The function&apos;s return value is the last expression&apos;s value):</source>
+        <translation>表达式列表（函数的返回值为最后一个表达式的值）：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The Function Name and the Expression List can not be empty!</source>
+        <translation>函数名和表达式列表不能为空！</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when removing the Custom Function!</source>
+        <translation>删除自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>Really removing the selected custom function: %1 ?</source>
+        <translation>确实要删除所选自定义函数 %1 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>names::VariableListWindow</name>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Insert the variable to the expression</source>
+        <translation>将变量插入表达式</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear the Variable List</source>
+        <translation>清除变量列表</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close the Variable List</source>
+        <translation>关闭变量列表</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>变量列表</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Double Click will insert the selected variable to Input Area</source>
+        <translation>双击可将所选变量插入到输入区</translation>
+    </message>
+    <message>
+        <source>Variable buttons</source>
+        <translation>变量列表按钮</translation>
+    </message>
+    <message>
+        <source>Really clear the variable list?</source>
+        <translation>确实要清除变量列表吗？</translation>
+    </message>
 </context>
 <context>
     <name>plot::PlotCanvas</name>
@@ -418,6 +609,53 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>无法将图片保存到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>关于 Tallymarker</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>增强型表达式计算器 - 让工作更轻松</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>欢迎使用 PembrookSoft :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>开发者：</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>电子邮件：</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>错误报告：</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker 是依据 GNU GPL 第 3 版或更高版本发布的自由软件。</translation>
     </message>
 </context>
 <context>
@@ -547,6 +785,62 @@ Do you want to replace it?</source>
     <message>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>按 Enter 后，屏幕阅读器朗读每个结果或出错信息 (Ctrl+R 再次朗读)</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>使用代理</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度制</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin、cos、tan、cot、sec、csc 及其反函数以角度而非弧度接收和返回值</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>代理选项</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>代理：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>在两次启动之间保留会话</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>端口必须是 0 到 65535 之间的数字！</translation>
     </message>
 </context>
 <context>
