@@ -43,6 +43,23 @@ bool PositionsReported() {
   return !toolkit::WaylandPlatform(QGuiApplication::platformName());
 }
 
+// The plot's ranges and curves as the kept session holds them: the texts the settings hold, a
+// curve each.
+session::PlotState SessionPlot(const plot::KeptPlot& kept) {
+  session::PlotState state{plot::RangesText(kept.ranges).toStdString(), {}};
+  for (const QString& curve : kept.curves) state.curves.push_back(curve.toStdString());
+  return state;
+}
+
+void RestoreSessionPlot(const session::PlotState& state, plot::KeptPlot& kept) {
+  kept.ranges = plot::RangesFromText(QString::fromStdString(state.ranges));
+  kept.curves.clear();
+  for (const std::string& text : state.curves) {
+    const QString curve = QString::fromStdString(text).trimmed();
+    if (!curve.isEmpty()) kept.curves << curve;
+  }
+}
+
 }  // namespace
 
 Application::Application(QSettings& store, ProgramPaths paths, QObject* parent)
@@ -362,12 +379,17 @@ void Application::GatherPlotSettings() {
 plot::PlotWindow& Application::MakePlotWindow() {
   if (plot_) return *plot_;
   plot_ = new plot::PlotWindow(*calculator_, window_.get());
-  plot_->Restore({plot::PlaceFromText(settings_.Value(SettingKey::PlotPlace)),
-                  plot::RangesFromText(settings_.Value(SettingKey::PlotRanges)),
-                  plot::CurvesFromText(settings_.Value(SettingKey::PlotCurves))});
+  plot::KeptPlot kept{plot::PlaceFromText(settings_.Value(SettingKey::PlotPlace)),
+                      plot::RangesFromText(settings_.Value(SettingKey::PlotRanges)),
+                      plot::CurvesFromText(settings_.Value(SettingKey::PlotCurves))};
+  // A kept session's ranges and curves go with its lists, and are the newer after a run that
+  // ended without Exit; the place is the settings'.
+  if (session_ && session_->Plot()) RestoreSessionPlot(*session_->Plot(), kept);
+  plot_->Restore(kept);
   connect(plot_, &plot::PlotWindow::KeptChanged, this, [this] {
     GatherPlotSettings();
     if (startTrimmed_) settingsWrite_.start();
+    if (session_) session_->PlotChanged(SessionPlot(plot_->Kept()));
   });
   return *plot_;
 }
