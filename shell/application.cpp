@@ -341,10 +341,11 @@ void Application::ApplyWindowSettings() {
   window_->SetListWidthExtra(LeadingNumber(settings_.Value(SettingKey::ListWidthExtra)));
 }
 
-// What GatherWindowSettings takes from the window.
-constexpr std::array kWindowSettings = {SettingKey::X,         SettingKey::Y,       SettingKey::EL,
-                                        SettingKey::IP,        SettingKey::SOT,     SettingKey::QR,
-                                        SettingKey::ListExtra, SettingKey::Degrees, SettingKey::SaveFolder};
+// What GatherWindowSettings takes from the window and the plot window.
+constexpr std::array kWindowSettings = {
+    SettingKey::X,          SettingKey::Y,         SettingKey::EL,         SettingKey::IP,
+    SettingKey::SOT,        SettingKey::QR,        SettingKey::ListExtra,  SettingKey::Degrees,
+    SettingKey::SaveFolder, SettingKey::PlotPlace, SettingKey::PlotRanges, SettingKey::PlotCurves};
 
 void Application::GatherWindowSettings() {
   if (PositionsReported()) {
@@ -382,8 +383,7 @@ plot::PlotWindow& Application::MakePlotWindow() {
   plot::KeptPlot kept{plot::PlaceFromText(settings_.Value(SettingKey::PlotPlace)),
                       plot::RangesFromText(settings_.Value(SettingKey::PlotRanges)),
                       plot::CurvesFromText(settings_.Value(SettingKey::PlotCurves))};
-  // A kept session's ranges and curves go with its lists, and are the newer after a run that
-  // ended without Exit; the place is the settings'.
+  // A kept session's ranges and curves go with the lists it restored; the place is the settings'.
   if (session_ && session_->Plot()) RestoreSessionPlot(*session_->Plot(), kept);
   plot_->Restore(kept);
   connect(plot_, &plot::PlotWindow::KeptChanged, this, [this] {

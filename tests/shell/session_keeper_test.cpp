@@ -848,7 +848,7 @@ void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
 
 void SessionKeeperTest::plotCurvesAndRangesComeBack_data() {
   QTest::addColumn<QString>("end");
-  // Killed, the settings keep nothing of the plot: the journal is all there is.
+  // Killed, the settings miss the last change (the size): the journal has every change.
   QTest::newRow("killed") << "none";
   QTest::newRow("Exit") << "exit";
 }
