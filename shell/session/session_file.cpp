@@ -602,6 +602,13 @@ std::string_view UnescapedField(std::string_view field, std::string& buffer) {
   return buffer;
 }
 
+PlotState UnescapedPlot(const RecordViews::Plot& plot) {
+  std::string buffer;
+  PlotState state{std::string(UnescapedField(plot.ranges, buffer)), {}};
+  for (std::string_view curve : plot.curves) state.curves.emplace_back(UnescapedField(curve, buffer));
+  return state;
+}
+
 ReadResult ReadSession(std::string_view text, const Limits& limits) {
   return ReadSession(ReadRecordViews(text, limits));
 }
@@ -618,11 +625,7 @@ ReadResult ReadSession(RecordViews&& views) {
   read.lists.resultCount = views.resultCount;
   for (std::string_view line : views.history) read.lists.history.push_back(copy(line));
   read.lists.variables = std::move(views.variables);
-  if (views.plot) {
-    PlotState& plot = read.lists.plot.emplace();
-    plot.ranges = copy(views.plot->ranges);
-    for (std::string_view curve : views.plot->curves) plot.curves.push_back(copy(curve));
-  }
+  if (views.plot) read.lists.plot = UnescapedPlot(*views.plot);
   read.records = views.records;
   read.damagedLine = views.damagedLine;
   read.problem = std::move(views.problem);

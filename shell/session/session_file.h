@@ -164,6 +164,8 @@ RecordViews ReadRecordViews(std::string_view text, const Limits& limits = {});
 // The text of a field ReadRecordViews kept: the field itself when it holds no escape, otherwise
 // decoded into `buffer`.
 std::string_view UnescapedField(std::string_view field, std::string& buffer);
+// The plot ReadRecordViews kept, its texts decoded.
+PlotState UnescapedPlot(const RecordViews::Plot& plot);
 // ReadRecordViews with the texts copied out and decoded.
 ReadResult ReadSession(std::string_view text, const Limits& limits = {});
 // The texts of `views` copied out and decoded.

@@ -43,12 +43,7 @@ PreparedSession PrepareSession(const std::string& path, const session::Limits& l
   for (std::string_view line : views.history) to.history.AppendUtf8(text(line));
 
   prepared.variables = std::move(views.variables);
-  if (views.plot) {
-    session::PlotState& plot = prepared.plot.emplace();
-    plot.ranges = session::UnescapedField(views.plot->ranges, buffer);
-    for (std::string_view curve : views.plot->curves)
-      plot.curves.emplace_back(session::UnescapedField(curve, buffer));
-  }
+  if (views.plot) prepared.plot = session::UnescapedPlot(*views.plot);
   prepared.report = {file.error, views.records, views.damagedLine, std::move(views.problem), views.badLines};
   prepared.stamp = file.stamp;
   return prepared;
