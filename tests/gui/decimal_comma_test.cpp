@@ -129,6 +129,10 @@ void DecimalCommaTest::insertedAnswersAndTheAnswerBeforeEnter() {
   gui_testing::Click(point);
   gui_testing::Click(comma);
   QCOMPARE(Fixture().InputText(), QStringLiteral(",;"));
+  // and the quick reference tells what the key is in the language.
+  QVERIFY2(W().QuickReference().startsWith(QLatin1String("Insert Object:;")) &&
+               W().QuickReference().contains(QLatin1String("The comma operator")),
+           qPrintable(W().QuickReference()));
   W().SetDecimalComma(false);
   QCOMPARE(point->text(), QStringLiteral("."));
   QCOMPARE(comma->text(), QStringLiteral(","));

@@ -28,7 +28,9 @@ bool MainWindow::InsertToken(const QString& token) {
   const QString shown = ShownForm(token, decimalComma_);
   input_->insert(shown);
   input_->setFocus();
-  SetQuickReference(InsertObjectText(shown));
+  // Described as the language's token: ";" is the list's comma.
+  SetQuickReference(
+      InsertObjectText(toolkit::TrimSpaces(shown), TokenDescription(toolkit::TrimSpaces(token))));
   return true;
 }
 
