@@ -322,21 +322,16 @@ void OptionsWindowTest::languageIsStoredOnOkForTheNextStart() {
   QFile::remove(userSettings);
   QCOMPARE(chosen, QStringLiteral("de"));
 
-  // Reopened, the window shows the stored choice; Cancel keeps it, OK with System clears it.
-  OpenOptions();
-  language = Control<QComboBox>("cboLanguage");
-  QCOMPARE(language->currentText(), QStringLiteral("Deutsch"));
-  language->setFocus();
-  QTest::keyClick(language, Qt::Key_Home);
-  Click(Control<QPushButton>("cmdCancel"));
-  QCOMPARE(Option(rig_->Store(), "Language"), QStringLiteral("de"));
-  OpenOptions();
-  language = Control<QComboBox>("cboLanguage");
-  QCOMPARE(language->currentText(), QStringLiteral("Deutsch"));
-  language->setFocus();
-  QTest::keyClick(language, Qt::Key_Home);
-  Click(Control<QPushButton>("cmdOK"));
-  QCOMPARE(Option(rig_->Store(), "Language"), QString());
+  // Reopened, the window shows the stored choice; System and Cancel keep it, System and OK clear it.
+  for (const auto& [button, stored] : {std::pair{"cmdCancel", "de"}, std::pair{"cmdOK", ""}}) {
+    OpenOptions();
+    language = Control<QComboBox>("cboLanguage");
+    QCOMPARE(language->currentText(), QStringLiteral("Deutsch"));
+    language->setFocus();
+    QTest::keyClick(language, Qt::Key_Home);
+    Click(Control<QPushButton>(button));
+    QCOMPARE(Option(rig_->Store(), "Language"), QLatin1String(stored));
+  }
 }
 
 // QLocale() is the locale of the run's numbers; the test sets it as LC_NUMERIC would.
