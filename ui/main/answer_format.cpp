@@ -20,7 +20,7 @@ QString CommaFormDelegate::displayText(const QVariant& value, const QLocale& loc
 }
 
 QString AnswerColumnDelegate::displayText(const QVariant& value, const QLocale& locale) const {
-  if (format_.IsPlain() && !comma_) return QStyledItemDelegate::displayText(value, locale);
+  if (format_.IsPlain() && !comma_) return CommaFormDelegate::displayText(value, locale);
   return ShownResult(ShownAnswer(value.toString(), format_), comma_);
 }
 
