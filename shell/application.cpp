@@ -22,6 +22,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 #include "toolkit/twips.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
@@ -330,6 +331,7 @@ void Application::ApplyWindowSettings() {
   window_->SetProgrammerLine(SwitchOn(settings_.Value(SettingKey::ProgrammerLine)));
   window_->SetZeroThreshold(SwitchOn(settings_.Value(SettingKey::ZeroThreshold)));
   window_->SetSpeakAnswers(SwitchOn(settings_.Value(SettingKey::SpeakAnswers)));
+  window_->SetDecimalComma(ui::DecimalCommaOffered() && SwitchOn(settings_.Value(SettingKey::DecimalComma)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -366,6 +368,9 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::ProgrammerLine, SwitchText(window_->ProgrammerLineOn()));
   settings_.SetValue(SettingKey::ZeroThreshold, SwitchText(window_->ZeroThreshold()));
   settings_.SetValue(SettingKey::SpeakAnswers, SwitchText(window_->SpeakAnswers()));
+  // Off where it is not offered, the window leaves the stored choice for a locale that offers it.
+  if (ui::DecimalCommaOffered())
+    settings_.SetValue(SettingKey::DecimalComma, SwitchText(window_->DecimalComma()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
   if (plot_) GatherPlotSettings();
 }

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,6 +92,7 @@ class SessionKeeperTest : public QObject {
   void longRunCompactsAsItGoes();
   void cancelPutsTheSwitchBack();
   void restoredTextsKeepEveryCharacter();
+  void decimalCommaIsShownButNotKept();
   void damagedFileRestoresWhatCameBefore_data();
   void damagedFileRestoresWhatCameBefore();
   void badLineHidesNothingAfterItAndEveryCopyIsKept();
@@ -442,6 +444,40 @@ void SessionKeeperTest::cancelPutsTheSwitchBack() {
            QStringLiteral("1"));
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|4*4|16"});
+}
+
+// The option acts where the numbers' locale has a decimal comma; the test sets QLocale() as
+// LC_NUMERIC=de_DE would.
+void SessionKeeperTest::decimalCommaIsShownButNotKept() {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+  store_->setValue(QStringLiteral("Option/DecimalComma"), QStringLiteral("1"));
+  auto fileText = [this] {
+    QFile file(SessionPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  {
+    auto app = Start();
+    QVERIFY(app->Window().DecimalComma());
+    Type(*app, QStringLiteral("x=1,5+1"));
+    Type(*app, QStringLiteral("max(x;0,5)"));
+    QCOMPARE(app->Window().Display()->Text(), QStringLiteral("2,5"));
+    QCOMPARE(fileText(),
+             QByteArray("Tallymarker session 1\nhistory\tx=1.5+1\nanswer\t1\t2.5\nrow\t1\tx=1.5+1\t2.5\n"
+                        "var\tx\t2.5\nhistory\tmax(x,0.5)\nanswer\t2\t2.5\n"
+                        "row\t2\tmax(x,0.5)\t2.5\n"));
+    QVERIFY(app->ExitTallymarker());
+  }
+  QSettings written(store_->fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/DecimalComma")).toString(), QStringLiteral("1"));
+  // Restored, the lists show the comma form again.
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QCOMPARE(w.Display()->Text(), QStringLiteral("2,5"));
+  QTest::keyClick(w.Input(), Qt::Key_Up);
+  QCOMPARE(w.Input()->text(), QStringLiteral("max(x;0,5)"));
+  QCOMPARE(ResultMenu(*app).last(), QStringLiteral("(2)\t2,5"));
 }
 
 void SessionKeeperTest::restoredTextsKeepEveryCharacter() {
