@@ -82,8 +82,7 @@ ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
     const int row = list_->SelectedRow();
     if (row < 0) return;
     const QString expression = list_->Text(row, 1);
-    emit ReplaceRequested(expression,
-                          InsertObjectText(expression, QString::fromLatin1(ExpressionListItemDescription)));
+    emit ReplaceRequested(expression, InsertObjectText(expression, ExpressionListItemDescription()));
   });
 
   for (int i = 0; i < 4; ++i) {
@@ -102,7 +101,7 @@ ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
     const int row = list_->SelectedRow();
     if (row < 0) return;
     const QString token = QLatin1Char('(') + list_->Text(row, 1) + QLatin1Char(')');
-    emit InsertRequested(token, InsertObjectText(token, QString::fromLatin1(ExpressionListItemDescription)));
+    emit InsertRequested(token, InsertObjectText(token, ExpressionListItemDescription()));
   });
   connect(buttons_[1], &QToolButton::clicked, this, &ExpressionListPanel::ClearRequested);
   connect(buttons_[2], &QToolButton::clicked, this, &ExpressionListPanel::Copy);

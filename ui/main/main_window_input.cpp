@@ -157,7 +157,7 @@ void MainWindow::InsertAnswer() {
   const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(text) + QLatin1Char(')');
   const bool inserted = InsertToken(answer);
   toolkit::SetClipboardText(display_->Text());
-  if (inserted) SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));
+  if (inserted) SetQuickReference(InsertObjectText(answer, LastAnswerDescription()));
 }
 
 }  // namespace ui
