@@ -373,6 +373,85 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>EngineMessages</name>
+    <message>
+        <source>Syntax error in the expression!</source>
+        <translation>Syntaxfehler im Ausdruck!</translation>
+    </message>
+    <message>
+        <source>Brackets mismatch!</source>
+        <translation>Die Klammern passen nicht zusammen!</translation>
+    </message>
+    <message>
+        <source>The expression is empty!</source>
+        <translation>Der Ausdruck ist leer!</translation>
+    </message>
+    <message>
+        <source>There are some invalid identifiers in the expression!</source>
+        <translation>Der Ausdruck enthält ungültige Bezeichner!</translation>
+    </message>
+    <message>
+        <source>Undefined functions or the identifiers of the variables are invalid!</source>
+        <translation>Undefinierte Funktionen oder ungültige Variablenbezeichner!</translation>
+    </message>
+    <message>
+        <source>The parameters of the functions or operators are invalid!</source>
+        <translation>Die Parameter der Funktionen oder Operatoren sind ungültig!</translation>
+    </message>
+    <message>
+        <source>Overflow error!</source>
+        <translation>Überlauffehler!</translation>
+    </message>
+    <message>
+        <source>Can not redefine the system constants!</source>
+        <translation>Systemkonstanten können nicht neu definiert werden!</translation>
+    </message>
+    <message>
+        <source>The identifier&apos;s name is invalid!</source>
+        <translation>Der Name des Bezeichners ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Redefine the custom functions!</source>
+        <translation>Die benutzerdefinierte Funktion ist bereits definiert!</translation>
+    </message>
+    <message>
+        <source>There are some recursion members in the custom functions!</source>
+        <translation>Die benutzerdefinierten Funktionen enthalten eine Rekursion!</translation>
+    </message>
+    <message>
+        <source>Base number converting error!</source>
+        <translation>Fehler bei der Umrechnung zwischen Zahlensystemen!</translation>
+    </message>
+    <message>
+        <source>Can not set value to functions!</source>
+        <translation>Funktionen kann kein Wert zugewiesen werden!</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>Unbekannter Fehler!</translation>
+    </message>
+    <message>
+        <source>Tallymarker Note Line</source>
+        <translation>Tallymarker-Notizzeile</translation>
+    </message>
+    <message>
+        <source>Error:%1</source>
+        <translation>Fehler:%1</translation>
+    </message>
+    <message>
+        <source>Tallymarker Error Information</source>
+        <translation>Tallymarker-Fehlerinformation</translation>
+    </message>
+    <message>
+        <source>ErrNum:%1</source>
+        <translation>Fehlernummer:%1</translation>
+    </message>
+    <message>
+        <source>ErrInformation:%1</source>
+        <translation>Fehlerinformation:%1</translation>
+    </message>
+</context>
+<context>
     <name>Eval</name>
     <message>
         <source>usage: %1</source>

@@ -373,6 +373,85 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>EngineMessages</name>
+    <message>
+        <source>Syntax error in the expression!</source>
+        <translation>式に構文エラーがあります。</translation>
+    </message>
+    <message>
+        <source>Brackets mismatch!</source>
+        <translation>括弧が対応していません。</translation>
+    </message>
+    <message>
+        <source>The expression is empty!</source>
+        <translation>式が空です。</translation>
+    </message>
+    <message>
+        <source>There are some invalid identifiers in the expression!</source>
+        <translation>式に無効な識別子があります。</translation>
+    </message>
+    <message>
+        <source>Undefined functions or the identifiers of the variables are invalid!</source>
+        <translation>未定義の関数か、変数の識別子が無効です。</translation>
+    </message>
+    <message>
+        <source>The parameters of the functions or operators are invalid!</source>
+        <translation>関数または演算子の引数が無効です。</translation>
+    </message>
+    <message>
+        <source>Overflow error!</source>
+        <translation>オーバーフローしました。</translation>
+    </message>
+    <message>
+        <source>Can not redefine the system constants!</source>
+        <translation>システム定数は再定義できません。</translation>
+    </message>
+    <message>
+        <source>The identifier&apos;s name is invalid!</source>
+        <translation>識別子の名前が無効です。</translation>
+    </message>
+    <message>
+        <source>Redefine the custom functions!</source>
+        <translation>ユーザー定義関数が重複しています。</translation>
+    </message>
+    <message>
+        <source>There are some recursion members in the custom functions!</source>
+        <translation>ユーザー定義関数に再帰があります。</translation>
+    </message>
+    <message>
+        <source>Base number converting error!</source>
+        <translation>基数の変換でエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Can not set value to functions!</source>
+        <translation>関数には値を設定できません。</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>不明なエラーです。</translation>
+    </message>
+    <message>
+        <source>Tallymarker Note Line</source>
+        <translation>Tallymarker メモ行</translation>
+    </message>
+    <message>
+        <source>Error:%1</source>
+        <translation>エラー:%1</translation>
+    </message>
+    <message>
+        <source>Tallymarker Error Information</source>
+        <translation>Tallymarker エラー情報</translation>
+    </message>
+    <message>
+        <source>ErrNum:%1</source>
+        <translation>エラー番号:%1</translation>
+    </message>
+    <message>
+        <source>ErrInformation:%1</source>
+        <translation>エラー情報:%1</translation>
+    </message>
+</context>
+<context>
     <name>Eval</name>
     <message>
         <source>usage: %1</source>

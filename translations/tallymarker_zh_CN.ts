@@ -373,6 +373,85 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>EngineMessages</name>
+    <message>
+        <source>Syntax error in the expression!</source>
+        <translation>表达式中有语法错误！</translation>
+    </message>
+    <message>
+        <source>Brackets mismatch!</source>
+        <translation>括号不匹配！</translation>
+    </message>
+    <message>
+        <source>The expression is empty!</source>
+        <translation>表达式为空！</translation>
+    </message>
+    <message>
+        <source>There are some invalid identifiers in the expression!</source>
+        <translation>表达式中有无效的标识符！</translation>
+    </message>
+    <message>
+        <source>Undefined functions or the identifiers of the variables are invalid!</source>
+        <translation>函数未定义或变量的标识符无效！</translation>
+    </message>
+    <message>
+        <source>The parameters of the functions or operators are invalid!</source>
+        <translation>函数或运算符的参数无效！</translation>
+    </message>
+    <message>
+        <source>Overflow error!</source>
+        <translation>溢出错误！</translation>
+    </message>
+    <message>
+        <source>Can not redefine the system constants!</source>
+        <translation>不能重新定义系统常数！</translation>
+    </message>
+    <message>
+        <source>The identifier&apos;s name is invalid!</source>
+        <translation>标识符的名称无效！</translation>
+    </message>
+    <message>
+        <source>Redefine the custom functions!</source>
+        <translation>重复定义自定义函数！</translation>
+    </message>
+    <message>
+        <source>There are some recursion members in the custom functions!</source>
+        <translation>自定义函数中存在递归成员！</translation>
+    </message>
+    <message>
+        <source>Base number converting error!</source>
+        <translation>进制转换错误！</translation>
+    </message>
+    <message>
+        <source>Can not set value to functions!</source>
+        <translation>不能给函数赋值！</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>未知错误！</translation>
+    </message>
+    <message>
+        <source>Tallymarker Note Line</source>
+        <translation>Tallymarker 注释行</translation>
+    </message>
+    <message>
+        <source>Error:%1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>Tallymarker Error Information</source>
+        <translation>Tallymarker 错误信息</translation>
+    </message>
+    <message>
+        <source>ErrNum:%1</source>
+        <translation>错误号：%1</translation>
+    </message>
+    <message>
+        <source>ErrInformation:%1</source>
+        <translation>错误信息：%1</translation>
+    </message>
+</context>
+<context>
     <name>Eval</name>
     <message>
         <source>usage: %1</source>

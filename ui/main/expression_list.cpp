@@ -18,6 +18,7 @@
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
 #include "ui/main/answer_format.h"
+#include "ui/main/engine_messages.h"
 #include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/shortcuts.h"
@@ -77,6 +78,8 @@ ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
   list_->setToolTip(QStringLiteral("Double Click will copy the selected expression to Input Area"));
   toolkit::PlaceTwips(list_, 0, 0, kListWidth, kListHeight);
+  // A failed line's row keeps the engine's English message; the list shows it translated.
+  lists_.Rows()->SetShownText(KeptLists::Result, &ShownEngineMessage);
   list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(kExpressionColumnWidth)});
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     const int row = list_->SelectedRow();
@@ -238,7 +241,7 @@ void ResultListMenu::MakeEntries() {
   }
   for (auto answer = first; answer != answers.end(); ++answer)
     menu_->AddItem(QLatin1Char('(') + QString::number(answer->number) + QLatin1String(")\t") +
-                       ShownAnswer(answer->text, format_),
+                       ShownEngineMessage(ShownAnswer(answer->text, format_)),
                    answer->text);
   newestShown_ = answers.empty() ? 0 : answers.back().number;
   while (menu_->Count() - 2 > static_cast<int>(answers.size())) menu_->RemoveItem(2);
