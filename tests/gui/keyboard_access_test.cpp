@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@
 #include "ui/main/input_line.h"
 #include "ui/main/kept_lists.h"
 #include "ui/main/result_display.h"
+#include "ui/plot/plot_window.h"
 
 namespace {
 
@@ -93,6 +95,7 @@ class KeyboardAccessTest : public QObject {
   void mnemonicsActLikeTheControl();
   void mnemonicsShowAndActOnce_data();
   void mnemonicsShowAndActOnce();
+  void lettersActInTheirOwnWindowOnly();
   void optionsTabOrder();
 
  private:
@@ -476,9 +479,10 @@ void KeyboardAccessTest::mnemonicsAreUniquePerWindow() {
   shell::AppSettings settings;
   shell::OptionsWindow options(settings, rig_->main, true, [](bool) {});
   shell::AboutWindow about(settings, Qt::white, &rig_->main);
+  plot::PlotWindow plot(rig_->engine, &rig_->main);
   rig_->manager.ShowDetails(1);
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &rig_->manager, &options, &about}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &rig_->manager,
+                                                         &options, &about, &plot}) {
     QMap<QChar, QString> owners;
     for (QWidget* control : window->findChildren<QWidget*>()) {
       if (control->window() != window) continue;
@@ -573,6 +577,7 @@ void KeyboardAccessTest::mnemonicsShowAndActOnce_data() {
       {"tool button", "frmMain", "cmdClearTxtIn", "", ""},
       {"option button", "frmMain", "OptBaseNum_1", "", ""},
       {"check box", "frmProxy", "chkKeepSession", "", ""},
+      {"check box, plot", "frmPlot", "plotYAutomatic", "", ""},
       {"caption of a field", "frmProxy", "lblUserName", "txtUserName", "chkProxy"},
       // Written with its '&': that mark and no other.
       {"caption written marked", "frmProxy", "lblDigits", "spnDigits", ""},
@@ -591,8 +596,9 @@ void KeyboardAccessTest::mnemonicsShowAndActOnce() {
   QFETCH(QString, enabler);
   shell::AppSettings settings;
   shell::OptionsWindow options(settings, rig_->main, true, [](bool) {});
+  plot::PlotWindow plot(rig_->engine, &rig_->main);
   QWidget* shown = nullptr;
-  for (QWidget* w : std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &options}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &options, &plot}) {
     if (w->objectName() == window) shown = w;
   }
   QVERIFY(shown);
@@ -640,6 +646,28 @@ void KeyboardAccessTest::mnemonicsShowAndActOnce() {
   }
   if (!focus.isEmpty()) QTRY_COMPARE(FocusName(), focus);
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+void KeyboardAccessTest::lettersActInTheirOwnWindowOnly() {
+  plot::PlotWindow plot(rig_->engine, &rig_->main);
+  Activate(&plot);
+  auto* line = gui_testing::Find<QLineEdit>(&plot, QStringLiteral("plotNewCurve"));
+  line->setFocus();
+  QTest::keyClicks(line, QStringLiteral("x*x"));
+  // Both windows have Alt+A (the plot's Add, the main window's Ans): the plot's acts.
+  QCOMPARE(toolkit::Mnemonic(gui_testing::Find<QWidget>(&plot, QStringLiteral("plotAdd"))), QChar(u'a'));
+  QCOMPARE(toolkit::Mnemonic(gui_testing::Find<QWidget>(&rig_->main, QStringLiteral("cmdLastAns"))),
+           QChar(u'a'));
+  QTest::keyClick(line, Qt::Key_A, Qt::AltModifier);
+  QCOMPARE(plot.Curves(), QStringList{"x*x"});
+  // Only the main window has Alt+D (the decimal view): nothing happens in the plot window.
+  auto* decimal = gui_testing::Find<QAbstractButton>(&rig_->main, QStringLiteral("OptBaseNum_1"));
+  QCOMPARE(toolkit::Mnemonic(decimal), QChar(u'd'));
+  QSignalSpy clicks(decimal, &QAbstractButton::clicked);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+  QTest::qWait(200);  // the toolkit's own click comes 100 ms after the key
+  QCOMPARE(clicks.count(), 0);
+  QCOMPARE(QApplication::activeWindow(), &plot);
 }
 
 void KeyboardAccessTest::optionsTabOrder() {
