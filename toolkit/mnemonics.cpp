@@ -60,11 +60,14 @@ QString CaptionOf(const QWidget* control) {
   return reached && (reached->focusPolicy() & Qt::TabFocus) ? CaptionText(control) : QString();
 }
 
+// A control that was as wide as its caption stays so when "(&X)" makes the caption longer.
 void SetCaption(QWidget* control, const QString& caption) {
+  const bool fitted = control->width() == control->sizeHint().width();
   if (auto* button = qobject_cast<QAbstractButton*>(control))
     button->setText(caption);
   else
     static_cast<QLabel*>(control)->setText(caption);
+  if (fitted) control->resize(control->sizeHint().width(), control->height());
 }
 
 // The letters a caption may take, the better first: a word's first letter, then any letter of it.

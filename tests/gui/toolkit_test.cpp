@@ -345,6 +345,9 @@ void ToolkitTest::mnemonicsKeepMarksAndSeatEveryCaption() {
   QAbstractButton* ok = add(new QPushButton(QStringLiteral("OK")), "cmdOK");
   QAbstractButton* ooo = add(new QCheckBox(QStringLiteral("Ooo")), "chkOoo");
   QAbstractButton* copy = add(new QCheckBox(QStringLiteral("コピー")), "chkCopy");
+  // As wide as its caption, as the windows place their check boxes.
+  copy->resize(copy->sizeHint());
+  const int copyWidth = copy->width();
   QAbstractButton* save = add(new QPushButton(QStringLiteral("保存(&S)...")), "cmdSave");
   QAbstractButton* digit = add(new QPushButton(QStringLiteral("1")), "cmdOne");
   QAbstractButton* key = add(new QPushButton(QStringLiteral("sin")), "cmdSin");
@@ -360,6 +363,8 @@ void ToolkitTest::mnemonicsKeepMarksAndSeatEveryCaption() {
                        save->text(), digit->text(), key->text(), plain->text()};
   };
   QCOMPARE(captions(), expected);
+  QVERIFY(copy->width() > copyWidth);
+  QCOMPARE(copy->width(), copy->sizeHint().width());
   QCOMPARE(toolkit::Mnemonic(name), QChar(u'n'));
   QCOMPARE(toolkit::Mnemonic(plain), QChar());
   QCOMPARE(toolkit::Mnemonic(key), QChar());
