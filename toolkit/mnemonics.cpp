@@ -3,11 +3,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
@@ -60,9 +66,39 @@ QString CaptionOf(const QWidget* control) {
   return reached && (reached->focusPolicy() & Qt::TabFocus) ? CaptionText(control) : QString();
 }
 
+bool Fitted(const QWidget* control) {
+  return control->width() == control->sizeHint().width();
+}
+
+// Whether `caption` shows whole in the control as it is placed: a layout makes its controls as
+// large as their captions, and a control as wide as its caption grows with it (SetCaption).
+bool HasRoomFor(const QWidget* control, const QString& caption) {
+  if ((control->parentWidget() && control->parentWidget()->layout()) || Fitted(control)) return true;
+  QRect box = control->contentsRect();
+  const auto* button = qobject_cast<const QAbstractButton*>(control);
+  QStyleOptionButton option;
+  option.initFrom(control);
+  option.text = caption;
+  if (qobject_cast<const QPushButton*>(control))
+    box = control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control);
+  else if (qobject_cast<const QCheckBox*>(control))
+    box = control->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, control);
+  else if (qobject_cast<const QRadioButton*>(control))
+    box = control->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, control);
+  else if (button) {
+    const int frame = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+    box = control->rect().adjusted(frame, frame, -frame, -frame);
+  }
+  const QFontMetrics metrics(control->font());
+  const QString shown = PlainCaption(caption);
+  if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap())
+    return metrics.boundingRect(box, Qt::TextWordWrap, shown).height() <= box.height();
+  return metrics.horizontalAdvance(shown) <= box.width();
+}
+
 // A control that was as wide as its caption stays so when "(&X)" makes the caption longer.
 void SetCaption(QWidget* control, const QString& caption) {
-  const bool fitted = control->width() == control->sizeHint().width();
+  const bool fitted = Fitted(control);
   if (auto* button = qobject_cast<QAbstractButton*>(control))
     button->setText(caption);
   else
@@ -241,8 +277,13 @@ void GiveMnemonics(QWidget* window) {
                    [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
   std::vector<QList<QChar>> candidates;
   candidates.reserve(waiting.size());
-  for (const auto& [control, caption] : waiting)
-    candidates.push_back(Candidates(PlainCaption(caption), control->objectName()));
+  for (const auto& [control, caption] : waiting) {
+    const QString plain = PlainCaption(caption);
+    // A caption that would show its "(&X)" cut off goes without; "W" is the widest letter.
+    const bool room =
+        !HasOnlyOtherLetters(plain) || HasRoomFor(control, MarkLetter(caption, QLatin1Char('w')));
+    candidates.push_back(room ? Candidates(plain, control->objectName()) : QList<QChar>());
+  }
   const LetterSeating seating(taken, std::move(candidates));
   for (std::size_t i = 0; i < waiting.size(); ++i) {
     if (const QChar letter = seating.Letter(i); !letter.isNull())

@@ -26,8 +26,9 @@ QString MarkLetter(const QString& text, QChar letter);
 // caption with a field the keyboard reaches as its buddy) a letter no other control of the window
 // has, marked in its caption: Alt+letter in the window clicks the button (toggles a check box), or
 // gives the caption's field the focus (clicks it, a check box). A caption that marks a letter
-// already (written so, or translated so) keeps it; call again after adding controls. The window's
-// marks act only in it, never from another window.
+// already (written so, or translated so) keeps it; one with no Latin letter gets "(&X)" where the
+// control has room for it, and none where it would be cut off. Call again after adding controls.
+// The window's marks act only in it, never from another window.
 void GiveMnemonics(QWidget* window);
 
 // The letter a control's caption marks, lower case; a null QChar when it has none.

@@ -348,6 +348,9 @@ void ToolkitTest::mnemonicsKeepMarksAndSeatEveryCaption() {
   // As wide as its caption, as the windows place their check boxes.
   copy->resize(copy->sizeHint());
   const int copyWidth = copy->width();
+  // Room for its caption and no more: "(&X)" would be cut off, so it goes without.
+  QAbstractButton* close = add(new QPushButton(QStringLiteral("閉じる")), "cmdClose");
+  close->resize(close->fontMetrics().horizontalAdvance(close->text()) + 16, 24);
   QAbstractButton* save = add(new QPushButton(QStringLiteral("保存(&S)...")), "cmdSave");
   QAbstractButton* digit = add(new QPushButton(QStringLiteral("1")), "cmdOne");
   QAbstractButton* key = add(new QPushButton(QStringLiteral("sin")), "cmdSin");
@@ -356,11 +359,11 @@ void ToolkitTest::mnemonicsKeepMarksAndSeatEveryCaption() {
   auto* plain = new QLabel(QStringLiteral("R&D"), &window);
 
   toolkit::GiveMnemonics(&window);
-  const QStringList expected = {"&Name:",      "N&ext", "O&K", "&Ooo", "コピー(&C)",
-                                "保存(&S)...", "1",     "sin", "R&D"};
+  const QStringList expected = {"&Name:", "N&ext",       "O&K", "&Ooo", "コピー(&C)",
+                                "閉じる", "保存(&S)...", "1",   "sin",  "R&D"};
   auto captions = [&] {
-    return QStringList{name->text(), next->text(),  ok->text(),  ooo->text(),  copy->text(),
-                       save->text(), digit->text(), key->text(), plain->text()};
+    return QStringList{name->text(),  next->text(), ok->text(),    ooo->text(), copy->text(),
+                       close->text(), save->text(), digit->text(), key->text(), plain->text()};
   };
   QCOMPARE(captions(), expected);
   QVERIFY(copy->width() > copyWidth);
