@@ -94,9 +94,7 @@ QLineEdit* AddField(QGroupBox* frame, int top, const QString& labelName, const Q
 QComboBox* AddChoice(QWidget* window, int top, const QString& labelName, const QString& caption,
                      const QString& name, const QStringList& choices) {
   auto* label = new QLabel(caption, window);
-  QString plain = caption;
-  plain.remove(QLatin1Char('&'));
-  plain.chop(1);
+  const QString plain = toolkit::PlainCaption(caption).chopped(1);
   toolkit::SetControlName(label, labelName, plain);
   toolkit::PlaceTwips(label, 240, top, FormatFieldLeft - 360, RowHeight);
   auto* choice = new QComboBox(window);
