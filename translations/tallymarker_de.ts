@@ -1340,10 +1340,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Der Port muss eine Zahl von 0 bis 65535 sein!</translation>
     </message>
     <message>
-        <source>Decimal comma in typing and display</source>
-        <translation>Dezimalkomma bei Eingabe und Anzeige</translation>
-    </message>
-    <message>
         <source>Type and show &quot;,&quot; as the decimal point and &quot;;&quot; between arguments and list items, as in hyp(1,5; 2); saved lists and the session keep &quot;.&quot; and &quot;,&quot;</source>
         <translation>&quot;,&quot; als Dezimalzeichen und &quot;;&quot; zwischen Argumenten und Listeneinträgen eingeben und anzeigen, wie in hyp(1,5; 2); gespeicherte Listen und die Sitzung behalten &quot;.&quot; und &quot;,&quot;</translation>
     </message>
@@ -1362,6 +1358,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>A new language applies at the next start.</source>
         <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Decimal comma</source>
+        <translation>Dezimalkomma</translation>
     </message>
 </context>
 <context>
@@ -1815,7 +1815,7 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item. For a decimal comma: Options &gt; Decimal comma.</source>
-        <translation>&quot;,&quot; trennt die Einträge einer Liste, und der Wert ist der letzte Eintrag. Für ein Dezimalkomma: Einstellungen &gt; Dezimalkomma bei Eingabe und Anzeige.</translation>
+        <translation>&quot;,&quot; trennt die Einträge einer Liste, und der Wert ist der letzte Eintrag. Für ein Dezimalkomma: Einstellungen &gt; Dezimalkomma.</translation>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>

@@ -1340,10 +1340,6 @@ Do you want to replace it?</source>
         <translation>ポートには 0 から 65535 までの数を指定してください。</translation>
     </message>
     <message>
-        <source>Decimal comma in typing and display</source>
-        <translation>入力と表示で小数点にコンマ</translation>
-    </message>
-    <message>
         <source>Type and show &quot;,&quot; as the decimal point and &quot;;&quot; between arguments and list items, as in hyp(1,5; 2); saved lists and the session keep &quot;.&quot; and &quot;,&quot;</source>
         <translation>小数点に &quot;,&quot;、引数とリスト項目の区切りに &quot;;&quot; を使って入力・表示します (例: hyp(1,5; 2))。保存したリストとセッションは &quot;.&quot; と &quot;,&quot; のままです</translation>
     </message>
@@ -1362,6 +1358,10 @@ Do you want to replace it?</source>
     <message>
         <source>A new language applies at the next start.</source>
         <translation>言語の変更は次回の起動時に反映されます。</translation>
+    </message>
+    <message>
+        <source>Decimal comma</source>
+        <translation>小数点にコンマを使う</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1814,7 @@ Upgrade to the latest version now?</source>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item. For a decimal comma: Options &gt; Decimal comma.</source>
-        <translation>&quot;,&quot; はリストの項目を区切り、値は最後の項目です。小数点にコンマを使うには: オプション &gt; 入力と表示で小数点にコンマ。</translation>
+        <translation>&quot;,&quot; はリストの項目を区切り、値は最後の項目です。小数点にコンマを使うには: オプション &gt; 小数点にコンマを使う。</translation>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>

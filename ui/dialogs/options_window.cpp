@@ -244,7 +244,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkProgrammerLine_->resize(chkProgrammerLine_->sizeHint().width(), chkProgrammerLine_->height());
   connect(chkProgrammerLine_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetProgrammerLine(on); });
 
-  chkDecimalComma_ = new QCheckBox(tr("Decimal comma in typing and display"), this);
+  chkDecimalComma_ = new QCheckBox(tr("Decimal comma"), this);
   toolkit::SetControlName(chkDecimalComma_, QStringLiteral("chkDecimalComma"), chkDecimalComma_->text());
   chkDecimalComma_->setToolTip(
       tr("Type and show \",\" as the decimal point and \";\" between arguments and list items, as "
