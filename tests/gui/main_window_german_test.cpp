@@ -2,8 +2,11 @@
 // The calculator window started with the German catalogue installed, as the program loads it
 // before the first window: captions, tool tips, accessible names, menu entries, the list's headers
 // and the questions it asks come in German.
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -11,6 +14,8 @@
 
 #include "main_window_fixture.h"
 #include "shell/translations.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "window_checks.h"
@@ -34,6 +39,7 @@ class MainWindowGermanTest : public gui_testing::WindowTestCase {
   void answerToolTip();
   void questions_data();
   void questions();
+  void qtsOwnSaveDialog();
 
  private:
   std::unique_ptr<shell::Translations> german_;
@@ -171,6 +177,37 @@ void MainWindowGermanTest::questions() {
   }
   QCOMPARE(Fixture().Dialogs().Last().title, title);
   QCOMPARE(Fixture().Dialogs().Last().text, text);
+}
+
+// The save dialog is Qt's own; its texts come from Qt's German catalogue, which the program
+// loads with its own.
+void MainWindowGermanTest::qtsOwnSaveDialog() {
+  Fixture().TypeLine(QStringLiteral("1+1"));
+  toolkit::SetDialogHandler(nullptr);
+  const auto scripted = qScopeGuard([this] { toolkit::SetDialogHandler(&Fixture().Dialogs()); });
+  QString title;
+  QStringList buttons, labels;
+  bool seen = false;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, this, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll.stop();
+    seen = true;
+    title = dialog->windowTitle();
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+      if (button->isVisible() && !button->text().isEmpty()) buttons << toolkit::PlainCaption(button->text());
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->isVisible() && !label->text().isEmpty()) labels << toolkit::PlainCaption(label->text());
+    dialog->reject();
+  });
+  poll.start(20);
+  Click(Fixture().Control(QStringLiteral("cmdlvOutput_3")));
+  QVERIFY(seen);
+  QCOMPARE(title, QStringLiteral("Speichern unter"));
+  QVERIFY2(buttons.contains(QStringLiteral("Speichern")) && buttons.contains(QStringLiteral("Abbrechen")),
+           qPrintable(buttons.join(QLatin1String(", "))));
+  QVERIFY2(labels.contains(QStringLiteral("Dateiname:")), qPrintable(labels.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(MainWindowGermanTest)
