@@ -75,7 +75,7 @@ void MainWindowGermanTest::controlTexts_data() {
   QTest::newRow("show/hide pair tip") << "cmdLedBtn_0" << tip << "Kurzreferenz ausblenden";
   QTest::newRow("input area tip") << "txtIn" << tip << "Eingabefeld - Bitte hier einen Ausdruck eingeben";
   QTest::newRow("list button tip") << "cmdlvOutput_3" << tip
-                                   << "Ausdrucksliste in Datei speichern … (Ctrl+S)";
+                                   << "Ausdrucksliste in Datei speichern … (Strg+S)";
   // Names for assistive tools.
   QTest::newRow("input area name") << "txtIn" << accessible << "Eingabefeld";
   QTest::newRow("caption button name")

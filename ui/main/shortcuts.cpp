@@ -8,8 +8,8 @@ QKeySequence ShortcutKey(Command command) {
 }
 
 QString WithShortcut(const QString& toolTip, Command command) {
-  // The portable text, so that a tooltip reads the same on every desktop ("Ctrl+S").
-  return toolTip + QLatin1String(" (") + ShortcutKey(command).toString(QKeySequence::PortableText) +
+  // As the menus show the key: "Ctrl+S", or "Strg+S" in German.
+  return toolTip + QLatin1String(" (") + ShortcutKey(command).toString(QKeySequence::NativeText) +
          QLatin1Char(')');
 }
 
