@@ -848,7 +848,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Insert the selected custom function to Input Area</source>
-        <translation>Die gewählte benutzerdefinierte Funktion in den Eingabebereich einfügen</translation>
+        <translation>Die gewählte benutzerdefinierte Funktion in das Eingabefeld einfügen</translation>
     </message>
     <message>
         <source>New</source>
@@ -975,7 +975,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Double Click will insert the selected variable to Input Area</source>
-        <translation>Ein Doppelklick fügt die gewählte Variable in den Eingabebereich ein</translation>
+        <translation>Ein Doppelklick fügt die gewählte Variable in das Eingabefeld ein</translation>
     </message>
     <message>
         <source>Variable buttons</source>
@@ -1893,7 +1893,7 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     </message>
     <message>
         <source>Bit %1: click to flip it; the new pattern goes to the input area</source>
-        <translation>Bit %1: Klicken schaltet es um; das neue Muster kommt in den Eingabebereich</translation>
+        <translation>Bit %1: Klicken schaltet es um; das neue Muster kommt in das Eingabefeld</translation>
     </message>
     <message>
         <source>Signed reading</source>
