@@ -4,7 +4,13 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "toolkit/caption_fit.h"
+
 namespace ui {
+
+WrapButton::WrapButton(QWidget* parent) : QPushButton(parent) {
+  setProperty(toolkit::kWrapsCaption, true);
+}
 
 QRect WrapButton::CaptionRect() const {
   QStyleOptionButton option;
