@@ -2,6 +2,7 @@
 #include "window_checks.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -63,7 +65,27 @@ QRect CaptionBox(QWidget* w) {
     const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
     return w->rect().adjusted(frame, frame, -frame, -frame);
   }
+  // A check box's caption has what its box leaves.
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    QStyleOptionButton option;
+    option.initFrom(w);
+    return w->style()->subElementRect(
+        qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, w);
+  }
   return w->contentsRect();
+}
+
+// A caption as drawn: a button's "&" (and a label's with a buddy) underlines the next letter.
+QString ShownCaption(QWidget* w) {
+  const QString caption = Caption(w);
+  auto* label = qobject_cast<QLabel*>(w);
+  if (!qobject_cast<QAbstractButton*>(w) && !(label && label->buddy())) return caption;
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
 }
 
 }  // namespace
@@ -97,13 +119,13 @@ QString CaptionProblem(QWidget* w) {
     }
     return {};
   }
-  const QString caption = Caption(w);
+  const QString caption = ShownCaption(w);
   if (caption.isEmpty() || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return {};
   const QRectF box = CaptionBox(w);
-  if (qobject_cast<ui::WrapButton*>(w)) {
+  auto* label = qobject_cast<QLabel*>(w);
+  if (qobject_cast<ui::WrapButton*>(w) || (label && label->wordWrap())) {
     const QRectF needed = fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, caption);
-    if (fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, caption).height() > box.height() ||
-        needed.width() > box.width())
+    if (needed.height() > box.height() || needed.width() > box.width())
       return QStringLiteral("%1 needs %2x%3 in %4x%5")
           .arg(caption)
           .arg(needed.width())
@@ -112,7 +134,7 @@ QString CaptionProblem(QWidget* w) {
           .arg(box.height());
     return {};
   }
-  const double width = fm.horizontalAdvance(caption);
+  const double width = fm.size(0, caption).width();
   const double height = fm.tightBoundingRect(caption).height();
   if (width > box.width() || height > box.height())
     return QStringLiteral("%1 needs %2x%3 in %4x%5")
@@ -124,12 +146,37 @@ QString CaptionProblem(QWidget* w) {
   return {};
 }
 
+QList<QWidget*> WindowControls(QWidget* window) {
+  QList<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !IsControl(w)) continue;
+    bool inner = false;
+    for (QWidget* up = w; up != window && !inner; up = up->parentWidget())
+      inner = up->objectName().startsWith(QLatin1String("qt_"));
+    if (!inner) controls << w;
+  }
+  return controls;
+}
+
+QString ControlPath(QWidget* w) {
+  QStringList path;
+  for (QWidget* up = w; up && !up->isWindow(); up = up->parentWidget()) {
+    if (!up->objectName().isEmpty()) {
+      path.prepend(up->objectName());
+      break;  // object names are unique in a window
+    }
+    path.prepend(QString::fromLatin1(up->metaObject()->className()));
+  }
+  if (w->objectName().isEmpty()) path.last() += QLatin1String(" \"") + Caption(w) + QLatin1Char('"');
+  return path.join(QLatin1Char('/'));
+}
+
 QStringList CaptionProblems(QWidget* window) {
   QStringList problems;
-  for (QWidget* w : NamedWidgets(window)) {
-    if (!w->isVisibleTo(window) || !IsControl(w)) continue;
+  for (QWidget* w : WindowControls(window)) {
+    if (!w->isVisibleTo(window)) continue;
     const QString problem = CaptionProblem(w);
-    if (!problem.isEmpty()) problems << w->objectName() + QLatin1String(": ") + problem;
+    if (!problem.isEmpty()) problems << ControlPath(w) + QLatin1String(": ") + problem;
   }
   return problems;
 }
