@@ -243,11 +243,21 @@ bool FitCaption(QWidget* control) {
   return fits;
 }
 
+bool CaptionAdjusted(const QWidget* control) {
+  const QVariant own = control->property(kOwnFont);
+  if (!own.isValid()) return false;
+  const auto* label = qobject_cast<const QLabel*>(control);
+  return own.value<QFont>() != control->font() ||
+         (label && label->wordWrap() != control->property(kOwnWrap).toBool());
+}
+
 void FitCaptions(QWidget* window) {
   auto* watch = window->findChild<CaptionWatch*>(QString(), Qt::FindDirectChildrenOnly);
   if (!watch) watch = new CaptionWatch(window);
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (control->window() != window) continue;
+    // A layout sizes its controls to their captions itself.
+    if (control->parentWidget() && control->parentWidget()->layout()) continue;
     if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control) &&
         !qobject_cast<QGroupBox*>(control) && !qobject_cast<QComboBox*>(control))
       continue;

@@ -21,9 +21,13 @@ inline constexpr char kWrapsCaption[] = "toolkitWrapsCaption";
 // is left. A font set on the control since the last fit counts as its own size from then on.
 bool FitCaption(QWidget* control);
 
-// Fits every control of `window` (not those of windows it owns) now, and again before one is next
-// painted whenever its caption, size or font has changed. Call it once the captions are set;
-// again after adding controls.
+// Whether the last fit left the control another font or more lines than its own.
+bool CaptionAdjusted(const QWidget* control);
+
+// Fits every control of `window` placed at a fixed size (not those a layout places, which it sizes
+// to their captions, nor those of windows it owns) now, and again before one is next painted
+// whenever its caption, size or font has changed. Call it once the captions are set; again after
+// adding controls.
 void FitCaptions(QWidget* window);
 
 }  // namespace toolkit

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
@@ -101,6 +102,13 @@ QComboBox* AddChoice(QWidget* window, int top, const QString& labelName, const Q
   return choice;
 }
 
+// Fitted to the room the layout gives it, then narrowed to its caption: only the box and its
+// caption take a click.
+void NarrowToCaption(QCheckBox* box) {
+  toolkit::FitCaption(box);
+  box->resize(std::min(box->sizeHint().width(), box->width()), box->height());
+}
+
 QPushButton* AddButton(QWidget* window, int left, const QString& name, const QString& caption) {
   return toolkit::CaptionButton(window, name, caption, {}, left, ButtonTop, ButtonWidth, ButtonHeight);
 }
@@ -127,8 +135,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkProxy_ = new QCheckBox(QStringLiteral("Use Proxy"), this);
   toolkit::SetControlName(chkProxy_, QStringLiteral("chkProxy"), QStringLiteral("Use Proxy"));
   toolkit::PlaceTwips(chkProxy_, 240, 120, 2400, 300);
-  // Only the box and its caption take a click.
-  chkProxy_->resize(chkProxy_->sizeHint().width(), chkProxy_->height());
+  NarrowToCaption(chkProxy_);
 
   // Beside "Use Proxy", where the window has room: it acts at once, and Cancel puts it back.
   chkDegrees_ = new QCheckBox(QStringLiteral("Angles in degrees"), this);
@@ -136,7 +143,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkDegrees_->setToolTip(
       QStringLiteral("sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians"));
   toolkit::PlaceTwips(chkDegrees_, 2760, 120, 1680, 300);
-  chkDegrees_->resize(chkDegrees_->sizeHint().width(), chkDegrees_->height());
+  NarrowToCaption(chkDegrees_);
 
   frameproxy_ = new QGroupBox(QStringLiteral("Proxy Options"), this);
   toolkit::SetControlName(frameproxy_, QStringLiteral("frameproxy"), QStringLiteral("Proxy Options"));
@@ -163,7 +170,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   toolkit::SetControlName(chkKeepSession_, QStringLiteral("chkKeepSession"),
                           QStringLiteral("Keep the session between starts"));
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
-  chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
+  NarrowToCaption(chkKeepSession_);
 
   // Below the session switch; it acts at once, and Cancel puts it back.
   chkSpeakAnswers_ = new QCheckBox(tr("Speak answers"), this);
@@ -171,7 +178,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkSpeakAnswers_->setToolTip(
       tr("A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)"));
   toolkit::PlaceTwips(chkSpeakAnswers_, 240, SpeakAnswersTop, 4080, 300);
-  chkSpeakAnswers_->resize(chkSpeakAnswers_->sizeHint().width(), chkSpeakAnswers_->height());
+  NarrowToCaption(chkSpeakAnswers_);
 
   for (std::size_t i = 0; i < kTypingAidBoxes.size(); ++i) {
     const TypingAidBox& box = kTypingAidBoxes[i];
@@ -181,7 +188,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
     check->setToolTip(QCoreApplication::translate("OptionsWindow", box.toolTip));
     toolkit::PlaceTwips(check, 240 + static_cast<int>(i % 2) * TypingAidWidth,
                         TypingAidTop + static_cast<int>(i / 2) * 300, TypingAidWidth - 120, 300);
-    check->resize(std::min(check->sizeHint().width(), check->width()), check->height());
+    NarrowToCaption(check);
     // Acts at once, as the angle unit does; Cancel puts it back.
     connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
       ui::TypingAidSwitches aids = owner_.TypingAids();
@@ -230,7 +237,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkZeroThreshold_->setToolTip(
       tr("A result whose magnitude is at most eps (9.88131291682493E-14) is 0, from the next evaluation on"));
   toolkit::PlaceTwips(chkZeroThreshold_, 240, ZeroThresholdTop, 4080, 300);
-  chkZeroThreshold_->resize(chkZeroThreshold_->sizeHint().width(), chkZeroThreshold_->height());
+  NarrowToCaption(chkZeroThreshold_);
 
   chkProgrammerLine_ = new QCheckBox(tr("Programmer's line in the B, O and H views"), this);
   toolkit::SetControlName(chkProgrammerLine_, QStringLiteral("chkProgrammerLine"),
@@ -239,7 +246,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
       tr("Under the display: the answer's 32 bits, each one a button that flips it, "
          "and the pattern read as a signed and as an unsigned number"));
   toolkit::PlaceTwips(chkProgrammerLine_, 240, ProgrammerLineTop, 4080, 300);
-  chkProgrammerLine_->resize(chkProgrammerLine_->sizeHint().width(), chkProgrammerLine_->height());
+  NarrowToCaption(chkProgrammerLine_);
   connect(chkProgrammerLine_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetProgrammerLine(on); });
 
   const auto applyFormat = [this] {
@@ -284,6 +291,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   }
   setTabOrder(cmdDefault_, cmdOK_);
   setTabOrder(cmdOK_, cmdCancel_);
+  toolkit::FitCaptions(this);
   toolkit::GiveMnemonics(this);
 }
 

@@ -8,7 +8,9 @@
 
 namespace ui {
 
-WrapButton::WrapButton(QWidget* parent) : QPushButton(parent) {
+WrapButton::WrapButton(QWidget* parent) : WrapButton(QString(), parent) {}
+
+WrapButton::WrapButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
   setProperty(toolkit::kWrapsCaption, true);
 }
 

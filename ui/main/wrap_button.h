@@ -11,6 +11,7 @@ class WrapButton : public QPushButton {
 
  public:
   explicit WrapButton(QWidget* parent = nullptr);
+  explicit WrapButton(const QString& text, QWidget* parent = nullptr);
 
   // The caption's box inside the button's frame.
   QRect CaptionRect() const;

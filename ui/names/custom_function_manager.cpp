@@ -21,6 +21,7 @@
 #include "engine/calculator.h"
 #include "engine/normalize.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
@@ -112,6 +113,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const s
 
   init(std::move(loaded.functions));
   ShowDetails(0);
+  toolkit::FitCaptions(this);
   toolkit::GiveMnemonics(this);
 }
 
