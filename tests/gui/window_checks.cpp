@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/main/wrap_button.h"
 
@@ -70,7 +71,8 @@ QRect CaptionBox(QWidget* w) {
     QStyleOptionButton option;
     option.initFrom(w);
     return w->style()->subElementRect(
-        qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, w);
+        qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+        w);
   }
   return w->contentsRect();
 }
@@ -134,8 +136,11 @@ QString CaptionProblem(QWidget* w) {
           .arg(box.height());
     return {};
   }
-  const double width = fm.size(0, caption).width();
-  const double height = fm.tightBoundingRect(caption).height();
+  const QSizeF size = fm.size(0, caption);
+  const double width = size.width();
+  // Accents may stand out of the line a little; the caption clips only when neither its line
+  // nor its ink fits.
+  const double height = std::min(size.height(), fm.tightBoundingRect(caption).height());
   if (width > box.width() || height > box.height())
     return QStringLiteral("%1 needs %2x%3 in %4x%5")
         .arg(caption)
