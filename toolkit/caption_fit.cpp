@@ -57,8 +57,9 @@ bool TextFits(const QRectF& box, const QFont& font, const QString& text, int fla
     return needed.width() <= box.width() && needed.height() <= box.height();
   }
   const QSizeF needed = metrics.size(flags, text);
-  const double inkHeight = metrics.tightBoundingRect(Shown(text)).height();
-  return needed.width() <= box.width() && std::min(needed.height(), inkHeight) <= box.height();
+  if (needed.width() > box.width()) return false;
+  // A line taller than a small button may still show all its ink; that takes drawing its glyphs.
+  return needed.height() <= box.height() || metrics.tightBoundingRect(Shown(text)).height() <= box.height();
 }
 
 bool LabelFits(const QLabel* label, const QFont& font, bool wrap) {
