@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   if (!answer.Start) {
     // Said again in the user's language: Qt translates only once an application exists, and one
     // without widgets needs no display.
-    const QString language = shell::UserLanguage();
+    const QString language = shell::RunLanguage();
     std::unique_ptr<QCoreApplication> core;
     std::unique_ptr<shell::Translations> translations;
     if (language != u"en") {
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   // Before the first window, which may be the single-instance question.
-  shell::Translations translations(shell::UserLanguage());
+  shell::Translations translations(shell::RunLanguage());
   translations.Install();
   if (fontConfiguration.joinable()) fontConfiguration.join();
   QCoreApplication::setOrganizationName(QString::fromLatin1(shell::kOrganisationName));

@@ -2,9 +2,12 @@
 #include "shell/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <algorithm>
 
 #include "shell/settings.h"
 #include "toolkit/spaces.h"
@@ -55,6 +58,22 @@ QString StoredLanguage() {
 
 QString UserLanguage() {
   return ChosenLanguage(StoredLanguage(), QLocale::system().uiLanguages());
+}
+
+QString RunLanguage() {
+  static const QString language = UserLanguage();
+  return language;
+}
+
+QString HelpDocumentName(const QString& language, const QString& documents) {
+  const bool plainName = !language.isEmpty() && std::all_of(language.begin(), language.end(), [](QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+  });
+  if (plainName && language != u"en") {
+    QString translated = QStringLiteral("help_") + language + QStringLiteral(".html");
+    if (QFileInfo(QDir(documents).filePath(translated)).isFile()) return translated;
+  }
+  return QStringLiteral("help.html");
 }
 
 Translations::Translations(const QString& language, const QString& folder) {

@@ -18,8 +18,16 @@ QString ChosenLanguage(const QString& setting, const QStringList& uiLanguages);
 // cannot be used gives "").
 QString StoredLanguage();
 
-// The language of this run: ChosenLanguage of the stored setting and the desktop's languages.
+// ChosenLanguage of the stored setting and the desktop's languages, read now.
 QString UserLanguage();
+// The language of this run: UserLanguage() as the first call found it. A language chosen in the
+// options window later on is the next start's; what opens meanwhile stays in the windows' language.
+QString RunLanguage();
+
+// The help document of `documents` for `language`: help_LANGUAGE.html where that file is there,
+// else help.html (English, a language whose help is not translated, and a language that is no
+// plain name).
+QString HelpDocumentName(const QString& language, const QString& documents);
 
 // The program's and Qt's catalogues of one language, loaded by the constructor; nothing is loaded
 // for English, the language of the sources, so an English start looks up no file.

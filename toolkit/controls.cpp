@@ -36,7 +36,7 @@ ShowHideButtons ShowHidePair(QWidget* parent, const QString& name, ButtonFace hi
   const ButtonFace faces[2] = {hide, show};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     auto* button = new QToolButton(parent);
-    const QString tip = QString::fromLatin1(faces[i].toolTip);
+    const QString& tip = faces[i].toolTip;
     SetControlName(button, name + QLatin1Char('_') + QString::number(i), tip);
     button->setToolTip(tip);
     button->setIcon(Picture(QString::fromLatin1(faces[i].picture)));

@@ -27,7 +27,7 @@ QPushButton* CaptionButton(QWidget* parent, const QString& objectName, const QSt
 // Two tool buttons in one place, NAME_0 hiding a part and NAME_1 showing it; only the one that
 // changes the part is shown (ShowHideState). The caller connects their clicks.
 struct ButtonFace {
-  const char* toolTip;
+  QString toolTip;  // in the user's language; also the button's accessible name
   const char* picture;
 };
 using ShowHideButtons = std::array<QToolButton*, 2>;

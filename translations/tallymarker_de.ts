@@ -297,6 +297,197 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Plot</source>
         <translation>Graph</translation>
     </message>
+    <message>
+        <source>Error Information</source>
+        <translation>Fehlerinformation</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Saving the Custom Function!</source>
+        <translation>Beim Speichern der benutzerdefinierten Funktion sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Really don&apos;t save the changed information?</source>
+        <translation>Die geänderten Angaben wirklich nicht speichern?</translation>
+    </message>
+    <message>
+        <source>The Expression List can not be Empty or only Note Line!</source>
+        <translation>Die Ausdrucksliste darf weder leer sein noch nur aus Notizzeilen bestehen!</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Loading the Custom Function!</source>
+        <translation>Beim Laden der benutzerdefinierten Funktion sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>CustomFunction</source>
+        <translation>Benutzerdefinierte Funktionen</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>Verwaltung der benutzerdefinierten Funktionen</translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation>Funktionsname</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Custom functions</source>
+        <translation>Benutzerdefinierte Funktionen</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Details einblenden</translation>
+    </message>
+    <message>
+        <source>Insert to Input Area</source>
+        <translation>In die Eingabe einfügen</translation>
+    </message>
+    <message>
+        <source>Insert the selected custom function to Input Area</source>
+        <translation>Die gewählte benutzerdefinierte Funktion in den Eingabebereich einfügen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Create new custom function</source>
+        <translation>Neue benutzerdefinierte Funktion anlegen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Edit the selected custom function</source>
+        <translation>Die gewählte benutzerdefinierte Funktion bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selected custom function</source>
+        <translation>Die gewählte benutzerdefinierte Funktion löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add New...</source>
+        <translation>Neu hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Function Name:</source>
+        <translation>Funktionsname:</translation>
+    </message>
+    <message>
+        <source>Parameter List</source>
+        <translation>Parameterliste</translation>
+    </message>
+    <message>
+        <source>Parameter List (Splited by comma):</source>
+        <translation>Parameterliste (durch Komma getrennt):</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>Ausdrucksliste</translation>
+    </message>
+    <message>
+        <source>Expression List (The function&apos;s return value is the last expression&apos;s value):</source>
+        <translation>Ausdrucksliste (der Rückgabewert der Funktion ist der Wert des letzten Ausdrucks):</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The Function Name and the Expression List can not be empty!</source>
+        <translation>Funktionsname und Ausdrucksliste dürfen nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when removing the Custom Function!</source>
+        <translation>Beim Entfernen der benutzerdefinierten Funktion sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Really removing the selected custom function: %1 ?</source>
+        <translation>Die gewählte benutzerdefinierte Funktion %1 wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>names::VariableListWindow</name>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert the variable to the expression</source>
+        <translation>Die Variable in den Ausdruck einfügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear the Variable List</source>
+        <translation>Die Variablenliste leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the Variable List</source>
+        <translation>Die Variablenliste schließen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>Variablenliste</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>Double Click will insert the selected variable to Input Area</source>
+        <translation>Ein Doppelklick fügt die gewählte Variable in den Eingabebereich ein</translation>
+    </message>
+    <message>
+        <source>Variable buttons</source>
+        <translation>Knöpfe der Variablenliste</translation>
+    </message>
+    <message>
+        <source>Really clear the variable list?</source>
+        <translation>Die Variablenliste wirklich leeren?</translation>
+    </message>
 </context>
 <context>
     <name>plot::PlotCanvas</name>
@@ -418,6 +609,53 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>Das Bild konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>Über Tallymarker</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>Der erweiterte Ausdrucksrechner – Arbeit leicht gemacht</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>Willkommen bei PembrookSoft :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>Entwickelt von:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>Fehlerbericht:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker ist freie Software unter der GNU GPL, Version 3 oder neuer.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +786,62 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>Ein Bildschirmleser liest nach der Eingabetaste jedes Ergebnis oder den Fehler vor (Strg+R liest es noch einmal)</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>Proxy verwenden</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>Winkel in Grad</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin, cos, tan, cot, sec, csc und ihre Umkehrfunktionen nehmen und geben Grad statt Bogenmaß</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>Proxy-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>Sitzung zwischen den Starts behalten</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>Der Port muss eine Zahl von 0 bis 65535 sein!</translation>
+    </message>
 </context>
 <context>
     <name>shell::SessionKeeper</name>
@@ -620,6 +914,113 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     <message>
         <source>Rounds the result of every operator and function to this many decimal places.</source>
         <translation>Rundet das Ergebnis jedes Operators und jeder Funktion auf so viele Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>Ausdrucksliste</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>Variablenliste</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>Verwaltung der benutzerdefinierten Funktionen</translation>
+    </message>
+    <message>
+        <source>Input Panel</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Control strip</source>
+        <translation>Steuerleiste</translation>
+    </message>
+    <message>
+        <source>Auto Round</source>
+        <translation>Automatisch runden</translation>
+    </message>
+    <message>
+        <source>Clear Input Expression</source>
+        <translation>Eingegebenen Ausdruck löschen</translation>
+    </message>
+    <message>
+        <source>Clear others...</source>
+        <translation>Anderes löschen …</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>Information …</translation>
+    </message>
+    <message>
+        <source>Help for Tallymarker</source>
+        <translation>Hilfe zu Tallymarker</translation>
+    </message>
+    <message>
+        <source>Close Tallymarker</source>
+        <translation>Tallymarker schließen</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1 (this window system keeps no window on top)</source>
+        <translation>%1 (dieses Fenstersystem hält kein Fenster im Vordergrund)</translation>
+    </message>
+    <message>
+        <source>Auto Round Operation according to the appointed bits - [%1]</source>
+        <translation>Automatisches Runden auf die gewählten Stellen - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ExpressionListPanel</name>
+    <message>
+        <source>Insert the selected expression to Input Area</source>
+        <translation>Gewählten Ausdruck ins Eingabefeld einfügen</translation>
+    </message>
+    <message>
+        <source>Clear the Expression List</source>
+        <translation>Ausdrucksliste leeren</translation>
+    </message>
+    <message>
+        <source>Copy the selected item to clipboard</source>
+        <translation>Gewählten Eintrag in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Save the Expression List to file...</source>
+        <translation>Ausdrucksliste in Datei speichern …</translation>
+    </message>
+    <message>
+        <source>Unknown error occurred!</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Expression list panel</source>
+        <translation>Bereich der Ausdrucksliste</translation>
+    </message>
+    <message>
+        <source>Expression list</source>
+        <translation>Ausdrucksliste</translation>
+    </message>
+    <message>
+        <source>Double Click will copy the selected expression to Input Area</source>
+        <translation>Ein Doppelklick kopiert den gewählten Ausdruck ins Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Really clear the expression list?</source>
+        <translation>Die Ausdrucksliste wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>Tallymarker Expression Text</source>
+        <translation>Tallymarker-Ausdruckstext</translation>
     </message>
 </context>
 <context>
@@ -703,6 +1104,92 @@ Jetzt auf die neueste Version aktualisieren?</translation>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
     </message>
+    <message>
+        <source>Input Area - Please input expression here</source>
+        <translation>Eingabefeld - Bitte hier einen Ausdruck eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>ui::InputPanel</name>
+    <message>
+        <source>Input panel</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Function keys frame</source>
+        <translation>Rahmen der Funktionstasten</translation>
+    </message>
+    <message>
+        <source>Digit keys frame</source>
+        <translation>Rahmen der Zifferntasten</translation>
+    </message>
+    <message>
+        <source>Operator keys frame</source>
+        <translation>Rahmen der Operatortasten</translation>
+    </message>
+    <message>
+        <source>Quick reference frame</source>
+        <translation>Rahmen der Kurzreferenz</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>Funktionstasten</translation>
+    </message>
+    <message>
+        <source>Digit keys</source>
+        <translation>Zifferntasten</translation>
+    </message>
+    <message>
+        <source>Operator keys</source>
+        <translation>Operatortasten</translation>
+    </message>
+    <message>
+        <source>Consts</source>
+        <translation>Konst.</translation>
+    </message>
+    <message>
+        <source>Built-In Functions</source>
+        <translation>Integrierte Funktionen</translation>
+    </message>
+    <message>
+        <source>Custom Functions</source>
+        <translation>Eigene Funktionen</translation>
+    </message>
+    <message>
+        <source>More&gt;&gt;</source>
+        <translation>Mehr&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Result List</source>
+        <translation>Ergebnisliste</translation>
+    </message>
+    <message>
+        <source>Hide Quick Reference</source>
+        <translation>Kurzreferenz ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Quick Reference</source>
+        <translation>Kurzreferenz einblenden</translation>
+    </message>
+    <message>
+        <source>Quick Reference</source>
+        <translation>Kurzreferenz</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptLists</name>
+    <message>
+        <source>ID</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -720,6 +1207,90 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     <message>
         <source>The input area holds at most %1 characters; the rest of the pasted text was left out.</source>
         <translation>Das Eingabefeld fasst höchstens %1 Zeichen; der Rest des eingefügten Textes wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Show/Hide Tallymarker</source>
+        <translation>Tallymarker zeigen/ausblenden</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>Variablenliste</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>Verwaltung der benutzerdefinierten Funktionen</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>Graph zeichnen …</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Clear others</source>
+        <translation>Anderes löschen</translation>
+    </message>
+    <message>
+        <source>Clear Expression List</source>
+        <translation>Ausdrucksliste leeren</translation>
+    </message>
+    <message>
+        <source>Clear Variables List</source>
+        <translation>Variablenliste leeren</translation>
+    </message>
+    <message>
+        <source>Clear History List</source>
+        <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Calculator panels</source>
+        <translation>Rechnerbereiche</translation>
+    </message>
+    <message>
+        <source>Calculator panel</source>
+        <translation>Rechnerbereich</translation>
+    </message>
+    <message>
+        <source>Input Area</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Evaluate the expression</source>
+        <translation>Ausdruck berechnen</translation>
+    </message>
+    <message>
+        <source>Control strip frame</source>
+        <translation>Rahmen der Steuerleiste</translation>
+    </message>
+    <message>
+        <source>State strip</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanten</translation>
+    </message>
+    <message>
+        <source>Really clear all the information, including Input Area, Expression List, Variable List and Input History?</source>
+        <translation>Wirklich alles löschen, auch Eingabefeld, Ausdrucksliste, Variablenliste und Eingabeverlauf?</translation>
     </message>
 </context>
 <context>
@@ -782,6 +1353,84 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     <message>
         <source>0</source>
         <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultDisplay</name>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Oktal</translation>
+    </message>
+    <message>
+        <source>HEXadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message>
+        <source>Format Negative</source>
+        <translation>Negativ formatieren</translation>
+    </message>
+    <message>
+        <source>Result display</source>
+        <translation>Ergebnisanzeige</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus</source>
+        <translation>Negative Werte in der binären, oktalen und hexadezimalen Ansicht ohne Minuszeichen darstellen</translation>
+    </message>
+    <message>
+        <source>Last Ans</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>The last answer</source>
+        <translation>Das letzte Ergebnis</translation>
+    </message>
+    <message>
+        <source>DEG</source>
+        <translation>DEG</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>Winkel in Grad</translation>
+    </message>
+    <message>
+        <source>Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses</source>
+        <translation>Winkel in Grad: sin, cos, tan, cot, sec, csc und ihre Umkehrfunktionen</translation>
+    </message>
+    <message>
+        <source>Copy the result to Clipboard</source>
+        <translation>Ergebnis in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Error occurred! - [%1]</source>
+        <translation>Fehler aufgetreten! - [%1]</translation>
+    </message>
+    <message>
+        <source>The last answer - [%1]</source>
+        <translation>Das letzte Ergebnis - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultListMenu</name>
+    <message>
+        <source>Clear Result List</source>
+        <translation>Ergebnisliste leeren</translation>
     </message>
 </context>
 </TS>

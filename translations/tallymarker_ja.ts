@@ -297,6 +297,197 @@ Do you want to replace it?</source>
         <source>Plot</source>
         <translation>グラフ</translation>
     </message>
+    <message>
+        <source>Error Information</source>
+        <translation>エラー情報</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Saving the Custom Function!</source>
+        <translation>ユーザー定義関数の保存中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Really don&apos;t save the changed information?</source>
+        <translation>変更した内容を保存しなくてよろしいですか?</translation>
+    </message>
+    <message>
+        <source>The Expression List can not be Empty or only Note Line!</source>
+        <translation>式リストを空にしたり、注釈行だけにしたりすることはできません。</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Loading the Custom Function!</source>
+        <translation>ユーザー定義関数の読み込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>CustomFunction</source>
+        <translation>ユーザー定義関数</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>ユーザー定義関数の管理</translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation>関数名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Custom functions</source>
+        <translation>ユーザー定義関数</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>詳細を隠す</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Insert to Input Area</source>
+        <translation>入力欄に挿入</translation>
+    </message>
+    <message>
+        <source>Insert the selected custom function to Input Area</source>
+        <translation>選択したユーザー定義関数を入力欄に挿入します</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Create new custom function</source>
+        <translation>新しいユーザー定義関数を作成します</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Edit the selected custom function</source>
+        <translation>選択したユーザー定義関数を編集します</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete the selected custom function</source>
+        <translation>選択したユーザー定義関数を削除します</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Add New...</source>
+        <translation>新規追加...</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Function Name:</source>
+        <translation>関数名:</translation>
+    </message>
+    <message>
+        <source>Parameter List</source>
+        <translation>引数リスト</translation>
+    </message>
+    <message>
+        <source>Parameter List (Splited by comma):</source>
+        <translation>引数リスト (コンマ区切り):</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>式リスト</translation>
+    </message>
+    <message>
+        <source>Expression List (The function&apos;s return value is the last expression&apos;s value):</source>
+        <translation>式リスト (関数の戻り値は最後の式の値です):</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The Function Name and the Expression List can not be empty!</source>
+        <translation>関数名と式リストは空にできません。</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when removing the Custom Function!</source>
+        <translation>ユーザー定義関数の削除中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Really removing the selected custom function: %1 ?</source>
+        <translation>選択したユーザー定義関数 %1 を削除してよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>names::VariableListWindow</name>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>Insert the variable to the expression</source>
+        <translation>変数を式に挿入します</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Clear the Variable List</source>
+        <translation>変数リストをクリアします</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Close the Variable List</source>
+        <translation>変数リストを閉じます</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>変数リスト</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Double Click will insert the selected variable to Input Area</source>
+        <translation>ダブルクリックで選択した変数を入力欄に挿入します</translation>
+    </message>
+    <message>
+        <source>Variable buttons</source>
+        <translation>変数リストのボタン</translation>
+    </message>
+    <message>
+        <source>Really clear the variable list?</source>
+        <translation>変数リストをクリアしてよろしいですか?</translation>
+    </message>
 </context>
 <context>
     <name>plot::PlotCanvas</name>
@@ -418,6 +609,53 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>画像を %1 に保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>Tallymarker のバージョン情報</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>高機能な数式電卓 - 仕事をもっと簡単に</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>PembrookSoft へようこそ :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>開発者:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>メール:</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>バグ報告:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Web サイト:</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>区切り線</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker は GNU GPL バージョン 3 以降のフリーソフトウェアです。</translation>
     </message>
 </context>
 <context>
@@ -548,6 +786,62 @@ Do you want to replace it?</source>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>Enter の後、スクリーンリーダーが答えまたはエラーを読み上げます (Ctrl+R でもう一度読み上げます)</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>プロキシを使う</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度を度で扱う</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin、cos、tan、cot、sec、csc とその逆関数は、ラジアンではなく度で受け取り、度で返します</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>プロキシの設定</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>プロキシ:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>次回の起動までセッションを保つ</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>ポートには 0 から 65535 までの数を指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>shell::SessionKeeper</name>
@@ -620,6 +914,113 @@ Upgrade to the latest version now?</source>
     <message>
         <source>Rounds the result of every operator and function to this many decimal places.</source>
         <translation>すべての演算子と関数の結果をこの小数桁数に丸めます。</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>式リスト</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>変数リスト</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>ユーザー定義関数の管理</translation>
+    </message>
+    <message>
+        <source>Input Panel</source>
+        <translation>入力パネル</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>常に手前に表示</translation>
+    </message>
+    <message>
+        <source>Control strip</source>
+        <translation>操作バー</translation>
+    </message>
+    <message>
+        <source>Auto Round</source>
+        <translation>自動丸め</translation>
+    </message>
+    <message>
+        <source>Clear Input Expression</source>
+        <translation>入力した式をクリア</translation>
+    </message>
+    <message>
+        <source>Clear others...</source>
+        <translation>その他をクリア...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>オプション...</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>情報...</translation>
+    </message>
+    <message>
+        <source>Help for Tallymarker</source>
+        <translation>Tallymarker のヘルプ</translation>
+    </message>
+    <message>
+        <source>Close Tallymarker</source>
+        <translation>Tallymarker を閉じる</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>%1 (this window system keeps no window on top)</source>
+        <translation>%1 (このウィンドウシステムではウィンドウを手前に固定できません)</translation>
+    </message>
+    <message>
+        <source>Auto Round Operation according to the appointed bits - [%1]</source>
+        <translation>指定した桁数で自動的に丸めます - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ExpressionListPanel</name>
+    <message>
+        <source>Insert the selected expression to Input Area</source>
+        <translation>選択した式を入力欄に挿入</translation>
+    </message>
+    <message>
+        <source>Clear the Expression List</source>
+        <translation>式リストをクリア</translation>
+    </message>
+    <message>
+        <source>Copy the selected item to clipboard</source>
+        <translation>選択した項目をクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Save the Expression List to file...</source>
+        <translation>式リストをファイルに保存...</translation>
+    </message>
+    <message>
+        <source>Unknown error occurred!</source>
+        <translation>不明なエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Expression list panel</source>
+        <translation>式リストパネル</translation>
+    </message>
+    <message>
+        <source>Expression list</source>
+        <translation>式リスト</translation>
+    </message>
+    <message>
+        <source>Double Click will copy the selected expression to Input Area</source>
+        <translation>ダブルクリックで選択した式を入力欄にコピーします</translation>
+    </message>
+    <message>
+        <source>Really clear the expression list?</source>
+        <translation>式リストを本当にクリアしますか?</translation>
+    </message>
+    <message>
+        <source>Tallymarker Expression Text</source>
+        <translation>Tallymarker 式テキスト</translation>
     </message>
 </context>
 <context>
@@ -703,6 +1104,92 @@ Upgrade to the latest version now?</source>
         <source>Select All</source>
         <translation>すべてを選択</translation>
     </message>
+    <message>
+        <source>Input Area - Please input expression here</source>
+        <translation>入力欄 - ここに式を入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>ui::InputPanel</name>
+    <message>
+        <source>Input panel</source>
+        <translation>入力パネル</translation>
+    </message>
+    <message>
+        <source>Function keys frame</source>
+        <translation>関数キーの枠</translation>
+    </message>
+    <message>
+        <source>Digit keys frame</source>
+        <translation>数字キーの枠</translation>
+    </message>
+    <message>
+        <source>Operator keys frame</source>
+        <translation>演算子キーの枠</translation>
+    </message>
+    <message>
+        <source>Quick reference frame</source>
+        <translation>クイックリファレンスの枠</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>関数キー</translation>
+    </message>
+    <message>
+        <source>Digit keys</source>
+        <translation>数字キー</translation>
+    </message>
+    <message>
+        <source>Operator keys</source>
+        <translation>演算子キー</translation>
+    </message>
+    <message>
+        <source>Consts</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>Built-In Functions</source>
+        <translation>組み込み関数</translation>
+    </message>
+    <message>
+        <source>Custom Functions</source>
+        <translation>ユーザー定義関数</translation>
+    </message>
+    <message>
+        <source>More&gt;&gt;</source>
+        <translation>その他&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Result List</source>
+        <translation>結果リスト</translation>
+    </message>
+    <message>
+        <source>Hide Quick Reference</source>
+        <translation>クイックリファレンスを隠す</translation>
+    </message>
+    <message>
+        <source>Show Quick Reference</source>
+        <translation>クイックリファレンスを表示</translation>
+    </message>
+    <message>
+        <source>Quick Reference</source>
+        <translation>クイックリファレンス</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptLists</name>
+    <message>
+        <source>ID</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>式</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -719,6 +1206,90 @@ Upgrade to the latest version now?</source>
     <message>
         <source>The input area holds at most %1 characters; the rest of the pasted text was left out.</source>
         <translation>入力欄には最大 %1 文字まで入ります。貼り付けたテキストの残りは省かれました。</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <source>Show/Hide Tallymarker</source>
+        <translation>Tallymarker の表示/非表示</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>変数リスト</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>ユーザー定義関数の管理</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>グラフ...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>オプション...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Clear others</source>
+        <translation>その他をクリア</translation>
+    </message>
+    <message>
+        <source>Clear Expression List</source>
+        <translation>式リストをクリア</translation>
+    </message>
+    <message>
+        <source>Clear Variables List</source>
+        <translation>変数リストをクリア</translation>
+    </message>
+    <message>
+        <source>Clear History List</source>
+        <translation>履歴をクリア</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Calculator panels</source>
+        <translation>電卓のパネル群</translation>
+    </message>
+    <message>
+        <source>Calculator panel</source>
+        <translation>電卓パネル</translation>
+    </message>
+    <message>
+        <source>Input Area</source>
+        <translation>入力欄</translation>
+    </message>
+    <message>
+        <source>Evaluate the expression</source>
+        <translation>式を計算</translation>
+    </message>
+    <message>
+        <source>Control strip frame</source>
+        <translation>操作バーの枠</translation>
+    </message>
+    <message>
+        <source>State strip</source>
+        <translation>ステータスバー</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>Really clear all the information, including Input Area, Expression List, Variable List and Input History?</source>
+        <translation>入力欄、式リスト、変数リスト、入力履歴を含むすべての情報を本当にクリアしますか?</translation>
     </message>
 </context>
 <context>
@@ -781,6 +1352,84 @@ Upgrade to the latest version now?</source>
     <message>
         <source>0</source>
         <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultDisplay</name>
+    <message>
+        <source>Binary</source>
+        <translation>2 進数</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>10 進数</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>8 進数</translation>
+    </message>
+    <message>
+        <source>HEXadecimal</source>
+        <translation>16 進数</translation>
+    </message>
+    <message>
+        <source>Format Negative</source>
+        <translation>負数を整形</translation>
+    </message>
+    <message>
+        <source>Result display</source>
+        <translation>結果表示部</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>直前の結果</translation>
+    </message>
+    <message>
+        <source>Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus</source>
+        <translation>2 進数・8 進数・16 進数表示で負数を整形し、マイナス記号をなくします</translation>
+    </message>
+    <message>
+        <source>Last Ans</source>
+        <translation>前回 Ans</translation>
+    </message>
+    <message>
+        <source>The last answer</source>
+        <translation>直前の結果</translation>
+    </message>
+    <message>
+        <source>DEG</source>
+        <translation>DEG</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度の単位は度</translation>
+    </message>
+    <message>
+        <source>Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses</source>
+        <translation>角度の単位は度: sin、cos、tan、cot、sec、csc とその逆関数</translation>
+    </message>
+    <message>
+        <source>Copy the result to Clipboard</source>
+        <translation>結果をクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>クリップボードから貼り付け</translation>
+    </message>
+    <message>
+        <source>Error occurred! - [%1]</source>
+        <translation>エラーが発生しました - [%1]</translation>
+    </message>
+    <message>
+        <source>The last answer - [%1]</source>
+        <translation>直前の結果 - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultListMenu</name>
+    <message>
+        <source>Clear Result List</source>
+        <translation>結果リストをクリア</translation>
     </message>
 </context>
 </TS>

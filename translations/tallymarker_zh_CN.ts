@@ -297,6 +297,197 @@ Do you want to replace it?</source>
         <source>Plot</source>
         <translation>绘图</translation>
     </message>
+    <message>
+        <source>Error Information</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Saving the Custom Function!</source>
+        <translation>保存自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>Really don&apos;t save the changed information?</source>
+        <translation>确实不保存已更改的信息吗？</translation>
+    </message>
+    <message>
+        <source>The Expression List can not be Empty or only Note Line!</source>
+        <translation>表达式列表不能为空，也不能只有注释行！</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when Loading the Custom Function!</source>
+        <translation>加载自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>CustomFunction</source>
+        <translation>自定义函数</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>自定义函数管理器</translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation>函数名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Custom functions</source>
+        <translation>自定义函数</translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation>隐藏详细信息</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>Insert to Input Area</source>
+        <translation>插入到输入区</translation>
+    </message>
+    <message>
+        <source>Insert the selected custom function to Input Area</source>
+        <translation>将所选自定义函数插入到输入区</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Create new custom function</source>
+        <translation>新建自定义函数</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Edit the selected custom function</source>
+        <translation>编辑所选自定义函数</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the selected custom function</source>
+        <translation>删除所选自定义函数</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add New...</source>
+        <translation>新建...</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Function Name:</source>
+        <translation>函数名：</translation>
+    </message>
+    <message>
+        <source>Parameter List</source>
+        <translation>参数列表</translation>
+    </message>
+    <message>
+        <source>Parameter List (Splited by comma):</source>
+        <translation>参数列表（以逗号分隔）：</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>表达式列表</translation>
+    </message>
+    <message>
+        <source>Expression List (The function&apos;s return value is the last expression&apos;s value):</source>
+        <translation>表达式列表（函数的返回值为最后一个表达式的值）：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The Function Name and the Expression List can not be empty!</source>
+        <translation>函数名和表达式列表不能为空！</translation>
+    </message>
+    <message>
+        <source>Some errors occurred when removing the Custom Function!</source>
+        <translation>删除自定义函数时出错！</translation>
+    </message>
+    <message>
+        <source>Really removing the selected custom function: %1 ?</source>
+        <translation>确实要删除所选自定义函数 %1 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>names::VariableListWindow</name>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Insert the variable to the expression</source>
+        <translation>将变量插入表达式</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear the Variable List</source>
+        <translation>清除变量列表</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close the Variable List</source>
+        <translation>关闭变量列表</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>变量列表</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Double Click will insert the selected variable to Input Area</source>
+        <translation>双击可将所选变量插入到输入区</translation>
+    </message>
+    <message>
+        <source>Variable buttons</source>
+        <translation>变量列表按钮</translation>
+    </message>
+    <message>
+        <source>Really clear the variable list?</source>
+        <translation>确实要清除变量列表吗？</translation>
+    </message>
 </context>
 <context>
     <name>plot::PlotCanvas</name>
@@ -418,6 +609,53 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be saved to %1.</source>
         <translation>无法将图片保存到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>shell::AboutWindow</name>
+    <message>
+        <source>About Tallymarker</source>
+        <translation>关于 Tallymarker</translation>
+    </message>
+    <message>
+        <source>The Enhanced Expression Calculator - Make Work Easy</source>
+        <translation>增强型表达式计算器 - 让工作更轻松</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>Welcome to use PembrookSoft :&gt;</source>
+        <translation>欢迎使用 PembrookSoft :&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>开发者：</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>电子邮件：</translation>
+    </message>
+    <message>
+        <source>Bug Report::</source>
+        <translation>错误报告：</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Tallymarker is free software under the GNU GPL, version 3 or later.</source>
+        <translation>Tallymarker 是依据 GNU GPL 第 3 版或更高版本发布的自由软件。</translation>
     </message>
 </context>
 <context>
@@ -548,6 +786,62 @@ Do you want to replace it?</source>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
         <translation>按 Enter 后，屏幕阅读器朗读每个结果或出错信息 (Ctrl+R 再次朗读)</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>使用代理</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度制</translation>
+    </message>
+    <message>
+        <source>sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians</source>
+        <translation>sin、cos、tan、cot、sec、csc 及其反函数以角度而非弧度接收和返回值</translation>
+    </message>
+    <message>
+        <source>Proxy Options</source>
+        <translation>代理选项</translation>
+    </message>
+    <message>
+        <source>Proxy:</source>
+        <translation>代理：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Keep the session between starts</source>
+        <translation>在两次启动之间保留会话</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535!</source>
+        <translation>端口必须是 0 到 65535 之间的数字！</translation>
+    </message>
 </context>
 <context>
     <name>shell::SessionKeeper</name>
@@ -620,6 +914,113 @@ Upgrade to the latest version now?</source>
     <message>
         <source>Rounds the result of every operator and function to this many decimal places.</source>
         <translation>将每个运算符和函数的结果舍入到这么多小数位。</translation>
+    </message>
+    <message>
+        <source>Expression List</source>
+        <translation>表达式列表</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>变量列表</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>自定义函数管理器</translation>
+    </message>
+    <message>
+        <source>Input Panel</source>
+        <translation>输入面板</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>总在最前</translation>
+    </message>
+    <message>
+        <source>Control strip</source>
+        <translation>控制栏</translation>
+    </message>
+    <message>
+        <source>Auto Round</source>
+        <translation>自动舍入</translation>
+    </message>
+    <message>
+        <source>Clear Input Expression</source>
+        <translation>清除输入的表达式</translation>
+    </message>
+    <message>
+        <source>Clear others...</source>
+        <translation>清除其他...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>选项...</translation>
+    </message>
+    <message>
+        <source>Information...</source>
+        <translation>信息...</translation>
+    </message>
+    <message>
+        <source>Help for Tallymarker</source>
+        <translation>Tallymarker 帮助</translation>
+    </message>
+    <message>
+        <source>Close Tallymarker</source>
+        <translation>关闭 Tallymarker</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>%1 (this window system keeps no window on top)</source>
+        <translation>%1（此窗口系统不支持窗口置顶）</translation>
+    </message>
+    <message>
+        <source>Auto Round Operation according to the appointed bits - [%1]</source>
+        <translation>按指定位数自动舍入 - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ExpressionListPanel</name>
+    <message>
+        <source>Insert the selected expression to Input Area</source>
+        <translation>将所选表达式插入输入区</translation>
+    </message>
+    <message>
+        <source>Clear the Expression List</source>
+        <translation>清除表达式列表</translation>
+    </message>
+    <message>
+        <source>Copy the selected item to clipboard</source>
+        <translation>将所选项复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Save the Expression List to file...</source>
+        <translation>将表达式列表保存到文件...</translation>
+    </message>
+    <message>
+        <source>Unknown error occurred!</source>
+        <translation>发生未知错误！</translation>
+    </message>
+    <message>
+        <source>Expression list panel</source>
+        <translation>表达式列表面板</translation>
+    </message>
+    <message>
+        <source>Expression list</source>
+        <translation>表达式列表</translation>
+    </message>
+    <message>
+        <source>Double Click will copy the selected expression to Input Area</source>
+        <translation>双击将所选表达式复制到输入区</translation>
+    </message>
+    <message>
+        <source>Really clear the expression list?</source>
+        <translation>确实要清除表达式列表吗？</translation>
+    </message>
+    <message>
+        <source>Tallymarker Expression Text</source>
+        <translation>Tallymarker 表达式文本</translation>
     </message>
 </context>
 <context>
@@ -703,6 +1104,92 @@ Upgrade to the latest version now?</source>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
+    <message>
+        <source>Input Area - Please input expression here</source>
+        <translation>输入区 - 请在此输入表达式</translation>
+    </message>
+</context>
+<context>
+    <name>ui::InputPanel</name>
+    <message>
+        <source>Input panel</source>
+        <translation>输入面板</translation>
+    </message>
+    <message>
+        <source>Function keys frame</source>
+        <translation>函数键框</translation>
+    </message>
+    <message>
+        <source>Digit keys frame</source>
+        <translation>数字键框</translation>
+    </message>
+    <message>
+        <source>Operator keys frame</source>
+        <translation>运算符键框</translation>
+    </message>
+    <message>
+        <source>Quick reference frame</source>
+        <translation>快速参考框</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>函数键</translation>
+    </message>
+    <message>
+        <source>Digit keys</source>
+        <translation>数字键</translation>
+    </message>
+    <message>
+        <source>Operator keys</source>
+        <translation>运算符键</translation>
+    </message>
+    <message>
+        <source>Consts</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Built-In Functions</source>
+        <translation>内置函数</translation>
+    </message>
+    <message>
+        <source>Custom Functions</source>
+        <translation>自定义函数</translation>
+    </message>
+    <message>
+        <source>More&gt;&gt;</source>
+        <translation>更多&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Result List</source>
+        <translation>结果列表</translation>
+    </message>
+    <message>
+        <source>Hide Quick Reference</source>
+        <translation>隐藏快速参考</translation>
+    </message>
+    <message>
+        <source>Show Quick Reference</source>
+        <translation>显示快速参考</translation>
+    </message>
+    <message>
+        <source>Quick Reference</source>
+        <translation>快速参考</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeptLists</name>
+    <message>
+        <source>ID</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -719,6 +1206,90 @@ Upgrade to the latest version now?</source>
     <message>
         <source>The input area holds at most %1 characters; the rest of the pasted text was left out.</source>
         <translation>输入区最多容纳 %1 个字符；粘贴文本的其余部分已略去。</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主菜单</translation>
+    </message>
+    <message>
+        <source>Show/Hide Tallymarker</source>
+        <translation>显示/隐藏 Tallymarker</translation>
+    </message>
+    <message>
+        <source>Variable List</source>
+        <translation>变量列表</translation>
+    </message>
+    <message>
+        <source>Custom Function Manager</source>
+        <translation>自定义函数管理器</translation>
+    </message>
+    <message>
+        <source>Plot...</source>
+        <translation>绘图...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>选项...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Clear others</source>
+        <translation>清除其他</translation>
+    </message>
+    <message>
+        <source>Clear Expression List</source>
+        <translation>清除表达式列表</translation>
+    </message>
+    <message>
+        <source>Clear Variables List</source>
+        <translation>清除变量列表</translation>
+    </message>
+    <message>
+        <source>Clear History List</source>
+        <translation>清除历史记录</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Calculator panels</source>
+        <translation>计算器各面板</translation>
+    </message>
+    <message>
+        <source>Calculator panel</source>
+        <translation>计算器面板</translation>
+    </message>
+    <message>
+        <source>Input Area</source>
+        <translation>输入区</translation>
+    </message>
+    <message>
+        <source>Evaluate the expression</source>
+        <translation>计算表达式</translation>
+    </message>
+    <message>
+        <source>Control strip frame</source>
+        <translation>控制栏框</translation>
+    </message>
+    <message>
+        <source>State strip</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Really clear all the information, including Input Area, Expression List, Variable List and Input History?</source>
+        <translation>确实要清除所有信息（包括输入区、表达式列表、变量列表和输入历史记录）吗？</translation>
     </message>
 </context>
 <context>
@@ -781,6 +1352,84 @@ Upgrade to the latest version now?</source>
     <message>
         <source>0</source>
         <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultDisplay</name>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>八进制</translation>
+    </message>
+    <message>
+        <source>HEXadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Format Negative</source>
+        <translation>格式化负数</translation>
+    </message>
+    <message>
+        <source>Result display</source>
+        <translation>结果显示区</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>上次结果</translation>
+    </message>
+    <message>
+        <source>Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus</source>
+        <translation>在二进制、八进制和十六进制模式下格式化负数，以去掉负号</translation>
+    </message>
+    <message>
+        <source>Last Ans</source>
+        <translation>上次 Ans</translation>
+    </message>
+    <message>
+        <source>The last answer</source>
+        <translation>上次结果</translation>
+    </message>
+    <message>
+        <source>DEG</source>
+        <translation>DEG</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>角度制</translation>
+    </message>
+    <message>
+        <source>Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses</source>
+        <translation>角度制：sin、cos、tan、cot、sec、csc 及其反函数</translation>
+    </message>
+    <message>
+        <source>Copy the result to Clipboard</source>
+        <translation>将结果复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>从剪贴板粘贴</translation>
+    </message>
+    <message>
+        <source>Error occurred! - [%1]</source>
+        <translation>发生错误！- [%1]</translation>
+    </message>
+    <message>
+        <source>The last answer - [%1]</source>
+        <translation>上次结果 - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultListMenu</name>
+    <message>
+        <source>Clear Result List</source>
+        <translation>清除结果列表</translation>
     </message>
 </context>
 </TS>

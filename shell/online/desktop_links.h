@@ -47,6 +47,7 @@ class DesktopLinks : public QObject {
   // From Exit on nothing is opened and nothing is said.
   void PrepareForExit() { exiting_ = true; }
 
+  const QString& Documents() const { return paths_.documents; }
   // A file of the documents folder; `missingText` with the path for its %1 is said when it is not
   // there.
   // `failed`, when given, takes the path in place of the box when the desktop's handler failed.

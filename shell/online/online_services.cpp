@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "shell/settings.h"
+#include "shell/translations.h"
 #include "toolkit/dialogs.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/options_window.h"
@@ -186,7 +187,8 @@ void OnlineServices::ShowAbout() {
 
 void OnlineServices::ShowHelp() {
   // The desktop's browser first; without one that works, the program's own window.
-  links_.OpenDocument(QStringLiteral("help.html"), tr("Can not find the file %1"),
+  const QString language = language_.isEmpty() ? RunLanguage() : language_;
+  links_.OpenDocument(HelpDocumentName(language, links_.Documents()), tr("Can not find the file %1"),
                       [this](const QString& path) { ShowHelpWindow(path); });
 }
 

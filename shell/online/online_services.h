@@ -73,6 +73,8 @@ class OnlineServices : public QObject {
 
   // Tests open nothing on the desktop.
   void SetOpener(Opener opener) { links_.SetOpener(std::move(opener)); }
+  // The help opens in this language where it is translated; RunLanguage() unless set.
+  void SetLanguage(const QString& language) { language_ = language; }
   // The backend, made now if it was not yet, with the proxy in use; null when it cannot be had.
   OnlineBackend* Backend();
   bool BackendMade() const { return backendTried_; }
@@ -131,6 +133,7 @@ class OnlineServices : public QObject {
   QPointer<AboutWindow> about_;
   VersionChecker versionCheck_;
   QPointer<ui::HelpWindow> help_;
+  QString language_;
 
   bool exiting_ = false;
   bool proxyPending_ = false;

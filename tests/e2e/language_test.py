@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The language of the real program: the desktop's (LANG, LANGUAGE) or the Language setting, for its
-own texts (the second start's question, --help) and for Qt's (the save dialog's title)."""
+own texts (the second start's question, --help), for Qt's (the save dialog's title) and for the help
+that F1 opens."""
 
 import os
 import signal
 import subprocess
 import unittest
 
+import desktop
 from desktop import CONFIG, Desktop, wait_exit, wait_for
 
 # The desktop's setting, then what the program says in it: the title of the second start's
@@ -33,6 +35,14 @@ def dialog(desk, title):
                 return window
         return None
     return wait_for(find, what="the dialog " + title)
+
+
+def read_text(path):
+    """The file's text, or None while it is missing or empty."""
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        return f.read() or None
 
 
 def write_language(value):
@@ -98,6 +108,39 @@ class Languages(unittest.TestCase):
                 program = d.start(**environment)
                 try:
                     self.save_dialog_title(program, save_as)
+                finally:
+                    program.send_signal(signal.SIGTERM)
+                self.assertEqual(wait_exit(program), 0)
+
+    def test_the_help_in_the_language(self):
+        d = self.desk
+        # An xdg-open that notes the address it was given; the program's PATH holds it alone.
+        opener = os.path.join(desktop.ROOT, "noting-opener")
+        os.makedirs(opener)
+        with open(os.path.join(opener, "xdg-open"), "w") as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$1" > "%s/opened"\n' % opener)
+        os.chmod(os.path.join(opener, "xdg-open"), 0o755)
+        # The documents beside the program: English and German, no Japanese.
+        for name, text in (("help.html", "Help"), ("help_de.html", "Hilfe")):
+            with open(os.path.join(d.folder, name), "w") as f:
+                f.write('<html><head><title>%s</title></head><body></body></html>\n' % text)
+        if os.path.exists(os.path.join(d.folder, "help_ja.html")):
+            os.remove(os.path.join(d.folder, "help_ja.html"))
+        opened = os.path.join(opener, "opened")
+        for environment, document in (({"LANG": "de_DE.UTF-8"}, "help_de.html"),
+                                      ({"LANG": "ja_JP.UTF-8"}, "help.html"),
+                                      ({"LANG": "C.UTF-8"}, "help.html")):
+            with self.subTest(environment=environment):
+                if os.path.exists(opened):
+                    os.remove(opened)
+                program = d.start(PATH=opener, **environment)
+                try:
+                    window = d.main_window()
+                    d.activate(window)
+                    d.key("F1")
+                    address = wait_for(lambda: read_text(opened), what="the help to be opened")
+                    self.assertEqual(address.split()[0],
+                                     "file://" + os.path.join(d.folder, document).replace(" ", "%20"))
                 finally:
                     program.send_signal(signal.SIGTERM)
                 self.assertEqual(wait_exit(program), 0)

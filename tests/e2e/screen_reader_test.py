@@ -196,7 +196,8 @@ class SpokenAnswers(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    result = unittest.main(exit=False).result
+    # Verbose, so that a skip says why in the test log.
+    result = unittest.main(exit=False, verbosity=2).result
     if not result.wasSuccessful():
         sys.exit(1)
     # Nothing ran because the screen reader could not start: ctest shows the test as skipped.

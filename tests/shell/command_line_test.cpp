@@ -35,7 +35,7 @@ void CommandLineTest::answersWithoutAWindow_data() {
   // Patterns for the whole of standard output and standard error.
   QTest::addColumn<QString>("out");
   QTest::addColumn<QString>("err");
-  // LANG, when the row is not in English.
+  // NAME=value of the variable that chooses the language, when the row is not in English.
   QTest::addColumn<QString>("language");
 
   const QString usage = QStringLiteral("Usage: tallymarker \\[options\\]\n(.|\n)*--version(.|\n)*");
@@ -72,12 +72,20 @@ void CommandLineTest::answersWithoutAWindow_data() {
                                     << QStringLiteral(
                                            "Aufruf: tallymarker \\[Optionen\\]\n(.|\n)*"
                                            "--help +Diese Hilfe anzeigen und beenden\\.\n(.|\n)*")
-                                    << QString() << QStringLiteral("de_DE.UTF-8");
+                                    << QString() << QStringLiteral("LANG=de_DE.UTF-8");
+  // The desktop's list of languages, as a session sets it beside an English (or C) locale.
+  QTest::newRow("--help under LANGUAGE=de")
+      << QStringList{QStringLiteral("--help")} << 0
+      << QStringLiteral(
+             "Aufruf: tallymarker \\[Optionen\\]\n(.|\n)*"
+             "--version +Version und Lizenz anzeigen und beenden\\.\n(.|\n)*"
+             "Die Optionen von Qt selbst(.|\n)*")
+      << QString() << QStringLiteral("LANGUAGE=de");
   QTest::newRow("an argument in Japanese")
       << QStringList{QStringLiteral("2+3")} << 2 << QString()
       << QStringLiteral(
              "tallymarker: 予期しない引数 '2\\+3' です。\n使い方: tallymarker \\[オプション\\]\n(.|\n)*")
-      << QStringLiteral("ja_JP.UTF-8");
+      << QStringLiteral("LANG=ja_JP.UTF-8");
 }
 
 void CommandLineTest::answersWithoutAWindow() {
@@ -89,7 +97,7 @@ void CommandLineTest::answersWithoutAWindow() {
 
   QProcess program;
   QProcessEnvironment environment = NoDisplay();
-  if (!language.isEmpty()) environment.insert(QStringLiteral("LANG"), language);
+  if (!language.isEmpty()) environment.insert(language.section(u'=', 0, 0), language.section(u'=', 1));
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(TALLYMARKER_PROGRAM), arguments);
   QVERIFY2(program.waitForFinished(30000), "the program did not end");

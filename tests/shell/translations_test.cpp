@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language chosen from the setting and the desktop's languages, and the catalogues it loads:
-// the program's own, built here beside the test, and Qt's, for its buttons.
+// the program's own, built here beside the test, and Qt's, for its buttons; the help it opens.
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "shell/translations.h"
@@ -17,6 +20,8 @@ class TranslationsTest : public QObject {
   void catalogues_data();
   void catalogues();
   void englishLoadsNothing();
+  void helpDocument_data();
+  void helpDocument();
 };
 
 void TranslationsTest::chosenLanguage_data() {
@@ -106,6 +111,38 @@ void TranslationsTest::englishLoadsNothing() {
   QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
   // A language without a catalogue loads none, and says so.
   QVERIFY(!shell::Translations(QStringLiteral("de"), QStringLiteral("/nonexistent")).Loaded());
+}
+
+void TranslationsTest::helpDocument_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("document");
+  QTest::newRow("translated") << QStringLiteral("de") << QStringLiteral("help_de.html");
+  QTest::newRow("region in the name") << QStringLiteral("zh_CN") << QStringLiteral("help_zh_CN.html");
+  QTest::newRow("not translated") << QStringLiteral("ja") << QStringLiteral("help.html");
+  QTest::newRow("a folder in its place") << QStringLiteral("fr") << QStringLiteral("help.html");
+  // English is help.html itself, even where a help_en.html lies beside it.
+  QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("help.html");
+  QTest::newRow("no language") << QString() << QStringLiteral("help.html");
+  // Names no file outside the documents, though one is there.
+  QTest::newRow("a path for a language") << QStringLiteral("x/../../de") << QStringLiteral("help.html");
+}
+
+void TranslationsTest::helpDocument() {
+  QFETCH(QString, language);
+  QFETCH(QString, document);
+  QTemporaryDir top;
+  QVERIFY(top.isValid());
+  const QDir documents(top.filePath(QStringLiteral("documents")));
+  QVERIFY(documents.mkpath(QStringLiteral("help_x")));
+  QVERIFY(documents.mkpath(QStringLiteral("help_fr.html")));
+  for (const QString& path :
+       {documents.filePath(QStringLiteral("help.html")), documents.filePath(QStringLiteral("help_de.html")),
+        documents.filePath(QStringLiteral("help_zh_CN.html")),
+        documents.filePath(QStringLiteral("help_en.html")), top.filePath(QStringLiteral("de.html"))}) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  QCOMPARE(shell::HelpDocumentName(language, documents.path()), document);
 }
 
 QTEST_MAIN(TranslationsTest)

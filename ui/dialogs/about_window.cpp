@@ -81,7 +81,7 @@ AboutWindow::AboutWindow(const AppSettings& settings, const QColor& background, 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("About Tallymarker"));
+  setWindowTitle(tr("About Tallymarker"));
   setWindowModality(Qt::ApplicationModal);
   setFont(toolkit::DefaultControlFont());
   setFixedSize(toolkit::TwipsRect(0, 0, WindowWidth, WindowHeight).size());
@@ -97,7 +97,7 @@ AboutWindow::AboutWindow(const AppSettings& settings, const QColor& background, 
              toolkit::TwipsRect(120, 90, 960, 960));
   AddPicture(band, QStringLiteral("imgBanner"), QStringLiteral("about-banner"), QStringLiteral("Tallymarker"),
              toolkit::TwipsRect(1380, 210, 3600, 720));
-  auto* tagline = new QLabel(QStringLiteral("The Enhanced Expression Calculator - Make Work Easy"), band);
+  auto* tagline = new QLabel(tr("The Enhanced Expression Calculator - Make Work Easy"), band);
   toolkit::SetControlName(tagline, QStringLiteral("lblTagline"), tagline->text());
   toolkit::PlaceTwips(tagline, 0, 1140, WindowWidth, 330);
   tagline->setAlignment(Qt::AlignCenter);
@@ -107,45 +107,40 @@ AboutWindow::AboutWindow(const AppSettings& settings, const QColor& background, 
   Fill(tagline, QPalette::WindowText, TaglineColour);
 
   QLabel* welcome = AddPicture(this, QStringLiteral("imgWelcome"), QStringLiteral("about-welcome"),
-                               QStringLiteral("Welcome"), toolkit::TwipsRect(240, 1680, 1440, 960));
-  welcome->setToolTip(QStringLiteral("Welcome to use PembrookSoft :>"));
+                               tr("Welcome"), toolkit::TwipsRect(240, 1680, 1440, 960));
+  welcome->setToolTip(tr("Welcome to use PembrookSoft :>"));
 
   const int captionWidth = ValueLeft - CaptionLeft - 60;
   const int valueWidth = WindowWidth - ValueLeft - 120;
   int top = FirstRowTop;
-  AddText(this, QStringLiteral("lblVersionCaption"), QStringLiteral("Version:"), CaptionLeft, top,
-          captionWidth);
+  AddText(this, QStringLiteral("lblVersionCaption"), tr("Version:"), CaptionLeft, top, captionWidth);
   AddText(this, QStringLiteral("lblVer"),
           QString::fromLatin1(tallymarker::VersionText.data(),
                               static_cast<qsizetype>(tallymarker::VersionText.size())),
           ValueLeft, top, valueWidth);
   top += RowStep;
-  AddText(this, QStringLiteral("lblMakerCaption"), QStringLiteral("Developed by:"), CaptionLeft, top,
-          captionWidth);
+  AddText(this, QStringLiteral("lblMakerCaption"), tr("Developed by:"), CaptionLeft, top, captionWidth);
   AddText(this, QStringLiteral("lblMaker"), settings.Value(SettingKey::Maker), ValueLeft, top, valueWidth);
   top += RowStep;
-  AddText(this, QStringLiteral("lblMailCaption"), QStringLiteral("E-mail:"), CaptionLeft, top, captionWidth);
+  AddText(this, QStringLiteral("lblMailCaption"), tr("E-mail:"), CaptionLeft, top, captionWidth);
   toolkit::ClickLabel* mail = AddLink(this, QStringLiteral("lblMail"), settings.Value(SettingKey::Mail), top);
   top += RowStep;
-  AddText(this, QStringLiteral("lblBugMailCaption"), QStringLiteral("Bug Report::"), CaptionLeft, top,
-          captionWidth);
+  AddText(this, QStringLiteral("lblBugMailCaption"), tr("Bug Report::"), CaptionLeft, top, captionWidth);
   toolkit::ClickLabel* bugMail =
       AddLink(this, QStringLiteral("lblBugMail"), settings.Value(SettingKey::BugMail), top);
   top += RowStep;
-  AddText(this, QStringLiteral("lblWebsiteCaption"), QStringLiteral("Website:"), CaptionLeft, top,
-          captionWidth);
+  AddText(this, QStringLiteral("lblWebsiteCaption"), tr("Website:"), CaptionLeft, top, captionWidth);
   toolkit::ClickLabel* website =
       AddLink(this, QStringLiteral("lblWebsite"), settings.Value(SettingKey::HomeURL), top);
 
   auto* line = new QFrame(this);
-  toolkit::SetControlName(line, QStringLiteral("linSeparator"), QStringLiteral("Separator"));
+  toolkit::SetControlName(line, QStringLiteral("linSeparator"), tr("Separator"));
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   toolkit::PlaceTwips(line, 120, 3240, WindowWidth - 240, 30);
-  QLabel* notice =
-      AddText(this, QStringLiteral("lblNotice"),
-              QStringLiteral("Tallymarker is free software under the GNU GPL, version 3 or later."), 120,
-              3360, WindowWidth - 240);
+  QLabel* notice = AddText(this, QStringLiteral("lblNotice"),
+                           tr("Tallymarker is free software under the GNU GPL, version 3 or later."), 120,
+                           3360, WindowWidth - 240);
   notice->setAlignment(Qt::AlignCenter);
 
   connect(mail, &toolkit::ClickLabel::Clicked, this,

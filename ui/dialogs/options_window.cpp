@@ -127,48 +127,46 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
       passwordKnown_(passwordKnown),
       apply_(std::move(apply)) {
   setObjectName(QStringLiteral("frmProxy"));
-  setWindowTitle(QStringLiteral("Option"));
+  setWindowTitle(tr("Option"));
   setWindowModality(Qt::ApplicationModal);
   setFont(toolkit::DefaultControlFont());
   setFixedSize(toolkit::TwipsRect(0, 0, WindowWidth, WindowHeight).size());
 
-  chkProxy_ = new QCheckBox(QStringLiteral("Use Proxy"), this);
-  toolkit::SetControlName(chkProxy_, QStringLiteral("chkProxy"), QStringLiteral("Use Proxy"));
+  chkProxy_ = new QCheckBox(tr("Use Proxy"), this);
+  toolkit::SetControlName(chkProxy_, QStringLiteral("chkProxy"), chkProxy_->text());
   toolkit::PlaceTwips(chkProxy_, 240, 120, 2400, 300);
   NarrowToCaption(chkProxy_);
 
   // Beside "Use Proxy", where the window has room: it acts at once, and Cancel puts it back.
-  chkDegrees_ = new QCheckBox(QStringLiteral("Angles in degrees"), this);
-  toolkit::SetControlName(chkDegrees_, QStringLiteral("chkDegrees"), QStringLiteral("Angles in degrees"));
+  chkDegrees_ = new QCheckBox(tr("Angles in degrees"), this);
+  toolkit::SetControlName(chkDegrees_, QStringLiteral("chkDegrees"), chkDegrees_->text());
   chkDegrees_->setToolTip(
-      QStringLiteral("sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians"));
+      tr("sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians"));
   toolkit::PlaceTwips(chkDegrees_, 2760, 120, 1680, 300);
   NarrowToCaption(chkDegrees_);
 
-  frameproxy_ = new QGroupBox(QStringLiteral("Proxy Options"), this);
-  toolkit::SetControlName(frameproxy_, QStringLiteral("frameproxy"), QStringLiteral("Proxy Options"));
+  frameproxy_ = new QGroupBox(tr("Proxy Options"), this);
+  toolkit::SetControlName(frameproxy_, QStringLiteral("frameproxy"), frameproxy_->title());
   toolkit::PlaceTwips(frameproxy_, 120, 480, 4320, 1860);
-  txtProxy_ = AddField(frameproxy_, 330, QStringLiteral("lblProxy"), QStringLiteral("Proxy:"),
-                       QStringLiteral("txtProxy"));
-  txtPort_ = AddField(frameproxy_, 690, QStringLiteral("lblPort"), QStringLiteral("Port:"),
-                      QStringLiteral("txtPort"));
+  txtProxy_ =
+      AddField(frameproxy_, 330, QStringLiteral("lblProxy"), tr("Proxy:"), QStringLiteral("txtProxy"));
+  txtPort_ = AddField(frameproxy_, 690, QStringLiteral("lblPort"), tr("Port:"), QStringLiteral("txtPort"));
   txtPort_->setText(QStringLiteral("80"));
-  txtUserName_ = AddField(frameproxy_, 1050, QStringLiteral("lblUserName"), QStringLiteral("UserName:"),
+  txtUserName_ = AddField(frameproxy_, 1050, QStringLiteral("lblUserName"), tr("UserName:"),
                           QStringLiteral("txtUserName"));
-  txtPassword_ = AddField(frameproxy_, 1410, QStringLiteral("lblPassword"), QStringLiteral("Password:"),
+  txtPassword_ = AddField(frameproxy_, 1410, QStringLiteral("lblPassword"), tr("Password:"),
                           QStringLiteral("txtPassword"));
   txtPassword_->setEchoMode(QLineEdit::Password);
   // Each character shows as "*", whatever the style's own mask character.
   txtPassword_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 
-  cmdDefault_ = AddButton(this, 120, QStringLiteral("cmdDefault"), QStringLiteral("Default"));
-  cmdOK_ = AddButton(this, 1620, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-  cmdCancel_ = AddButton(this, 3105, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+  cmdDefault_ = AddButton(this, 120, QStringLiteral("cmdDefault"), tr("Default"));
+  cmdOK_ = AddButton(this, 1620, QStringLiteral("cmdOK"), tr("OK"));
+  cmdCancel_ = AddButton(this, 3105, QStringLiteral("cmdCancel"), tr("Cancel"));
   cmdOK_->setDefault(true);
 
-  chkKeepSession_ = new QCheckBox(QStringLiteral("Keep the session between starts"), this);
-  toolkit::SetControlName(chkKeepSession_, QStringLiteral("chkKeepSession"),
-                          QStringLiteral("Keep the session between starts"));
+  chkKeepSession_ = new QCheckBox(tr("Keep the session between starts"), this);
+  toolkit::SetControlName(chkKeepSession_, QStringLiteral("chkKeepSession"), chkKeepSession_->text());
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
   NarrowToCaption(chkKeepSession_);
 
@@ -370,8 +368,7 @@ void OptionsWindow::UseProxyToggled(bool checked) {
 
 bool OptionsWindow::PortAccepted() {
   if (IsProxyPort(txtPort_->text())) return true;
-  toolkit::ShowNotice(this, QStringLiteral("The port must be a number from 0 to 65535!"),
-                      QStringLiteral("Information"));
+  toolkit::ShowNotice(this, tr("The port must be a number from 0 to 65535!"), toolkit::InformationTitle());
   if (frameproxy_->isEnabled()) {
     txtPort_->setFocus();
     txtPort_->selectAll();

@@ -24,11 +24,13 @@ struct OptionSpec {
 };
 
 constexpr std::array<OptionSpec, kPanelOptionCount> kOptions = {{
-    {PanelOption::ExpressionList, "expression-list", "Expression List"},
-    {PanelOption::VariableList, "variable-list", "Variable List"},
-    {PanelOption::FunctionManager, "function-manager", "Custom Function Manager"},
-    {PanelOption::InputPanel, "input-panel", "Input Panel"},
-    {PanelOption::StayOnTop, "stay-on-top", "Stay on top"},
+    {PanelOption::ExpressionList, "expression-list",
+     QT_TRANSLATE_NOOP("ui::ControlStrip", "Expression List")},
+    {PanelOption::VariableList, "variable-list", QT_TRANSLATE_NOOP("ui::ControlStrip", "Variable List")},
+    {PanelOption::FunctionManager, "function-manager",
+     QT_TRANSLATE_NOOP("ui::ControlStrip", "Custom Function Manager")},
+    {PanelOption::InputPanel, "input-panel", QT_TRANSLATE_NOOP("ui::ControlStrip", "Input Panel")},
+    {PanelOption::StayOnTop, "stay-on-top", QT_TRANSLATE_NOOP("ui::ControlStrip", "Stay on top")},
 }};
 
 // The toggles stand from the left in the order of PanelOption.
@@ -49,14 +51,14 @@ constexpr int kStep = 345;
 }  // namespace
 
 ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QComboBox(this)) {
-  toolkit::SetControlName(this, QStringLiteral("pBoxControl"), QStringLiteral("Control strip"));
+  toolkit::SetControlName(this, QStringLiteral("pBoxControl"), tr("Control strip"));
   for (int i = 0; i < int(kOptions.size()); ++i) {
     auto* toggle = new toolkit::ToggleButton(this);
     const OptionSpec& entry = kOptions[static_cast<std::size_t>(i)];
     const QString tip = entry.option == PanelOption::StayOnTop
                             ? StayOnTopToolTip(QGuiApplication::platformName())
-                            : QString::fromLatin1(entry.toolTip);
-    toolkit::SetControlName(toggle, QStringLiteral("chkOpt_%1").arg(i), QString::fromLatin1(entry.toolTip));
+                            : tr(entry.toolTip);
+    toolkit::SetControlName(toggle, QStringLiteral("chkOpt_%1").arg(i), tr(entry.toolTip));
     toggle->setToolTip(tip);
     toggle->setCheckable(true);
     toggle->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
@@ -67,7 +69,7 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
   }
 
   toolkit::PresentAs(rounding_, toolkit::AccessibleAs::NamedComboBox);
-  toolkit::SetControlName(rounding_, QStringLiteral("comApproximateBit"), QStringLiteral("Auto Round"));
+  toolkit::SetControlName(rounding_, QStringLiteral("comApproximateBit"), tr("Auto Round"));
   rounding_->setFont(toolkit::DefaultControlFont());
   toolkit::PlaceTwips(rounding_, 1845, 45, 615, 315);
   connect(rounding_, &QComboBox::activated, this, &ControlStrip::RoundingChosen);
@@ -81,12 +83,15 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
     std::optional<Command> key = std::nullopt;
   };
   const CommandSpec commands[] = {
-      {"cmdClearTxtIn", "C", nullptr, "Clear Input Expression", &ControlStrip::ClearInputClicked},
-      {"cmdClearOther", nullptr, "clear-others", "Clear others...", &ControlStrip::ClearOthersClicked},
-      {"cmdOption", nullptr, "options", "Options...", &ControlStrip::OptionsClicked},
-      {"cmdAbout", nullptr, "information", "Information...", &ControlStrip::InformationClicked},
-      {"cmdHelp", nullptr, "help", "Help for Tallymarker", &ControlStrip::HelpClicked, Command::Help},
-      {"cmdExit", nullptr, "exit", "Close Tallymarker", &ControlStrip::ExitClicked, Command::Exit},
+      {"cmdClearTxtIn", "C", nullptr, QT_TR_NOOP("Clear Input Expression"), &ControlStrip::ClearInputClicked},
+      {"cmdClearOther", nullptr, "clear-others", QT_TR_NOOP("Clear others..."),
+       &ControlStrip::ClearOthersClicked},
+      {"cmdOption", nullptr, "options", QT_TR_NOOP("Options..."), &ControlStrip::OptionsClicked},
+      {"cmdAbout", nullptr, "information", QT_TR_NOOP("Information..."), &ControlStrip::InformationClicked},
+      {"cmdHelp", nullptr, "help", QT_TR_NOOP("Help for Tallymarker"), &ControlStrip::HelpClicked,
+       Command::Help},
+      {"cmdExit", nullptr, "exit", QT_TR_NOOP("Close Tallymarker"), &ControlStrip::ExitClicked,
+       Command::Exit},
   };
   int left = 2520;
   for (const CommandSpec& entry : commands) {
@@ -94,7 +99,7 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
     if (entry.signal == &ControlStrip::ClearOthersClicked ||
         entry.signal == &ControlStrip::InformationClicked)
       toolkit::PresentAs(button, toolkit::AccessibleAs::MenuButton);
-    const QString tip = QString::fromLatin1(entry.toolTip);
+    const QString tip = tr(entry.toolTip);
     toolkit::SetControlName(
         button, QString::fromLatin1(entry.name),
         entry.caption ? QString::fromLatin1(entry.caption) + QLatin1String(" - ") + tip : tip);
@@ -116,26 +121,26 @@ ControlStrip::ControlStrip(QWidget* parent) : QWidget(parent), rounding_(new QCo
 void ControlStrip::FillRounding() {
   const QSignalBlocker quiet(rounding_);
   rounding_->clear();
-  rounding_->addItem(QStringLiteral("Off"));
+  rounding_->addItem(tr("Off"));
   for (int places = 0; places <= 22; ++places) rounding_->addItem(QString::number(places));
   rounding_->setCurrentIndex(0);
 }
 
 QString ControlStrip::StayOnTopToolTip(const QString& platformName) {
-  QString tip = QString::fromLatin1(kOptions[IndexOf(PanelOption::StayOnTop)].toolTip);
-  if (toolkit::WaylandPlatform(platformName))
-    tip += QStringLiteral(" (this window system keeps no window on top)");
-  return tip;
+  const QString tip = tr(kOptions[IndexOf(PanelOption::StayOnTop)].toolTip);
+  return toolkit::WaylandPlatform(platformName)
+             ? tr("%1 (this window system keeps no window on top)").arg(tip)
+             : tip;
 }
 
 QString ControlStrip::RoundingToolTip(int itemIndex) {
-  const QString places = itemIndex <= 0 ? QStringLiteral("Off") : QString::number(itemIndex - 1);
+  const QString places = itemIndex <= 0 ? tr("Off") : QString::number(itemIndex - 1);
   const QString what =
       itemIndex <= 0 ? tr("Rounds nothing. A choice of 0 to 22 rounds the result of every operator and "
                           "function to that many decimal places.")
                      : tr("Rounds the result of every operator and function to this many decimal places.");
-  return QLatin1String("Auto Round Operation according to the appointed bits - [") + places +
-         QLatin1Char(']') + QLatin1Char('\n') + what;
+  return tr("Auto Round Operation according to the appointed bits - [%1]").arg(places) + QLatin1Char('\n') +
+         what;
 }
 
 }  // namespace ui

@@ -26,13 +26,13 @@ namespace ui {
 
 namespace {
 
-constexpr char kUnknownError[] = "Unknown error occurred!";
 // lvOutput at the panel's own height; it takes any height the panel gains.
 constexpr int kListWidth = 4335;
 constexpr int kListHeight = 1395;
 constexpr int kListButtonsLeft = 4395;
 constexpr int kExpressionColumnWidth = 2100;
-constexpr char kSaveFilter[] = "Tallymarker Expression Text(*.txt)|*.txt";
+// What follows the save dialog's description: the pattern it shows, and the one it filters by.
+constexpr char kSavePattern[] = "(*.txt)|*.txt";
 
 struct ListButtonSpec {
   const char* picture;
@@ -42,10 +42,11 @@ struct ListButtonSpec {
 
 // By index; they stand in a column ordered clear, copy, save, insert.
 constexpr ListButtonSpec kListButtons[4] = {
-    {"list-insert", "Insert the selected expression to Input Area", 1080},
-    {"list-clear", "Clear the Expression List", 0},
-    {"list-copy", "Copy the selected item to clipboard", 360},
-    {"list-save", "Save the Expression List to file...", 720},
+    {"list-insert",
+     QT_TRANSLATE_NOOP("ui::ExpressionListPanel", "Insert the selected expression to Input Area"), 1080},
+    {"list-clear", QT_TRANSLATE_NOOP("ui::ExpressionListPanel", "Clear the Expression List"), 0},
+    {"list-copy", QT_TRANSLATE_NOOP("ui::ExpressionListPanel", "Copy the selected item to clipboard"), 360},
+    {"list-save", QT_TRANSLATE_NOOP("ui::ExpressionListPanel", "Save the Expression List to file..."), 720},
 };
 
 QString DefaultSaveFolder() {
@@ -54,7 +55,7 @@ QString DefaultSaveFolder() {
 }
 
 void ReportUnknownError(QWidget* parent) {
-  toolkit::ShowNotice(parent, QString::fromLatin1(kUnknownError), QStringLiteral("Error"));
+  toolkit::ShowNotice(parent, ExpressionListPanel::tr("Unknown error occurred!"), toolkit::ErrorTitle());
 }
 
 }  // namespace
@@ -72,10 +73,9 @@ QByteArray ExpressionListText(const toolkit::ReportList& list) {
 
 ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
     : QWidget(parent), lists_(lists), list_(new toolkit::ReportList(lists.Rows(), this)) {
-  toolkit::SetControlName(this, QStringLiteral("pBoxExpressionList"),
-                          QStringLiteral("Expression list panel"));
-  toolkit::SetControlName(list_, QStringLiteral("lvOutput"), QStringLiteral("Expression list"));
-  list_->setToolTip(QStringLiteral("Double Click will copy the selected expression to Input Area"));
+  toolkit::SetControlName(this, QStringLiteral("pBoxExpressionList"), tr("Expression list panel"));
+  toolkit::SetControlName(list_, QStringLiteral("lvOutput"), tr("Expression list"));
+  list_->setToolTip(tr("Double Click will copy the selected expression to Input Area"));
   toolkit::PlaceTwips(list_, 0, 0, kListWidth, kListHeight);
   list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(kExpressionColumnWidth)});
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
@@ -89,10 +89,9 @@ ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     const ListButtonSpec& entry = kListButtons[i];
     auto* button = new QToolButton(this);
-    toolkit::SetControlName(button, QStringLiteral("cmdlvOutput_%1").arg(i),
-                            QString::fromLatin1(entry.toolTip));
-    button->setToolTip(i == 3 ? WithShortcut(QString::fromLatin1(entry.toolTip), Command::SaveList)
-                              : QString::fromLatin1(entry.toolTip));
+    const QString tip = tr(entry.toolTip);
+    toolkit::SetControlName(button, QStringLiteral("cmdlvOutput_%1").arg(i), tip);
+    button->setToolTip(i == 3 ? WithShortcut(tip, Command::SaveList) : tip);
     button->setIcon(toolkit::Picture(QString::fromLatin1(entry.picture)));
     toolkit::PlaceTwips(button, kListButtonsLeft, entry.top, 330, 330);
     button->setIconSize(button->size() - QSize(6, 6));
@@ -160,8 +159,8 @@ void ExpressionListPanel::ShowNewest() {
 }
 
 bool ExpressionListPanel::ClearExpressionList(bool withoutQuestion) {
-  if (!withoutQuestion && !toolkit::Ask(window(), QStringLiteral("Really clear the expression list?"),
-                                        QStringLiteral("Information")))
+  if (!withoutQuestion &&
+      !toolkit::Ask(window(), tr("Really clear the expression list?"), toolkit::InformationTitle()))
     return false;
   lists_.Clear(ClearedList::Rows);
   return true;
@@ -178,8 +177,9 @@ void ExpressionListPanel::Save() {
   // the program was started in.
   const QString folder =
       saveFolder_.isEmpty() || !QFileInfo(saveFolder_).isDir() ? DefaultSaveFolder() : saveFolder_;
-  const QString name = toolkit::GetSaveFileName(window(), QString::fromLatin1(kSaveFilter),
-                                                folder + QLatin1Char('/'), QStringLiteral("txt"));
+  const QString name =
+      toolkit::GetSaveFileName(window(), tr("Tallymarker Expression Text") + QLatin1String(kSavePattern),
+                               folder + QLatin1Char('/'), QStringLiteral("txt"));
   if (name.isEmpty()) return;
   if (const QString chosen = QFileInfo(name).absolutePath(); chosen != saveFolder_) {
     saveFolder_ = chosen;
@@ -200,7 +200,7 @@ void ExpressionListPanel::Save() {
 ResultListMenu::ResultListMenu(KeptLists& lists, QWidget* parent)
     : QObject(parent), lists_(lists), menu_(new toolkit::PopupMenu(QStringLiteral("ResultList"), parent)) {
   menu_->Menu()->setObjectName(QStringLiteral("mnuResultList"));
-  menu_->AddItem(QStringLiteral("Clear Result List"));
+  menu_->AddItem(tr("Clear Result List"));
   menu_->AddItem(QString::fromLatin1(toolkit::SeparatorCaption));
   connect(menu_->Menu(), &QMenu::aboutToShow, this, &ResultListMenu::MakeEntries);
   connect(menu_, &toolkit::PopupMenu::Picked, this, [this](int index) {

@@ -29,7 +29,7 @@ InputLine::InputLine(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString InputLine::EmptyToolTip() {
-  return QStringLiteral("Input Area - Please input expression here");
+  return tr("Input Area - Please input expression here");
 }
 
 void InputLine::StartLine() {

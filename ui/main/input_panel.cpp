@@ -68,25 +68,23 @@ QWidget* Container(QWidget* parent, const QString& name, const QString& accessib
 }  // namespace
 
 InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
-  toolkit::SetControlName(this, QStringLiteral("pBoxInputPanel"), QStringLiteral("Input panel"));
+  toolkit::SetControlName(this, QStringLiteral("pBoxInputPanel"), tr("Input panel"));
 
-  toolkit::SunkenPanel(this, QStringLiteral("PanelFun"), QStringLiteral("Function keys frame"), 30, 45, 4680,
-                       930);
-  toolkit::SunkenPanel(this, QStringLiteral("PanelNum"), QStringLiteral("Digit keys frame"), 30, 1065, 1080,
-                       1440);
-  toolkit::SunkenPanel(this, QStringLiteral("PanelOpt"), QStringLiteral("Operator keys frame"), 1140, 1065,
-                       2655, 1440);
-  quickReferenceFrame_ = toolkit::SunkenPanel(this, QStringLiteral("PanelQR"),
-                                              QStringLiteral("Quick reference frame"), 30, 2565, 4680, 765);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelFun"), tr("Function keys frame"), 30, 45, 4680, 930);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelNum"), tr("Digit keys frame"), 30, 1065, 1080, 1440);
+  toolkit::SunkenPanel(this, QStringLiteral("PanelOpt"), tr("Operator keys frame"), 1140, 1065, 2655, 1440);
+  quickReferenceFrame_ =
+      toolkit::SunkenPanel(this, QStringLiteral("PanelQR"), tr("Quick reference frame"), 30, 2565, 4680, 765);
 
   QWidget* functions =
-      Container(this, QStringLiteral("pBoxFunction"), QStringLiteral("Function keys"), 45, 60, 4650, 900);
-  QWidget* digits =
-      Container(this, QStringLiteral("pBoxNum"), QStringLiteral("Digit keys"), 45, 1080, 1050, 1410);
-  QWidget* operators = Container(this, QStringLiteral("pBoxOperator"), QStringLiteral("Operator keys"), 1155,
-                                 1080, 2625, 1410);
-  auto* consts = new CaptionFrame(QStringLiteral(" Consts "), this);
-  toolkit::SetControlName(consts, QStringLiteral("FrameConst"), QStringLiteral("Consts"));
+      Container(this, QStringLiteral("pBoxFunction"), tr("Function keys"), 45, 60, 4650, 900);
+  QWidget* digits = Container(this, QStringLiteral("pBoxNum"), tr("Digit keys"), 45, 1080, 1050, 1410);
+  QWidget* operators =
+      Container(this, QStringLiteral("pBoxOperator"), tr("Operator keys"), 1155, 1080, 2625, 1410);
+  const QString constsCaption = tr("Consts");
+  // The spaces keep the frame's line off the caption's ends.
+  auto* consts = new CaptionFrame(QLatin1Char(' ') + constsCaption + QLatin1Char(' '), this);
+  toolkit::SetControlName(consts, QStringLiteral("FrameConst"), constsCaption);
   consts->setFont(toolkit::DefaultControlFont());
   toolkit::PlaceTwips(consts, 3840, 1060, 870, 1095);
 
@@ -137,15 +135,15 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
     toolkit::PlaceTwips(button, 3810, top, 840, 450);
     return button;
   };
-  builtInFunctions_ = wrapButton(QStringLiteral("cmdBIFun"), QStringLiteral("Built-In Functions"), 0);
-  customFunctions_ = wrapButton(QStringLiteral("cmdCusFun"), QStringLiteral("Custom Functions"), 450);
+  builtInFunctions_ = wrapButton(QStringLiteral("cmdBIFun"), tr("Built-In Functions"), 0);
+  customFunctions_ = wrapButton(QStringLiteral("cmdCusFun"), tr("Custom Functions"), 450);
   connect(builtInFunctions_, &QPushButton::clicked, this, &InputPanel::BuiltInFunctionsClicked);
   connect(customFunctions_, &QPushButton::clicked, this, &InputPanel::CustomFunctionsClicked);
 
   constants_ = new QPushButton(consts);
   toolkit::PresentAs(constants_, toolkit::AccessibleAs::MenuButton);
-  constants_->setText(QStringLiteral("More>>"));
-  toolkit::SetControlName(constants_, QStringLiteral("cmdConst"), QStringLiteral("More>>"));
+  constants_->setText(tr("More>>"));
+  toolkit::SetControlName(constants_, QStringLiteral("cmdConst"), constants_->text());
   constants_->setFont(toolkit::DefaultControlFont());
   constants_->setFocusPolicy(Qt::TabFocus);
   constants_->setAutoDefault(false);
@@ -156,23 +154,29 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   toolkit::PresentAs(lastAnswer_, toolkit::AccessibleAs::MenuButton);
   lastAnswer_->setText(QStringLiteral("Ans"));
   toolkit::SetControlName(lastAnswer_, QStringLiteral("cmdLastAns"), QStringLiteral("Ans"));
-  lastAnswer_->setToolTip(QStringLiteral("Result List"));
+  lastAnswer_->setToolTip(tr("Result List"));
   lastAnswer_->setFont(toolkit::DefaultControlFont());
   lastAnswer_->setFocusPolicy(Qt::TabFocus);
   lastAnswer_->setAutoDefault(false);
   toolkit::PlaceTwips(lastAnswer_, 3840, 2220, 555, 270);
   connect(lastAnswer_, &QPushButton::clicked, this, &InputPanel::LastAnswerClicked);
 
+  const char* const toggleTips[] = {QT_TR_NOOP("Hide Quick Reference"), QT_TR_NOOP("Show Quick Reference")};
   quickReferenceToggles_ =
-      toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {"Hide Quick Reference", "quickref-hide"},
-                            {"Show Quick Reference", "quickref-show"}, 4440, 2220, 255, 270);
+      toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {toggleTips[0], "quickref-hide"},
+                            {toggleTips[1], "quickref-show"}, 4440, 2220, 255, 270);
+  // The pair takes its tips as they are written; they are given again in the user's language.
+  for (std::size_t i = 0; i < quickReferenceToggles_.size(); ++i) {
+    quickReferenceToggles_[i]->setToolTip(tr(toggleTips[i]));
+    quickReferenceToggles_[i]->setAccessibleName(tr(toggleTips[i]));
+  }
   connect(quickReferenceToggles_[0], &QToolButton::clicked, this,
           [this] { emit QuickReferenceToggled(Visibility::Hidden); });
   connect(quickReferenceToggles_[1], &QToolButton::clicked, this,
           [this] { emit QuickReferenceToggled(Visibility::Shown); });
 
   quickReference_ = new QPlainTextEdit(this);
-  toolkit::SetControlName(quickReference_, QStringLiteral("txtQRef"), QStringLiteral("Quick Reference"));
+  toolkit::SetControlName(quickReference_, QStringLiteral("txtQRef"), tr("Quick Reference"));
   quickReference_->setReadOnly(true);
   quickReference_->setFont(toolkit::DefaultControlFont());
   quickReference_->setPlainText(QString::fromLatin1(QuickReferenceStart));

@@ -9,7 +9,7 @@ namespace ui {
 
 KeptLists::KeptLists(QObject* parent)
     : QObject(parent),
-      rows_({QStringLiteral("ID"), QStringLiteral("Expression"), QStringLiteral("Result")},
+      rows_({tr("ID"), tr("Expression"), tr("Result")},
             toolkit::ReportLayout{.numbered = true, .packed = {Expression, Result}}) {}
 
 void KeptLists::AddEvaluation(const QString& line, const QString& answer, const QString& expression,

@@ -46,11 +46,12 @@ namespace {
 // Set on a tool window once it has been placed beside the main window.
 constexpr char kPlacedProperty[] = "tallymarkerPlaced";
 
+// The tables' captions are marked for translation in the window's context; the tag keeps the
+// English caption, which names the entry whatever the language.
 template <typename Entry, std::size_t N>
 void AddEntries(toolkit::PopupMenu* menu, const MenuTable<Entry, N>& table) {
   for (const Entry& entry : table.entries) {
-    const QString caption = QString::fromLatin1(entry.caption);
-    menu->AddItem(caption, caption);
+    menu->AddItem(MainWindow::tr(entry.caption), QString::fromLatin1(entry.caption));
     if (entry.checkable) menu->SetCheckable(MenuIndex(entry.id), true);
   }
 }
@@ -70,33 +71,40 @@ struct CommandEntry {
 struct MainWindow::MenuTables {
   // The main menu, which is also the tray icon's menu.
   static constexpr MenuTable<CommandEntry<MainMenuEntry>, 10> kMain = {
-      "Main",
+      QT_TRANSLATE_NOOP("ui::MainWindow", "Main"),
       "mnuMainSub",
       {{
-          {MainMenuEntry::ShowHide, "Show/Hide Tallymarker", &MainWindow::ToggleShown},
+          {MainMenuEntry::ShowHide, QT_TRANSLATE_NOOP("ui::MainWindow", "Show/Hide Tallymarker"),
+           &MainWindow::ToggleShown},
           {MainMenuEntry::Separator1, "-", nullptr},
-          {MainMenuEntry::VariableList, "Variable List", &MainWindow::ToggleVariableList, true},
-          {MainMenuEntry::FunctionManager, "Custom Function Manager", &MainWindow::ToggleFunctionManager,
-           true},
-          {MainMenuEntry::Plot, "Plot...", &MainWindow::PlotInput},
+          {MainMenuEntry::VariableList, QT_TRANSLATE_NOOP("ui::MainWindow", "Variable List"),
+           &MainWindow::ToggleVariableList, true},
+          {MainMenuEntry::FunctionManager, QT_TRANSLATE_NOOP("ui::MainWindow", "Custom Function Manager"),
+           &MainWindow::ToggleFunctionManager, true},
+          {MainMenuEntry::Plot, QT_TRANSLATE_NOOP("ui::MainWindow", "Plot..."), &MainWindow::PlotInput},
           {MainMenuEntry::Separator2, "-", nullptr},
-          {MainMenuEntry::Options, "Options...", &MainWindow::OptionsRequested},
-          {MainMenuEntry::About, "About", &MainWindow::AboutRequested},
+          {MainMenuEntry::Options, QT_TRANSLATE_NOOP("ui::MainWindow", "Options..."),
+           &MainWindow::OptionsRequested},
+          {MainMenuEntry::About, QT_TRANSLATE_NOOP("ui::MainWindow", "About"), &MainWindow::AboutRequested},
           {MainMenuEntry::Separator3, "-", nullptr},
-          {MainMenuEntry::Exit, "Exit", &MainWindow::ExitRequested},
+          {MainMenuEntry::Exit, QT_TRANSLATE_NOOP("ui::MainWindow", "Exit"), &MainWindow::ExitRequested},
       }}};
   static_assert(EntriesInIdOrder(kMain), "kMain lists the entries in the order of MainMenuEntry");
 
   // The "Clear others" menu of the control strip.
   static constexpr MenuTable<CommandEntry<ClearOthersEntry>, 5> kClearOthers = {
-      "Clear others",
+      QT_TRANSLATE_NOOP("ui::MainWindow", "Clear others"),
       "mnuCO",
       {{
-          {ClearOthersEntry::ExpressionList, "Clear Expression List", &MainWindow::ClearExpressionListAction},
-          {ClearOthersEntry::VariablesList, "Clear Variables List", &MainWindow::ClearVariablesListAction},
-          {ClearOthersEntry::HistoryList, "Clear History List", &MainWindow::ClearHistoryListAction},
+          {ClearOthersEntry::ExpressionList, QT_TRANSLATE_NOOP("ui::MainWindow", "Clear Expression List"),
+           &MainWindow::ClearExpressionListAction},
+          {ClearOthersEntry::VariablesList, QT_TRANSLATE_NOOP("ui::MainWindow", "Clear Variables List"),
+           &MainWindow::ClearVariablesListAction},
+          {ClearOthersEntry::HistoryList, QT_TRANSLATE_NOOP("ui::MainWindow", "Clear History List"),
+           &MainWindow::ClearHistoryListAction},
           {ClearOthersEntry::Separator, "-", nullptr},
-          {ClearOthersEntry::ClearAll, "Clear All", &MainWindow::ClearAll},
+          {ClearOthersEntry::ClearAll, QT_TRANSLATE_NOOP("ui::MainWindow", "Clear All"),
+           &MainWindow::ClearAll},
       }}};
   static_assert(EntriesInIdOrder(kClearOthers),
                 "kClearOthers lists the entries in the order of ClearOthersEntry");
@@ -127,7 +135,7 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   resultList_ = new ResultListMenu(lists_, this);
   toolkit::SetControlName(this, QStringLiteral("frmMain"), QStringLiteral("Tallymarker"));
   setWindowTitle(QStringLiteral("Tallymarker"));
-  toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), QStringLiteral("Calculator panels"));
+  toolkit::SetControlName(form_, QStringLiteral("pBoxForm"), tr("Calculator panels"));
 
   BuildCalculatorPanel();
   BuildStateStrip();
@@ -152,28 +160,27 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildCalculatorPanel() {
-  toolkit::SetControlName(calculator_, QStringLiteral("pBoxCalculator"), QStringLiteral("Calculator panel"));
-  toolkit::SetControlName(input_, QStringLiteral("txtIn"), QStringLiteral("Input Area"));
+  toolkit::SetControlName(calculator_, QStringLiteral("pBoxCalculator"), tr("Calculator panel"));
+  toolkit::SetControlName(input_, QStringLiteral("txtIn"), tr("Input Area"));
   toolkit::PlaceTwips(input_, 0, 0, 4335, 345);
 
-  toolkit::SetControlName(evaluate_, QStringLiteral("cmdEvaluate"),
-                          QStringLiteral("Evaluate the expression"));
-  evaluate_->setToolTip(QStringLiteral("Evaluate the expression"));
+  toolkit::SetControlName(evaluate_, QStringLiteral("cmdEvaluate"), tr("Evaluate the expression"));
+  evaluate_->setToolTip(tr("Evaluate the expression"));
   evaluate_->setIcon(toolkit::Picture(QStringLiteral("evaluate")));
   evaluate_->setFocusPolicy(Qt::TabFocus);
   toolkit::PlaceTwips(evaluate_, 4395, 0, 330, 330);
   evaluate_->setIconSize(evaluate_->size() - QSize(6, 6));
 
   toolkit::PlaceTwips(display_, 0, 360, 4740, 555);
-  stripFrame_ = toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"),
-                                     QStringLiteral("Control strip frame"), 30, 945, 4680, 405);
+  stripFrame_ = toolkit::SunkenPanel(calculator_, QStringLiteral("ControlPanel"), tr("Control strip frame"),
+                                     30, 945, 4680, 405);
   stripFrame_->lower();
   strip_ = new ControlStrip(calculator_);
   toolkit::PlaceTwips(strip_, 45, 960, 4650, 375);
 }
 
 void MainWindow::BuildStateStrip() {
-  toolkit::SetControlName(state_, QStringLiteral("pBoxState"), QStringLiteral("State strip"));
+  toolkit::SetControlName(state_, QStringLiteral("pBoxState"), tr("State strip"));
   auto* icon = new QLabel(state_);
   toolkit::SetControlName(icon, QStringLiteral("imgState"), QStringLiteral("Tallymarker"));
   const QRect iconPlace = toolkit::TwipsRect(60, 45, 300, 300);
@@ -199,10 +206,10 @@ void MainWindow::BuildMenus() {
     return menu;
   };
   auto menuFor = [&menuNamed](const auto& table) {
-    return menuNamed(QString::fromLatin1(table.title), QString::fromLatin1(table.objectName));
+    return menuNamed(tr(table.title), QString::fromLatin1(table.objectName));
   };
   functionsMenu_ = menuNamed(QStringLiteral("BIFunctions"), QStringLiteral("mnuBIFunctions"));
-  constantsMenu_ = menuNamed(QStringLiteral("Constants"), QStringLiteral("mnuConstants"));
+  constantsMenu_ = menuNamed(tr("Constants"), QStringLiteral("mnuConstants"));
   clearOthersMenu_ = menuFor(MenuTables::kClearOthers);
   mainMenu_ = menuFor(MenuTables::kMain);
   informationMenu_ = menuFor(kInformationMenu);
@@ -759,9 +766,9 @@ void MainWindow::ClearExpressionListAction() {
 void MainWindow::ClearAll() {
   clearAllFlag_ = true;
   if (toolkit::Ask(this,
-                   QStringLiteral("Really clear all the information, including Input Area, Expression List, "
-                                  "Variable List and Input History?"),
-                   QStringLiteral("Clear All"))) {
+                   tr("Really clear all the information, including Input Area, Expression List, "
+                      "Variable List and Input History?"),
+                   tr("Clear All"))) {
     input_->StartLine();
     input_->setFocus();
     RunClearOthers(ClearOthersEntry::ExpressionList);

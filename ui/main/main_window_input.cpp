@@ -122,7 +122,7 @@ void MainWindow::ShowPasteCut() {
       this,
       tr("The input area holds at most %1 characters; the rest of the pasted text was left out.")
           .arg(InputLine::MaxLength),
-      QStringLiteral("Information"));
+      toolkit::InformationTitle());
 }
 
 void MainWindow::ReadAnswer() {

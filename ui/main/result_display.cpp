@@ -40,10 +40,12 @@ struct BaseButtonSpec {
 
 // OptBaseNum_0 to _3, each at the index of its view.
 constexpr BaseButtonSpec kBaseButtons[4] = {
-    {engine::BaseView::Binary, "B", "Binary", Command::Binary, 0, 10},
-    {engine::BaseView::Decimal, "D", "Decimal", Command::Decimal, 0, 250},
-    {engine::BaseView::Octal, "O", "Octal", Command::Octal, 220, 10},
-    {engine::BaseView::Hexadecimal, "H", "HEXadecimal", Command::Hexadecimal, 220, 250},
+    {engine::BaseView::Binary, "B", QT_TRANSLATE_NOOP("ui::ResultDisplay", "Binary"), Command::Binary, 0, 10},
+    {engine::BaseView::Decimal, "D", QT_TRANSLATE_NOOP("ui::ResultDisplay", "Decimal"), Command::Decimal, 0,
+     250},
+    {engine::BaseView::Octal, "O", QT_TRANSLATE_NOOP("ui::ResultDisplay", "Octal"), Command::Octal, 220, 10},
+    {engine::BaseView::Hexadecimal, "H", QT_TRANSLATE_NOOP("ui::ResultDisplay", "HEXadecimal"),
+     Command::Hexadecimal, 220, 250},
 };
 
 constexpr bool BasesInOrder() {
@@ -65,9 +67,6 @@ constexpr int kOwnWidth = 4740;
 QRect AnswerBoxPlace(int extraPixels) {
   return toolkit::TwipsRect(480, 240, 4095, 250).adjusted(0, 0, extraPixels, 0);
 }
-
-constexpr char kFormatNegativeTip[] =
-    "Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus";
 
 // Text in a colour of its own on the black panel; a disabled text is dimmed.
 void SetLabelColour(QWidget* label, const QColor& colour) {
@@ -126,8 +125,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
       bases_(new QButtonGroup(this)),
       result_(new ResultBox(this)),
       formatNegative_(new QCheckBox(this)),
-      formatNegativeLabel_(new toolkit::ClickLabel(QStringLiteral("Format Negative"), this)) {
-  toolkit::SetControlName(this, QStringLiteral("LEDBox"), QStringLiteral("Result display"));
+      formatNegativeLabel_(new toolkit::ClickLabel(tr("Format Negative"), this)) {
+  toolkit::SetControlName(this, QStringLiteral("LEDBox"), tr("Result display"));
   setAutoFillBackground(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, DisplayBackground);
@@ -141,9 +140,8 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     auto* button = new toolkit::ToggleButton(this);
     toolkit::PresentAs(button, toolkit::AccessibleAs::RadioButton);
     button->setText(QString::fromLatin1(entry.caption));
-    toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i),
-                            QString::fromLatin1(entry.toolTip));
-    button->setToolTip(WithShortcut(QString::fromLatin1(entry.toolTip), entry.key));
+    toolkit::SetControlName(button, QStringLiteral("OptBaseNum_%1").arg(i), tr(entry.toolTip));
+    button->setToolTip(WithShortcut(tr(entry.toolTip), entry.key));
     button->setCheckable(true);
     button->setFont(toolkit::DefaultControlFont());
     button->installEventFilter(this);
@@ -166,7 +164,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     if (std::exchange(pressedSelected_, false)) emit BaseChosen(static_cast<engine::BaseView>(id));
   });
 
-  toolkit::SetControlName(result_, QStringLiteral("txtLEDResult"), QStringLiteral("Last answer"));
+  toolkit::SetControlName(result_, QStringLiteral("txtLEDResult"), tr("Last answer"));
   result_->setText(QStringLiteral("0"));
   result_->setFrame(false);
   result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -183,8 +181,10 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   connect(result_, &ResultBox::MouseMoved, this, &ResultDisplay::UpdateToolTip);
   connect(result_, &ResultBox::DoubleClicked, this, &ResultDisplay::AnswerDoubleClicked);
 
-  toolkit::SetControlName(formatNegative_, QStringLiteral("chkFormatNeg"), QStringLiteral("Format Negative"));
-  formatNegative_->setToolTip(WithShortcut(QString::fromLatin1(kFormatNegativeTip), Command::FormatNegative));
+  toolkit::SetControlName(formatNegative_, QStringLiteral("chkFormatNeg"), formatNegativeLabel_->text());
+  formatNegative_->setToolTip(WithShortcut(
+      tr("Format the negative in Binary, Octal and HEXadecimal mode, in order to delete the minus"),
+      Command::FormatNegative));
   // The keyboard reaches it; a click leaves the focus in the input area.
   formatNegative_->setFocusPolicy(Qt::TabFocus);
   formatNegative_->setEnabled(false);
@@ -192,7 +192,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   connect(formatNegative_, &QCheckBox::toggled, this, &ResultDisplay::FormatNegativeToggled);
 
   toolkit::SetControlName(formatNegativeLabel_, QStringLiteral("chkFormatNegLbl"),
-                          QStringLiteral("Format Negative"));
+                          formatNegativeLabel_->text());
   formatNegativeLabel_->setToolTip(formatNegative_->toolTip());
   // The caption is the box's label for assistive tools.
   formatNegativeLabel_->setBuddy(formatNegative_);
@@ -206,9 +206,9 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     if (formatNegative_->isEnabled()) formatNegative_->toggle();
   });
 
-  auto* lastAnswer = new QLabel(QStringLiteral("Last Ans"), this);
-  toolkit::SetControlName(lastAnswer, QStringLiteral("Label1"), QStringLiteral("Last Ans"));
-  lastAnswer->setToolTip(QStringLiteral("The last answer"));
+  auto* lastAnswer = new QLabel(tr("Last Ans"), this);
+  toolkit::SetControlName(lastAnswer, QStringLiteral("Label1"), lastAnswer->text());
+  lastAnswer->setToolTip(tr("The last answer"));
   // It names the answer for assistive tools.
   lastAnswer->setBuddy(result_);
   lastAnswer->setFont(toolkit::DefaultControlFont());
@@ -219,9 +219,9 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   rightSide_.emplace_back(lastAnswer, lastAnswer->x());
 
   // Shown only while the trigonometric functions take and give degrees.
-  degrees_ = new QLabel(QStringLiteral("DEG"), this);
-  toolkit::SetControlName(degrees_, QStringLiteral("lblDegrees"), QStringLiteral("Angles in degrees"));
-  degrees_->setToolTip(QStringLiteral("Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses"));
+  degrees_ = new QLabel(tr("DEG"), this);
+  toolkit::SetControlName(degrees_, QStringLiteral("lblDegrees"), tr("Angles in degrees"));
+  degrees_->setToolTip(tr("Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses"));
   degrees_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));
   SetLabelColour(degrees_, FormatNegativeColour);
   degrees_->adjustSize();
@@ -243,9 +243,9 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     connect(image, &toolkit::ClickLabel::Clicked, this, signal);
   };
   addImage(QStringLiteral("imgCopyToClipboard"), QStringLiteral("copy-result"),
-           QStringLiteral("Copy the result to Clipboard"), 3240, 0, &ResultDisplay::CopyClicked);
-  addImage(QStringLiteral("imgPasteFromClipboard"), QStringLiteral("paste-input"),
-           QStringLiteral("Paste from Clipboard"), 3600, 7, &ResultDisplay::PasteClicked);
+           tr("Copy the result to Clipboard"), 3240, 0, &ResultDisplay::CopyClicked);
+  addImage(QStringLiteral("imgPasteFromClipboard"), QStringLiteral("paste-input"), tr("Paste from Clipboard"),
+           3600, 7, &ResultDisplay::PasteClicked);
 }
 
 void ResultDisplay::resizeEvent(QResizeEvent* event) {
@@ -383,9 +383,8 @@ void ResultDisplay::ApplyLook(bool failed) {
 }
 
 void ResultDisplay::UpdateToolTip() {
-  const QString tip = failed_ ? QLatin1String("Error occurred! - [") + errorText_ + QLatin1Char(']')
-                              : QLatin1String("The last answer - [") + toolkit::TrimSpaces(result_->text()) +
-                                    QLatin1Char(']');
+  const QString tip = failed_ ? tr("Error occurred! - [%1]").arg(errorText_)
+                              : tr("The last answer - [%1]").arg(toolkit::TrimSpaces(result_->text()));
   // The whole text, which the box itself may show shrunk or cut.
   result_->setToolTip(toolkit::WholeToolTip(tip));
 }

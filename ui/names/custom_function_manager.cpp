@@ -2,6 +2,7 @@
 #include "ui/names/custom_function_manager.h"
 
 #include <optional>
+#include <string_view>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -37,10 +38,23 @@ namespace names {
 
 namespace {
 
-const QString kInformation = QStringLiteral("Information");
-const QString kErrorInformation = QStringLiteral("Error Information");
-const QString kSavingFailed = QStringLiteral("Some errors occurred when Saving the Custom Function!");
-const QString kLeaveQuestion = QStringLiteral("Really don't save the changed information?");
+// The texts several places show, in the user's language.
+QString ErrorInformationTitle() {
+  return CustomFunctionManager::tr("Error Information");
+}
+QString SavingFailedText() {
+  return CustomFunctionManager::tr("Some errors occurred when Saving the Custom Function!");
+}
+QString LeaveQuestion() {
+  return CustomFunctionManager::tr("Really don't save the changed information?");
+}
+// The documents' own text, which the command line prints as it stands, given to the translators.
+constexpr const char* kEmptyExpressionList = QT_TRANSLATE_NOOP(
+    "names::CustomFunctionManager", "The Expression List can not be Empty or only Note Line!");
+static_assert(std::string_view(kEmptyExpressionList) == EmptyExpressionListMessage);
+QString EmptyExpressionListText() {
+  return CustomFunctionManager::tr(kEmptyExpressionList);
+}
 
 // mnu_CFSub(0) and (1); the function items follow.
 constexpr int kAddNewItem = 0;
@@ -74,11 +88,11 @@ LoadedFunctions CustomFunctionManager::LoadFunctions(engine::Calculator& engine,
   LoadedFunctions loaded = LoadFunctionFolder(engine, functionFolder);
   // No window of the manager is on screen yet, so the boxes stand on their own.
   if (loaded.readFailed) {
-    toolkit::ShowNotice(nullptr, QStringLiteral("Some errors occurred when Loading the Custom Function!"),
-                        kErrorInformation);
+    toolkit::ShowNotice(nullptr, tr("Some errors occurred when Loading the Custom Function!"),
+                        ErrorInformationTitle());
   }
   for (int i = 0; i < loaded.emptyExpressionLists; ++i)
-    toolkit::ShowNotice(nullptr, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
+    toolkit::ShowNotice(nullptr, EmptyExpressionListText(), toolkit::InformationTitle());
   return loaded;
 }
 
@@ -93,12 +107,11 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const s
       folder_(functionFolder),
       // The menu pops up over the main window, mostly while this window is hidden, so its QMenu
       // sits on the main window; it lists this window's functions and goes with this window.
-      menu_(new toolkit::PopupMenu(QStringLiteral("CustomFunction"), parent ? parent : this)) {
+      menu_(new toolkit::PopupMenu(tr("CustomFunction"), parent ? parent : this)) {
   menu_->setParent(this);
   toolkit::PresentAs(this, toolkit::AccessibleAs::Frame);
-  toolkit::SetControlName(this, QStringLiteral("frmCustomFunction"),
-                          QStringLiteral("Custom Function Manager"));
-  setWindowTitle(QStringLiteral("Custom Function Manager"));
+  setWindowTitle(tr("Custom Function Manager"));
+  toolkit::SetControlName(this, QStringLiteral("frmCustomFunction"), windowTitle());
   setFont(toolkit::DefaultControlFont());
   setFixedWidth(toolkit::TwipsToPixels(ClientWidth));
   setMinimumHeight(toolkit::TwipsToPixels(CollapsedHeight));
@@ -120,8 +133,8 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const s
 CustomFunctionManager::~CustomFunctionManager() = default;
 
 void CustomFunctionManager::BuildControls() {
-  list_ = new toolkit::ReportList({QStringLiteral("Function Name"), QStringLiteral("Description")}, this);
-  toolkit::SetControlName(list_, QStringLiteral("lvCustomFunction"), QStringLiteral("Custom functions"));
+  list_ = new toolkit::ReportList({tr("Function Name"), tr("Description")}, this);
+  toolkit::SetControlName(list_, QStringLiteral("lvCustomFunction"), tr("Custom functions"));
   toolkit::PlaceTwips(list_, 0, 0, 6255, 1695);
   list_->SetColumnWidths({toolkit::TwipsToPixels(1800)});
   list_->viewport()->installEventFilter(this);
@@ -130,14 +143,15 @@ void CustomFunctionManager::BuildControls() {
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CustomFunctionManager::ListClick);
 
-  detailsButtons_ = toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {"Hide Details", "details-hide"},
-                                          {"Show Details", "details-show"}, 120, 1800, 255, 315);
+  detailsButtons_ =
+      toolkit::ShowHidePair(this, QStringLiteral("cmdLedBtn"), {tr("Hide Details"), "details-hide"},
+                            {tr("Show Details"), "details-show"}, 120, 1800, 255, 315);
   connect(detailsButtons_[0], &QToolButton::clicked, this, [this] { ShowDetails(0); });
   connect(detailsButtons_[1], &QToolButton::clicked, this, [this] { ShowDetails(1); });
 
-  insert_ = toolkit::CaptionButton(this, QStringLiteral("cmdInsert"), QStringLiteral("Insert to Input Area"),
-                                   QStringLiteral("Insert the selected custom function to Input Area"), 480,
-                                   1800, 1815, 315);
+  insert_ =
+      toolkit::CaptionButton(this, QStringLiteral("cmdInsert"), tr("Insert to Input Area"),
+                             tr("Insert the selected custom function to Input Area"), 480, 1800, 1815, 315);
   // A picture button in the room between Insert and New, so the row's buttons keep their places.
   plot_ = new QToolButton(this);
   plot_->setIcon(toolkit::Picture(QStringLiteral("plot")));
@@ -145,15 +159,13 @@ void CustomFunctionManager::BuildControls() {
   plot_->setToolTip(tr("Plot the selected custom function of one parameter"));
   toolkit::SetControlName(plot_, QStringLiteral("cmdPlot"), tr("Plot"));
   toolkit::PlaceTwips(plot_, 2325, 1800, 285, 315);
-  new_ = toolkit::CaptionButton(this, QStringLiteral("cmdNew"), QStringLiteral("New"),
-                                QStringLiteral("Create new custom function"), 2640, 1800, 735, 315);
-  edit_ = toolkit::CaptionButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"),
-                                 QStringLiteral("Edit the selected custom function"), 3480, 1800, 735, 315);
-  delete_ =
-      toolkit::CaptionButton(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"),
-                             QStringLiteral("Delete the selected custom function"), 4320, 1800, 735, 315);
-  close_ = toolkit::CaptionButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), {}, 5400, 1800,
-                                  735, 315);
+  new_ = toolkit::CaptionButton(this, QStringLiteral("cmdNew"), tr("New"), tr("Create new custom function"),
+                                2640, 1800, 735, 315);
+  edit_ = toolkit::CaptionButton(this, QStringLiteral("cmdEdit"), tr("Edit"),
+                                 tr("Edit the selected custom function"), 3480, 1800, 735, 315);
+  delete_ = toolkit::CaptionButton(this, QStringLiteral("cmdDelete"), tr("Delete"),
+                                   tr("Delete the selected custom function"), 4320, 1800, 735, 315);
+  close_ = toolkit::CaptionButton(this, QStringLiteral("cmdClose"), tr("Close"), {}, 5400, 1800, 735, 315);
   connect(plot_, &QPushButton::clicked, this, &CustomFunctionManager::PlotClicked);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CustomFunctionManager::UpdatePlotButton);
@@ -166,7 +178,7 @@ void CustomFunctionManager::BuildControls() {
   BuildDetails();
 
   menu_->Menu()->setObjectName(QStringLiteral("mnu_CFMain"));
-  menu_->AddItem(QStringLiteral("Add New..."));
+  menu_->AddItem(tr("Add New..."));
   menu_->AddItem(QString::fromLatin1(toolkit::SeparatorCaption));
   for (int i = 0; i < menu_->Count(); ++i)
     menu_->Action(i)->setObjectName(QStringLiteral("mnu_CFSub_%1").arg(i));
@@ -175,32 +187,31 @@ void CustomFunctionManager::BuildControls() {
 
 void CustomFunctionManager::BuildDetails() {
   details_ = new QWidget(this);
-  toolkit::SetControlName(details_, QStringLiteral("pBox"), QStringLiteral("Details"));
+  toolkit::SetControlName(details_, QStringLiteral("pBox"), tr("Details"));
   toolkit::PlaceTwips(details_, 0, 2220, 6255, 2895);
 
   name_ = new QLineEdit(details_);
-  toolkit::SetControlName(name_, QStringLiteral("txtName"), QStringLiteral("Function Name"));
+  toolkit::SetControlName(name_, QStringLiteral("txtName"), tr("Function Name"));
   toolkit::PlaceTwips(name_, 120, 300, 2895, 285);
-  Label(details_, QStringLiteral("Function Name:"), name_, 120, 60, 2895);
+  Label(details_, tr("Function Name:"), name_, 120, 60, 2895);
 
   parameters_ = new QLineEdit(details_);
-  toolkit::SetControlName(parameters_, QStringLiteral("txtPara"), QStringLiteral("Parameter List"));
+  toolkit::SetControlName(parameters_, QStringLiteral("txtPara"), tr("Parameter List"));
   toolkit::PlaceTwips(parameters_, 3240, 300, 2895, 285);
   toolkit::SetColour(parameters_, QPalette::Text, QColor(0, 0, 128));
-  Label(details_, QStringLiteral("Parameter List (Splited by comma):"), parameters_, 3240, 60, 2895);
+  Label(details_, tr("Parameter List (Splited by comma):"), parameters_, 3240, 60, 2895);
 
   expressions_ = new QPlainTextEdit(details_);
-  toolkit::SetControlName(expressions_, QStringLiteral("txtExpression"), QStringLiteral("Expression List"));
+  toolkit::SetControlName(expressions_, QStringLiteral("txtExpression"), tr("Expression List"));
   toolkit::PlaceTwips(expressions_, 120, 840, 6015, 735);
-  Label(details_,
-        QStringLiteral("Expression List (The function's return value is the last expression's value):"),
+  Label(details_, tr("Expression List (The function's return value is the last expression's value):"),
         expressions_, 120, 600, 6015);
 
   description_ = new QPlainTextEdit(details_);
-  toolkit::SetControlName(description_, QStringLiteral("txtDes"), QStringLiteral("Description"));
+  toolkit::SetControlName(description_, QStringLiteral("txtDes"), tr("Description"));
   toolkit::PlaceTwips(description_, 120, 1860, 6015, 555);
   toolkit::SetColour(description_, QPalette::Text, QColor(0, 128, 0));
-  Label(details_, QStringLiteral("Description:"), description_, 120, 1620, 6015);
+  Label(details_, tr("Description:"), description_, 120, 1620, 6015);
 
   for (QPlainTextEdit* box : {expressions_, description_}) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -209,10 +220,9 @@ void CustomFunctionManager::BuildDetails() {
     box->setTabChangesFocus(true);
   }
 
-  save_ = toolkit::CaptionButton(details_, QStringLiteral("cmdOK"), QStringLiteral("Save"), {}, 120, 2460,
-                                 1215, 315);
-  cancel_ = toolkit::CaptionButton(details_, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), {}, 4920,
-                                   2460, 1215, 315);
+  save_ = toolkit::CaptionButton(details_, QStringLiteral("cmdOK"), tr("Save"), {}, 120, 2460, 1215, 315);
+  cancel_ =
+      toolkit::CaptionButton(details_, QStringLiteral("cmdCancel"), tr("Cancel"), {}, 4920, 2460, 1215, 315);
   connect(save_, &QPushButton::clicked, this, &CustomFunctionManager::SaveClicked);
   connect(cancel_, &QPushButton::clicked, this, &CustomFunctionManager::CancelClicked);
 }
@@ -329,18 +339,18 @@ FunctionRecord CustomFunctionManager::TypedRecord() const {
 
 std::optional<std::string> CustomFunctionManager::CheckedExpressionList(const FunctionRecord& typed) {
   if (typed.Name.empty() || typed.ExpressionList.empty()) {
-    toolkit::ShowNotice(this, QStringLiteral("The Function Name and the Expression List can not be empty!"),
-                        kInformation);
+    toolkit::ShowNotice(this, tr("The Function Name and the Expression List can not be empty!"),
+                        toolkit::InformationTitle());
     return std::nullopt;
   }
   // Its document would be hidden from the listing, so the function would vanish at the next start.
   if (!IsSafeDocumentName(typed.Name)) {
-    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    toolkit::ShowNotice(this, SavingFailedText(), ErrorInformationTitle());
     return std::nullopt;
   }
   std::string joined = JoinExpressionList(typed.ExpressionList);
   if (joined.empty()) {
-    toolkit::ShowNotice(this, QString::fromLatin1(EmptyExpressionListMessage), kInformation);
+    toolkit::ShowNotice(this, EmptyExpressionListText(), toolkit::InformationTitle());
     return std::nullopt;
   }
   return joined;
@@ -358,7 +368,7 @@ bool CustomFunctionManager::SaveNewFunction() {
   AddListRow(typed);
   if (!WriteFunctionDocumentAs(folder_, entries_.back().fileName, typed)) {
     unwritten_ = Unwritten{FromRecord(typed.Name), FunctionCount() - 1};
-    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    toolkit::ShowNotice(this, SavingFailedText(), ErrorInformationTitle());
     return false;
   }
   return true;
@@ -369,7 +379,7 @@ bool CustomFunctionManager::SaveEditedFunction(int row) {
   const std::optional<std::string> joined = CheckedExpressionList(typed);
   if (!joined) return false;
   if (row < 0 || row >= FunctionCount()) {
-    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    toolkit::ShowNotice(this, SavingFailedText(), ErrorInformationTitle());
     return false;
   }
   Entry& entry = entries_[static_cast<std::size_t>(row)];
@@ -385,7 +395,7 @@ bool CustomFunctionManager::SaveEditedFunction(int row) {
   const bool written = WriteFunctionDocumentAs(folder_, entry.fileName, typed);
   RebuildFunctionMenu();
   if (!written) {
-    toolkit::ShowNotice(this, kSavingFailed, kErrorInformation);
+    toolkit::ShowNotice(this, SavingFailedText(), ErrorInformationTitle());
     return false;
   }
   return true;
@@ -402,13 +412,13 @@ void CustomFunctionManager::RemoveSelectedFunction() {
   list_->RemoveRow(row);
   const std::string& fileName = removed.fileName;
   if (!DeleteFunctionDocumentAs(folder_, fileName)) {
-    toolkit::ShowNotice(this, QStringLiteral("Some errors occurred when removing the Custom Function!"),
-                        kErrorInformation);
+    toolkit::ShowNotice(this, tr("Some errors occurred when removing the Custom Function!"),
+                        ErrorInformationTitle());
   }
 }
 
 bool CustomFunctionManager::ConfirmLeaveEditing() {
-  return !editing_ || toolkit::Ask(this, kLeaveQuestion, kInformation);
+  return !editing_ || toolkit::Ask(this, LeaveQuestion(), toolkit::InformationTitle());
 }
 
 void CustomFunctionManager::InsertClicked() {
@@ -466,7 +476,7 @@ void CustomFunctionManager::SaveClicked() {
 }
 
 void CustomFunctionManager::CancelClicked() {
-  if (!toolkit::Ask(this, kLeaveQuestion, kInformation)) return;
+  if (!toolkit::Ask(this, LeaveQuestion(), toolkit::InformationTitle())) return;
   editing_ = false;
   unwritten_.reset();
   EndEditing();
@@ -475,9 +485,8 @@ void CustomFunctionManager::CancelClicked() {
 
 void CustomFunctionManager::DeleteClicked() {
   if (IsSelected()) {
-    const QString question = QLatin1String("Really removing the selected custom function: ") +
-                             SelectedName() + QLatin1String(" ?");
-    if (toolkit::Ask(this, question, kInformation)) {
+    const QString question = tr("Really removing the selected custom function: %1 ?").arg(SelectedName());
+    if (toolkit::Ask(this, question, toolkit::InformationTitle())) {
       RemoveSelectedFunction();
       ListClick();
     }

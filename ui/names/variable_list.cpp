@@ -30,9 +30,12 @@ struct ButtonSpec {
 };
 
 constexpr ButtonSpec kButtons[] = {
-    {"Insert", "Insert the variable to the expression", 0},
-    {"Clear", "Clear the Variable List", 720},
-    {"Close", "Close the Variable List", 2040},
+    {QT_TRANSLATE_NOOP("names::VariableListWindow", "Insert"),
+     QT_TRANSLATE_NOOP("names::VariableListWindow", "Insert the variable to the expression"), 0},
+    {QT_TRANSLATE_NOOP("names::VariableListWindow", "Clear"),
+     QT_TRANSLATE_NOOP("names::VariableListWindow", "Clear the Variable List"), 720},
+    {QT_TRANSLATE_NOOP("names::VariableListWindow", "Close"),
+     QT_TRANSLATE_NOOP("names::VariableListWindow", "Close the Variable List"), 2040},
 };
 
 // The list at its least is 3315 high, the buttons 45 below it and 315 high, and 45 from the bottom.
@@ -46,27 +49,27 @@ constexpr int kBottomMargin = VariableListWindow::MinimumClientHeight - kListHei
 VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       engine_(engine),
-      list_(new toolkit::ReportList({QStringLiteral("Name"), QStringLiteral("Value")}, this)),
+      list_(new toolkit::ReportList({tr("Name"), tr("Value")}, this)),
       buttons_(new QWidget(this)) {
   toolkit::PresentAs(this, toolkit::AccessibleAs::Frame);
-  toolkit::SetControlName(this, QStringLiteral("frmVar"), QStringLiteral("Variable List"));
-  setWindowTitle(QStringLiteral("Variable List"));
+  setWindowTitle(tr("Variable List"));
+  toolkit::SetControlName(this, QStringLiteral("frmVar"), windowTitle());
   setFont(toolkit::DefaultControlFont());
 
-  toolkit::SetControlName(list_, QStringLiteral("lvVar"), QStringLiteral("Variables"));
-  list_->setToolTip(QStringLiteral("Double Click will insert the selected variable to Input Area"));
+  toolkit::SetControlName(list_, QStringLiteral("lvVar"), tr("Variables"));
+  list_->setToolTip(tr("Double Click will insert the selected variable to Input Area"));
   list_->SetColumnWidths({toolkit::TwipsToPixels(1200)});
   list_->viewport()->installEventFilter(this);
   list_->installEventFilter(this);
 
-  toolkit::SetControlName(buttons_, QStringLiteral("pBox"), QStringLiteral("Variable buttons"));
+  toolkit::SetControlName(buttons_, QStringLiteral("pBox"), tr("Variable buttons"));
   buttons_->setFixedSize(toolkit::TwipsToPixels(ClientWidth), toolkit::TwipsToPixels(kButtonHeight));
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     const ButtonSpec& entry = kButtons[i];
-    QPushButton* button = toolkit::CaptionButton(
-        buttons_, QStringLiteral("cmdBtn_%1").arg(i), QString::fromLatin1(entry.caption),
-        QString::fromLatin1(entry.toolTip), entry.left, 0, 615, kButtonHeight);
+    QPushButton* button =
+        toolkit::CaptionButton(buttons_, QStringLiteral("cmdBtn_%1").arg(i), tr(entry.caption),
+                               tr(entry.toolTip), entry.left, 0, 615, kButtonHeight);
     group->addButton(button, i);
   }
   connect(group, &QButtonGroup::idClicked, this, &VariableListWindow::ButtonClicked);
@@ -99,7 +102,7 @@ void VariableListWindow::SetVariables(const toolkit::NameValueRows& rows) {
 void VariableListWindow::ClearVarList(bool withoutQuestion) {
   if (list_->RowCount() == 0) return;
   if (!withoutQuestion &&
-      !toolkit::Ask(this, QStringLiteral("Really clear the variable list?"), QStringLiteral("Information")))
+      !toolkit::Ask(this, tr("Really clear the variable list?"), toolkit::InformationTitle()))
     return;
   list_->Clear();
   engine_.ClearVariables();

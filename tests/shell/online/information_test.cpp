@@ -100,6 +100,7 @@ class InformationTest : public QObject {
   void failingOpenerIsReported_data();
   void failingOpenerIsReported();
   void helpWithoutAnOpenerShowsItsOwnWindow();
+  void helpOpensInTheLanguageOfTheRun();
 
   void checkNewOutcomes_data();
   void checkNewOutcomes();
@@ -277,6 +278,29 @@ void InformationTest::helpWithoutAnOpenerShowsItsOwnWindow() {
   emit help->ExternalLinkClicked(QUrl(QStringLiteral("https://example.org/more")));
   QCOMPARE(rig_->Opened().last(), QStringLiteral("https://example.org/more"));
   QCOMPARE(Described(*dialogs_), QStringList{"Information|i|Can not open https://example.org/more"});
+}
+
+void InformationTest::helpOpensInTheLanguageOfTheRun() {
+  rig_->AddDocument(QStringLiteral("help.html"));
+  QFile german(rig_->Documents() + QStringLiteral("/help_de.html"));
+  QVERIFY(german.open(QIODevice::WriteOnly));
+  german.write("<html lang=\"de\"><head><title>Hilfe zur Vorlage</title></head><body></body></html>");
+  german.close();
+  rig_->Start();
+  rig_->Services().SetLanguage(QStringLiteral("de"));
+  rig_->BreakOpener();
+  Trigger(rig_->Window(), QStringLiteral("help"));
+  QCOMPARE(rig_->Opened(), QStringList{rig_->DocumentsUrl() + QStringLiteral("/help_de.html")});
+  // The program's own window shows the same document.
+  ui::HelpWindow* help = rig_->Services().Help();
+  QVERIFY(help);
+  QCOMPARE(help->windowTitle(), QStringLiteral("Hilfe zur Vorlage"));
+  help->close();
+  // A language whose help is not translated gets the English one.
+  rig_->Start();
+  rig_->Services().SetLanguage(QStringLiteral("ja"));
+  Trigger(rig_->Window(), QStringLiteral("help"));
+  QCOMPARE(rig_->Opened().last(), rig_->DocumentsUrl() + QStringLiteral("/help.html"));
 }
 
 void InformationTest::checkNewOutcomes_data() {
