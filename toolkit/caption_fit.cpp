@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace toolkit {
 
@@ -32,6 +33,8 @@ constexpr char kFittedFont[] = "toolkitCaptionFittedFont";
 constexpr char kFittedFor[] = "toolkitCaptionFittedFor";
 
 constexpr int kLegiblePixels = 9;
+// The letter spacing of the last step, in percent of the font's own.
+constexpr int kTightSpacing = 95;
 
 // A caption as it is drawn: "&&" shows "&", a single "&" underlines the next letter.
 QString Shown(const QString& caption) {
@@ -224,12 +227,21 @@ bool FitCaption(QWidget* control) {
   const bool ownWrap = control->property(kOwnWrap).toBool();
   const int ownPixels = own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize();
 
+  // Each size a pixel smaller, and last the floor with its letters a little closer: a caption a
+  // hair too wide reads better so than cut or smaller still.
+  std::vector<QFont> fonts;
+  for (int pixels = ownPixels; pixels >= FloorPixels(ownPixels); --pixels) {
+    fonts.push_back(own);
+    if (pixels != ownPixels) fonts.back().setPixelSize(pixels);
+  }
+  fonts.push_back(fonts.back());
+  fonts.back().setLetterSpacing(QFont::PercentageSpacing, kTightSpacing);
+
   QFont chosen = own;
   bool wrap = ownWrap;
   bool fits = false;
-  for (int pixels = ownPixels; pixels >= FloorPixels(ownPixels) && !fits; --pixels) {
-    chosen = own;
-    if (pixels != ownPixels) chosen.setPixelSize(pixels);
+  for (auto font = fonts.begin(); font != fonts.end() && !fits; ++font) {
+    chosen = *font;
     wrap = ownWrap;
     fits = Fits(control, chosen, wrap);
     if (!fits && !ownWrap && MayWrap(control, chosen)) {

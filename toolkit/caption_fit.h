@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Captions that fit their controls. The windows are laid out in twips for the English captions; a
-// longer caption (a translation) takes a smaller font, a pixel at a time down to a floor, or, in a
-// label tall enough for more lines, more lines, broken between words (between characters in
-// Chinese and Japanese). A word is never cut, and a caption that fits as it is keeps its font.
+// longer caption (a translation) takes a smaller font, a pixel at a time down to a floor and then
+// with its letters 5% closer, or, in a label tall enough for more lines, more lines, broken between
+// words (between characters in Chinese and Japanese). A word is never cut, and a caption that fits
+// as it is keeps its font.
 #pragma once
 
 class QWidget;

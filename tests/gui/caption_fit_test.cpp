@@ -28,6 +28,7 @@ class CaptionFitTest : public QObject {
   void fittingCaptionKeepsItsFont();
   void longCaptionTakesTheLargestSizeThatFits();
   void captionTooLongStopsAtTheFloor();
+  void captionAHairTooWideIsSetCloser();
   void tallLabelWrapsBeforeItShrinks_data();
   void tallLabelWrapsBeforeItShrinks();
   void longWordIsNeverCut();
@@ -123,6 +124,25 @@ void CaptionFitTest::captionTooLongStopsAtTheFloor() {
   button->setText(QStringLiteral("Benutzerdefinierte Funktionen"));
   QVERIFY(!toolkit::FitCaption(button));
   QCOMPARE(button->font().pixelSize(), toolkit::FloorPixels(kOwnPixels));
+}
+
+// A caption a hair wider than its room at the floor has its letters set a little closer.
+void CaptionFitTest::captionAHairTooWideIsSetCloser() {
+  const QString caption = QStringLiteral("Schließen");
+  auto* button = Placed<QPushButton>(window_.get(), 0, 21);
+  button->setText(caption);
+  QFont floor = button->font();
+  floor.setPixelSize(toolkit::FloorPixels(kOwnPixels));
+  const double width = QFontMetricsF(floor).horizontalAdvance(caption);
+  button->resize(41, 21);
+  const double room = gui_testing::CaptionRoom(button).width();
+  button->resize(41 + static_cast<int>(width * 0.98 - room), 21);  // 2% short at the floor
+  QVERIFY(!gui_testing::CaptionProblem(button).isEmpty());
+  QVERIFY(toolkit::FitCaption(button));
+  QCOMPARE(button->font().pixelSize(), floor.pixelSize());
+  QCOMPARE(button->font().letterSpacingType(), QFont::PercentageSpacing);
+  QVERIFY(button->font().letterSpacing() > 0 && button->font().letterSpacing() < 100);
+  QVERIFY2(gui_testing::CaptionProblem(button).isEmpty(), qPrintable(gui_testing::CaptionProblem(button)));
 }
 
 void CaptionFitTest::tallLabelWrapsBeforeItShrinks_data() {

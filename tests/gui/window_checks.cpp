@@ -52,9 +52,7 @@ QList<QWidget*> NamedWidgets(QWidget* root) {
   return named;
 }
 
-namespace {
-
-QRect CaptionBox(QWidget* w) {
+QRect CaptionRoom(QWidget* w) {
   if (auto* wrap = qobject_cast<ui::WrapButton*>(w)) return wrap->CaptionRect();
   if (auto* push = qobject_cast<QPushButton*>(w)) {
     QStyleOptionButton option;
@@ -76,6 +74,8 @@ QRect CaptionBox(QWidget* w) {
   }
   return w->contentsRect();
 }
+
+namespace {
 
 // A caption as drawn: a button's "&" (and a label's with a buddy) underlines the next letter.
 QString ShownCaption(QWidget* w) {
@@ -123,7 +123,7 @@ QString CaptionProblem(QWidget* w) {
   }
   const QString caption = ShownCaption(w);
   if (caption.isEmpty() || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return {};
-  const QRectF box = CaptionBox(w);
+  const QRectF box = CaptionRoom(w);
   auto* label = qobject_cast<QLabel*>(w);
   if (qobject_cast<ui::WrapButton*>(w) || (label && label->wordWrap())) {
     const QRectF needed = fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, caption);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ QList<QWidget*> WindowControls(QWidget* window);
 // The control's object name; for one without a name, the path from its nearest named ancestor,
 // ending in its class and caption ("pBox/QLabel "Function Name:"").
 QString ControlPath(QWidget* w);
+// The room a control gives its caption: a button's contents, what a check box's box leaves.
+QRect CaptionRoom(QWidget* w);
 // Why a caption does not fit its control, or an empty text when it does.
 QString CaptionProblem(QWidget* w);
 // Every visible control of the window whose caption does not fit.
