@@ -134,6 +134,10 @@ QStringList AdjustedCaptions(QWidget* window) {
     if (!toolkit::CaptionAdjusted(w)) continue;
     QString how = QStringLiteral("%1 px").arg(w->font().pixelSize());
     if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) how += QLatin1String(", wrapped");
+    // A font's own spacing reads 0.
+    const double spacing = w->font().letterSpacing();
+    if (w->font().letterSpacingType() == QFont::PercentageSpacing && spacing > 0 && spacing < 100)
+      how += QLatin1String(", letters closer");
     adjusted << ControlPath(w) + QLatin1String(": ") + how;
   }
   return adjusted;

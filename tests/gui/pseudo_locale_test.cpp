@@ -34,6 +34,8 @@ const QMap<QString, QString>& MayClip() {
            "two words on two lines; the padding's third word needs a third line, which 28 pixels hold "
            "only below 9-pixel captions")},
       {QStringLiteral("frmMain: cmdCusFun"), QStringLiteral("as cmdBIFun")},
+      {QStringLiteral("frmProxy: chkDegrees"),
+       QStringLiteral("beside \"Use Proxy\", with a little more room than the English caption needs")},
   };
   return mayClip;
 }
