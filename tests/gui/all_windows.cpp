@@ -25,6 +25,12 @@ AllWindows::AllWindows(ScriptedDialogs& dialogs)
       options_(std::make_unique<shell::OptionsWindow>(settings_, rig_->main, true, [](bool) {})),
       about_(std::make_unique<shell::AboutWindow>(settings_, rig_->main.palette().window().color(),
                                                   &rig_->main)) {
+  // Each pop-up menu shown once: some make their entries as they show (the "Ans" menu).
+  for (QMenu* menu : rig_->main.findChildren<QMenu*>()) {
+    if (qobject_cast<QMenu*>(menu->parentWidget())) continue;
+    menu->popup(rig_->main.geometry().center());
+    menu->close();
+  }
   rig_->variables.show();
   rig_->manager.show();
   rig_->manager.ShowDetails(1);

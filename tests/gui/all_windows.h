@@ -27,8 +27,8 @@ namespace gui_testing {
 
 class AllWindows {
  public:
-  // Opens the main window with its menus filled, the variable list, the custom function manager
-  // with its details, the plot window, the options window and About.
+  // Opens the main window with its menus filled (each shown once), the variable list, the custom function
+  // manager with its details, the plot window, the options window and About.
   explicit AllWindows(ScriptedDialogs& dialogs);
   ~AllWindows();
   AllWindows(const AllWindows&) = delete;
