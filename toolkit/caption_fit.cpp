@@ -31,6 +31,8 @@ constexpr char kOwnFontInherited[] = "toolkitCaptionOwnFontInherited";
 constexpr char kOwnWrap[] = "toolkitCaptionOwnWrap";
 constexpr char kFittedFont[] = "toolkitCaptionFittedFont";
 constexpr char kFittedFor[] = "toolkitCaptionFittedFor";
+// The object name of a window's CaptionWatch.
+constexpr char kWatchName[] = "toolkitCaptionWatch";
 
 constexpr int kLegiblePixels = 9;
 // The letter spacing of the last step, in percent of the font's own.
@@ -192,10 +194,8 @@ void SetCaptionFont(QWidget* control, const QFont& font, bool own) {
 // Watches the controls of one window and fits a control again before it is painted when what it
 // shows has changed since its last fit.
 class CaptionWatch : public QObject {
-  Q_OBJECT
-
  public:
-  using QObject::QObject;
+  explicit CaptionWatch(QWidget* window) : QObject(window) { setObjectName(QLatin1String(kWatchName)); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
@@ -265,7 +265,7 @@ bool CaptionAdjusted(const QWidget* control) {
 }
 
 void FitCaptions(QWidget* window) {
-  auto* watch = window->findChild<CaptionWatch*>(QString(), Qt::FindDirectChildrenOnly);
+  QObject* watch = window->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly);
   if (!watch) watch = new CaptionWatch(window);
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (control->window() != window) continue;
@@ -281,5 +281,3 @@ void FitCaptions(QWidget* window) {
 }
 
 }  // namespace toolkit
-
-#include "caption_fit.moc"
