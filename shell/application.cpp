@@ -22,6 +22,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 #include "toolkit/twips.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
@@ -41,6 +42,23 @@ constexpr int kSettingsWriteDelayMs = 1000;
 
 bool PositionsReported() {
   return !toolkit::WaylandPlatform(QGuiApplication::platformName());
+}
+
+// The plot's ranges and curves as the kept session holds them: the texts the settings hold, a
+// curve each.
+session::PlotState SessionPlot(const plot::KeptPlot& kept) {
+  session::PlotState state{plot::RangesText(kept.ranges).toStdString(), {}};
+  for (const QString& curve : kept.curves) state.curves.push_back(curve.toStdString());
+  return state;
+}
+
+void RestoreSessionPlot(const session::PlotState& state, plot::KeptPlot& kept) {
+  kept.ranges = plot::RangesFromText(QString::fromStdString(state.ranges));
+  kept.curves.clear();
+  for (const std::string& text : state.curves) {
+    const QString curve = QString::fromStdString(text).trimmed();
+    if (!curve.isEmpty()) kept.curves << curve;
+  }
 }
 
 }  // namespace
@@ -313,6 +331,7 @@ void Application::ApplyWindowSettings() {
   window_->SetProgrammerLine(SwitchOn(settings_.Value(SettingKey::ProgrammerLine)));
   window_->SetZeroThreshold(SwitchOn(settings_.Value(SettingKey::ZeroThreshold)));
   window_->SetSpeakAnswers(SwitchOn(settings_.Value(SettingKey::SpeakAnswers)));
+  window_->SetDecimalComma(ui::DecimalCommaOffered() && SwitchOn(settings_.Value(SettingKey::DecimalComma)));
   window_->ExpressionList()->SetSaveFolder(settings_.Value(SettingKey::SaveFolder));
   window_->SetOption(ui::PanelOption::ExpressionList, SwitchOn(settings_.Value(SettingKey::EL)));
   window_->SetOption(ui::PanelOption::InputPanel, SwitchOn(settings_.Value(SettingKey::IP)));
@@ -324,10 +343,11 @@ void Application::ApplyWindowSettings() {
   window_->SetListWidthExtra(LeadingNumber(settings_.Value(SettingKey::ListWidthExtra)));
 }
 
-// What GatherWindowSettings takes from the window.
-constexpr std::array kWindowSettings = {SettingKey::X,         SettingKey::Y,       SettingKey::EL,
-                                        SettingKey::IP,        SettingKey::SOT,     SettingKey::QR,
-                                        SettingKey::ListExtra, SettingKey::Degrees, SettingKey::SaveFolder};
+// What GatherWindowSettings takes from the window and the plot window.
+constexpr std::array kWindowSettings = {
+    SettingKey::X,          SettingKey::Y,         SettingKey::EL,         SettingKey::IP,
+    SettingKey::SOT,        SettingKey::QR,        SettingKey::ListExtra,  SettingKey::Degrees,
+    SettingKey::SaveFolder, SettingKey::PlotPlace, SettingKey::PlotRanges, SettingKey::PlotCurves};
 
 void Application::GatherWindowSettings() {
   if (PositionsReported()) {
@@ -348,6 +368,9 @@ void Application::GatherWindowSettings() {
   settings_.SetValue(SettingKey::ProgrammerLine, SwitchText(window_->ProgrammerLineOn()));
   settings_.SetValue(SettingKey::ZeroThreshold, SwitchText(window_->ZeroThreshold()));
   settings_.SetValue(SettingKey::SpeakAnswers, SwitchText(window_->SpeakAnswers()));
+  // Off where it is not offered, the window leaves the stored choice for a locale that offers it.
+  if (ui::DecimalCommaOffered())
+    settings_.SetValue(SettingKey::DecimalComma, SwitchText(window_->DecimalComma()));
   settings_.SetValue(SettingKey::SaveFolder, window_->ExpressionList()->SaveFolder());
   if (plot_) GatherPlotSettings();
 }
@@ -362,12 +385,16 @@ void Application::GatherPlotSettings() {
 plot::PlotWindow& Application::MakePlotWindow() {
   if (plot_) return *plot_;
   plot_ = new plot::PlotWindow(*calculator_, window_.get());
-  plot_->Restore({plot::PlaceFromText(settings_.Value(SettingKey::PlotPlace)),
-                  plot::RangesFromText(settings_.Value(SettingKey::PlotRanges)),
-                  plot::CurvesFromText(settings_.Value(SettingKey::PlotCurves))});
+  plot::KeptPlot kept{plot::PlaceFromText(settings_.Value(SettingKey::PlotPlace)),
+                      plot::RangesFromText(settings_.Value(SettingKey::PlotRanges)),
+                      plot::CurvesFromText(settings_.Value(SettingKey::PlotCurves))};
+  // A kept session's ranges and curves go with the lists it restored; the place is the settings'.
+  if (session_ && session_->Plot()) RestoreSessionPlot(*session_->Plot(), kept);
+  plot_->Restore(kept);
   connect(plot_, &plot::PlotWindow::KeptChanged, this, [this] {
     GatherPlotSettings();
     if (startTrimmed_) settingsWrite_.start();
+    if (session_) session_->PlotChanged(SessionPlot(plot_->Kept()));
   });
   return *plot_;
 }

@@ -81,6 +81,9 @@ enum class SettingKey {
   // The language of the texts, read at start: "" follows the desktop, else "en", "de", "ja" or
   // "zh_CN".
   Language,
+  // Whether the main window types and shows "," as the decimal point and ";" between arguments
+  // ("1"); it acts only where the numbers' locale has a decimal comma (ui::DecimalCommaOffered).
+  DecimalComma,
   // "Web": the addresses behind the version check, the mail links and the About window.
   VersionURL,
   DownloadURL,
@@ -135,6 +138,7 @@ inline constexpr std::array kSettingTable = {
     SettingSpec{SettingKey::BaseGrouping, "Option", "BaseGrouping", "off", true},
     SettingSpec{SettingKey::ProgrammerLine, "Option", "ProgrammerLine", "0", true},
     SettingSpec{SettingKey::Language, "Option", "Language", "", true},
+    SettingSpec{SettingKey::DecimalComma, "Option", "DecimalComma", "0", true},
     SettingSpec{SettingKey::VersionURL, "Web", "VersionURL", "https://tallymarker.org/update", true},
     SettingSpec{SettingKey::DownloadURL, "Web", "DownloadURL", "https://tallymarker.org/download", true},
     SettingSpec{SettingKey::HomeURL, "Web", "HomeURL", "https://tallymarker.org/", true},

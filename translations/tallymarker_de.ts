@@ -842,6 +842,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The port must be a number from 0 to 65535!</source>
         <translation>Der Port muss eine Zahl von 0 bis 65535 sein!</translation>
     </message>
+    <message>
+        <source>Decimal comma in typing and display</source>
+        <translation>Dezimalkomma bei Eingabe und Anzeige</translation>
+    </message>
+    <message>
+        <source>Type and show &quot;,&quot; as the decimal point and &quot;;&quot; between arguments and list items, as in hyp(1,5; 2); saved lists and the session keep &quot;.&quot; and &quot;,&quot;</source>
+        <translation>&quot;,&quot; als Dezimalzeichen und &quot;;&quot; zwischen Argumenten und Listeneinträgen eingeben und anzeigen, wie in hyp(1,5; 2); gespeicherte Listen und die Sitzung behalten &quot;.&quot; und &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>The language of the texts; System follows the desktop&apos;s</source>
+        <translation>Die Sprache der Texte; System folgt der Sprache der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>A new language applies at the next start.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
+    </message>
 </context>
 <context>
     <name>shell::SessionKeeper</name>
@@ -1291,6 +1315,14 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     <message>
         <source>Really clear all the information, including Input Area, Expression List, Variable List and Input History?</source>
         <translation>Wirklich alles löschen, auch Eingabefeld, Ausdrucksliste, Variablenliste und Eingabeverlauf?</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; separates the items of a list, and the value is the last item. For a decimal comma: Options &gt; Decimal comma.</source>
+        <translation>&quot;,&quot; trennt die Einträge einer Liste, und der Wert ist der letzte Eintrag. Für ein Dezimalkomma: Einstellungen &gt; Dezimalkomma bei Eingabe und Anzeige.</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>
+        <translation>&quot;,&quot; trennt die Einträge einer Liste, und der Wert ist der letzte Eintrag.</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,30 @@ Do you want to replace it?</source>
         <source>The port must be a number from 0 to 65535!</source>
         <translation>ポートには 0 から 65535 までの数を指定してください。</translation>
     </message>
+    <message>
+        <source>Decimal comma in typing and display</source>
+        <translation>入力と表示で小数点にコンマ</translation>
+    </message>
+    <message>
+        <source>Type and show &quot;,&quot; as the decimal point and &quot;;&quot; between arguments and list items, as in hyp(1,5; 2); saved lists and the session keep &quot;.&quot; and &quot;,&quot;</source>
+        <translation>小数点に &quot;,&quot;、引数とリスト項目の区切りに &quot;;&quot; を使って入力・表示します (例: hyp(1,5; 2))。保存したリストとセッションは &quot;.&quot; と &quot;,&quot; のままです</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>言語:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>The language of the texts; System follows the desktop&apos;s</source>
+        <translation>表示する言語。システムはデスクトップの言語に従います</translation>
+    </message>
+    <message>
+        <source>A new language applies at the next start.</source>
+        <translation>言語の変更は次回の起動時に反映されます。</translation>
+    </message>
 </context>
 <context>
     <name>shell::SessionKeeper</name>
@@ -1290,6 +1314,14 @@ Upgrade to the latest version now?</source>
     <message>
         <source>Really clear all the information, including Input Area, Expression List, Variable List and Input History?</source>
         <translation>入力欄、式リスト、変数リスト、入力履歴を含むすべての情報を本当にクリアしますか?</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; separates the items of a list, and the value is the last item. For a decimal comma: Options &gt; Decimal comma.</source>
+        <translation>&quot;,&quot; はリストの項目を区切り、値は最後の項目です。小数点にコンマを使うには: オプション &gt; 入力と表示で小数点にコンマ。</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>
+        <translation>&quot;,&quot; はリストの項目を区切り、値は最後の項目です。</translation>
     </message>
 </context>
 <context>

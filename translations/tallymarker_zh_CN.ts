@@ -842,6 +842,30 @@ Do you want to replace it?</source>
         <source>The port must be a number from 0 to 65535!</source>
         <translation>端口必须是 0 到 65535 之间的数字！</translation>
     </message>
+    <message>
+        <source>Decimal comma in typing and display</source>
+        <translation>输入和显示使用小数逗号</translation>
+    </message>
+    <message>
+        <source>Type and show &quot;,&quot; as the decimal point and &quot;;&quot; between arguments and list items, as in hyp(1,5; 2); saved lists and the session keep &quot;.&quot; and &quot;,&quot;</source>
+        <translation>输入和显示时以 &quot;,&quot; 作小数点，以 &quot;;&quot; 分隔参数和列表项，例如 hyp(1,5; 2)；保存的列表和会话仍使用 &quot;.&quot; 和 &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>The language of the texts; System follows the desktop&apos;s</source>
+        <translation>界面文字的语言；系统表示跟随桌面的语言</translation>
+    </message>
+    <message>
+        <source>A new language applies at the next start.</source>
+        <translation>更改的语言将在下次启动时生效。</translation>
+    </message>
 </context>
 <context>
     <name>shell::SessionKeeper</name>
@@ -1290,6 +1314,14 @@ Upgrade to the latest version now?</source>
     <message>
         <source>Really clear all the information, including Input Area, Expression List, Variable List and Input History?</source>
         <translation>确实要清除所有信息（包括输入区、表达式列表、变量列表和输入历史记录）吗？</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; separates the items of a list, and the value is the last item. For a decimal comma: Options &gt; Decimal comma.</source>
+        <translation>&quot;,&quot; 用于分隔列表项，其值为最后一项。如需小数逗号：选项 &gt; 输入和显示使用小数逗号。</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>
+        <translation>&quot;,&quot; 用于分隔列表项，其值为最后一项。</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,9 @@ void OnlineServices::ApplyOptions(bool withPassword) {
   applied_ = CurrentOptions();
   ApplyProxy();
   settings_.WriteOptions(store_);
+  // The language is read at the next start, before the settings are: it must be stored by then.
+  static constexpr std::array kChoices = {SettingKey::Language, SettingKey::DecimalComma};
+  settings_.WriteChanged(store_, kChoices);
   if (withPassword) password_.Give();
 }
 

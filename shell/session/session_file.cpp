@@ -30,7 +30,8 @@ bool IsControl(unsigned char c) {
   return c < 0x20 || c == 0x7F;
 }
 
-// A record's fields; no record has more than four, so a fifth only marks a line with too many.
+// A record's fields; no record but a plot has more than four, so a fifth only marks a line with
+// too many.
 struct Fields {
   std::array<std::string_view, 5> at;
   std::size_t count = 0;
@@ -302,11 +303,13 @@ std::size_t Utf16Units(std::string_view field) {
   return units;
 }
 
-// The longest record line texts of `limits` can make: a row's two texts, each unit escaped in at
-// most four bytes, its number and its TABs.
+// The longest record line texts of `limits` can make: a row's two texts or a plot's ranges and
+// curves, each unit escaped in at most four bytes, with the numbers and TABs between them.
 std::size_t MaxLineBytes(const Limits& limits) {
-  return 8 * limits.textLength + 64;
+  return 4 * limits.textLength * std::max<std::size_t>(2, limits.curves + 1) + limits.curves + 64;
 }
+
+constexpr std::string_view kPlotKind = "plot";
 
 // Applies records one at a time. Every text is checked as it comes, but the kept ones stay views
 // into the text read: a journal of weeks drops most of its answers, and a reader that keeps the
@@ -317,6 +320,7 @@ class Replay {
   Replay(RecordViews& views, const Limits& limits, std::size_t textSize)
       : views_(views),
         textLength_(limits.textLength),
+        curves_(limits.curves),
         rows_(limits.rows, textSize / 8),
         answers_(limits.answers, textSize / 8),
         history_(limits.history, textSize / 8) {}
@@ -327,11 +331,7 @@ class Replay {
     if (!plain && !IsUtf8(line)) return "not UTF-8 text";
     const Fields f = SplitFields(line);
     const std::string_view kind = f[0];
-    // No UTF-16 text is longer than the UTF-8 it is read from, nor than its escaped form.
-    auto valid = [&](std::size_t i) {
-      return (f[i].size() <= textLength_ || Utf16Units(f[i]) <= textLength_) &&
-             (plain || UnescapeInto(f[i], nullptr));
-    };
+    auto valid = [&](std::size_t i) { return ValidText(f[i], plain); };
     if (kind == "row" && f.size() == 4) {
       const auto id = PositiveNumber(f[1]);
       if (!id || !valid(2) || !valid(3)) return "a bad row";
@@ -379,6 +379,10 @@ class Replay {
       }
       return std::nullopt;
     }
+    if (kind == kPlotKind && f.size() >= 2) {
+      if (!ApplyPlot(line.substr(kPlotKind.size() + 1), plain)) return "a bad plot";
+      return std::nullopt;
+    }
     return "an unknown record";
   }
 
@@ -389,8 +393,35 @@ class Replay {
   }
 
  private:
+  // No UTF-16 text is longer than the UTF-8 it is read from, nor than its escaped form.
+  bool ValidText(std::string_view field, bool plain) const {
+    return (field.size() <= textLength_ || Utf16Units(field) <= textLength_) &&
+           (plain || UnescapeInto(field, nullptr));
+  }
+
+  // The fields after the kind: the ranges, then a curve each. It replaces the plot before it.
+  bool ApplyPlot(std::string_view fields, bool plain) {
+    RecordViews::Plot plot;
+    for (bool ranges = true;; ranges = false) {
+      const std::size_t tab = fields.find('\t');
+      const std::string_view field = fields.substr(0, tab);
+      if (!ValidText(field, plain)) return false;
+      if (ranges) {
+        plot.ranges = field;
+      } else {
+        if (plot.curves.size() == curves_) return false;
+        plot.curves.push_back(field);
+      }
+      if (tab == std::string_view::npos) break;
+      fields.remove_prefix(tab + 1);
+    }
+    views_.plot = std::move(plot);
+    return true;
+  }
+
   RecordViews& views_;
   std::size_t textLength_;
+  std::size_t curves_;
   Newest<RecordViews::Row> rows_;
   Newest<RecordViews::Answer> answers_;
   Newest<std::string_view> history_;
@@ -458,6 +489,24 @@ std::string ClearRecord(ListKind kind) {
   return out;
 }
 
+std::string PlotRecord(const PlotState& plot, const Limits& limits) {
+  std::string out(kPlotKind);
+  out += '\t';
+  out += Escape(plot.ranges);
+  std::size_t kept = 0;
+  for (const std::string& curve : plot.curves) {
+    if (kept == limits.curves) break;
+    std::string field = Escape(curve);
+    // What the reader would take for damage, losing the whole plot.
+    if (field.size() > limits.textLength && Utf16Units(field) > limits.textLength) continue;
+    out += '\t';
+    out += field;
+    ++kept;
+  }
+  out += '\n';
+  return out;
+}
+
 std::string CompactText(const Lists& lists, const Limits& limits) {
   std::string out = kVersionLine;
   out += '\n';
@@ -471,6 +520,7 @@ std::string CompactText(const Lists& lists, const Limits& limits) {
   for (auto it = newest(lists.rows, limits.rows); it != lists.rows.end(); ++it)
     AppendRecord(out, {"row", std::to_string(it->id), Escape(it->expression), Escape(it->result)});
   for (const Variable& v : lists.variables) AppendRecord(out, {"var", v.name, ValueText(v.value)});
+  if (lists.plot) out += PlotRecord(*lists.plot, limits);
   return out;
 }
 
@@ -552,6 +602,13 @@ std::string_view UnescapedField(std::string_view field, std::string& buffer) {
   return buffer;
 }
 
+PlotState UnescapedPlot(const RecordViews::Plot& plot) {
+  std::string buffer;
+  PlotState state{std::string(UnescapedField(plot.ranges, buffer)), {}};
+  for (std::string_view curve : plot.curves) state.curves.emplace_back(UnescapedField(curve, buffer));
+  return state;
+}
+
 ReadResult ReadSession(std::string_view text, const Limits& limits) {
   return ReadSession(ReadRecordViews(text, limits));
 }
@@ -568,6 +625,7 @@ ReadResult ReadSession(RecordViews&& views) {
   read.lists.resultCount = views.resultCount;
   for (std::string_view line : views.history) read.lists.history.push_back(copy(line));
   read.lists.variables = std::move(views.variables);
+  if (views.plot) read.lists.plot = UnescapedPlot(*views.plot);
   read.records = views.records;
   read.damagedLine = views.damagedLine;
   read.problem = std::move(views.problem);
@@ -694,7 +752,7 @@ FileViews ReadByLines(int fd, std::uint64_t fileSize, const Limits& limits) {
   none.rows = none.answers = none.history = 0;
   Replay replay(first, none, 0);
   LineReader reader(replay, first);
-  Newest<LineAt> rows(limits.rows, 0), answers(limits.answers, 0), history(limits.history, 0);
+  Newest<LineAt> rows(limits.rows, 0), answers(limits.answers, 0), history(limits.history, 0), plot(1, 0);
   auto keep = [&](std::string_view line, std::uint64_t at) {
     if (!reader.Line(line, false)) return;
     const LineAt where{at, line.size()};
@@ -704,6 +762,8 @@ FileViews ReadByLines(int fd, std::uint64_t fileSize, const Limits& limits) {
       answers.Push(where);
     else if (line.starts_with("history\t"))
       history.Push(where);
+    else if (line.starts_with("plot\t"))
+      plot.Push(where);
     else if (line == "clear\trows")
       rows.Clear();
     else if (line == "clear\tanswers")
@@ -760,7 +820,7 @@ FileViews ReadByLines(int fd, std::uint64_t fileSize, const Limits& limits) {
   std::string().swap(carry);
 
   std::vector<LineAt> kept = rows.Take();
-  for (Newest<LineAt>* list : {&answers, &history}) {
+  for (Newest<LineAt>* list : {&answers, &history, &plot}) {
     const std::vector<LineAt> more = list->Take();
     kept.insert(kept.end(), more.begin(), more.end());
   }
@@ -788,6 +848,8 @@ FileViews ReadByLines(int fd, std::uint64_t fileSize, const Limits& limits) {
   first.rows = std::move(second.rows);
   first.answers = std::move(second.answers);
   first.history = std::move(second.history);
+  // The first pass's views pointed into a block read since.
+  first.plot = std::move(second.plot);
   return read;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The kept session: the expression list rows, the "Ans" entries, the input history and the
-// variables, as a text file of one record a line after a version line. Standard library and POSIX
-// only, so the format and the file handling are tested without a window.
+// The kept session: the expression list rows, the "Ans" entries, the input history, the
+// variables and the plot's ranges and curves, as a text file of one record a line after a version
+// line. Standard library and POSIX only, so the format and the file handling are tested without a
+// window.
 //
 //   Tallymarker session 1
 //   row<TAB>id<TAB>expression<TAB>result
@@ -9,10 +10,16 @@
 //   history<TAB>line
 //   var<TAB>name<TAB>value              (the exact double, shortest text that reads back the same)
 //   clear<TAB>rows|answers|history|variables
+//   plot<TAB>ranges<TAB>curve<TAB>curve...
+//
+// The plot's fields are texts the plot window writes and reads itself (its ranges, then a curve's
+// expression each). The newest plot record holds; one without curves is a plot whose curves were
+// all removed, kept as such.
 //
 // Texts escape "\" as "\\", TAB as "\t", LF as "\n", CR as "\r" and any other control character as
-// "\xHH", so a raw control character in a line is damage. Each evaluation appends its records; Exit
-// and the end of the session replace the file with a compact copy.
+// "\xHH", so a raw control character in a line is damage. Each evaluation appends its records, and
+// each change of the plot its record; Exit and the end of the session replace the file with a
+// compact copy.
 #pragma once
 
 #include <cerrno>
@@ -46,14 +53,24 @@ struct Variable {
   double value = 0;
 };
 
+// The plot window's ranges and curves, in the window's own texts.
+struct PlotState {
+  std::string ranges;
+  std::vector<std::string> curves;
+  bool operator==(const PlotState&) const = default;
+};
+
 // How much a compact copy keeps, newest first; older records drop out.
 struct Limits {
   std::size_t rows = 10000;
   std::size_t answers = 10000;
   std::size_t history = 10000;
-  // The longest text a row, an answer or a history line may hold, in UTF-16 units (what the input
-  // area holds); a longer one is damage.
+  // The longest text a row, an answer, a history line or a plot's field may hold, in UTF-16 units
+  // (what the input area holds); a longer one is damage.
   std::size_t textLength = 65536;
+  // The most curves a plot record holds: one with more is damage, and a plot with more keeps its
+  // first ones.
+  std::size_t curves = 16;
   bool operator==(const Limits&) const = default;
 };
 
@@ -67,6 +84,8 @@ struct Lists {
   std::deque<std::string> history;
   // In creation order.
   std::vector<Variable> variables;
+  // Nothing when the session holds no plot.
+  std::optional<PlotState> plot;
 };
 
 enum class ListKind { Rows, Answers, History, Variables };
@@ -89,8 +108,11 @@ std::string ValueText(double value);
 // Lines, each ending in LF.
 std::string EvaluationRecords(const Evaluation& evaluation);
 std::string ClearRecord(ListKind kind);
+// The ranges and the first curves within the limits; a curve longer than a text may be is left
+// out.
+std::string PlotRecord(const PlotState& plot, const Limits& limits = {});
 // The version line and the newest rows, answers and history lines within the limits, then every
-// variable.
+// variable and the plot.
 std::string CompactText(const Lists& lists, const Limits& limits = {});
 
 struct ReadResult {
@@ -124,6 +146,11 @@ struct RecordViews {
   std::int64_t resultCount = 0;
   std::vector<std::string_view> history;
   std::vector<Variable> variables;
+  struct Plot {
+    std::string_view ranges;
+    std::vector<std::string_view> curves;
+  };
+  std::optional<Plot> plot;
   // As in ReadResult.
   std::size_t records = 0;
   std::optional<std::size_t> damagedLine;
@@ -137,6 +164,8 @@ RecordViews ReadRecordViews(std::string_view text, const Limits& limits = {});
 // The text of a field ReadRecordViews kept: the field itself when it holds no escape, otherwise
 // decoded into `buffer`.
 std::string_view UnescapedField(std::string_view field, std::string& buffer);
+// The plot ReadRecordViews kept, its texts decoded.
+PlotState UnescapedPlot(const RecordViews::Plot& plot);
 // ReadRecordViews with the texts copied out and decoded.
 ReadResult ReadSession(std::string_view text, const Limits& limits = {});
 // The texts of `views` copied out and decoded.

@@ -68,6 +68,9 @@ SessionKeeper::SessionKeeper(const std::string& path, bool enabled, engine::Calc
   syncTimer_.setSingleShot(true);
   syncTimer_.setInterval(SyncDelayMs);
   connect(&syncTimer_, &QTimer::timeout, this, &SessionKeeper::SyncNow);
+  plotTimer_.setSingleShot(true);
+  plotTimer_.setInterval(PlotWriteDelayMs);
+  connect(&plotTimer_, &QTimer::timeout, this, &SessionKeeper::RecordPlot);
   const ui::KeptLists& lists = window_.Lists();
   connect(&lists, &ui::KeptLists::Evaluated, this, &SessionKeeper::Record);
   connect(&lists, &ui::KeptLists::Cleared, this, [this](ui::ClearedList list) {
@@ -91,7 +94,9 @@ void SessionKeeper::VariablesCleared() {
 }
 
 SessionKeeper::~SessionKeeper() {
-  if (enabled_ && !failed_) file_.Sync();
+  if (!enabled_ || failed_) return;
+  if (plotTimer_.isActive()) RecordPlot();
+  file_.Sync();
 }
 
 void SessionKeeper::Restore(SessionPrefetch* prefetch) {
@@ -123,8 +128,10 @@ void SessionKeeper::Restore(SessionPrefetch* prefetch) {
     Failed();
     return;
   }
-  // The window takes the storage as it is.
+  // The window takes the storage as it is; the plot waits for the plot window.
   window_.Restore(std::move(prepared.lists));
+  plot_ = std::move(prepared.plot);
+  recordedPlot_ = plot_;
   const session::ReadReport& read = prepared.report;
 
   // Names beyond what the engine holds are left out.
@@ -146,6 +153,7 @@ void SessionKeeper::SetEnabled(bool enabled) {
   enabled_ = enabled;
   unread_ = false;
   syncTimer_.stop();
+  plotTimer_.stop();
   if (!enabled) {
     if (!file_.Remove()) Failed();
     return;
@@ -158,6 +166,7 @@ bool SessionKeeper::Compact() {
   if (!enabled_) return true;
   if (unread_) return false;
   syncTimer_.stop();
+  plotTimer_.stop();
   bool written = false;
   try {
     written = file_.WriteCompact(CompactTextOfWindow());
@@ -173,6 +182,7 @@ bool SessionKeeper::Compact() {
   recordsSinceCompact_ = 0;
   bytesSinceCompact_ = 0;
   RememberVariables();
+  recordedPlot_ = plot_;
   return true;
 }
 
@@ -196,6 +206,26 @@ void SessionKeeper::Record() {
 void SessionKeeper::RecordClear(session::ListKind kind) {
   if (!enabled_ || failed_) return;
   Write(session::ClearRecord(kind), 1);
+}
+
+void SessionKeeper::PlotChanged(session::PlotState plot) {
+  // The window reports its place's changes too.
+  if (plot_ == plot) return;
+  const bool curvesChanged = !recordedPlot_ || recordedPlot_->curves != plot.curves;
+  plot_ = std::move(plot);
+  if (!enabled_ || failed_) return;
+  if (curvesChanged)
+    RecordPlot();
+  else
+    plotTimer_.start();
+}
+
+void SessionKeeper::RecordPlot() {
+  plotTimer_.stop();
+  // A range dragged away and back again needs no record.
+  if (!enabled_ || failed_ || !plot_ || plot_ == recordedPlot_) return;
+  recordedPlot_ = plot_;
+  Write(session::PlotRecord(*plot_, limits_), 1);
 }
 
 void SessionKeeper::Write(const std::string& records, std::size_t count) {
@@ -232,6 +262,7 @@ std::string SessionKeeper::CompactTextOfWindow() const {
   for (int line = first(history.Size(), limits_.history); line < history.Size(); ++line)
     lists.history.push_back(history.At(line).toStdString());
   lists.variables = Variables();
+  lists.plot = plot_;
   return session::CompactText(lists, limits_);
 }
 
@@ -250,6 +281,7 @@ std::vector<session::Variable> SessionKeeper::Variables() const {
 void SessionKeeper::Failed() {
   failed_ = true;
   syncTimer_.stop();
+  plotTimer_.stop();
   if (told_) return;
   told_ = true;
   const QString where = QFile::decodeName(QByteArray::fromStdString(file_.LastFailedPath()));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeps the main window's lists and the variables from one start to the next: brings the stored
-// session back before the window shows, appends every evaluation and clear command the lists
-// report to the file, and replaces it with a compact copy at Exit and at the end of the session.
+// Keeps the main window's lists, the variables and the plot's ranges and curves from one start to
+// the next: brings the stored session back before the window shows, appends every evaluation and
+// clear command the lists report and every change of the plot to the file, and replaces it with a
+// compact copy at Exit and at the end of the session.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +48,9 @@ class SessionKeeper : public QObject {
   // compacted as it goes.
   static constexpr std::size_t CompactAfterRecords = 40000;
   static constexpr std::size_t CompactAfterBytes = std::size_t{16} << 20;
+  // A change of the plot's ranges alone is appended this long after the last one, so that a drag
+  // across the picture is one record.
+  static constexpr int PlotWriteDelayMs = 1000;
 
   // The engine and the window outlive the keeper. Nothing is read or written until Restore().
   SessionKeeper(const QString& path, bool enabled, engine::Calculator& engine, ui::MainWindow& window,
@@ -65,6 +70,12 @@ class SessionKeeper : public QObject {
   void Restore(SessionPrefetch* prefetch = nullptr);
   // The variable window emptied its list and the engine's variables.
   void VariablesCleared();
+  // The plot as the plot window has it now, after any change it reports. A change of the curves
+  // is appended at once, one of the ranges alone PlotWriteDelayMs after the last; the compact
+  // copy writes it also when it came while the session was not kept.
+  void PlotChanged(session::PlotState plot);
+  // The plot the session restored, then the one last reported; nothing when there is none.
+  const std::optional<session::PlotState>& Plot() const { return plot_; }
   // Off deletes the file at once and stops writing; on writes the current lists.
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }
@@ -87,6 +98,7 @@ class SessionKeeper : public QObject {
  private:
   void Record();
   void RecordClear(session::ListKind kind);
+  void RecordPlot();
   void Write(const std::string& records, std::size_t count);
   void SyncNow();
   void Failed();
@@ -101,6 +113,10 @@ class SessionKeeper : public QObject {
   ui::MainWindow& window_;
   session::Limits limits_;
   QTimer syncTimer_;
+  std::optional<session::PlotState> plot_;
+  // The plot as the file has it.
+  std::optional<session::PlotState> recordedPlot_;
+  QTimer plotTimer_;
   // The variables' values as the file has them, bit for bit, to append only what changed.
   std::unordered_map<std::string, std::uint64_t> recorded_;
   std::size_t recordsSinceCompact_ = 0;

@@ -43,6 +43,7 @@ PreparedSession PrepareSession(const std::string& path, const session::Limits& l
   for (std::string_view line : views.history) to.history.AppendUtf8(text(line));
 
   prepared.variables = std::move(views.variables);
+  if (views.plot) prepared.plot = session::UnescapedPlot(*views.plot);
   prepared.report = {file.error, views.records, views.damagedLine, std::move(views.problem), views.badLines};
   prepared.stamp = file.stamp;
   return prepared;

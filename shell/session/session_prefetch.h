@@ -15,13 +15,14 @@
 namespace shell {
 
 // A session file read for the window and the engine: what the read found, for
-// SessionFile::Settle, the window's lists as they keep them, and the variables.
+// SessionFile::Settle, the window's lists as they keep them, the variables and the plot.
 struct PreparedSession {
   session::ReadReport report;
   session::FileStamp stamp;
   ui::StoredLists lists;
   // In creation order.
   std::vector<session::Variable> variables;
+  std::optional<session::PlotState> plot;
 };
 
 // Reads the session file at `path` and builds the window's storage from it, the kept texts

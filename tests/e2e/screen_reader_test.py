@@ -70,7 +70,7 @@ class ScreenReader:
         self.copier = threading.Thread(target=self.copy_log, args=(master,), daemon=True)
         self.copier.start()
         try:
-            wait_for(lambda: self.orca.poll() is not None or "ORCA: Startup complete" in self.text(), timeout=30,
+            wait_for(lambda: self.orca.poll() is not None or "ORCA: Startup complete" in self.text(), timeout=60,
                      what="Orca")
         except AssertionError:
             raise unittest.SkipTest("Orca did not finish its start")
@@ -131,7 +131,7 @@ class SpokenAnswers(unittest.TestCase):
         cls.window = cls.desk.main_window()
         cls.desk.activate(cls.window)
         # The window's first focus is spoken once Orca has found the program.
-        wait_for(lambda: any("Tallymarker" in line for line in cls.reader.spoken()), timeout=30,
+        wait_for(lambda: any("Tallymarker" in line for line in cls.reader.spoken()), timeout=60,
                  what="Orca to speak the window")
 
     @classmethod
@@ -144,29 +144,31 @@ class SpokenAnswers(unittest.TestCase):
         def heard():
             lines = self.reader.spoken()[start:]
             return lines if any(condition(line) for line in lines) else None
-        return wait_for(heard, timeout=20, what=what)
+        return wait_for(heard, timeout=40, what=what)
 
-    def evaluate(self, line):
-        """The utterances from the line's typing on, once the program has had time to speak."""
+    def evaluate(self, line, expected):
+        """The utterances from the line's typing on, once one says `expected` (a pattern) and a
+        repeat would have had time to follow."""
         start = len(self.reader.spoken())
         self.desk.type(line)
         self.desk.key("Return")
-        # Whatever Enter makes Orca say comes within moments; a second one would too.
+        # A loaded machine delays Orca by seconds, so the answer is waited for, not timed.
+        self.said_after(start, lambda said: re.search(expected, said), "the answer to " + line)
         time.sleep(2)
         return self.reader.spoken()[start:]
 
     def test_1_answer_spoken_once(self):
-        lines = self.evaluate("2+2")
+        lines = self.evaluate("2+2", r"\b4\b")
         self.assertEqual(len([line for line in lines if re.search(r"\b4\b", line)]), 1, lines)
         # The focus stayed in the input line: nothing else was announced.
         self.assertFalse([line for line in lines if "Expression list" in line or "table" in line], lines)
 
     def test_2_failure_spoken(self):
-        lines = self.evaluate("1/0")
+        lines = self.evaluate("1/0", "are invalid!")
         self.assertEqual(len([line for line in lines if "are invalid!" in line]), 1, lines)
 
     def test_3_ctrl_r_reads_the_answer_again(self):
-        self.evaluate("6*7")
+        self.evaluate("6*7", r"\b42\b")
         start = len(self.reader.spoken())
         self.desk.key("ctrl+r")
         self.said_after(start, lambda line: re.search(r"\b42\b", line), "the answer read again")
@@ -181,7 +183,7 @@ class SpokenAnswers(unittest.TestCase):
                 # The key's own echo first, then what the stop says (a line or two, soon after).
                 said = [line for line in self.reader.spoken()[start:] if line.strip() not in ("tab", "")]
                 return said
-            wait_for(stop_said, timeout=10, what="the stop after %s" % stops)
+            wait_for(stop_said, timeout=30, what="the stop after %s" % stops)
             time.sleep(0.2)
             said = self.reader.spoken()[start:]
             start += len(said)

@@ -518,6 +518,10 @@ void KeyboardAccessTest::mnemonicsActLikeTheControl() {
 }
 
 void KeyboardAccessTest::optionsTabOrder() {
+  // Where the numbers have a decimal comma, its switch takes the keyboard too.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
   shell::AppSettings settings;
   shell::OptionsWindow options(settings, rig_->main, true, [](bool) {});
   Activate(&options);
@@ -530,13 +534,18 @@ void KeyboardAccessTest::optionsTabOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     if (QApplication::focusWidget() == proxy) break;
   }
-  QCOMPARE(order,
-           (QStringList{"chkProxy",         "chkDegrees",        "txtProxy",         "txtPort",
-                        "txtUserName",      "txtPassword",       "chkKeepSession",   "chkSpeakAnswers",
-                        "chkInputColours",  "chkMatchBrackets",  "chkCompletion",    "chkAnswerPreview",
-                        "cboNotation",      "spnDigits",         "cboDecimalGroups", "cboBaseGroups",
-                        "chkZeroThreshold", "chkProgrammerLine", "cmdDefault",       "cmdOK",
-                        "cmdCancel"}));
+  QCOMPARE(order, (QStringList{"chkProxy",         "chkDegrees",
+                               "txtProxy",         "txtPort",
+                               "txtUserName",      "txtPassword",
+                               "chkKeepSession",   "chkSpeakAnswers",
+                               "chkInputColours",  "chkMatchBrackets",
+                               "chkCompletion",    "chkAnswerPreview",
+                               "cboNotation",      "spnDigits",
+                               "cboDecimalGroups", "cboBaseGroups",
+                               "chkZeroThreshold", "chkProgrammerLine",
+                               "chkDecimalComma",  "cboLanguage",
+                               "cmdDefault",       "cmdOK",
+                               "cmdCancel"}));
   options.reject();
 }
 

@@ -80,6 +80,8 @@ const ToggleCase kToggles[] = {
     {"programmer's line off", "chkProgrammerLine", true, true, nullptr, "chkProgrammerLine"},
     {"answers not spoken", "chkSpeakAnswers", true, true, nullptr, nullptr},
     {"answers spoken", "chkSpeakAnswers", true, true, nullptr, "chkSpeakAnswers"},
+    {"decimal comma on", "chkDecimalComma", true, true, "1.5", nullptr},
+    {"decimal comma off", "chkDecimalComma", true, true, "1.5", "chkDecimalComma"},
 };
 
 // The main menu's entries that carry a mark, and the toggle the mark follows.
@@ -228,6 +230,8 @@ class TogglesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The numbers in a locale with a decimal comma, where the options window offers it.
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
   void everyGestureActsAsAClick_data();
   void everyGestureActsAsAClick();
   void markedMenuEntries_data();

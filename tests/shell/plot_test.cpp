@@ -54,6 +54,7 @@ class PlotTest : public QObject {
   void errorsAreGapsWithoutABox();
   void plottingChangesNothingOfTheCalculator();
   void keptFromOneStartToTheNext();
+  void writtenSoonAfterAChange();
   void followsTheAngleUnitAndTheVariables();
 
  private:
@@ -428,6 +429,20 @@ void PlotTest::keptFromOneStartToTheNext() {
   QCOMPARE(plot.Curves(), (QStringList{QStringLiteral("sin(x)"), QStringLiteral("x/3")}));
   QCOMPARE(plot.CurrentRanges(), (plot::Ranges{-4, 6, false, -2, 2.5}));
   QCOMPARE(plot.size(), QSize(700, 450));
+}
+
+// As the main window's own place: a run that ends without Exit (the display went away) keeps
+// what the plot showed a moment before.
+void PlotTest::writtenSoonAfterAChange() {
+  auto app = Start();
+  QTRY_VERIFY_WITH_TIMEOUT(app->ServicesStarted(), 5000);
+  plot::PlotWindow& plot = PlotTyped(*app, QStringLiteral("sin(x)"));
+  plot.SetRanges({-4, 6, false, -2, 2.5});
+  const auto written = [this](const char* key) {
+    return QSettings(store_->fileName(), QSettings::IniFormat).value(QLatin1String(key)).toString();
+  };
+  QTRY_COMPARE_WITH_TIMEOUT(written("FormInfo/PlotCurves"), QStringLiteral("sin(x)"), 5000);
+  QCOMPARE(written("FormInfo/PlotRanges"), plot::RangesText(plot.CurrentRanges()));
 }
 
 void PlotTest::followsTheAngleUnitAndTheVariables() {

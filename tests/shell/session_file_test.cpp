@@ -19,11 +19,20 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "../file_bytes.h"
 #include "shell/session/session_file.h"
+
+namespace shell::session {
+// Failures show the plot's texts rather than its bytes.
+void PrintTo(const PlotState& plot, std::ostream* out) {
+  *out << testing::PrintToString(plot.ranges) << " " << testing::PrintToString(plot.curves);
+}
+}  // namespace shell::session
 
 namespace fs = std::filesystem;
 using namespace shell::session;
@@ -248,6 +257,8 @@ TEST(SessionFormat, DamageLeavesOutTheBadLineOnly) {
       {"upper-case variable name", Versioned(good + "var\tX\t2\n" + later), 5, true},
       {"unknown list", Versioned(good + "clear\teverything\n" + later), 5, true},
       {"empty line", Versioned(good + "\n" + later), 5, true},
+      {"plot without ranges", Versioned(good + "plot\n" + later), 5, true},
+      {"bad escape in a curve", Versioned(good + "plot\tr\tsin(x)\\q\n" + later), 5, true},
       {"CR LF lines", Versioned(good).replace(Versioned(good).find('\n'), 1, "\r\n"), 1, false},
   };
   for (const Case& c : cases) {
@@ -274,6 +285,80 @@ TEST(SessionFormat, DamageLeavesOutTheBadLineOnly) {
   EXPECT_EQ(many.badLines, 3u);
   EXPECT_EQ(many.records, 9u);
   EXPECT_EQ(many.lists.rows.size(), 3u);
+}
+
+// The plot's ranges and curves are texts of the plot window's own, kept as they are; a plot whose
+// curves were all removed is a plot still, unlike a session that never had one.
+TEST(SessionFormat, PlotRecords) {
+  const PlotState odd{"-4 6 fixed -2 2.5",
+                      {"sin(x)", "a\tb", "x 'note\r\nnext", "\\n", "caf\xC3\xA9(x)", ""}};
+  const PlotState none{"-10 10 auto -10 10", {}};
+  const PlotState later{"0 1 auto 0 1", {"x^2"}};
+  struct Case {
+    const char* name;
+    std::string records;
+    std::optional<PlotState> plot;
+  };
+  const std::string evaluation = EvaluationRecords({"1+2", {1, "3"}, {1, "1+2", "3"}, {}});
+  const Case cases[] = {
+      {"no plot", evaluation, std::nullopt},
+      {"tabs, line ends, escapes and an empty curve", PlotRecord(odd), odd},
+      {"no curve left", evaluation + PlotRecord(none), none},
+      {"the newest wins", PlotRecord(odd) + evaluation + PlotRecord(later), later},
+      {"a plot emptied later", PlotRecord(odd) + PlotRecord(none), none},
+      {"a clear leaves it",
+       PlotRecord(later) + ClearRecord(ListKind::Rows) + ClearRecord(ListKind::Variables), later},
+      {"a bad plot after a good one", PlotRecord(later) + "plot\tr\t\x01\n", later},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read = ReadSession(Versioned(c.records));
+    EXPECT_EQ(read.damagedLine.has_value(), std::string_view(c.name).starts_with("a bad")) << read.problem;
+    EXPECT_EQ(read.lists.plot, c.plot);
+    // The compact copy keeps it, one record of it.
+    const std::string compact = CompactText(read.lists);
+    const ReadResult again = ReadSession(compact);
+    EXPECT_FALSE(again.damagedLine) << again.problem;
+    EXPECT_EQ(again.lists.plot, c.plot);
+    std::size_t plotLines = 0;
+    for (std::size_t at = compact.find("\nplot\t"); at != std::string::npos;
+         at = compact.find("\nplot\t", at + 1))
+      ++plotLines;
+    EXPECT_EQ(plotLines, c.plot ? 1u : 0u);
+  }
+  // One line of the record, its fields escaped.
+  EXPECT_EQ(PlotRecord({"r", {"a\tb", "c\n"}}), "plot\tr\ta\\tb\tc\\n\n");
+  EXPECT_EQ(PlotRecord(none), "plot\t-10 10 auto -10 10\n");
+}
+
+// What a plot record may hold: a text of the input area's length each, and no more curves than
+// the limit. The record written keeps within both, so it never reads back as damage.
+TEST(SessionFormat, PlotRecordsKeepWithinTheLimits) {
+  const Limits limits;
+  const std::string longest(limits.textLength, 'x');
+  PlotState many{"r", {}};
+  for (std::size_t i = 0; i <= limits.curves; ++i) many.curves.push_back("x+" + std::to_string(i));
+  PlotState fewer = many;
+  fewer.curves.pop_back();
+
+  const ReadResult tooMany = ReadSession(Versioned("plot\tr\t" + [&] {
+    std::string fields;
+    for (std::size_t i = 0; i < many.curves.size(); ++i) fields += (i ? "\t" : "") + many.curves[i];
+    return fields;
+  }() + "\n"));
+  EXPECT_TRUE(tooMany.damagedLine);
+  EXPECT_FALSE(tooMany.lists.plot);
+  const ReadResult written = ReadSession(Versioned(PlotRecord(many)));
+  EXPECT_FALSE(written.damagedLine) << written.problem;
+  EXPECT_EQ(written.lists.plot, fewer);
+
+  const ReadResult atTheCap = ReadSession(Versioned("plot\t" + longest + "\t" + longest + "\n"));
+  EXPECT_FALSE(atTheCap.damagedLine) << atTheCap.problem;
+  EXPECT_EQ(ReadSession(Versioned("plot\tr\t" + longest + "x\n")).lists.plot, std::nullopt);
+  // A curve too long to be read back is left out rather than losing the plot.
+  const ReadResult leftOut = ReadSession(Versioned(PlotRecord({"r", {"sin(x)", longest + "x", "cos(x)"}})));
+  EXPECT_FALSE(leftOut.damagedLine) << leftOut.problem;
+  EXPECT_EQ(leftOut.lists.plot, (PlotState{"r", {"sin(x)", "cos(x)"}}));
 }
 
 // Lines of plain ASCII are passed over a block of bytes at a time; a bad byte is found in whichever
@@ -659,7 +744,10 @@ TEST_F(SessionFileTest, LargeFileReadsAsTheWholeText) {
       text +=
           "var\tz\t3\n" + ClearRecord(ListKind::Answers) + "row\t1\t" + std::string(600000, 'a') + "\t1\n";
   }
-  text += ClearRecord(ListKind::Variables) + "var\ty\t5\n" + Evaluations(7, 3) + "history\tcut";
+  text += ClearRecord(ListKind::Variables) + "var\ty\t5\n" + Evaluations(7, 3);
+  // The newest plot far from the end, a bad one after it.
+  text += PlotRecord({"-4 6 fixed -2 2.5", {"sin(x)", "caf\xC3\xA9\t(x)"}}) + Evaluations(10, 20000) +
+          "plot\n" + "history\tcut";
   WriteBytes(path, text);
   const ReadResult whole = ReadSession(text);
   ReadResult large;
@@ -675,6 +763,9 @@ TEST_F(SessionFileTest, LargeFileReadsAsTheWholeText) {
   EXPECT_EQ(large.lists.history, whole.lists.history);
   EXPECT_EQ(large.lists.expressionCounter, whole.lists.expressionCounter);
   EXPECT_EQ(large.lists.resultCount, whole.lists.resultCount);
+  ASSERT_TRUE(whole.lists.plot);
+  EXPECT_EQ(whole.lists.plot->curves.size(), 2u);
+  EXPECT_EQ(large.lists.plot, whole.lists.plot);
   ASSERT_EQ(large.lists.variables.size(), 1u);
   EXPECT_EQ(large.lists.variables[0].name, "y");
   EXPECT_EQ(large.lists.rows.size(), 10000u);

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kept session in the running program: evaluate, start again with the same folders, and find
-// the same rows, "Ans" entries, history and variables; clear commands and the switch in the
+// the same rows, "Ans" entries, history, variables and plot; clear commands and the switch in the
 // options window; a damaged file and a folder that cannot be written.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +35,8 @@
 #include "ui/main/main_window.h"
 #include "ui/main/result_display.h"
 #include "ui/names/variable_list.h"
+#include "ui/plot/plot_canvas.h"
+#include "ui/plot/plot_window.h"
 
 using gui_testing::Find;
 
@@ -49,6 +56,14 @@ QStringList RowTexts(const toolkit::ReportList* list) {
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The plot records of a session file, oldest first.
+QList<QByteArray> PlotLines(const QByteArray& bytes) {
+  QList<QByteArray> lines;
+  for (const QByteArray& line : bytes.split('\n'))
+    if (line.startsWith("plot\t")) lines << line;
+  return lines;
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -77,6 +92,7 @@ class SessionKeeperTest : public QObject {
   void longRunCompactsAsItGoes();
   void cancelPutsTheSwitchBack();
   void restoredTextsKeepEveryCharacter();
+  void decimalCommaIsShownButNotKept();
   void damagedFileRestoresWhatCameBefore_data();
   void damagedFileRestoresWhatCameBefore();
   void badLineHidesNothingAfterItAndEveryCopyIsKept();
@@ -92,6 +108,11 @@ class SessionKeeperTest : public QObject {
   void fullDiskWhileHiddenSaysSoWhenShown();
   void withoutLockNothingIsKept();
   void switchOffInSecondInstanceDeletesAtNextStart();
+  void plotCurvesAndRangesComeBack_data();
+  void plotCurvesAndRangesComeBack();
+  void plotDragIsOneRecord();
+  void plotNotWrittenWhileTheSessionIsNotKept();
+  void badPlotLineRestoresTheRest();
 
  private:
   std::unique_ptr<shell::Application> Start(bool keep = true, shell::SessionPrefetch* prefetch = nullptr);
@@ -423,6 +444,40 @@ void SessionKeeperTest::cancelPutsTheSwitchBack() {
            QStringLiteral("1"));
   auto app = Start();
   QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), QStringList{"1|4*4|16"});
+}
+
+// The option acts where the numbers' locale has a decimal comma; the test sets QLocale() as
+// LC_NUMERIC=de_DE would.
+void SessionKeeperTest::decimalCommaIsShownButNotKept() {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+  store_->setValue(QStringLiteral("Option/DecimalComma"), QStringLiteral("1"));
+  auto fileText = [this] {
+    QFile file(SessionPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  {
+    auto app = Start();
+    QVERIFY(app->Window().DecimalComma());
+    Type(*app, QStringLiteral("x=1,5+1"));
+    Type(*app, QStringLiteral("max(x;0,5)"));
+    QCOMPARE(app->Window().Display()->Text(), QStringLiteral("2,5"));
+    QCOMPARE(fileText(),
+             QByteArray("Tallymarker session 1\nhistory\tx=1.5+1\nanswer\t1\t2.5\nrow\t1\tx=1.5+1\t2.5\n"
+                        "var\tx\t2.5\nhistory\tmax(x,0.5)\nanswer\t2\t2.5\n"
+                        "row\t2\tmax(x,0.5)\t2.5\n"));
+    QVERIFY(app->ExitTallymarker());
+  }
+  QSettings written(store_->fileName(), QSettings::IniFormat);
+  QCOMPARE(written.value(QStringLiteral("Option/DecimalComma")).toString(), QStringLiteral("1"));
+  // Restored, the lists show the comma form again.
+  auto app = Start();
+  ui::MainWindow& w = app->Window();
+  QCOMPARE(w.Display()->Text(), QStringLiteral("2,5"));
+  QTest::keyClick(w.Input(), Qt::Key_Up);
+  QCOMPARE(w.Input()->text(), QStringLiteral("max(x;0,5)"));
+  QCOMPARE(ResultMenu(*app).last(), QStringLiteral("(2)\t2,5"));
 }
 
 void SessionKeeperTest::restoredTextsKeepEveryCharacter() {
@@ -825,6 +880,119 @@ void SessionKeeperTest::switchOffInSecondInstanceDeletesAtNextStart() {
   QCOMPARE(app->Window().ExpressionList()->List()->RowCount(), 0);
   // Off: no stored session is left behind.
   QVERIFY(!QFile::exists(SessionPath()));
+}
+
+void SessionKeeperTest::plotCurvesAndRangesComeBack_data() {
+  QTest::addColumn<QString>("end");
+  // Killed, the settings miss the last change (the size): the journal has every change.
+  QTest::newRow("killed") << "none";
+  QTest::newRow("Exit") << "exit";
+}
+
+// The session's ranges and curves win over the settings' ones, and only they: the place stays
+// the settings'. A plot whose curves were all removed comes back without curves.
+void SessionKeeperTest::plotCurvesAndRangesComeBack() {
+  QFETCH(QString, end);
+  store_->setValue(QStringLiteral("FormInfo/PlotCurves"), QStringLiteral("tan(x)"));
+  store_->setValue(QStringLiteral("FormInfo/PlotRanges"), QStringLiteral("-1 1 auto -1 1"));
+  store_->setValue(QStringLiteral("FormInfo/PlotPlace"), QStringLiteral("40 50 700 450"));
+  const QString spread = QStringLiteral("1+\t2*x");
+  {
+    auto app = Start();
+    QVERIFY(!app->PlotWindowMade());
+    plot::PlotWindow& plot = app->MakePlotWindow();
+    QCOMPARE(plot.Curves(), QStringList{QStringLiteral("tan(x)")});
+    // Opening it is no change.
+    QVERIFY(PlotLines(FileBytes(SessionPath())).isEmpty());
+    plot.Plot(QStringLiteral("sin(x)"));
+    // A curve added is in the journal at once.
+    QCOMPARE(PlotLines(FileBytes(SessionPath())), QList<QByteArray>{"plot\t-1 1 auto -1 1\ttan(x)\tsin(x)"});
+    auto* list = Find<QListWidget>(&plot, QStringLiteral("plotCurves"));
+    list->item(0)->setText(spread);
+    plot.SetRanges({-4, 6, false, -2, 2.5});
+    QTRY_COMPARE_WITH_TIMEOUT(PlotLines(FileBytes(SessionPath())).size(), 3, 5000);
+    QCOMPARE(PlotLines(FileBytes(SessionPath())).last(),
+             QByteArray("plot\t-4 6 fixed -2 2.5\t1+\\t2*x\tsin(x)"));
+    plot.resize(760, 480);
+    if (end == u"exit") QVERIFY(app->ExitTallymarker());
+  }
+  {
+    auto app = Start();
+    QVERIFY(!app->PlotWindowMade());
+    plot::PlotWindow& plot = app->MakePlotWindow();
+    QCOMPARE(plot.Curves(), (QStringList{spread, QStringLiteral("sin(x)")}));
+    QCOMPARE(plot.CurrentRanges(), (plot::Ranges{-4, 6, false, -2, 2.5}));
+    QCOMPARE(plot.size(), end == u"exit" ? QSize(760, 480) : QSize(700, 450));
+    // Every curve removed.
+    auto* list = Find<QListWidget>(&plot, QStringLiteral("plotCurves"));
+    for (int i = 0; i < 2; ++i) {
+      list->setCurrentRow(0);
+      gui_testing::Click(Find<QPushButton>(&plot, QStringLiteral("plotRemove")));
+    }
+    QCOMPARE(PlotLines(FileBytes(SessionPath())).last(), QByteArray("plot\t-4 6 fixed -2 2.5"));
+    if (end == u"exit") QVERIFY(app->ExitTallymarker());
+  }
+  // Whatever the settings say.
+  store_->setValue(QStringLiteral("FormInfo/PlotCurves"), QStringLiteral("tan(x)"));
+  auto app = Start();
+  QVERIFY(app->MakePlotWindow().Curves().isEmpty());
+  QCOMPARE(app->MakePlotWindow().CurrentRanges(), (plot::Ranges{-4, 6, false, -2, 2.5}));
+}
+
+// Panning by dragging changes the ranges at every step of the mouse: the journal gets one record,
+// a moment after the last step.
+void SessionKeeperTest::plotDragIsOneRecord() {
+  auto app = Start();
+  plot::PlotWindow& plot = app->MakePlotWindow();
+  plot.Plot(QStringLiteral("x"));
+  QVERIFY(QTest::qWaitForWindowExposed(&plot));
+  plot::PlotCanvas* canvas = plot.Canvas();
+  canvas->repaint();
+  QCOMPARE(PlotLines(FileBytes(SessionPath())).size(), 1);
+  const QPoint from = canvas->PlotArea().center();
+  QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 10; ++step) {
+    const QPoint at = from + QPoint(5 * step, 2 * step);
+    QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+  }
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(50, 20));
+  QCOMPARE(PlotLines(FileBytes(SessionPath())).size(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(PlotLines(FileBytes(SessionPath())).size(), 2, 5000);
+  const QByteArray expected =
+      QByteArray("plot\t") + plot::RangesText(plot.CurrentRanges()).toUtf8() + QByteArray("\tx");
+  QCOMPARE(PlotLines(FileBytes(SessionPath())).last(), expected);
+}
+
+// Not kept, the plot writes nothing; turned on, the compact copy has the plot as it is.
+void SessionKeeperTest::plotNotWrittenWhileTheSessionIsNotKept() {
+  store_->setValue(QStringLiteral("Option/KeepSession"), QStringLiteral("0"));
+  auto app = Start();
+  plot::PlotWindow& plot = app->MakePlotWindow();
+  plot.Plot(QStringLiteral("sin(x)"));
+  plot.SetRanges({-4, 6, false, -2, 2.5});
+  QVERIFY(!QFile::exists(SessionPath()));
+  app->Session().SetEnabled(true);
+  QCOMPARE(PlotLines(FileBytes(SessionPath())), QList<QByteArray>{"plot\t-4 6 fixed -2 2.5\tsin(x)"});
+  app->Session().SetEnabled(false);
+  plot.Plot(QStringLiteral("cos(x)"));
+  QVERIFY(app->ExitTallymarker());
+  QVERIFY(!QFile::exists(SessionPath()));
+}
+
+// A plot line that cannot be read is a bad line like any other: the rest comes back, the
+// settings' plot with it, and the user is told once.
+void SessionKeeperTest::badPlotLineRestoresTheRest() {
+  store_->setValue(QStringLiteral("FormInfo/PlotCurves"), QStringLiteral("tan(x)"));
+  WriteSession("Tallymarker session 1\nrow\t1\t2+2\t4\nplot\t-1 1 auto -1 1\tsin(x)\\q\nrow\t2\t3+3\t6\n");
+  auto app = Start();
+  QCOMPARE(RowTexts(app->Window().ExpressionList()->List()), (QStringList{"1|2+2|4", "2|3+3|6"}));
+  QVERIFY(dialogs_->shown().empty());
+  QVERIFY2(app->Window().NoticeText().contains(QStringLiteral("One line could not be read")),
+           qPrintable(app->Window().NoticeText()));
+  QCOMPARE(app->MakePlotWindow().Curves(), QStringList{QStringLiteral("tan(x)")});
+  QVERIFY(PlotLines(FileBytes(SessionPath())).isEmpty());
 }
 
 QTEST_MAIN(SessionKeeperTest)

@@ -31,7 +31,7 @@ std::vector<std::string> Texts(const toolkit::PackedTexts& packed) {
   return texts;
 }
 
-// A session with texts of every UTF-8 length, escapes, a clear and variables.
+// A session with texts of every UTF-8 length, escapes, a clear, variables and a plot.
 std::string SampleSession() {
   session::Lists lists;
   lists.rows = {{1, "2+2", "4"}, {2, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "tab\there"}, {3, "x=5", "5"}};
@@ -40,6 +40,7 @@ std::string SampleSession() {
   lists.resultCount = 2;
   lists.history = {"2+2", "line\nbreak", "x=5"};
   lists.variables = {{"x", 5}, {"y", 0.1}};
+  lists.plot = session::PlotState{"-4 6 fixed -2 2.5", {"sin(x)", "a\tb", "caf\xC3\xA9(x)"}};
   return session::CompactText(lists) + session::ClearRecord(session::ListKind::Answers);
 }
 
@@ -74,6 +75,7 @@ void ExpectAsRead(const PreparedSession& prepared, const session::FileRead& read
     EXPECT_EQ(variables[i].name, lists.variables[i].name);
     EXPECT_EQ(variables[i].value, lists.variables[i].value);
   }
+  EXPECT_EQ(prepared.plot, lists.plot);
   EXPECT_EQ(prepared.report.records, read.result.records);
   EXPECT_EQ(prepared.report.damagedLine, read.result.damagedLine);
   EXPECT_EQ(prepared.report.problem, read.result.problem);

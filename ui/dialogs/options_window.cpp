@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
@@ -19,6 +20,7 @@
 #include "toolkit/mnemonics.h"
 #include "toolkit/spaces.h"
 #include "toolkit/twips.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/main_window.h"
 
 namespace shell {
@@ -33,7 +35,7 @@ constexpr std::array kOptionKeys = {SettingKey::State, SettingKey::Proxy, Settin
 constexpr int WindowWidth = 4560;
 // The buttons' row ends at 2835; the session and speech switches sit below it, so the proxy
 // controls keep their places.
-constexpr int WindowHeight = 6435;
+constexpr int WindowHeight = 7455;
 constexpr int KeepSessionTop = 2955;
 constexpr int SpeakAnswersTop = 3255;
 // The typing aids, two to a row under the speech switch.
@@ -64,6 +66,10 @@ constexpr int DecimalGroupsTop = 4935;
 constexpr int BaseGroupsTop = 5295;
 constexpr int ZeroThresholdTop = 5655;
 constexpr int ProgrammerLineTop = 6015;
+constexpr int DecimalCommaTop = 6315;
+// The language, with its note below it.
+constexpr int LanguageTop = 6675;
+constexpr int LanguageNoteTop = 7035;
 constexpr int FormatFieldLeft = 2760;
 constexpr int FormatFieldWidth = 1680;
 constexpr int FieldLeft = 1320;
@@ -247,6 +253,32 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   NarrowToCaption(chkProgrammerLine_);
   connect(chkProgrammerLine_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetProgrammerLine(on); });
 
+  chkDecimalComma_ = new QCheckBox(tr("Decimal comma in typing and display"), this);
+  toolkit::SetControlName(chkDecimalComma_, QStringLiteral("chkDecimalComma"), chkDecimalComma_->text());
+  chkDecimalComma_->setToolTip(
+      tr("Type and show \",\" as the decimal point and \";\" between arguments and list items, as "
+         "in hyp(1,5; 2); saved lists and the session keep \".\" and \",\""));
+  toolkit::PlaceTwips(chkDecimalComma_, 240, DecimalCommaTop, 4080, 300);
+  chkDecimalComma_->resize(chkDecimalComma_->sizeHint().width(), chkDecimalComma_->height());
+  chkDecimalComma_->setEnabled(ui::DecimalCommaOffered());
+  connect(chkDecimalComma_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetDecimalComma(on); });
+
+  // The languages by their own names, which no catalogue translates.
+  cboLanguage_ = AddChoice(this, LanguageTop, QStringLiteral("lblLanguage"), tr("Language:"),
+                           QStringLiteral("cboLanguage"), {tr("System")});
+  // Reached by Tab alone: every letter of its caption belongs to a control above it, which would
+  // be left without one.
+  findChild<QLabel*>(QStringLiteral("lblLanguage"))->setBuddy(nullptr);
+  for (const auto& [name, value] :
+       {std::pair{"English", "en"}, std::pair{"Deutsch", "de"}, std::pair{"\u65E5\u672C\u8A9E", "ja"},
+        std::pair{"\u7B80\u4F53\u4E2D\u6587", "zh_CN"}})
+    cboLanguage_->addItem(QString::fromUtf8(name), QString::fromLatin1(value));
+  cboLanguage_->setItemData(0, QString());
+  cboLanguage_->setToolTip(tr("The language of the texts; System follows the desktop's"));
+  auto* lblLanguageNote = new QLabel(tr("A new language applies at the next start."), this);
+  toolkit::SetControlName(lblLanguageNote, QStringLiteral("lblLanguageNote"), lblLanguageNote->text());
+  toolkit::PlaceTwips(lblLanguageNote, 240, LanguageNoteTop, 4080, 255);
+
   const auto applyFormat = [this] {
     owner_.SetNumberFormat(
         {static_cast<engine::Notation>(cboNotation_->currentIndex()), spnDigits_->value()});
@@ -280,10 +312,10 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   setTabOrder(txtPassword_, chkKeepSession_);
   setTabOrder(chkKeepSession_, chkSpeakAnswers_);
   QWidget* previous = chkSpeakAnswers_;
-  for (QWidget* next :
-       std::initializer_list<QWidget*>{chkTypingAids_[0], chkTypingAids_[1], chkTypingAids_[2],
-                                       chkTypingAids_[3], cboNotation_, spnDigits_, cboDecimalGroups_,
-                                       cboBaseGroups_, chkZeroThreshold_, chkProgrammerLine_, cmdDefault_}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           chkTypingAids_[0], chkTypingAids_[1], chkTypingAids_[2], chkTypingAids_[3], cboNotation_,
+           spnDigits_, cboDecimalGroups_, cboBaseGroups_, chkZeroThreshold_, chkProgrammerLine_,
+           chkDecimalComma_, cboLanguage_, cmdDefault_}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -339,6 +371,13 @@ void OptionsWindow::Open() {
     const QSignalBlocker quiet(chkSpeakAnswers_);
     chkSpeakAnswers_->setChecked(openedSpeakAnswers_);
   }
+  openedDecimalComma_ = owner_.DecimalComma();
+  {
+    const QSignalBlocker quiet(chkDecimalComma_);
+    chkDecimalComma_->setChecked(openedDecimalComma_);
+  }
+  // A value the setting cannot take shows as System, as it acts.
+  cboLanguage_->setCurrentIndex(std::max(0, cboLanguage_->findData(settings_.Value(SettingKey::Language))));
 
   const QRect ownerFrame = owner_.frameGeometry();
   move(ownerFrame.center() - QPoint(width() / 2, height() / 2));
@@ -383,6 +422,10 @@ void OptionsWindow::StoreAndApply() {
   // Spaces belong to a password: it is kept exactly as typed.
   const bool withPassword = passwordKnown_ || txtPassword_->isModified();
   if (withPassword) settings_.SetValue(SettingKey::Password, txtPassword_->text());
+  settings_.SetValue(SettingKey::Language, cboLanguage_->currentData().toString());
+  // Where it is not offered, the stored choice waits for a locale that has a decimal comma.
+  if (chkDecimalComma_->isEnabled())
+    settings_.SetValue(SettingKey::DecimalComma, SwitchText(chkDecimalComma_->isChecked()));
   if (apply_) apply_(withPassword);
 }
 
@@ -410,6 +453,7 @@ void OptionsWindow::CancelClicked() {
   owner_.SetGrouping(openedGrouping_);
   owner_.SetProgrammerLine(openedProgrammerLine_);
   owner_.SetSpeakAnswers(openedSpeakAnswers_);
+  owner_.SetDecimalComma(openedDecimalComma_);
   chkKeepSession_->setChecked(SwitchOn(openedKeepSession_));
   settings_.SetValue(SettingKey::KeepSession, openedKeepSession_);
   QDialog::reject();

@@ -3,8 +3,8 @@
 // "Use Proxy" changes the settings at once; OK and Default store the four fields and hand them on
 // to be applied; Cancel puts back what the window found when it opened. "Angles in degrees"
 // switches the calculator's angle unit at once, and Cancel puts it back too; so do the answer's
-// notation, its significant digits shown, the digit groups, the zero threshold and the
-// programmer's line.
+// notation, its significant digits shown, the digit groups, the zero threshold, the programmer's
+// line and the decimal comma. The language is stored on OK and taken at the next start.
 #pragma once
 
 #include <QDialog>
@@ -79,6 +79,7 @@ class OptionsWindow : public QDialog {
   ui::AnswerGrouping openedGrouping_;
   bool openedProgrammerLine_ = false;
   bool openedSpeakAnswers_ = true;
+  bool openedDecimalComma_ = false;
   QString openedKeepSession_;
   // The typing aids as the window found them, for Cancel.
   ui::TypingAidSwitches openedTypingAids_;
@@ -95,6 +96,10 @@ class OptionsWindow : public QDialog {
   QComboBox* cboBaseGroups_;
   QCheckBox* chkProgrammerLine_;
   QCheckBox* chkSpeakAnswers_;
+  // Enabled only where the numbers' locale has a decimal comma.
+  QCheckBox* chkDecimalComma_;
+  // The Language setting's values as item data, "" for the desktop's.
+  QComboBox* cboLanguage_;
   QGroupBox* frameproxy_;
   QLineEdit* txtProxy_;
   QLineEdit* txtPort_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/answer_format.h"
 
+#include "ui/main/comma_form.h"
+
 namespace ui {
 
 QString ShownAnswer(const QString& text, const engine::NumberFormat& format) {
@@ -8,9 +10,18 @@ QString ShownAnswer(const QString& text, const engine::NumberFormat& format) {
   return QString::fromStdString(engine::FormatNumberText(text.toStdString(), format));
 }
 
+QString ShownResult(const QString& text, bool comma) {
+  return text.startsWith(QLatin1String("Error:")) ? text : ShownForm(text, comma);
+}
+
+QString CommaFormDelegate::displayText(const QVariant& value, const QLocale& locale) const {
+  if (!comma_) return QStyledItemDelegate::displayText(value, locale);
+  return ShownForm(value.toString(), true);
+}
+
 QString AnswerColumnDelegate::displayText(const QVariant& value, const QLocale& locale) const {
-  if (format_.IsPlain()) return QStyledItemDelegate::displayText(value, locale);
-  return ShownAnswer(value.toString(), format_);
+  if (format_.IsPlain() && !comma_) return CommaFormDelegate::displayText(value, locale);
+  return ShownResult(ShownAnswer(value.toString(), format_), comma_);
 }
 
 }  // namespace ui

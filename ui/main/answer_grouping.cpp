@@ -7,7 +7,8 @@
 
 namespace ui {
 
-GroupGap GroupingFor(engine::BaseView view, const AnswerGrouping& grouping, const QLocale& locale) {
+GroupGap GroupingFor(engine::BaseView view, const AnswerGrouping& grouping, const QLocale& locale,
+                     bool decimalComma) {
   constexpr QChar kThinSpace(0x2009);
   switch (view) {
     case engine::BaseView::Decimal:
@@ -20,7 +21,8 @@ GroupGap GroupingFor(engine::BaseView view, const AnswerGrouping& grouping, cons
           return {3, QString(kThinSpace)};
         case DecimalGrouping::Locale: {
           const QString separator = locale.groupSeparator();
-          if (separator.isEmpty() || separator == QLatin1String(".")) return {3, QString(kThinSpace)};
+          if (separator.isEmpty() || separator == QLatin1String(decimalComma ? "," : "."))
+            return {3, QString(kThinSpace)};
           return {3, separator};
         }
       }

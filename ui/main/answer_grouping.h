@@ -25,9 +25,11 @@ struct GroupGap {
   QString gap;
 };
 
-// The locale's separator is taken unless it is "." or empty, which would read as the decimal
-// point or as nothing; a thin space stands in for it then.
-GroupGap GroupingFor(engine::BaseView view, const AnswerGrouping& grouping, const QLocale& locale = {});
+// The locale's separator is taken unless it is empty or the mark the decimal point is shown with
+// ("."; "," with `decimalComma` on), which would read as nothing or as the decimal point; a thin
+// space stands in for it then.
+GroupGap GroupingFor(engine::BaseView view, const AnswerGrouping& grouping, const QLocale& locale = {},
+                     bool decimalComma = false);
 
 // The text as drawn, with the gaps put in.
 QString WithGaps(const QString& text, const GroupGap& groups);

@@ -18,6 +18,7 @@
 #include "toolkit/report_list.h"
 #include "toolkit/twips.h"
 #include "ui/main/answer_format.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/shortcuts.h"
@@ -82,8 +83,8 @@ ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
     const int row = list_->SelectedRow();
     if (row < 0) return;
     const QString expression = list_->Text(row, 1);
-    emit ReplaceRequested(expression,
-                          InsertObjectText(expression, QString::fromLatin1(ExpressionListItemDescription)));
+    emit ReplaceRequested(expression, InsertObjectText(ShownForm(expression, comma_),
+                                                       QString::fromLatin1(ExpressionListItemDescription)));
   });
 
   for (int i = 0; i < 4; ++i) {
@@ -101,7 +102,8 @@ ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
     const int row = list_->SelectedRow();
     if (row < 0) return;
     const QString token = QLatin1Char('(') + list_->Text(row, 1) + QLatin1Char(')');
-    emit InsertRequested(token, InsertObjectText(token, QString::fromLatin1(ExpressionListItemDescription)));
+    emit InsertRequested(token, InsertObjectText(ShownForm(token, comma_),
+                                                 QString::fromLatin1(ExpressionListItemDescription)));
   });
   connect(buttons_[1], &QToolButton::clicked, this, &ExpressionListPanel::ClearRequested);
   connect(buttons_[2], &QToolButton::clicked, this, &ExpressionListPanel::Copy);
@@ -114,13 +116,29 @@ void ExpressionListPanel::ClickSave() {
   buttons_[3]->click();
 }
 
-void ExpressionListPanel::SetNumberFormat(const engine::NumberFormat& format) {
+AnswerColumnDelegate* ExpressionListPanel::ResultColumn() {
   if (!resultColumn_) {
-    if (format.IsPlain()) return;
     resultColumn_ = new AnswerColumnDelegate(list_);
     list_->setItemDelegateForColumn(2, resultColumn_);
   }
-  resultColumn_->SetNumberFormat(format);
+  return resultColumn_;
+}
+
+void ExpressionListPanel::SetNumberFormat(const engine::NumberFormat& format) {
+  if (!resultColumn_ && format.IsPlain()) return;
+  ResultColumn()->SetNumberFormat(format);
+  list_->viewport()->update();
+}
+
+void ExpressionListPanel::SetDecimalComma(bool on) {
+  comma_ = on;
+  if (!expressionColumn_) {
+    if (!on) return;
+    expressionColumn_ = new CommaFormDelegate(list_);
+    list_->setItemDelegateForColumn(1, expressionColumn_);
+  }
+  expressionColumn_->SetDecimalComma(on);
+  ResultColumn()->SetDecimalComma(on);
   list_->viewport()->update();
 }
 
@@ -169,7 +187,8 @@ bool ExpressionListPanel::ClearExpressionList(bool withoutQuestion) {
 void ExpressionListPanel::Copy() {
   const int row = list_->SelectedRow();
   if (row < 0) return;
-  toolkit::SetClipboardText(list_->Text(row, 1) + QLatin1Char('\t') + list_->Text(row, 2));
+  toolkit::SetClipboardText(ShownForm(list_->Text(row, 1), comma_) + QLatin1Char('\t') +
+                            ShownResult(list_->Text(row, 2), comma_));
 }
 
 void ExpressionListPanel::Save() {
@@ -239,10 +258,17 @@ void ResultListMenu::MakeEntries() {
   }
   for (auto answer = first; answer != answers.end(); ++answer)
     menu_->AddItem(QLatin1Char('(') + QString::number(answer->number) + QLatin1String(")\t") +
-                       ShownAnswer(answer->text, format_),
+                       ShownForm(ShownAnswer(answer->text, format_), comma_),
                    answer->text);
   newestShown_ = answers.empty() ? 0 : answers.back().number;
   while (menu_->Count() - 2 > static_cast<int>(answers.size())) menu_->RemoveItem(2);
+}
+
+void ResultListMenu::SetDecimalComma(bool on) {
+  if (on == comma_) return;
+  comma_ = on;
+  stale_ = true;
+  replaced_ = true;
 }
 
 void ResultListMenu::SetNumberFormat(const engine::NumberFormat& format) {

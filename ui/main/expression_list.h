@@ -23,6 +23,7 @@ namespace ui {
 QByteArray ExpressionListText(const toolkit::ReportList& list);
 
 class AnswerColumnDelegate;
+class CommaFormDelegate;
 
 // A view of the rows of `lists`: the newest row added or restored is selected, current and
 // scrolled into view.
@@ -46,6 +47,9 @@ class ExpressionListPanel : public QWidget {
   toolkit::ReportList* List() const { return list_; }
   // How the Result column shows decimal answers; the rows keep them whole.
   void SetNumberFormat(const engine::NumberFormat& format);
+  // Expressions and results shown and copied in the comma form while it is on; the rows, the
+  // saved list and what is inserted keep the language's.
+  void SetDecimalComma(bool on);
 
  protected:
   // A panel wider than its own width gives the extra to the list, its Expression and Result
@@ -73,7 +77,11 @@ class ExpressionListPanel : public QWidget {
 
   KeptLists& lists_;
   toolkit::ReportList* list_;
-  AnswerColumnDelegate* resultColumn_ = nullptr;  // made at the first format that is not plain
+  // Made at the first format that is not plain, or the first decimal comma.
+  AnswerColumnDelegate* ResultColumn();
+  AnswerColumnDelegate* resultColumn_ = nullptr;
+  CommaFormDelegate* expressionColumn_ = nullptr;  // made at the first decimal comma
+  bool comma_ = false;
   std::array<QToolButton*, 4> buttons_{};
   int listHeight_ = 0;  // twips
   // Where the last save went; the next save dialog opens there.
@@ -92,6 +100,8 @@ class ResultListMenu : public QObject {
 
   // How the captions show decimal answers; a picked entry inserts the whole answer.
   void SetNumberFormat(const engine::NumberFormat& format);
+  // The captions in the comma form while it is on.
+  void SetDecimalComma(bool on);
   // Its entries made from the answers first when they changed since.
   toolkit::PopupMenu* Menu();
 
@@ -112,6 +122,7 @@ class ResultListMenu : public QObject {
   // The number of the newest answer among the entries; 0 for none.
   std::int64_t newestShown_ = 0;
   engine::NumberFormat format_;
+  bool comma_ = false;
 };
 
 }  // namespace ui

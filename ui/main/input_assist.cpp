@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/calculator.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/completion.h"
 #include "ui/main/input_line.h"
 
@@ -49,12 +50,19 @@ void InputAssist::Refresh() {
   UpdatePreview();
 }
 
+void InputAssist::SetDecimalComma(bool on) {
+  if (on == comma_) return;
+  comma_ = on;
+  Refresh();
+}
+
 void InputAssist::Recolour() {
   if (composing_ || sending_) return;
   const bool coloured = switches_[TypingAid::Colours];
   const bool brackets = switches_[TypingAid::Brackets];
   QList<QInputMethodEvent::Attribute> formats;
-  const QString text = input_.text();
+  // Read as the engine reads it; each character stays at its place.
+  const QString text = EngineForm(input_.text(), comma_);
   if ((coloured || brackets) && !text.isEmpty()) {
     const std::u16string_view line(reinterpret_cast<const char16_t*>(text.utf16()),
                                    static_cast<std::size_t>(text.size()));
@@ -76,7 +84,7 @@ void InputAssist::Recolour() {
 
 void InputAssist::UpdatePreview() {
   QString shown;
-  const QString text = input_.text();
+  const QString text = EngineForm(input_.text(), comma_);
   if (!switches_[TypingAid::Preview] ||
       static_cast<std::size_t>(text.size()) > engine::Calculator::MaxPreviewLength) {
     input_.SetPreview({}, colours_.preview);
@@ -91,7 +99,7 @@ void InputAssist::UpdatePreview() {
     if (timer.nsecsElapsed() > PreviewBudgetNs) {
       slowLength_ = text.size();
     } else if (answer) {
-      shown = QString::fromStdString(*answer);
+      shown = ShownForm(QString::fromStdString(*answer), comma_);
     }
   }
   input_.SetPreview(shown, colours_.preview);

@@ -40,6 +40,8 @@ class InputAssist : public QObject {
   // Colours, brackets and the answer again, after something the line's reading depends on changed
   // (a variable, a custom function, the base view).
   void Refresh();
+  // The line is read in the comma form, and the answer before Enter shown in it, while it is on.
+  void SetDecimalComma(bool on);
 
   // A preview slower than this is dropped, and longer lines are not previewed again.
   static constexpr qint64 PreviewBudgetNs = 4'000'000;
@@ -72,6 +74,7 @@ class InputAssist : public QObject {
   CompletionList* completion_ = nullptr;
   QTimer completionTimer_;
   TypingAidSwitches switches_;
+  bool comma_ = false;
   TokenColours colours_;
   // An input method is composing: the line is left exactly as it draws it.
   bool composing_ = false;

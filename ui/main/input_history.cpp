@@ -9,7 +9,7 @@ void InputHistory::Reset() {
 }
 
 void InputHistory::TextChanged(const QString& text) {
-  if (index_ == evaluated_.Size()) pending_ = text;
+  if (AtPending()) pending_ = text;
 }
 
 QString InputHistory::Line(int index) const {

@@ -28,6 +28,8 @@ class InputHistory {
   // Every line, the pending one last.
   QStringList Lines() const;
   int Index() const { return index_; }
+  // Whether the line shown is the pending one, as typed, rather than an evaluated one.
+  bool AtPending() const { return index_ == evaluated_.Size(); }
 
  private:
   QString Line(int index) const;

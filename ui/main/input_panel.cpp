@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
 #include "ui/main/catalogue.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/keypad.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/wrap_button.h"
@@ -182,6 +184,17 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   quickReference_->setPlainText(QString::fromLatin1(QuickReferenceStart));
   toolkit::PlaceTwips(quickReference_, 45, 2580, 4650, 735);
   quickReferenceFrame_->lower();
+}
+
+void InputPanel::SetDecimalComma(bool on) {
+  const std::pair<QString, QString> keys[] = {{KeyObjectName(DigitKeys(), 10), QStringLiteral(".")},
+                                              {KeyObjectName(OperatorKeys(), 0), QStringLiteral(",")}};
+  for (const auto& [name, caption] : keys) {
+    if (auto* key = findChild<QPushButton*>(name)) {
+      key->setText(ShownForm(caption, on));
+      key->setAccessibleName(key->text());
+    }
+  }
 }
 
 void InputPanel::SetQuickReference(const QString& text) {

@@ -28,6 +28,8 @@ class InputPanel : public QWidget {
   explicit InputPanel(QWidget* parent = nullptr);
 
   void SetQuickReference(const QString& text);
+  // The point and comma keys show "," and ";" while the decimal comma is on, as they then type.
+  void SetDecimalComma(bool on);
   QString QuickReference() const;
   // Shows or hides the quick reference box with its frame; only the toggle of the other state
   // stays visible.

@@ -27,6 +27,7 @@
 #include "toolkit/popup_menu.h"
 #include "toolkit/twips.h"
 #include "ui/main/catalogue.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/control_strip.h"
 #include "ui/main/expression_list.h"
 #include "ui/main/input_assist.h"
@@ -226,6 +227,7 @@ void MainWindow::ConnectParts() {
     input_->setFocus();
   });
   connect(input_, &QLineEdit::textChanged, this, [this](const QString& text) { history_.TextChanged(text); });
+  // The evaluated lines are kept as the engine reads them; the pending one as it was typed.
   connect(&lists_, &KeptLists::Evaluated, this, [this] { history_.Reset(); });
   connect(&lists_, &KeptLists::Restored, this, [this] { history_.Reset(); });
   connect(&lists_, &KeptLists::Cleared, this, [this](ClearedList list) {
@@ -233,15 +235,16 @@ void MainWindow::ConnectParts() {
   });
   connect(input_, &InputLine::FocusGained, this, &MainWindow::NeedInputAssist);
   connect(input_, &InputLine::HistoryUp, this, [this] {
-    if (const auto line = history_.Older()) input_->setText(*line);
+    if (const auto line = history_.Older()) ShowHistoryLine(*line);
   });
   connect(input_, &InputLine::HistoryDown, this, [this] {
-    if (const auto line = history_.Newer()) input_->setText(*line);
+    if (const auto line = history_.Newer()) ShowHistoryLine(*line);
   });
   connect(input_, &InputLine::CopyAnswerRequested, this,
           [this] { toolkit::SetClipboardText(display_->Text()); });
-  connect(input_, &InputLine::CopyFullAnswerRequested, this,
-          [this] { toolkit::SetClipboardText(display_->FullText()); });
+  connect(input_, &InputLine::CopyFullAnswerRequested, this, [this] {
+    toolkit::SetClipboardText(ShownForm(display_->FullText(), decimalComma_ && !lastFailed_));
+  });
   // Queued, so that no box opens inside a drop or a mouse release.
   connect(input_, &InputLine::PasteCut, this, &MainWindow::ShowPasteCut, Qt::QueuedConnection);
   connect(input_, &InputLine::LinesPasted, this, &MainWindow::EvaluatePastedLines, Qt::QueuedConnection);
@@ -536,6 +539,15 @@ AnswerGrouping MainWindow::Grouping() const {
   return display_->Grouping();
 }
 
+void MainWindow::SetDecimalComma(bool on) {
+  decimalComma_ = on;
+  display_->SetDecimalComma(on);
+  inputPanel_->SetDecimalComma(on);
+  expressionList_->SetDecimalComma(on);
+  resultList_->SetDecimalComma(on);
+  if (inputAssist_) inputAssist_->SetDecimalComma(on);
+}
+
 void MainWindow::SetZeroThreshold(bool on) {
   engine_.SetZeroThreshold(on);
   emit SettingsChanged();
@@ -728,7 +740,7 @@ void MainWindow::ToggleVariableList() {
 }
 
 void MainWindow::PlotInput() {
-  emit PlotRequested(input_->text());
+  emit PlotRequested(EngineForm(input_->text(), decimalComma_));
 }
 
 void MainWindow::ToggleFunctionManager() {

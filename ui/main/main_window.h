@@ -132,6 +132,10 @@ class MainWindow : public QWidget {
   // Whether results up to eps are 0 (the start) or kept, from the next evaluation on.
   void SetZeroThreshold(bool on);
   bool ZeroThreshold() const;
+  // The decimal comma (off at start): what is typed and shown uses "," for the decimal point and
+  // ";" between arguments and list items; the lists, the session and the engine keep "." and ",".
+  void SetDecimalComma(bool on);
+  bool DecimalComma() const { return decimalComma_; }
   // How much taller than its own height the user made the expression list, in twips.
   int ListExtra() const { return listExtra_; }
   // The stored extra height, kept to whole pixels and to what the screen has room for.
@@ -223,6 +227,11 @@ class MainWindow : public QWidget {
   // The height the programmer's line takes now, in twips.
   int ProgrammerLineTwips() const;
   void InsertAnswer();
+  // The text of an evaluated line, or of the pending one, to show in the input area.
+  void ShowHistoryLine(const QString& line);
+  // With the decimal comma off, once a run: a line whose commas read as decimal or thousands
+  // commas gets a word in the quick reference that "," separates list items.
+  void HintAtCommaList(const QString& line);
   // What the main menu's and the "Clear others" menu's entries do, as their tables name it.
   void ToggleVariableList();
   void ToggleFunctionManager();
@@ -249,6 +258,8 @@ class MainWindow : public QWidget {
   double lastValue_ = 0;
   bool hasVariables_ = false;
   bool speakAnswers_ = true;
+  bool decimalComma_ = false;
+  bool commaHintShown_ = false;
   bool clearAllFlag_ = false;
   bool formOptionState_ = false;
   bool quickRefShow_ = true;

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "engine/calculator.h"
+#include "engine/decimal_comma.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/spaces.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/main_window.h"
@@ -23,9 +25,12 @@ bool MainWindow::InsertToken(const QString& token) {
     input_->setFocus();
     return false;
   }
-  input_->insert(token);
+  const QString shown = ShownForm(token, decimalComma_);
+  input_->insert(shown);
   input_->setFocus();
-  SetQuickReference(InsertObjectText(token));
+  // Described as the language's token: ";" is the list's comma.
+  SetQuickReference(
+      InsertObjectText(toolkit::TrimSpaces(shown), TokenDescription(toolkit::TrimSpaces(token))));
   return true;
 }
 
@@ -51,7 +56,7 @@ QString MainWindow::QuickReference() const {
 }
 
 void MainWindow::Evaluate() {
-  const QString input = input_->text();
+  const QString input = EngineForm(input_->text(), decimalComma_);
   const QString expression = toolkit::TrimSpaces(input);
   if (expression.isEmpty()) return;
 
@@ -80,6 +85,7 @@ void MainWindow::Evaluate() {
   lists_.AddEvaluation(input, QString::fromStdString(texts.Entry), expression,
                        QString::fromStdString(texts.RowResult));
   input_->StartLine();
+  if (!evaluation.LineFailed) HintAtCommaList(input);
 
   const std::vector<std::pair<std::string, std::string>> pairs = engine_.Variables();
   hasVariables_ = !pairs.empty();
@@ -140,6 +146,19 @@ void MainWindow::ShowAnswerInBase(engine::BaseView base) {
   UpdateProgrammerLine();
 }
 
+void MainWindow::ShowHistoryLine(const QString& line) {
+  input_->setText(history_.AtPending() ? line : ShownForm(line, decimalComma_));
+}
+
+void MainWindow::HintAtCommaList(const QString& line) {
+  if (decimalComma_ || commaHintShown_ || !engine::IsPlainNumberList(line.toStdString())) return;
+  commaHintShown_ = true;
+  SetQuickReference(DecimalCommaOffered()
+                        ? tr("\",\" separates the items of a list, and the value is the last item. For a "
+                             "decimal comma: Options > Decimal comma.")
+                        : tr("\",\" separates the items of a list, and the value is the last item."));
+}
+
 void MainWindow::ShowBase(engine::BaseView base) {
   if (!lastFailed_) ShowAnswerInBase(base);
   // The arrows in the base group keep the keyboard there; a click goes back to the input area.
@@ -151,7 +170,7 @@ void MainWindow::InsertAnswer() {
   // What is shown may be a pattern or rounded; what goes in evaluates to the answer itself.
   const QString text =
       lastResultText_.isEmpty()
-          ? display_->Text()
+          ? EngineForm(display_->Text(), decimalComma_)
           : QString::fromStdString(engine_.InsertText(lastValue_, lastResultText_.toStdString(),
                                                       display_->SelectedBase(), display_->FormatNegative()));
   const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(text) + QLatin1Char(')');

@@ -36,6 +36,7 @@ void MainWindow::NeedInputAssist() {
   // After the window's own handler has given the engine the new rounding.
   connect(strip_, &ControlStrip::RoundingChosen, inputAssist_, &InputAssist::Refresh);
   inputAssist_->SetFunctionDescriber(describeFunction_);
+  inputAssist_->SetDecimalComma(decimalComma_);
   inputAssist_->SetSwitches(typingAids_);
 }
 

@@ -22,6 +22,7 @@
 #include "toolkit/text.h"
 #include "toolkit/twips.h"
 #include "ui/main/colours.h"
+#include "ui/main/comma_form.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/shortcuts.h"
 
@@ -294,17 +295,26 @@ bool ResultDisplay::eventFilter(QObject* watched, QEvent* event) {
 void ResultDisplay::ShowResultInBase(engine::BaseView base, const QString& viewText) {
   SetFormatNegativeEnabled(base != engine::BaseView::Decimal);
   full_ = viewText;
-  result_->SetGroups(failed_ ? GroupGap{} : GroupingFor(base, grouping_));
-  if (base != engine::BaseView::Decimal || failed_ || format_.IsPlain()) {
+  result_->SetGroups(failed_ ? GroupGap{} : GroupingFor(base, grouping_, {}, comma_));
+  if (failed_) {
     ShowText(viewText);
+  } else if (base != engine::BaseView::Decimal || format_.IsPlain()) {
+    ShowText(ShownForm(viewText, comma_));
   } else {
-    ShowText(QString::fromStdString(engine::FormatNumberText(viewText.toStdString(), format_)));
+    ShowText(
+        ShownForm(QString::fromStdString(engine::FormatNumberText(viewText.toStdString(), format_)), comma_));
   }
 }
 
 void ResultDisplay::SetGrouping(const AnswerGrouping& grouping) {
   grouping_ = grouping;
-  if (!failed_) result_->SetGroups(GroupingFor(SelectedBase(), grouping_));
+  if (!failed_) result_->SetGroups(GroupingFor(SelectedBase(), grouping_, {}, comma_));
+}
+
+void ResultDisplay::SetDecimalComma(bool on) {
+  if (on == comma_) return;
+  comma_ = on;
+  if (!failed_) ShowResultInBase(SelectedBase(), full_);
 }
 
 void ResultDisplay::SetNumberFormat(const engine::NumberFormat& format) {

@@ -81,6 +81,9 @@ class ResultDisplay : public QFrame {
   // The gaps drawn between the digit groups of the answer shown.
   void SetGrouping(const AnswerGrouping& grouping);
   const AnswerGrouping& Grouping() const { return grouping_; }
+  // Answers in the comma form ("2,5", "1,5E-05"), the one shown at once; FullText keeps the
+  // engine's.
+  void SetDecimalComma(bool on);
   // After a failed evaluation the base buttons, "Format Negative" and its caption are disabled.
   void SetBaseButtonsEnabled(bool enabled);
   void SetFormatNegativeEnabled(bool enabled);
@@ -127,6 +130,7 @@ class ResultDisplay : public QFrame {
   std::vector<std::pair<QWidget*, int>> rightSide_;
   engine::NumberFormat format_;
   AnswerGrouping grouping_;
+  bool comma_ = false;
   // Whether the base button being clicked was the selected one already.
   bool pressedSelected_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -15,6 +16,7 @@
 #include <QNetworkProxy>
 
 #include "online_test_support.h"
+#include "shell/translations.h"
 #include "shell/tray_icon.h"
 #include "test_http.h"
 #include "toolkit/clipboard.h"
@@ -63,6 +65,8 @@ class OptionsWindowTest : public QObject {
   void degreesActAtOnceAndCancelPutsThemBack();
   void typingAidsActAtOnceAndCancelPutsThemBack();
   void answerFormatActsAtOnceAndKeepsTheValue();
+  void languageIsStoredOnOkForTheNextStart();
+  void decimalCommaIsOfferedWhereTheLocaleHasOne();
   void defaultKeepsTheNameButTurnsTheProxyOff();
   void okTrimsAllButThePassword();
   void portOutsideTheRangeIsRefused_data();
@@ -287,6 +291,82 @@ void OptionsWindowTest::answerFormatActsAtOnceAndKeepsTheValue() {
   QCOMPARE(main.Grouping().bases, ui::BaseGrouping::Bytes);
   QCOMPARE(main.Display()->Text(), QStringLiteral("2.55E+02"));
   QVERIFY(!main.ZeroThreshold());
+}
+
+void OptionsWindowTest::languageIsStoredOnOkForTheNextStart() {
+  rig_->Start();
+  OpenOptions();
+  auto* language = Control<QComboBox>("cboLanguage");
+  QStringList names;
+  for (int i = 0; i < language->count(); ++i) names << language->itemText(i);
+  QCOMPARE(names,
+           (QStringList{"System", "English", "Deutsch", "\u65E5\u672C\u8A9E", "\u7B80\u4F53\u4E2D\u6587"}));
+  QCOMPARE(language->currentIndex(), 0);
+  QCOMPARE(Control<QLabel>("lblLanguageNote")->text(),
+           QStringLiteral("A new language applies at the next start."));
+  language->setFocus();
+  QTest::keyClick(language, Qt::Key_Down);
+  QTest::keyClick(language, Qt::Key_Down);
+  QCOMPARE(language->currentText(), QStringLiteral("Deutsch"));
+  QCOMPARE(Option(rig_->Store(), "Language"), QStringLiteral("<none>"));
+  Click(Control<QPushButton>("cmdOK"));
+  QCOMPARE(Option(rig_->Store(), "Language"), QStringLiteral("de"));
+
+  // The next start reads it from the user's settings before anything else, and a desktop that
+  // speaks none of the languages (LANG=C) does not override it.
+  const QString userSettings = shell::UserSettingsPath();
+  QVERIFY(!QFileInfo::exists(userSettings));
+  QVERIFY(QDir().mkpath(QFileInfo(userSettings).path()));
+  QVERIFY(QFile::copy(rig_->Store().fileName(), userSettings));
+  const QString chosen = shell::ChosenLanguage(shell::StoredLanguage(), QLocale::c().uiLanguages());
+  QFile::remove(userSettings);
+  QCOMPARE(chosen, QStringLiteral("de"));
+
+  // Reopened, the window shows the stored choice; System and Cancel keep it, System and OK clear it.
+  for (const auto& [button, stored] : {std::pair{"cmdCancel", "de"}, std::pair{"cmdOK", ""}}) {
+    OpenOptions();
+    language = Control<QComboBox>("cboLanguage");
+    QCOMPARE(language->currentText(), QStringLiteral("Deutsch"));
+    language->setFocus();
+    QTest::keyClick(language, Qt::Key_Home);
+    Click(Control<QPushButton>(button));
+    QCOMPARE(Option(rig_->Store(), "Language"), QLatin1String(stored));
+  }
+}
+
+// QLocale() is the locale of the run's numbers; the test sets it as LC_NUMERIC would.
+void OptionsWindowTest::decimalCommaIsOfferedWhereTheLocaleHasOne() {
+  rig_->Start();
+  ui::MainWindow& main = rig_->Window();
+  OpenOptions();
+  QVERIFY(!Control<QCheckBox>("chkDecimalComma")->isEnabled());
+  Click(Control<QPushButton>("cmdOK"));
+  QCOMPARE(Option(rig_->Store(), "DecimalComma"), QStringLiteral("<none>"));
+
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+  QTest::keyClicks(main.Input(), QStringLiteral("1.5+1"));
+  QTest::keyClick(main.Input(), Qt::Key_Return);
+  OpenOptions();
+  auto* comma = Control<QCheckBox>("chkDecimalComma");
+  QVERIFY(comma->isEnabled());
+  QVERIFY(!comma->isChecked());
+  // At once, as the other answer options; Cancel puts it back.
+  Click(comma);
+  QVERIFY(main.DecimalComma());
+  QCOMPARE(main.Display()->Text(), QStringLiteral("2,5"));
+  Click(Control<QPushButton>("cmdCancel"));
+  QVERIFY(!main.DecimalComma());
+  QCOMPARE(main.Display()->Text(), QStringLiteral("2.5"));
+  OpenOptions();
+  Click(Control<QCheckBox>("chkDecimalComma"));
+  Click(Control<QPushButton>("cmdOK"));
+  QVERIFY(main.DecimalComma());
+  QCOMPARE(Option(rig_->Store(), "DecimalComma"), QStringLiteral("1"));
+  OpenOptions();
+  QVERIFY(Control<QCheckBox>("chkDecimalComma")->isChecked());
+  Click(Control<QPushButton>("cmdCancel"));
 }
 
 void OptionsWindowTest::closeBoxKeepsTheChange() {
