@@ -55,7 +55,7 @@ QString PseudoLine(const QString& line) {
     ++i;
   }
   // One-character captions ("C", "0") stand for themselves in any language.
-  if (shown > 1) pseudo += Padding(static_cast<qsizetype>(std::ceil(shown * 0.4)));
+  if (shown > 1) pseudo += Padding(static_cast<qsizetype>(std::ceil(static_cast<double>(shown) * 0.4)));
   return pseudo + line.mid(end);
 }
 

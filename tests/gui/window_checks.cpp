@@ -79,7 +79,7 @@ namespace {
 
 // A caption as drawn: a button's "&" (and a label's with a buddy) underlines the next letter.
 QString ShownCaption(QWidget* w) {
-  const QString caption = Caption(w);
+  QString caption = Caption(w);
   auto* label = qobject_cast<QLabel*>(w);
   if (!qobject_cast<QAbstractButton*>(w) && !(label && label->buddy())) return caption;
   QString shown;
