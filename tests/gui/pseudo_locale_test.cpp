@@ -77,7 +77,10 @@ void PseudoLocaleTest::everyCaptionFits() {
   {
     gui_testing::AllWindows all(dialogs);
     for (QWidget* window : all.Windows()) {
-      for (const QString& problem : gui_testing::CaptionProblems(window)) {
+      // A longer caption pushes no control onto another nor out of its window.
+      QStringList found = gui_testing::CaptionProblems(window);
+      found << gui_testing::OverlapProblems(window, gui_testing::MainWindowBackgrounds());
+      for (const QString& problem : found) {
         const QString where = window->objectName() + QLatin1String(": ") + problem;
         if (!MayClipIn(where)) problems << where;
       }

@@ -186,6 +186,13 @@ QStringList CaptionProblems(QWidget* window) {
   return problems;
 }
 
+const QStringList& MainWindowBackgrounds() {
+  static const QStringList backgrounds = {QStringLiteral("PanelFun"), QStringLiteral("PanelNum"),
+                                          QStringLiteral("PanelOpt"), QStringLiteral("PanelQR"),
+                                          QStringLiteral("ControlPanel")};
+  return backgrounds;
+}
+
 QStringList OverlapProblems(QWidget* window, const QStringList& backgrounds) {
   QStringList problems;
   QList<QWidget*> containers = {window};

@@ -30,6 +30,8 @@ QRect CaptionRoom(QWidget* w);
 QString CaptionProblem(QWidget* w);
 // Every visible control of the window whose caption does not fit.
 QStringList CaptionProblems(QWidget* window);
+// The main window's frames that stand behind their groups of keys by design.
+const QStringList& MainWindowBackgrounds();
 // Named siblings that overlap or leave their parent, among the visible widgets of the window;
 // `backgrounds` stand behind their groups by design.
 QStringList OverlapProblems(QWidget* window, const QStringList& backgrounds = {});
