@@ -259,7 +259,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
       tr("Type and show \",\" as the decimal point and \";\" between arguments and list items, as "
          "in hyp(1,5; 2); saved lists and the session keep \".\" and \",\""));
   toolkit::PlaceTwips(chkDecimalComma_, 240, DecimalCommaTop, 4080, 300);
-  chkDecimalComma_->resize(chkDecimalComma_->sizeHint().width(), chkDecimalComma_->height());
+  NarrowToCaption(chkDecimalComma_);
   chkDecimalComma_->setEnabled(ui::DecimalCommaOffered());
   connect(chkDecimalComma_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetDecimalComma(on); });
 
