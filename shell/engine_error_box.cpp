@@ -5,13 +5,14 @@
 #include <QString>
 
 #include "toolkit/dialogs.h"
+#include "ui/main/engine_messages.h"
 
 namespace shell {
 
 engine::ErrorBoxHook EngineErrorBox() {
   return [](const std::string& title, const std::string& text) {
-    toolkit::ShowNotice(QApplication::activeWindow(), QString::fromStdString(text),
-                        QString::fromStdString(title), toolkit::Icon::Information);
+    toolkit::ShowNotice(QApplication::activeWindow(), ui::ShownEngineMessage(QString::fromStdString(text)),
+                        ui::ShownEngineMessage(QString::fromStdString(title)), toolkit::Icon::Information);
   };
 }
 

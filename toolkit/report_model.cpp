@@ -9,7 +9,7 @@
 namespace toolkit {
 
 ReportModel::ReportModel(QStringList headers, ReportLayout layout, QObject* parent)
-    : QAbstractTableModel(parent), headers_(std::move(headers)) {
+    : QAbstractTableModel(parent), headers_(std::move(headers)), shown_(headers_.size()) {
   for (qsizetype column = 0; column < headers_.size(); ++column) {
     const int c = static_cast<int>(column);
     if (c == 0 && layout.numbered) {
@@ -34,10 +34,17 @@ int ReportModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole) return Text(index.row(), index.column());
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  QString text = Text(index.row(), index.column());
+  if (const ShownText shown = shown_[static_cast<std::size_t>(index.column())]) text = shown(text);
   // Rows hold what the user typed; a tooltip would read it as markup.
-  if (role == Qt::ToolTipRole) return PlainToolTip(Text(index.row(), index.column()));
-  return {};
+  return role == Qt::ToolTipRole ? PlainToolTip(text) : text;
+}
+
+void ReportModel::SetShownText(int column, ShownText shown) {
+  if (column < 0 || column >= columnCount()) return;
+  shown_[static_cast<std::size_t>(column)] = shown;
+  if (rows_ > 0) emit dataChanged(index(0, column), index(rows_ - 1, column));
 }
 
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -61,6 +61,11 @@ class ReportModel : public QAbstractTableModel {
   void Clear();
   QString Text(int row, int column) const;
 
+  // How a column's texts are shown (drawn, in tool tips, to assistive tools) when not as they are
+  // kept; Text() still gives them as kept.
+  using ShownText = QString (*)(const QString& kept);
+  void SetShownText(int column, ShownText shown);
+
  private:
   enum class Place { Number, Shared, Packed };
   struct Column {
@@ -75,6 +80,7 @@ class ReportModel : public QAbstractTableModel {
 
   QStringList headers_;
   std::vector<Column> places_;
+  std::vector<ShownText> shown_;  // by column; null: as kept
   std::size_t sharedPerRow_ = 0;
   int rows_ = 0;
   // Row after row.

@@ -15,6 +15,309 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>Returns the sine of the given angle.</source>
+        <translation>Gibt den Sinus des angegebenen Winkels zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the cosine of the given angle.</source>
+        <translation>Gibt den Kosinus des angegebenen Winkels zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the tangent of the given angle.</source>
+        <translation>Gibt den Tangens des angegebenen Winkels zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the cotangent of the given angle.</source>
+        <translation>Gibt den Kotangens des angegebenen Winkels zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the arcsine of a number.</source>
+        <translation>Gibt den Arkussinus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the arccosine of a number.</source>
+        <translation>Gibt den Arkuskosinus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the arctangent of a number.</source>
+        <translation>Gibt den Arkustangens einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the arccotangent of a number.</source>
+        <translation>Gibt den Arkuskotangens einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic sine of a number.</source>
+        <translation>Gibt den Sinus hyperbolicus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic cosine of a number.</source>
+        <translation>Gibt den Kosinus hyperbolicus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic tangent of a number</source>
+        <translation>Gibt den Tangens hyperbolicus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic sine of a number.</source>
+        <translation>Gibt den Areasinus hyperbolicus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic cosine of a number.</source>
+        <translation>Gibt den Areakosinus hyperbolicus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic tangent of a number.</source>
+        <translation>Gibt den Areatangens hyperbolicus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the secant of the given angle.</source>
+        <translation>Gibt den Sekans des angegebenen Winkels zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the cosecant of the given angle.</source>
+        <translation>Gibt den Kosekans des angegebenen Winkels zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the arcsecant of a number.</source>
+        <translation>Gibt den Arkussekans einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the arc cosecant of a number.</source>
+        <translation>Gibt den Arkuskosekans einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the absolute value of the number.</source>
+        <translation>Gibt den Betrag der Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Determines the sign of a number.</source>
+        <translation>Bestimmt das Vorzeichen einer Zahl.</translation>
+    </message>
+    <message>
+        <source>Rounds a number down to the next lowest integer.</source>
+        <translation>Rundet eine Zahl auf die nächstkleinere ganze Zahl ab.</translation>
+    </message>
+    <message>
+        <source>Returns the integer part of the number.</source>
+        <translation>Gibt den ganzzahligen Anteil der Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the square of a number.</source>
+        <translation>Gibt das Quadrat einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the positive square root of a number.</source>
+        <translation>Gibt die positive Quadratwurzel einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns e raised to the power of number.</source>
+        <translation>Gibt e hoch die angegebene Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the natural logarithm of a number.</source>
+        <translation>Gibt den natürlichen Logarithmus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the logarithm of a number.</source>
+        <translation>Gibt den Logarithmus einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns a random number between in the range [0, abs(N)).</source>
+        <translation>Gibt eine Zufallszahl im Bereich [0, abs(N)) zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the factorial of a number.</source>
+        <translation>Gibt die Fakultät einer Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the maximum of the arguments.</source>
+        <translation>Gibt das Maximum der Argumente zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the minimum of the arguments.</source>
+        <translation>Gibt das Minimum der Argumente zurück.</translation>
+    </message>
+    <message>
+        <source>make Round Operation for N1 according to the appointed bits N2.</source>
+        <translation>Rundet N1 auf N2 Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>Returns the number of permutations for a given number of objects that can be selected from number objects.</source>
+        <translation>Gibt die Anzahl der Permutationen einer gegebenen Anzahl von Objekten zurück, die aus einer Menge von Objekten ausgewählt werden können.</translation>
+    </message>
+    <message>
+        <source>Returns the number of combinations for a given number of items.</source>
+        <translation>Gibt die Anzahl der Kombinationen für eine gegebene Anzahl von Elementen zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the average (arithmetic mean) of the arguments.</source>
+        <translation>Gibt den Durchschnitt (das arithmetische Mittel) der Argumente zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the covariance of the numbers.</source>
+        <translation>Gibt die Kovarianz der Zahlen zurück.</translation>
+    </message>
+    <message>
+        <source>Estimates standard deviation based on a sample.</source>
+        <translation>Schätzt die Standardabweichung anhand einer Stichprobe.</translation>
+    </message>
+    <message>
+        <source>Returns the product of the arguments.</source>
+        <translation>Gibt das Produkt der Argumente zurück.</translation>
+    </message>
+    <message>
+        <source>Returns the sum of the arguments.</source>
+        <translation>Gibt die Summe der Argumente zurück.</translation>
+    </message>
+    <message>
+        <source>Converts angles into radians.</source>
+        <translation>Wandelt Grad in Bogenmaß um.</translation>
+    </message>
+    <message>
+        <source>Converts radians into angles.</source>
+        <translation>Wandelt Bogenmaß in Grad um.</translation>
+    </message>
+    <message>
+        <source>1. This operator performs logical NOT on its argument.2. performs a bitwise logical NOT for its argument, taking each corresponding bit.</source>
+        <translation>1. Dieser Operator bildet die logische Negation (NOT) seines Arguments. 2. Er bildet die bitweise logische Negation seines Arguments, Bit für Bit.</translation>
+    </message>
+    <message>
+        <source>Returns the short format of the number.</source>
+        <translation>Gibt die Kurzform der Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>If exp=True then returns N1,else returns N2.</source>
+        <translation>Gibt N1 zurück, wenn exp=True ist, sonst N2.</translation>
+    </message>
+    <message>
+        <source>Trigonometric</source>
+        <translation>Trigonometrisch</translation>
+    </message>
+    <message>
+        <source>Mathematical</source>
+        <translation>Mathematisch</translation>
+    </message>
+    <message>
+        <source>Statistical</source>
+        <translation>Statistisch</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>radians / degree</source>
+        <translation>Radiant / Grad</translation>
+    </message>
+    <message>
+        <source>radians / grad</source>
+        <translation>Radiant / Gon</translation>
+    </message>
+    <message>
+        <source>degrees / radian</source>
+        <translation>Grad / Radiant</translation>
+    </message>
+    <message>
+        <source>degrees / grad</source>
+        <translation>Grad / Gon</translation>
+    </message>
+    <message>
+        <source>grads / degree</source>
+        <translation>Gon / Grad</translation>
+    </message>
+    <message>
+        <source>grads / radian</source>
+        <translation>Gon / Radiant</translation>
+    </message>
+    <message>
+        <source>Gamma(Euler&apos;s Constant)</source>
+        <translation>Gamma (Euler-Konstante)</translation>
+    </message>
+    <message>
+        <source>Gravity Acceleration (m/s/s)</source>
+        <translation>Erdbeschleunigung (m/s/s)</translation>
+    </message>
+    <message>
+        <source>Speed of Light (m/s)</source>
+        <translation>Lichtgeschwindigkeit (m/s)</translation>
+    </message>
+    <message>
+        <source>Avogadro&apos;s Constant (1/mol)</source>
+        <translation>Avogadro-Konstante (1/mol)</translation>
+    </message>
+    <message>
+        <source>Elementary Charge (cols)</source>
+        <translation>Elementarladung (C)</translation>
+    </message>
+    <message>
+        <source>Faraday&apos;s Constant (col/mol)</source>
+        <translation>Faraday-Konstante (C/mol)</translation>
+    </message>
+    <message>
+        <source>Gravitational Constant (m^3/kg/s/s)</source>
+        <translation>Gravitationskonstante (m^3/kg/s/s)</translation>
+    </message>
+    <message>
+        <source>Planck&apos;s Constant (j s)</source>
+        <translation>Plancksches Wirkungsquantum (J s)</translation>
+    </message>
+    <message>
+        <source>Proton Mass Unit (kg)</source>
+        <translation>Protonenmasse (kg)</translation>
+    </message>
+    <message>
+        <source>Electron Mass Unit (kg)</source>
+        <translation>Elektronenmasse (kg)</translation>
+    </message>
+    <message>
+        <source>Neutron Mass Unit (kg)</source>
+        <translation>Neutronenmasse (kg)</translation>
+    </message>
+    <message>
+        <source>Atomic Mass Unit (kg)</source>
+        <translation>Atomare Masseneinheit (kg)</translation>
+    </message>
+    <message>
+        <source>Angles</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Angles Constant:</source>
+        <translation>Winkelkonstante:</translation>
+    </message>
+    <message>
+        <source>Mathematical Constant:</source>
+        <translation>Mathematische Konstante:</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physikalisch</translation>
+    </message>
+    <message>
+        <source>Physical Constant:</source>
+        <translation>Physikalische Konstante:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>System Constant:</source>
+        <translation>Systemkonstante:</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funktion:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -67,6 +370,85 @@
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.<byte value="xd"/>
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessages</name>
+    <message>
+        <source>Syntax error in the expression!</source>
+        <translation>Syntaxfehler im Ausdruck!</translation>
+    </message>
+    <message>
+        <source>Brackets mismatch!</source>
+        <translation>Die Klammern passen nicht zusammen!</translation>
+    </message>
+    <message>
+        <source>The expression is empty!</source>
+        <translation>Der Ausdruck ist leer!</translation>
+    </message>
+    <message>
+        <source>There are some invalid identifiers in the expression!</source>
+        <translation>Der Ausdruck enthält ungültige Bezeichner!</translation>
+    </message>
+    <message>
+        <source>Undefined functions or the identifiers of the variables are invalid!</source>
+        <translation>Undefinierte Funktionen oder ungültige Variablenbezeichner!</translation>
+    </message>
+    <message>
+        <source>The parameters of the functions or operators are invalid!</source>
+        <translation>Die Parameter der Funktionen oder Operatoren sind ungültig!</translation>
+    </message>
+    <message>
+        <source>Overflow error!</source>
+        <translation>Überlauffehler!</translation>
+    </message>
+    <message>
+        <source>Can not redefine the system constants!</source>
+        <translation>Systemkonstanten können nicht neu definiert werden!</translation>
+    </message>
+    <message>
+        <source>The identifier&apos;s name is invalid!</source>
+        <translation>Der Name des Bezeichners ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Redefine the custom functions!</source>
+        <translation>Die benutzerdefinierte Funktion ist bereits definiert!</translation>
+    </message>
+    <message>
+        <source>There are some recursion members in the custom functions!</source>
+        <translation>Die benutzerdefinierten Funktionen enthalten eine Rekursion!</translation>
+    </message>
+    <message>
+        <source>Base number converting error!</source>
+        <translation>Fehler bei der Umrechnung zwischen Zahlensystemen!</translation>
+    </message>
+    <message>
+        <source>Can not set value to functions!</source>
+        <translation>Funktionen kann kein Wert zugewiesen werden!</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>Unbekannter Fehler!</translation>
+    </message>
+    <message>
+        <source>Tallymarker Note Line</source>
+        <translation>Tallymarker-Notizzeile</translation>
+    </message>
+    <message>
+        <source>Error:%1</source>
+        <translation>Fehler:%1</translation>
+    </message>
+    <message>
+        <source>Tallymarker Error Information</source>
+        <translation>Tallymarker-Fehlerinformation</translation>
+    </message>
+    <message>
+        <source>ErrNum:%1</source>
+        <translation>Fehlernummer:%1</translation>
+    </message>
+    <message>
+        <source>ErrInformation:%1</source>
+        <translation>Fehlerinformation:%1</translation>
     </message>
 </context>
 <context>
@@ -260,6 +642,121 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>undefined</source>
         <translation>nicht definiert</translation>
+    </message>
+</context>
+<context>
+    <name>QuickReference</name>
+    <message>
+        <source>These operators compare their first argument to their second argument to test the validity of the specified relationship.</source>
+        <translation>Diese Operatoren vergleichen ihr erstes Argument mit ihrem zweiten und prüfen, ob die angegebene Beziehung gilt.</translation>
+    </message>
+    <message>
+        <source>1. The addition operator performs the standard arithmetical addition. 2. The unar plus always results to its argument and it is supplied only for symmetry.</source>
+        <translation>1. Der Additionsoperator führt die übliche arithmetische Addition aus. 2. Das unäre Plus ergibt stets sein Argument und ist nur der Symmetrie halber vorhanden.</translation>
+    </message>
+    <message>
+        <source>1. The subtraction operator performs the standard arithmetical subtraction. 2. The unar minus operator changes the sign of its numeric argument.</source>
+        <translation>1. Der Subtraktionsoperator führt die übliche arithmetische Subtraktion aus. 2. Das unäre Minus kehrt das Vorzeichen seines Arguments um.</translation>
+    </message>
+    <message>
+        <source>The multiplication perator perform the standard arithmetical multiplication.</source>
+        <translation>Der Multiplikationsoperator führt die übliche arithmetische Multiplikation aus.</translation>
+    </message>
+    <message>
+        <source>The division operator perform the standard arithmetical division.</source>
+        <translation>Der Divisionsoperator führt die übliche arithmetische Division aus.</translation>
+    </message>
+    <message>
+        <source>The power operator returns the value of its argument raised to the power of its argument.</source>
+        <translation>Der Potenzoperator gibt sein erstes Argument hoch sein zweites Argument zurück.</translation>
+    </message>
+    <message>
+        <source>Return the integer part of (N1/N2).</source>
+        <translation>Gibt den ganzzahligen Anteil von (N1/N2) zurück.</translation>
+    </message>
+    <message>
+        <source>Return the modulus of (N1/N2).</source>
+        <translation>Gibt den Rest von (N1/N2) zurück.</translation>
+    </message>
+    <message>
+        <source>Let the value N to the variable named varName.</source>
+        <translation>Weist der Variablen namens varName den Wert N zu.</translation>
+    </message>
+    <message>
+        <source>This operator performs logical AND on its arguments.</source>
+        <translation>Dieser Operator verknüpft seine Argumente mit logischem UND.</translation>
+    </message>
+    <message>
+        <source>This operator performs logical OR on its arguments.</source>
+        <translation>Dieser Operator verknüpft seine Argumente mit logischem ODER.</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Exclusive OR on its arguments.</source>
+        <translation>Dieser Operator verknüpft seine Argumente mit logischem exklusivem ODER.</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Equivalence on its arguments.</source>
+        <translation>Dieser Operator verknüpft seine Argumente mit logischer Äquivalenz.</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Exclusive Implication on its arguments.</source>
+        <translation>Dieser Operator verknüpft seine Argumente mit logischer Implikation.</translation>
+    </message>
+    <message>
+        <source>The percentage operator gives a convenient way to state percentage values in formulas.</source>
+        <translation>Mit dem Prozentoperator lassen sich Prozentwerte bequem in Formeln angeben.</translation>
+    </message>
+    <message>
+        <source>The comma operator is like the C language comma operator.It returns the last value of list, i.e. Nm.</source>
+        <translation>Der Kommaoperator gleicht dem Kommaoperator der Sprache C. Er gibt den letzten Wert der Liste zurück, d. h. Nm.</translation>
+    </message>
+    <message>
+        <source>Left bracket.</source>
+        <translation>Linke Klammer.</translation>
+    </message>
+    <message>
+        <source>Right bracket.</source>
+        <translation>Rechte Klammer.</translation>
+    </message>
+    <message>
+        <source>Single quotation marks, give the note-line of the expression. The part after it will be see as the note. </source>
+        <translation>Ein einfaches Anführungszeichen leitet die Notizzeile des Ausdrucks ein. Der Teil danach gilt als Notiz.</translation>
+    </message>
+    <message>
+        <source>Radix point.</source>
+        <translation>Dezimalpunkt.</translation>
+    </message>
+    <message>
+        <source>Numbers.</source>
+        <translation>Zahlen.</translation>
+    </message>
+    <message>
+        <source>Scientific notation character.</source>
+        <translation>Zeichen der wissenschaftlichen Schreibweise.</translation>
+    </message>
+    <message>
+        <source>System Constants.</source>
+        <translation>Systemkonstanten.</translation>
+    </message>
+    <message>
+        <source>Insert Object:</source>
+        <translation>Eingefügt:</translation>
+    </message>
+    <message>
+        <source>Quick Reference</source>
+        <translation>Kurzreferenz</translation>
+    </message>
+    <message>
+        <source>Tallymarker Built-In Functions.</source>
+        <translation>Integrierte Funktionen von Tallymarker.</translation>
+    </message>
+    <message>
+        <source>Expression list item.</source>
+        <translation>Eintrag der Ausdrucksliste.</translation>
+    </message>
+    <message>
+        <source>The last answer.</source>
+        <translation>Das letzte Ergebnis.</translation>
     </message>
 </context>
 <context>
@@ -843,10 +1340,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Der Port muss eine Zahl von 0 bis 65535 sein!</translation>
     </message>
     <message>
-        <source>Decimal comma in typing and display</source>
-        <translation>Dezimalkomma bei Eingabe und Anzeige</translation>
-    </message>
-    <message>
         <source>Type and show &quot;,&quot; as the decimal point and &quot;;&quot; between arguments and list items, as in hyp(1,5; 2); saved lists and the session keep &quot;.&quot; and &quot;,&quot;</source>
         <translation>&quot;,&quot; als Dezimalzeichen und &quot;;&quot; zwischen Argumenten und Listeneinträgen eingeben und anzeigen, wie in hyp(1,5; 2); gespeicherte Listen und die Sitzung behalten &quot;.&quot; und &quot;,&quot;</translation>
     </message>
@@ -865,6 +1358,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>A new language applies at the next start.</source>
         <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Decimal comma</source>
+        <translation>Dezimalkomma</translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1815,7 @@ Jetzt auf die neueste Version aktualisieren?</translation>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item. For a decimal comma: Options &gt; Decimal comma.</source>
-        <translation>&quot;,&quot; trennt die Einträge einer Liste, und der Wert ist der letzte Eintrag. Für ein Dezimalkomma: Einstellungen &gt; Dezimalkomma bei Eingabe und Anzeige.</translation>
+        <translation>&quot;,&quot; trennt die Einträge einer Liste, und der Wert ist der letzte Eintrag. Für ein Dezimalkomma: Einstellungen &gt; Dezimalkomma.</translation>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>

@@ -15,6 +15,309 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>Returns the sine of the given angle.</source>
+        <translation>指定した角度の正弦を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the cosine of the given angle.</source>
+        <translation>指定した角度の余弦を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the tangent of the given angle.</source>
+        <translation>指定した角度の正接を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the cotangent of the given angle.</source>
+        <translation>指定した角度の余接を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the arcsine of a number.</source>
+        <translation>数値の逆正弦を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the arccosine of a number.</source>
+        <translation>数値の逆余弦を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the arctangent of a number.</source>
+        <translation>数値の逆正接を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the arccotangent of a number.</source>
+        <translation>数値の逆余接を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic sine of a number.</source>
+        <translation>数値の双曲線正弦を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic cosine of a number.</source>
+        <translation>数値の双曲線余弦を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic tangent of a number</source>
+        <translation>数値の双曲線正接を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic sine of a number.</source>
+        <translation>数値の逆双曲線正弦を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic cosine of a number.</source>
+        <translation>数値の逆双曲線余弦を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic tangent of a number.</source>
+        <translation>数値の逆双曲線正接を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the secant of the given angle.</source>
+        <translation>指定した角度の正割を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the cosecant of the given angle.</source>
+        <translation>指定した角度の余割を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the arcsecant of a number.</source>
+        <translation>数値の逆正割を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the arc cosecant of a number.</source>
+        <translation>数値の逆余割を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the absolute value of the number.</source>
+        <translation>数値の絶対値を返します。</translation>
+    </message>
+    <message>
+        <source>Determines the sign of a number.</source>
+        <translation>数値の符号を判定します。</translation>
+    </message>
+    <message>
+        <source>Rounds a number down to the next lowest integer.</source>
+        <translation>数値を、それ以下で最大の整数に切り捨てます。</translation>
+    </message>
+    <message>
+        <source>Returns the integer part of the number.</source>
+        <translation>数値の整数部分を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the square of a number.</source>
+        <translation>数値の 2 乗を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the positive square root of a number.</source>
+        <translation>数値の正の平方根を返します。</translation>
+    </message>
+    <message>
+        <source>Returns e raised to the power of number.</source>
+        <translation>e の数値乗を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the natural logarithm of a number.</source>
+        <translation>数値の自然対数を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the logarithm of a number.</source>
+        <translation>数値の対数を返します。</translation>
+    </message>
+    <message>
+        <source>Returns a random number between in the range [0, abs(N)).</source>
+        <translation>[0, abs(N)) の範囲の乱数を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the factorial of a number.</source>
+        <translation>数値の階乗を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the maximum of the arguments.</source>
+        <translation>引数の最大値を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the minimum of the arguments.</source>
+        <translation>引数の最小値を返します。</translation>
+    </message>
+    <message>
+        <source>make Round Operation for N1 according to the appointed bits N2.</source>
+        <translation>N1 を小数点以下 N2 桁に丸めます。</translation>
+    </message>
+    <message>
+        <source>Returns the number of permutations for a given number of objects that can be selected from number objects.</source>
+        <translation>指定した個数の対象から選べる順列の数を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the number of combinations for a given number of items.</source>
+        <translation>指定した個数の項目の組み合わせの数を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the average (arithmetic mean) of the arguments.</source>
+        <translation>引数の平均 (算術平均) を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the covariance of the numbers.</source>
+        <translation>数値の共分散を返します。</translation>
+    </message>
+    <message>
+        <source>Estimates standard deviation based on a sample.</source>
+        <translation>標本に基づいて標準偏差を推定します。</translation>
+    </message>
+    <message>
+        <source>Returns the product of the arguments.</source>
+        <translation>引数の積を返します。</translation>
+    </message>
+    <message>
+        <source>Returns the sum of the arguments.</source>
+        <translation>引数の和を返します。</translation>
+    </message>
+    <message>
+        <source>Converts angles into radians.</source>
+        <translation>度をラジアンに変換します。</translation>
+    </message>
+    <message>
+        <source>Converts radians into angles.</source>
+        <translation>ラジアンを度に変換します。</translation>
+    </message>
+    <message>
+        <source>1. This operator performs logical NOT on its argument.2. performs a bitwise logical NOT for its argument, taking each corresponding bit.</source>
+        <translation>1. この演算子は引数の論理否定 (NOT) を求めます。2. 引数の各ビットについて、ビットごとの論理否定を求めます。</translation>
+    </message>
+    <message>
+        <source>Returns the short format of the number.</source>
+        <translation>数値の短い形式を返します。</translation>
+    </message>
+    <message>
+        <source>If exp=True then returns N1,else returns N2.</source>
+        <translation>exp=True なら N1 を、そうでなければ N2 を返します。</translation>
+    </message>
+    <message>
+        <source>Trigonometric</source>
+        <translation>三角関数</translation>
+    </message>
+    <message>
+        <source>Mathematical</source>
+        <translation>数学</translation>
+    </message>
+    <message>
+        <source>Statistical</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>radians / degree</source>
+        <translation>ラジアン / 度</translation>
+    </message>
+    <message>
+        <source>radians / grad</source>
+        <translation>ラジアン / グラード</translation>
+    </message>
+    <message>
+        <source>degrees / radian</source>
+        <translation>度 / ラジアン</translation>
+    </message>
+    <message>
+        <source>degrees / grad</source>
+        <translation>度 / グラード</translation>
+    </message>
+    <message>
+        <source>grads / degree</source>
+        <translation>グラード / 度</translation>
+    </message>
+    <message>
+        <source>grads / radian</source>
+        <translation>グラード / ラジアン</translation>
+    </message>
+    <message>
+        <source>Gamma(Euler&apos;s Constant)</source>
+        <translation>Gamma (オイラー定数)</translation>
+    </message>
+    <message>
+        <source>Gravity Acceleration (m/s/s)</source>
+        <translation>重力加速度 (m/s/s)</translation>
+    </message>
+    <message>
+        <source>Speed of Light (m/s)</source>
+        <translation>光速 (m/s)</translation>
+    </message>
+    <message>
+        <source>Avogadro&apos;s Constant (1/mol)</source>
+        <translation>アボガドロ定数 (1/mol)</translation>
+    </message>
+    <message>
+        <source>Elementary Charge (cols)</source>
+        <translation>電気素量 (C)</translation>
+    </message>
+    <message>
+        <source>Faraday&apos;s Constant (col/mol)</source>
+        <translation>ファラデー定数 (C/mol)</translation>
+    </message>
+    <message>
+        <source>Gravitational Constant (m^3/kg/s/s)</source>
+        <translation>万有引力定数 (m^3/kg/s/s)</translation>
+    </message>
+    <message>
+        <source>Planck&apos;s Constant (j s)</source>
+        <translation>プランク定数 (J s)</translation>
+    </message>
+    <message>
+        <source>Proton Mass Unit (kg)</source>
+        <translation>陽子の質量 (kg)</translation>
+    </message>
+    <message>
+        <source>Electron Mass Unit (kg)</source>
+        <translation>電子の質量 (kg)</translation>
+    </message>
+    <message>
+        <source>Neutron Mass Unit (kg)</source>
+        <translation>中性子の質量 (kg)</translation>
+    </message>
+    <message>
+        <source>Atomic Mass Unit (kg)</source>
+        <translation>原子質量単位 (kg)</translation>
+    </message>
+    <message>
+        <source>Angles</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Angles Constant:</source>
+        <translation>角度の定数:</translation>
+    </message>
+    <message>
+        <source>Mathematical Constant:</source>
+        <translation>数学定数:</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>物理</translation>
+    </message>
+    <message>
+        <source>Physical Constant:</source>
+        <translation>物理定数:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>System Constant:</source>
+        <translation>システム定数:</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>関数:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -67,6 +370,85 @@
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。<byte value="xd"/>
 置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessages</name>
+    <message>
+        <source>Syntax error in the expression!</source>
+        <translation>式に構文エラーがあります。</translation>
+    </message>
+    <message>
+        <source>Brackets mismatch!</source>
+        <translation>括弧が対応していません。</translation>
+    </message>
+    <message>
+        <source>The expression is empty!</source>
+        <translation>式が空です。</translation>
+    </message>
+    <message>
+        <source>There are some invalid identifiers in the expression!</source>
+        <translation>式に無効な識別子があります。</translation>
+    </message>
+    <message>
+        <source>Undefined functions or the identifiers of the variables are invalid!</source>
+        <translation>未定義の関数か、変数の識別子が無効です。</translation>
+    </message>
+    <message>
+        <source>The parameters of the functions or operators are invalid!</source>
+        <translation>関数または演算子の引数が無効です。</translation>
+    </message>
+    <message>
+        <source>Overflow error!</source>
+        <translation>オーバーフローしました。</translation>
+    </message>
+    <message>
+        <source>Can not redefine the system constants!</source>
+        <translation>システム定数は再定義できません。</translation>
+    </message>
+    <message>
+        <source>The identifier&apos;s name is invalid!</source>
+        <translation>識別子の名前が無効です。</translation>
+    </message>
+    <message>
+        <source>Redefine the custom functions!</source>
+        <translation>ユーザー定義関数が重複しています。</translation>
+    </message>
+    <message>
+        <source>There are some recursion members in the custom functions!</source>
+        <translation>ユーザー定義関数に再帰があります。</translation>
+    </message>
+    <message>
+        <source>Base number converting error!</source>
+        <translation>基数の変換でエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Can not set value to functions!</source>
+        <translation>関数には値を設定できません。</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>不明なエラーです。</translation>
+    </message>
+    <message>
+        <source>Tallymarker Note Line</source>
+        <translation>Tallymarker メモ行</translation>
+    </message>
+    <message>
+        <source>Error:%1</source>
+        <translation>エラー:%1</translation>
+    </message>
+    <message>
+        <source>Tallymarker Error Information</source>
+        <translation>Tallymarker エラー情報</translation>
+    </message>
+    <message>
+        <source>ErrNum:%1</source>
+        <translation>エラー番号:%1</translation>
+    </message>
+    <message>
+        <source>ErrInformation:%1</source>
+        <translation>エラー情報:%1</translation>
     </message>
 </context>
 <context>
@@ -260,6 +642,121 @@ Do you want to replace it?</source>
     <message>
         <source>undefined</source>
         <translation>未定義</translation>
+    </message>
+</context>
+<context>
+    <name>QuickReference</name>
+    <message>
+        <source>These operators compare their first argument to their second argument to test the validity of the specified relationship.</source>
+        <translation>これらの演算子は第 1 引数と第 2 引数を比べ、指定した関係が成り立つかどうかを調べます。</translation>
+    </message>
+    <message>
+        <source>1. The addition operator performs the standard arithmetical addition. 2. The unar plus always results to its argument and it is supplied only for symmetry.</source>
+        <translation>1. 加算演算子は通常の算術加算を行います。2. 単項プラスは常に引数そのものを返し、対称性のためだけに用意されています。</translation>
+    </message>
+    <message>
+        <source>1. The subtraction operator performs the standard arithmetical subtraction. 2. The unar minus operator changes the sign of its numeric argument.</source>
+        <translation>1. 減算演算子は通常の算術減算を行います。2. 単項マイナスは数値引数の符号を反転します。</translation>
+    </message>
+    <message>
+        <source>The multiplication perator perform the standard arithmetical multiplication.</source>
+        <translation>乗算演算子は通常の算術乗算を行います。</translation>
+    </message>
+    <message>
+        <source>The division operator perform the standard arithmetical division.</source>
+        <translation>除算演算子は通常の算術除算を行います。</translation>
+    </message>
+    <message>
+        <source>The power operator returns the value of its argument raised to the power of its argument.</source>
+        <translation>べき乗演算子は第 1 引数を第 2 引数で累乗した値を返します。</translation>
+    </message>
+    <message>
+        <source>Return the integer part of (N1/N2).</source>
+        <translation>(N1/N2) の整数部分を返します。</translation>
+    </message>
+    <message>
+        <source>Return the modulus of (N1/N2).</source>
+        <translation>(N1/N2) の剰余を返します。</translation>
+    </message>
+    <message>
+        <source>Let the value N to the variable named varName.</source>
+        <translation>varName という名前の変数に値 N を代入します。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical AND on its arguments.</source>
+        <translation>この演算子は引数の論理積 (AND) を求めます。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical OR on its arguments.</source>
+        <translation>この演算子は引数の論理和 (OR) を求めます。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Exclusive OR on its arguments.</source>
+        <translation>この演算子は引数の排他的論理和 (XOR) を求めます。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Equivalence on its arguments.</source>
+        <translation>この演算子は引数の論理的同値 (EQV) を求めます。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Exclusive Implication on its arguments.</source>
+        <translation>この演算子は引数の論理包含 (IMP) を求めます。</translation>
+    </message>
+    <message>
+        <source>The percentage operator gives a convenient way to state percentage values in formulas.</source>
+        <translation>パーセント演算子を使うと、式の中でパーセント値を手軽に書けます。</translation>
+    </message>
+    <message>
+        <source>The comma operator is like the C language comma operator.It returns the last value of list, i.e. Nm.</source>
+        <translation>カンマ演算子は C 言語のカンマ演算子と同様です。リストの最後の値、つまり Nm を返します。</translation>
+    </message>
+    <message>
+        <source>Left bracket.</source>
+        <translation>左かっこ。</translation>
+    </message>
+    <message>
+        <source>Right bracket.</source>
+        <translation>右かっこ。</translation>
+    </message>
+    <message>
+        <source>Single quotation marks, give the note-line of the expression. The part after it will be see as the note. </source>
+        <translation>単一引用符は式のメモ行を示します。その後ろの部分はメモとして扱われます。</translation>
+    </message>
+    <message>
+        <source>Radix point.</source>
+        <translation>小数点。</translation>
+    </message>
+    <message>
+        <source>Numbers.</source>
+        <translation>数字。</translation>
+    </message>
+    <message>
+        <source>Scientific notation character.</source>
+        <translation>指数表記の文字。</translation>
+    </message>
+    <message>
+        <source>System Constants.</source>
+        <translation>システム定数。</translation>
+    </message>
+    <message>
+        <source>Insert Object:</source>
+        <translation>挿入:</translation>
+    </message>
+    <message>
+        <source>Quick Reference</source>
+        <translation>クイックリファレンス</translation>
+    </message>
+    <message>
+        <source>Tallymarker Built-In Functions.</source>
+        <translation>Tallymarker の組み込み関数。</translation>
+    </message>
+    <message>
+        <source>Expression list item.</source>
+        <translation>式リストの項目。</translation>
+    </message>
+    <message>
+        <source>The last answer.</source>
+        <translation>直前の結果。</translation>
     </message>
 </context>
 <context>
@@ -843,10 +1340,6 @@ Do you want to replace it?</source>
         <translation>ポートには 0 から 65535 までの数を指定してください。</translation>
     </message>
     <message>
-        <source>Decimal comma in typing and display</source>
-        <translation>入力と表示で小数点にコンマ</translation>
-    </message>
-    <message>
         <source>Type and show &quot;,&quot; as the decimal point and &quot;;&quot; between arguments and list items, as in hyp(1,5; 2); saved lists and the session keep &quot;.&quot; and &quot;,&quot;</source>
         <translation>小数点に &quot;,&quot;、引数とリスト項目の区切りに &quot;;&quot; を使って入力・表示します (例: hyp(1,5; 2))。保存したリストとセッションは &quot;.&quot; と &quot;,&quot; のままです</translation>
     </message>
@@ -865,6 +1358,10 @@ Do you want to replace it?</source>
     <message>
         <source>A new language applies at the next start.</source>
         <translation>言語の変更は次回の起動時に反映されます。</translation>
+    </message>
+    <message>
+        <source>Decimal comma</source>
+        <translation>小数点にコンマを使う</translation>
     </message>
 </context>
 <context>
@@ -1317,7 +1814,7 @@ Upgrade to the latest version now?</source>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item. For a decimal comma: Options &gt; Decimal comma.</source>
-        <translation>&quot;,&quot; はリストの項目を区切り、値は最後の項目です。小数点にコンマを使うには: オプション &gt; 入力と表示で小数点にコンマ。</translation>
+        <translation>&quot;,&quot; はリストの項目を区切り、値は最後の項目です。小数点にコンマを使うには: オプション &gt; 小数点にコンマを使う。</translation>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>

@@ -15,6 +15,309 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>Returns the sine of the given angle.</source>
+        <translation>返回给定角度的正弦值。</translation>
+    </message>
+    <message>
+        <source>Returns the cosine of the given angle.</source>
+        <translation>返回给定角度的余弦值。</translation>
+    </message>
+    <message>
+        <source>Returns the tangent of the given angle.</source>
+        <translation>返回给定角度的正切值。</translation>
+    </message>
+    <message>
+        <source>Returns the cotangent of the given angle.</source>
+        <translation>返回给定角度的余切值。</translation>
+    </message>
+    <message>
+        <source>Returns the arcsine of a number.</source>
+        <translation>返回一个数的反正弦值。</translation>
+    </message>
+    <message>
+        <source>Returns the arccosine of a number.</source>
+        <translation>返回一个数的反余弦值。</translation>
+    </message>
+    <message>
+        <source>Returns the arctangent of a number.</source>
+        <translation>返回一个数的反正切值。</translation>
+    </message>
+    <message>
+        <source>Returns the arccotangent of a number.</source>
+        <translation>返回一个数的反余切值。</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic sine of a number.</source>
+        <translation>返回一个数的双曲正弦值。</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic cosine of a number.</source>
+        <translation>返回一个数的双曲余弦值。</translation>
+    </message>
+    <message>
+        <source>Returns the hyperbolic tangent of a number</source>
+        <translation>返回一个数的双曲正切值。</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic sine of a number.</source>
+        <translation>返回一个数的反双曲正弦值。</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic cosine of a number.</source>
+        <translation>返回一个数的反双曲余弦值。</translation>
+    </message>
+    <message>
+        <source>Returns the inverse hyperbolic tangent of a number.</source>
+        <translation>返回一个数的反双曲正切值。</translation>
+    </message>
+    <message>
+        <source>Returns the secant of the given angle.</source>
+        <translation>返回给定角度的正割值。</translation>
+    </message>
+    <message>
+        <source>Returns the cosecant of the given angle.</source>
+        <translation>返回给定角度的余割值。</translation>
+    </message>
+    <message>
+        <source>Returns the arcsecant of a number.</source>
+        <translation>返回一个数的反正割值。</translation>
+    </message>
+    <message>
+        <source>Returns the arc cosecant of a number.</source>
+        <translation>返回一个数的反余割值。</translation>
+    </message>
+    <message>
+        <source>Returns the absolute value of the number.</source>
+        <translation>返回该数的绝对值。</translation>
+    </message>
+    <message>
+        <source>Determines the sign of a number.</source>
+        <translation>确定一个数的符号。</translation>
+    </message>
+    <message>
+        <source>Rounds a number down to the next lowest integer.</source>
+        <translation>将一个数向下舍入到最接近的整数。</translation>
+    </message>
+    <message>
+        <source>Returns the integer part of the number.</source>
+        <translation>返回该数的整数部分。</translation>
+    </message>
+    <message>
+        <source>Returns the square of a number.</source>
+        <translation>返回一个数的平方。</translation>
+    </message>
+    <message>
+        <source>Returns the positive square root of a number.</source>
+        <translation>返回一个数的正平方根。</translation>
+    </message>
+    <message>
+        <source>Returns e raised to the power of number.</source>
+        <translation>返回 e 的该数次幂。</translation>
+    </message>
+    <message>
+        <source>Returns the natural logarithm of a number.</source>
+        <translation>返回一个数的自然对数。</translation>
+    </message>
+    <message>
+        <source>Returns the logarithm of a number.</source>
+        <translation>返回一个数的对数。</translation>
+    </message>
+    <message>
+        <source>Returns a random number between in the range [0, abs(N)).</source>
+        <translation>返回 [0, abs(N)) 范围内的随机数。</translation>
+    </message>
+    <message>
+        <source>Returns the factorial of a number.</source>
+        <translation>返回一个数的阶乘。</translation>
+    </message>
+    <message>
+        <source>Returns the maximum of the arguments.</source>
+        <translation>返回各参数中的最大值。</translation>
+    </message>
+    <message>
+        <source>Returns the minimum of the arguments.</source>
+        <translation>返回各参数中的最小值。</translation>
+    </message>
+    <message>
+        <source>make Round Operation for N1 according to the appointed bits N2.</source>
+        <translation>将 N1 舍入到 N2 位小数。</translation>
+    </message>
+    <message>
+        <source>Returns the number of permutations for a given number of objects that can be selected from number objects.</source>
+        <translation>返回从给定数目的对象中选取若干对象的排列数。</translation>
+    </message>
+    <message>
+        <source>Returns the number of combinations for a given number of items.</source>
+        <translation>返回给定数目项目的组合数。</translation>
+    </message>
+    <message>
+        <source>Returns the average (arithmetic mean) of the arguments.</source>
+        <translation>返回各参数的平均值（算术平均值）。</translation>
+    </message>
+    <message>
+        <source>Returns the covariance of the numbers.</source>
+        <translation>返回这些数的协方差。</translation>
+    </message>
+    <message>
+        <source>Estimates standard deviation based on a sample.</source>
+        <translation>基于样本估算标准偏差。</translation>
+    </message>
+    <message>
+        <source>Returns the product of the arguments.</source>
+        <translation>返回各参数的乘积。</translation>
+    </message>
+    <message>
+        <source>Returns the sum of the arguments.</source>
+        <translation>返回各参数的和。</translation>
+    </message>
+    <message>
+        <source>Converts angles into radians.</source>
+        <translation>将角度转换为弧度。</translation>
+    </message>
+    <message>
+        <source>Converts radians into angles.</source>
+        <translation>将弧度转换为角度。</translation>
+    </message>
+    <message>
+        <source>1. This operator performs logical NOT on its argument.2. performs a bitwise logical NOT for its argument, taking each corresponding bit.</source>
+        <translation>1. 此运算符对其参数执行逻辑非 (NOT) 运算。2. 对其参数的每一位执行按位逻辑非运算。</translation>
+    </message>
+    <message>
+        <source>Returns the short format of the number.</source>
+        <translation>返回该数的简短格式。</translation>
+    </message>
+    <message>
+        <source>If exp=True then returns N1,else returns N2.</source>
+        <translation>若 exp=True 则返回 N1，否则返回 N2。</translation>
+    </message>
+    <message>
+        <source>Trigonometric</source>
+        <translation>三角函数</translation>
+    </message>
+    <message>
+        <source>Mathematical</source>
+        <translation>数学</translation>
+    </message>
+    <message>
+        <source>Statistical</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>radians / degree</source>
+        <translation>弧度 / 度</translation>
+    </message>
+    <message>
+        <source>radians / grad</source>
+        <translation>弧度 / 百分度</translation>
+    </message>
+    <message>
+        <source>degrees / radian</source>
+        <translation>度 / 弧度</translation>
+    </message>
+    <message>
+        <source>degrees / grad</source>
+        <translation>度 / 百分度</translation>
+    </message>
+    <message>
+        <source>grads / degree</source>
+        <translation>百分度 / 度</translation>
+    </message>
+    <message>
+        <source>grads / radian</source>
+        <translation>百分度 / 弧度</translation>
+    </message>
+    <message>
+        <source>Gamma(Euler&apos;s Constant)</source>
+        <translation>Gamma（欧拉常数）</translation>
+    </message>
+    <message>
+        <source>Gravity Acceleration (m/s/s)</source>
+        <translation>重力加速度 (m/s/s)</translation>
+    </message>
+    <message>
+        <source>Speed of Light (m/s)</source>
+        <translation>光速 (m/s)</translation>
+    </message>
+    <message>
+        <source>Avogadro&apos;s Constant (1/mol)</source>
+        <translation>阿伏伽德罗常数 (1/mol)</translation>
+    </message>
+    <message>
+        <source>Elementary Charge (cols)</source>
+        <translation>元电荷 (C)</translation>
+    </message>
+    <message>
+        <source>Faraday&apos;s Constant (col/mol)</source>
+        <translation>法拉第常数 (C/mol)</translation>
+    </message>
+    <message>
+        <source>Gravitational Constant (m^3/kg/s/s)</source>
+        <translation>万有引力常数 (m^3/kg/s/s)</translation>
+    </message>
+    <message>
+        <source>Planck&apos;s Constant (j s)</source>
+        <translation>普朗克常数 (J s)</translation>
+    </message>
+    <message>
+        <source>Proton Mass Unit (kg)</source>
+        <translation>质子质量 (kg)</translation>
+    </message>
+    <message>
+        <source>Electron Mass Unit (kg)</source>
+        <translation>电子质量 (kg)</translation>
+    </message>
+    <message>
+        <source>Neutron Mass Unit (kg)</source>
+        <translation>中子质量 (kg)</translation>
+    </message>
+    <message>
+        <source>Atomic Mass Unit (kg)</source>
+        <translation>原子质量单位 (kg)</translation>
+    </message>
+    <message>
+        <source>Angles</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Angles Constant:</source>
+        <translation>角度常数：</translation>
+    </message>
+    <message>
+        <source>Mathematical Constant:</source>
+        <translation>数学常数：</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>物理</translation>
+    </message>
+    <message>
+        <source>Physical Constant:</source>
+        <translation>物理常数：</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>System Constant:</source>
+        <translation>系统常数：</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>函数：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>说明：</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -67,6 +370,85 @@
 Do you want to replace it?</source>
         <translation>%1 已存在。<byte value="xd"/>
 要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>EngineMessages</name>
+    <message>
+        <source>Syntax error in the expression!</source>
+        <translation>表达式中有语法错误！</translation>
+    </message>
+    <message>
+        <source>Brackets mismatch!</source>
+        <translation>括号不匹配！</translation>
+    </message>
+    <message>
+        <source>The expression is empty!</source>
+        <translation>表达式为空！</translation>
+    </message>
+    <message>
+        <source>There are some invalid identifiers in the expression!</source>
+        <translation>表达式中有无效的标识符！</translation>
+    </message>
+    <message>
+        <source>Undefined functions or the identifiers of the variables are invalid!</source>
+        <translation>函数未定义或变量的标识符无效！</translation>
+    </message>
+    <message>
+        <source>The parameters of the functions or operators are invalid!</source>
+        <translation>函数或运算符的参数无效！</translation>
+    </message>
+    <message>
+        <source>Overflow error!</source>
+        <translation>溢出错误！</translation>
+    </message>
+    <message>
+        <source>Can not redefine the system constants!</source>
+        <translation>不能重新定义系统常数！</translation>
+    </message>
+    <message>
+        <source>The identifier&apos;s name is invalid!</source>
+        <translation>标识符的名称无效！</translation>
+    </message>
+    <message>
+        <source>Redefine the custom functions!</source>
+        <translation>重复定义自定义函数！</translation>
+    </message>
+    <message>
+        <source>There are some recursion members in the custom functions!</source>
+        <translation>自定义函数中存在递归成员！</translation>
+    </message>
+    <message>
+        <source>Base number converting error!</source>
+        <translation>进制转换错误！</translation>
+    </message>
+    <message>
+        <source>Can not set value to functions!</source>
+        <translation>不能给函数赋值！</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>未知错误！</translation>
+    </message>
+    <message>
+        <source>Tallymarker Note Line</source>
+        <translation>Tallymarker 注释行</translation>
+    </message>
+    <message>
+        <source>Error:%1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>Tallymarker Error Information</source>
+        <translation>Tallymarker 错误信息</translation>
+    </message>
+    <message>
+        <source>ErrNum:%1</source>
+        <translation>错误号：%1</translation>
+    </message>
+    <message>
+        <source>ErrInformation:%1</source>
+        <translation>错误信息：%1</translation>
     </message>
 </context>
 <context>
@@ -260,6 +642,121 @@ Do you want to replace it?</source>
     <message>
         <source>undefined</source>
         <translation>未定义</translation>
+    </message>
+</context>
+<context>
+    <name>QuickReference</name>
+    <message>
+        <source>These operators compare their first argument to their second argument to test the validity of the specified relationship.</source>
+        <translation>这些运算符将第一个参数与第二个参数进行比较，检验指定的关系是否成立。</translation>
+    </message>
+    <message>
+        <source>1. The addition operator performs the standard arithmetical addition. 2. The unar plus always results to its argument and it is supplied only for symmetry.</source>
+        <translation>1. 加法运算符执行标准的算术加法。2. 一元加号总是得到其参数本身，仅为对称而提供。</translation>
+    </message>
+    <message>
+        <source>1. The subtraction operator performs the standard arithmetical subtraction. 2. The unar minus operator changes the sign of its numeric argument.</source>
+        <translation>1. 减法运算符执行标准的算术减法。2. 一元减号改变其数值参数的符号。</translation>
+    </message>
+    <message>
+        <source>The multiplication perator perform the standard arithmetical multiplication.</source>
+        <translation>乘法运算符执行标准的算术乘法。</translation>
+    </message>
+    <message>
+        <source>The division operator perform the standard arithmetical division.</source>
+        <translation>除法运算符执行标准的算术除法。</translation>
+    </message>
+    <message>
+        <source>The power operator returns the value of its argument raised to the power of its argument.</source>
+        <translation>幂运算符返回第一个参数的第二个参数次幂。</translation>
+    </message>
+    <message>
+        <source>Return the integer part of (N1/N2).</source>
+        <translation>返回 (N1/N2) 的整数部分。</translation>
+    </message>
+    <message>
+        <source>Return the modulus of (N1/N2).</source>
+        <translation>返回 (N1/N2) 的余数。</translation>
+    </message>
+    <message>
+        <source>Let the value N to the variable named varName.</source>
+        <translation>将值 N 赋给名为 varName 的变量。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical AND on its arguments.</source>
+        <translation>此运算符对其参数执行逻辑与运算。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical OR on its arguments.</source>
+        <translation>此运算符对其参数执行逻辑或运算。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Exclusive OR on its arguments.</source>
+        <translation>此运算符对其参数执行逻辑异或运算。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Equivalence on its arguments.</source>
+        <translation>此运算符对其参数执行逻辑等价运算。</translation>
+    </message>
+    <message>
+        <source>This operator performs logical Exclusive Implication on its arguments.</source>
+        <translation>此运算符对其参数执行逻辑蕴含运算。</translation>
+    </message>
+    <message>
+        <source>The percentage operator gives a convenient way to state percentage values in formulas.</source>
+        <translation>百分号运算符便于在公式中表示百分比值。</translation>
+    </message>
+    <message>
+        <source>The comma operator is like the C language comma operator.It returns the last value of list, i.e. Nm.</source>
+        <translation>逗号运算符与 C 语言的逗号运算符类似。它返回列表的最后一个值，即 Nm。</translation>
+    </message>
+    <message>
+        <source>Left bracket.</source>
+        <translation>左括号。</translation>
+    </message>
+    <message>
+        <source>Right bracket.</source>
+        <translation>右括号。</translation>
+    </message>
+    <message>
+        <source>Single quotation marks, give the note-line of the expression. The part after it will be see as the note. </source>
+        <translation>单引号标出表达式的注释行，其后的部分被视为注释。</translation>
+    </message>
+    <message>
+        <source>Radix point.</source>
+        <translation>小数点。</translation>
+    </message>
+    <message>
+        <source>Numbers.</source>
+        <translation>数字。</translation>
+    </message>
+    <message>
+        <source>Scientific notation character.</source>
+        <translation>科学记数法字符。</translation>
+    </message>
+    <message>
+        <source>System Constants.</source>
+        <translation>系统常数。</translation>
+    </message>
+    <message>
+        <source>Insert Object:</source>
+        <translation>插入对象：</translation>
+    </message>
+    <message>
+        <source>Quick Reference</source>
+        <translation>快速参考</translation>
+    </message>
+    <message>
+        <source>Tallymarker Built-In Functions.</source>
+        <translation>Tallymarker 内置函数。</translation>
+    </message>
+    <message>
+        <source>Expression list item.</source>
+        <translation>表达式列表项。</translation>
+    </message>
+    <message>
+        <source>The last answer.</source>
+        <translation>上次结果。</translation>
     </message>
 </context>
 <context>
@@ -843,10 +1340,6 @@ Do you want to replace it?</source>
         <translation>端口必须是 0 到 65535 之间的数字！</translation>
     </message>
     <message>
-        <source>Decimal comma in typing and display</source>
-        <translation>输入和显示使用小数逗号</translation>
-    </message>
-    <message>
         <source>Type and show &quot;,&quot; as the decimal point and &quot;;&quot; between arguments and list items, as in hyp(1,5; 2); saved lists and the session keep &quot;.&quot; and &quot;,&quot;</source>
         <translation>输入和显示时以 &quot;,&quot; 作小数点，以 &quot;;&quot; 分隔参数和列表项，例如 hyp(1,5; 2)；保存的列表和会话仍使用 &quot;.&quot; 和 &quot;,&quot;</translation>
     </message>
@@ -865,6 +1358,10 @@ Do you want to replace it?</source>
     <message>
         <source>A new language applies at the next start.</source>
         <translation>更改的语言将在下次启动时生效。</translation>
+    </message>
+    <message>
+        <source>Decimal comma</source>
+        <translation>小数逗号</translation>
     </message>
 </context>
 <context>
@@ -1317,7 +1814,7 @@ Upgrade to the latest version now?</source>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item. For a decimal comma: Options &gt; Decimal comma.</source>
-        <translation>&quot;,&quot; 用于分隔列表项，其值为最后一项。如需小数逗号：选项 &gt; 输入和显示使用小数逗号。</translation>
+        <translation>&quot;,&quot; 用于分隔列表项，其值为最后一项。如需小数逗号：选项 &gt; 小数逗号。</translation>
     </message>
     <message>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>

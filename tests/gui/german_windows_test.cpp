@@ -2,11 +2,8 @@
 // The tool windows, the options window and About with the German catalogue the program is built
 // with: their captions, tips, column headers and questions come out in German, not in the English
 // of the sources.
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +17,7 @@
 #include "toolkit/report_list.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/options_window.h"
+#include "window_checks.h"
 
 using gui_testing::Find;
 
@@ -169,12 +167,9 @@ void GermanWindowsTest::texts() {
     text = list->model()->headerData(what.mid(7).toInt(), Qt::Horizontal).toString();
   } else if (what.startsWith(u"menu ")) {
     text = rig_->manager.FunctionMenu()->Caption(what.mid(5).toInt());
-  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    text = button->text();
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    text = label->text();
-  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-    text = group->title();
+  } else {
+    // As the caption reads, without the '&' that marks its Alt+letter.
+    text = gui_testing::Caption(widget);
   }
   QCOMPARE(text, german);
 }

@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -22,11 +25,13 @@
 #include "toolkit/mnemonics.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
+#include "toolkit/text.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/options_window.h"
 #include "ui/main/input_line.h"
 #include "ui/main/kept_lists.h"
 #include "ui/main/result_display.h"
+#include "ui/plot/plot_window.h"
 
 namespace {
 
@@ -88,6 +93,9 @@ class KeyboardAccessTest : public QObject {
   void answersAreAnnounced();
   void mnemonicsAreUniquePerWindow();
   void mnemonicsActLikeTheControl();
+  void mnemonicsShowAndActOnce_data();
+  void mnemonicsShowAndActOnce();
+  void lettersActInTheirOwnWindowOnly();
   void optionsTabOrder();
 
  private:
@@ -471,9 +479,10 @@ void KeyboardAccessTest::mnemonicsAreUniquePerWindow() {
   shell::AppSettings settings;
   shell::OptionsWindow options(settings, rig_->main, true, [](bool) {});
   shell::AboutWindow about(settings, Qt::white, &rig_->main);
+  plot::PlotWindow plot(rig_->engine, &rig_->main);
   rig_->manager.ShowDetails(1);
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &rig_->manager, &options, &about}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &rig_->manager,
+                                                         &options, &about, &plot}) {
     QMap<QChar, QString> owners;
     for (QWidget* control : window->findChildren<QWidget*>()) {
       if (control->window() != window) continue;
@@ -481,6 +490,9 @@ void KeyboardAccessTest::mnemonicsAreUniquePerWindow() {
       QVERIFY2(!letter.isNull() || !WantsMnemonic(control),
                qPrintable(window->objectName() + QLatin1Char(' ') + control->objectName()));
       if (letter.isNull()) continue;
+      // No letter goes to a control the keyboard does not reach, which would take it from one it does.
+      QVERIFY2(WantsMnemonic(control),
+               qPrintable(window->objectName() + QLatin1Char(' ') + control->objectName()));
       QVERIFY2(!owners.contains(letter), qPrintable(QStringLiteral("%1: Alt+%2 for %3 and %4")
                                                         .arg(window->objectName(), letter,
                                                              owners.value(letter), control->objectName())));
@@ -515,6 +527,147 @@ void KeyboardAccessTest::mnemonicsActLikeTheControl() {
   rig_->variables.List()->setFocus();
   press(&rig_->variables, QStringLiteral("cmdBtn_2"));
   QVERIFY(!rig_->variables.isVisible());
+}
+
+namespace {
+
+// Where the pixels of a control drawn with its caption differ from the same control drawn with the
+// caption as it reads (the mark left out): the underline, if the mark draws one.
+QRect DrawnMark(QWidget* control) {
+  auto* button = qobject_cast<QAbstractButton*>(control);
+  auto* label = qobject_cast<QLabel*>(control);
+  const QString caption = button ? button->text() : label->text();
+  auto show = [&](const QString& text) {
+    if (button)
+      button->setText(text);
+    else
+      label->setText(text);
+    return control->grab().toImage();
+  };
+  const QImage plain = show(toolkit::EscapeMnemonic(toolkit::PlainCaption(caption)));
+  const QImage marked = show(caption);
+  QRect differ;
+  for (int y = 0; y < marked.height(); ++y) {
+    for (int x = 0; x < marked.width(); ++x) {
+      if (marked.pixel(x, y) != plain.pixel(x, y)) differ |= QRect(x, y, 1, 1);
+    }
+  }
+  return differ;
+}
+
+}  // namespace
+
+void KeyboardAccessTest::mnemonicsShowAndActOnce_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  // Where Alt+letter takes the focus; empty for a button, which it clicks.
+  QTest::addColumn<QString>("focus");
+  // A switch the test turns on first, which enables the control.
+  QTest::addColumn<QString>("enabler");
+  struct Row {
+    const char* tag;
+    const char* window;
+    const char* control;
+    const char* focus;
+    const char* enabler;
+  };
+  constexpr Row rows[] = {
+      {"push button", "frmVar", "cmdBtn_2", "", ""},
+      {"push button, two lines", "frmMain", "cmdBIFun", "", ""},
+      {"tool button", "frmMain", "cmdClearTxtIn", "", ""},
+      {"option button", "frmMain", "OptBaseNum_1", "", ""},
+      {"check box", "frmProxy", "chkKeepSession", "", ""},
+      {"check box, plot", "frmPlot", "plotYAutomatic", "", ""},
+      {"caption of a field", "frmProxy", "lblUserName", "txtUserName", "chkProxy"},
+      // Written with its '&': that mark and no other.
+      {"caption written marked", "frmProxy", "lblDigits", "spnDigits", ""},
+      {"caption of a check box", "frmMain", "chkFormatNegLbl", "", "OptBaseNum_3"},
+  };
+  for (const Row& row : rows) {
+    QTest::newRow(row.tag) << QString::fromLatin1(row.window) << QString::fromLatin1(row.control)
+                           << QString::fromLatin1(row.focus) << QString::fromLatin1(row.enabler);
+  }
+}
+
+void KeyboardAccessTest::mnemonicsShowAndActOnce() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, focus);
+  QFETCH(QString, enabler);
+  shell::AppSettings settings;
+  shell::OptionsWindow options(settings, rig_->main, true, [](bool) {});
+  plot::PlotWindow plot(rig_->engine, &rig_->main);
+  QWidget* shown = nullptr;
+  for (QWidget* w : std::initializer_list<QWidget*>{&rig_->main, &rig_->variables, &options, &plot}) {
+    if (w->objectName() == window) shown = w;
+  }
+  QVERIFY(shown);
+  Activate(shown);
+  if (!enabler.isEmpty()) {
+    auto* on = gui_testing::Find<QAbstractButton>(shown, enabler);
+    if (!on->isChecked()) QTest::mouseClick(on, Qt::LeftButton);
+    QVERIFY(on->isChecked());
+  }
+  auto* widget = gui_testing::Find<QWidget>(shown, control);
+  auto* label = qobject_cast<QLabel*>(widget);
+  // A caption that names a check box clicks it, as the box's own caption does.
+  auto* button =
+      label ? qobject_cast<QAbstractButton*>(label->buddy()) : qobject_cast<QAbstractButton*>(widget);
+  QVERIFY(button || !focus.isEmpty());
+
+  const QChar letter = toolkit::Mnemonic(widget);
+  QVERIFY(!letter.isNull());
+  const QKeySequence keys(Qt::AltModifier | Qt::Key(Qt::Key_A + (letter.unicode() - 'a')));
+  const QString caption = label ? label->text() : button->text();
+  QCOMPARE(QKeySequence::mnemonic(caption), keys);
+  // A line under one letter, no wider than a letter, and nothing else of the caption moved.
+  const QRect mark = DrawnMark(widget);
+  QVERIFY2(!mark.isEmpty(), qPrintable(caption));
+  QVERIFY2(mark.height() <= 2 * widget->devicePixelRatio(), qPrintable(caption));
+  const int letterWidth = QFontMetrics(widget->font()).horizontalAdvance(letter.toUpper()) + 2;
+  QVERIFY2(mark.width() <= letterWidth * widget->devicePixelRatio(), qPrintable(caption));
+  // Assistive tools hear the caption as it reads.
+  for (QWidget* named : {widget, label ? label->buddy() : widget}) {
+    const QString name = QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name);
+    QVERIFY2(!name.contains(QLatin1Char('&')) && !name.isEmpty(), qPrintable(name));
+  }
+
+  // One real Alt+letter, from another control: the control acts once.
+  if (FocusName() == focus) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QVERIFY(QApplication::focusWidget() && FocusName() != focus);
+  std::unique_ptr<QSignalSpy> clicks;
+  if (button) clicks = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (letter.unicode() - 'a')),
+                  Qt::AltModifier);
+  if (button) {
+    QTRY_COMPARE(clicks->count(), 1);
+    QTRY_VERIFY(!button->isDown());
+    QCOMPARE(clicks->count(), 1);
+  }
+  if (!focus.isEmpty()) QTRY_COMPARE(FocusName(), focus);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+void KeyboardAccessTest::lettersActInTheirOwnWindowOnly() {
+  plot::PlotWindow plot(rig_->engine, &rig_->main);
+  Activate(&plot);
+  auto* line = gui_testing::Find<QLineEdit>(&plot, QStringLiteral("plotNewCurve"));
+  line->setFocus();
+  QTest::keyClicks(line, QStringLiteral("x*x"));
+  // Both windows have Alt+A (the plot's Add, the main window's Ans): the plot's acts.
+  QCOMPARE(toolkit::Mnemonic(gui_testing::Find<QWidget>(&plot, QStringLiteral("plotAdd"))), QChar(u'a'));
+  QCOMPARE(toolkit::Mnemonic(gui_testing::Find<QWidget>(&rig_->main, QStringLiteral("cmdLastAns"))),
+           QChar(u'a'));
+  QTest::keyClick(line, Qt::Key_A, Qt::AltModifier);
+  QCOMPARE(plot.Curves(), QStringList{"x*x"});
+  // Only the main window has Alt+D (the decimal view): nothing happens in the plot window.
+  auto* decimal = gui_testing::Find<QAbstractButton>(&rig_->main, QStringLiteral("OptBaseNum_1"));
+  QCOMPARE(toolkit::Mnemonic(decimal), QChar(u'd'));
+  QSignalSpy clicks(decimal, &QAbstractButton::clicked);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+  QTest::qWait(200);  // the toolkit's own click comes 100 ms after the key
+  QCOMPARE(clicks.count(), 0);
+  QCOMPARE(QApplication::activeWindow(), &plot);
 }
 
 void KeyboardAccessTest::optionsTabOrder() {

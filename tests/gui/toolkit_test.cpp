@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window services: twips, menus, list views, dialogs and texts from the user.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +25,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/mnemonics.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/report_list.h"
 #include "toolkit/spaces.h"
@@ -39,6 +44,9 @@ class ToolkitTest : public QObject {
   void colourHoldsInEveryStateButDisabled();
   void menuSeparatorsAndRuntimeItems();
   void menuCaptionsShowAmpersands();
+  void captionMarks_data();
+  void captionMarks();
+  void mnemonicsKeepMarksAndSeatEveryCaption();
   void menusWithSubmenusDieWithTheirOwner();
   void reportListSelectsFirstRowUntilPicked();
   void reportListKeepsEveryTextInEveryLayout_data();
@@ -261,6 +269,111 @@ void ToolkitTest::menuCaptionsShowAmpersands() {
   menu.AddItem(QStringLiteral("a&b"));
   QCOMPARE(menu.Action(0)->text(), QStringLiteral("a&&b"));
   QCOMPARE(menu.Caption(0), QStringLiteral("a&b"));
+}
+
+void ToolkitTest::captionMarks_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QChar>("letter");
+  QTest::addColumn<QString>("marked");
+  QTest::addColumn<QString>("plain");
+  QTest::addColumn<QChar>("markedLetter");
+  struct Row {
+    const char* tag;
+    const char* text;
+    char letter;  // '\0': none to mark
+    const char* marked;
+    const char* plain;
+    char markedLetter;
+  };
+  constexpr Row rows[] = {
+      // The letter where it starts a word, else where it first appears.
+      {"plain word", "Cancel", 'c', "&Cancel", "Cancel", 'c'},
+      {"inside a word", "Cancel", 'n', "Ca&ncel", "Cancel", 'n'},
+      {"a later word's start", "Use Proxy", 'p', "Use &Proxy", "Use Proxy", 'p'},
+      {"before a trailing ellipsis", "Save Table...", 't', "Save &Table...", "Save Table...", 't'},
+      // "&&" is a literal '&': neither marked nor a place for the mark.
+      {"literal ampersand", "R&&D", 'd', "R&&&D", "R&D", 'd'},
+      {"literal ampersand, first", "R&&D", 'r', "&R&&D", "R&D", 'r'},
+      {"trailing ampersand", "A &", 'a', "&A &", "A &", 'a'},
+      // A caption that marks its letter keeps it.
+      {"already marked", "&Notation:", 'x', "&Notation:", "Notation:", 'n'},
+      {"marked after a literal", "Tom && &Jerry", 't', "Tom && &Jerry", "Tom & Jerry", 'j'},
+      {"translated, marked", "コピー(&C)", 'x', "コピー(&C)", "コピー(C)", 'c'},
+      // No Latin letter: "(&X)" after the words, before what ends the caption.
+      {"CJK", "コピー", 'c', "コピー(&C)", "コピー(C)", 'c'},
+      {"CJK with dots", "保存...", 's', "保存(&S)...", "保存(S)...", 's'},
+      {"CJK with an ellipsis", "保存\u2026", 's', "保存(&S)\u2026", "保存(S)\u2026", 's'},
+      {"CJK with a colon", "ポート:", 'p', "ポート(&P):", "ポート(P):", 'p'},
+      {"CJK with a wide colon", "名前\uFF1A", 'n', "名前(&N)\uFF1A", "名前(N)\uFF1A", 'n'},
+      {"unmarked", "Close", '\0', "Close", "Close", '\0'},
+  };
+  for (const Row& row : rows) {
+    QTest::newRow(row.tag) << QString::fromUtf8(row.text) << QChar::fromLatin1(row.letter)
+                           << QString::fromUtf8(row.marked) << QString::fromUtf8(row.plain)
+                           << QChar::fromLatin1(row.markedLetter);
+  }
+}
+
+void ToolkitTest::captionMarks() {
+  QFETCH(QString, text);
+  QFETCH(QChar, letter);
+  QFETCH(QString, marked);
+  QFETCH(QString, plain);
+  QFETCH(QChar, markedLetter);
+  if (!letter.isNull()) QCOMPARE(toolkit::MarkLetter(text, letter), marked);
+  QCOMPARE(toolkit::PlainCaption(marked), plain);
+  QCOMPARE(toolkit::MarkedLetter(marked), markedLetter);
+  // The toolkit binds the same letter and names the control with the same plain caption.
+  QCOMPARE(QKeySequence::mnemonic(marked),
+           markedLetter.isNull() ? QKeySequence()
+                                 : QKeySequence(Qt::AltModifier | Qt::Key(markedLetter.toUpper().unicode())));
+  QPushButton button(marked);
+  QCOMPARE(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name), plain);
+}
+
+void ToolkitTest::mnemonicsKeepMarksAndSeatEveryCaption() {
+  QWidget window;
+  auto add = [&window](QAbstractButton* button, const char* name) {
+    button->setParent(&window);
+    button->setObjectName(QLatin1String(name));
+    return button;
+  };
+  auto* name = new QLabel(QStringLiteral("&Name:"), &window);
+  name->setBuddy(new QLineEdit(&window));
+  QAbstractButton* next = add(new QPushButton(QStringLiteral("Next")), "cmdNext");
+  // "OK" would take the only letter of the longer caption; it takes its other one.
+  QAbstractButton* ok = add(new QPushButton(QStringLiteral("OK")), "cmdOK");
+  QAbstractButton* ooo = add(new QCheckBox(QStringLiteral("Ooo")), "chkOoo");
+  QAbstractButton* copy = add(new QCheckBox(QStringLiteral("コピー")), "chkCopy");
+  // As wide as its caption, as the windows place their check boxes.
+  copy->resize(copy->sizeHint());
+  const int copyWidth = copy->width();
+  // Room for its caption and no more: "(&X)" would be cut off, so it goes without.
+  QAbstractButton* close = add(new QPushButton(QStringLiteral("閉じる")), "cmdClose");
+  close->resize(close->fontMetrics().horizontalAdvance(close->text()) + 16, 24);
+  QAbstractButton* save = add(new QPushButton(QStringLiteral("保存(&S)...")), "cmdSave");
+  QAbstractButton* digit = add(new QPushButton(QStringLiteral("1")), "cmdOne");
+  QAbstractButton* key = add(new QPushButton(QStringLiteral("sin")), "cmdSin");
+  key->setFocusPolicy(Qt::NoFocus);
+  // Without a field a caption's '&' is a literal one.
+  auto* plain = new QLabel(QStringLiteral("R&D"), &window);
+
+  toolkit::GiveMnemonics(&window);
+  const QStringList expected = {"&Name:", "N&ext",       "O&K", "&Ooo", "コピー(&C)",
+                                "閉じる", "保存(&S)...", "1",   "sin",  "R&D"};
+  auto captions = [&] {
+    return QStringList{name->text(),  next->text(), ok->text(),    ooo->text(), copy->text(),
+                       close->text(), save->text(), digit->text(), key->text(), plain->text()};
+  };
+  QCOMPARE(captions(), expected);
+  QVERIFY(copy->width() > copyWidth);
+  QCOMPARE(copy->width(), copy->sizeHint().width());
+  QCOMPARE(toolkit::Mnemonic(name), QChar(u'n'));
+  QCOMPARE(toolkit::Mnemonic(plain), QChar());
+  QCOMPARE(toolkit::Mnemonic(key), QChar());
+  // Again, with nothing new: nothing changes.
+  toolkit::GiveMnemonics(&window);
+  QCOMPARE(captions(), expected);
 }
 
 void ToolkitTest::menusWithSubmenusDieWithTheirOwner() {

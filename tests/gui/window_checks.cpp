@@ -21,13 +21,15 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "toolkit/mnemonics.h"
 #include "ui/main/wrap_button.h"
 
 namespace gui_testing {
 
 QString Caption(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return toolkit::PlainCaption(b->text());
+  // A caption without a field shows its '&' as it stands.
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->buddy() ? toolkit::PlainCaption(l->text()) : l->text();
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
   if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
   if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();

@@ -12,7 +12,8 @@ class QWidget;
 
 namespace gui_testing {
 
-// What a control shows as its caption: a button's or label's text, a box's title or text.
+// What a control shows as its caption: a button's or label's text as it reads (without the '&' that
+// marks its letter), a box's title or text.
 QString Caption(QWidget* w);
 // A control of ours, as opposed to a container.
 bool IsControl(QWidget* w);

@@ -95,9 +95,7 @@ QLineEdit* AddField(QGroupBox* frame, int top, const QString& labelName, const Q
 QComboBox* AddChoice(QWidget* window, int top, const QString& labelName, const QString& caption,
                      const QString& name, const QStringList& choices) {
   auto* label = new QLabel(caption, window);
-  QString plain = caption;
-  plain.remove(QLatin1Char('&'));
-  plain.chop(1);
+  const QString plain = toolkit::PlainCaption(caption).chopped(1);
   toolkit::SetControlName(label, labelName, plain);
   toolkit::PlaceTwips(label, 240, top, FormatFieldLeft - 360, RowHeight);
   auto* choice = new QComboBox(window);
@@ -253,7 +251,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   NarrowToCaption(chkProgrammerLine_);
   connect(chkProgrammerLine_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetProgrammerLine(on); });
 
-  chkDecimalComma_ = new QCheckBox(tr("Decimal comma in typing and display"), this);
+  chkDecimalComma_ = new QCheckBox(tr("Decimal comma"), this);
   toolkit::SetControlName(chkDecimalComma_, QStringLiteral("chkDecimalComma"), chkDecimalComma_->text());
   chkDecimalComma_->setToolTip(
       tr("Type and show \",\" as the decimal point and \";\" between arguments and list items, as "

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/answer_format.h"
 
+#include <QCoreApplication>
+
 #include "ui/main/comma_form.h"
 
 namespace ui {
@@ -11,7 +13,13 @@ QString ShownAnswer(const QString& text, const engine::NumberFormat& format) {
 }
 
 QString ShownResult(const QString& text, bool comma) {
-  return text.startsWith(QLatin1String("Error:")) ? text : ShownForm(text, comma);
+  // A failed row shows "Error:" and the message, as kept or in the language of the texts; a
+  // message has no number to write with a decimal comma.
+  const QString shownPrefix =
+      QCoreApplication::translate("EngineMessages", "Error:%1").section(QLatin1String("%1"), 0, 0);
+  if (text.startsWith(QLatin1String("Error:")) || (!shownPrefix.isEmpty() && text.startsWith(shownPrefix)))
+    return text;
+  return ShownForm(text, comma);
 }
 
 QString CommaFormDelegate::displayText(const QVariant& value, const QLocale& locale) const {

@@ -5,40 +5,42 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstddef>
-#include <vector>
+#include <span>
 
 namespace ui {
 
+// The catalogues keep their texts as written (English); the functions below them give what a
+// person reads, in the language of the texts.
 struct CatalogueItem {
-  QString caption;  // "-" is a separator
-  QString tag;      // a function's quick reference text, or the text a constant inserts
+  const char* caption;                // "-" is a separator; a function's name, or a constant's label
+  const char* tag;                    // a function's signature ("sin(N)"), or the text a constant inserts
+  const char* description = nullptr;  // functions only
 };
 
 struct CatalogueCategory {
-  QString caption;
-  QString heading;  // constants only: the quick reference's first line
-  std::vector<CatalogueItem> items;
+  const char* caption;
+  const char* heading;  // constants only: the quick reference's first line
+  std::span<const CatalogueItem> items;
 };
 
 // Trigonometric, Mathematical, Statistical, Other.
-const std::vector<CatalogueCategory>& FunctionCatalogue();
+std::span<const CatalogueCategory> FunctionCatalogue();
 // Angles, Mathematical, Physical, System.
-const std::vector<CatalogueCategory>& ConstantCatalogue();
+std::span<const CatalogueCategory> ConstantCatalogue();
+
+// A catalogue text as shown: a category's caption or heading, a constant's label (names such as
+// "Pi" stay as they are), a function's description.
+QString CatalogueText(const char* text);
+
+// What a function pick shows in the quick reference: "Function:" signature, CR LF,
+// "Description:" description; "-" for a separator.
+QString FunctionQuickReference(const CatalogueItem& item);
 
 // A function key's tooltip: its function's signature and description from the catalogue, under
 // the function's full name ("ator" is angtorad); empty for a name the catalogue does not hold.
 QString FunctionKeyToolTip(const QString& caption);
-
-// A function item's tag from its stored entry "signature{|}description" ("-" stays "-").
-QString FunctionTag(const QString& entry);
-// The categories made from the stored lists: comma-separated captions with "{//}"-separated
-// entries, or comma-separated labels with comma-separated values.
-CatalogueCategory FunctionCategory(const QString& caption, const QString& captions, const QString& entries);
-CatalogueCategory ConstantCategory(const QString& caption, const QString& heading, const QString& labels,
-                                   const QString& values);
 
 // What a constant pick shows in the quick reference: the heading, CR LF, label "=" tag.
 QString ConstantQuickReference(const CatalogueCategory& category, const CatalogueItem& item);

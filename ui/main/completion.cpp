@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <string_view>
 
 #include "engine/calculator.h"
 #include "toolkit/spaces.h"
@@ -13,13 +14,9 @@ namespace ui {
 
 namespace {
 
-// The catalogue's "Function:sin(N)<CR LF>Description:Returns ..." as one line.
-QString OneLineTag(const QString& tag) {
-  QString line = tag;
-  line.replace(QLatin1String(CrLf), QStringLiteral(" - "));
-  line.remove(QStringLiteral("Function:"));
-  line.remove(QStringLiteral("Description:"));
-  return line;
+// A function's catalogue entry as one line: "sin(N) - Returns ...".
+QString OneLine(const CatalogueItem& item) {
+  return QLatin1String(item.tag) + QStringLiteral(" - ") + CatalogueText(item.description);
 }
 
 bool IsNameChar(QChar c) {
@@ -32,14 +29,17 @@ std::vector<Completion> CompletionNames(const engine::Calculator& engine, const 
   std::vector<Completion> names;
   for (const CatalogueCategory& category : FunctionCatalogue()) {
     for (const CatalogueItem& item : category.items) {
-      if (item.caption != u"-") names.push_back({item.caption, OneLineTag(item.tag), true});
+      if (std::string_view(item.caption) != "-")
+        names.push_back({QLatin1String(item.caption), OneLine(item), true});
     }
   }
   // The constants the language names; the catalogues' other constants are numbers.
   for (const CatalogueCategory& category : ConstantCatalogue()) {
     for (const CatalogueItem& item : category.items) {
-      if (item.caption == u"-" || item.tag != item.caption) continue;
-      names.push_back({item.caption.toLower(), category.heading + QLatin1Char(' ') + item.caption, false});
+      const QLatin1String name(item.caption);
+      if (name == QLatin1String("-") || name != QLatin1String(item.tag)) continue;
+      names.push_back(
+          {QString(name).toLower(), CatalogueText(category.heading) + QLatin1Char(' ') + name, false});
     }
   }
   for (const engine::FunctionRecord& f : engine.Functions()) {

@@ -19,6 +19,7 @@
 #include "toolkit/twips.h"
 #include "ui/main/answer_format.h"
 #include "ui/main/comma_form.h"
+#include "ui/main/engine_messages.h"
 #include "ui/main/layout.h"
 #include "ui/main/quick_reference.h"
 #include "ui/main/shortcuts.h"
@@ -78,13 +79,15 @@ ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
   toolkit::SetControlName(list_, QStringLiteral("lvOutput"), tr("Expression list"));
   list_->setToolTip(tr("Double Click will copy the selected expression to Input Area"));
   toolkit::PlaceTwips(list_, 0, 0, kListWidth, kListHeight);
+  // A failed line's row keeps the engine's English message; the list shows it translated.
+  lists_.Rows()->SetShownText(KeptLists::Result, &ShownEngineMessage);
   list_->SetColumnWidths({toolkit::TwipsToPixels(450), toolkit::TwipsToPixels(kExpressionColumnWidth)});
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     const int row = list_->SelectedRow();
     if (row < 0) return;
     const QString expression = list_->Text(row, 1);
-    emit ReplaceRequested(expression, InsertObjectText(ShownForm(expression, comma_),
-                                                       QString::fromLatin1(ExpressionListItemDescription)));
+    emit ReplaceRequested(expression,
+                          InsertObjectText(ShownForm(expression, comma_), ExpressionListItemDescription()));
   });
 
   for (int i = 0; i < 4; ++i) {
@@ -102,8 +105,7 @@ ExpressionListPanel::ExpressionListPanel(KeptLists& lists, QWidget* parent)
     const int row = list_->SelectedRow();
     if (row < 0) return;
     const QString token = QLatin1Char('(') + list_->Text(row, 1) + QLatin1Char(')');
-    emit InsertRequested(token, InsertObjectText(ShownForm(token, comma_),
-                                                 QString::fromLatin1(ExpressionListItemDescription)));
+    emit InsertRequested(token, InsertObjectText(ShownForm(token, comma_), ExpressionListItemDescription()));
   });
   connect(buttons_[1], &QToolButton::clicked, this, &ExpressionListPanel::ClearRequested);
   connect(buttons_[2], &QToolButton::clicked, this, &ExpressionListPanel::Copy);
@@ -258,7 +260,7 @@ void ResultListMenu::MakeEntries() {
   }
   for (auto answer = first; answer != answers.end(); ++answer)
     menu_->AddItem(QLatin1Char('(') + QString::number(answer->number) + QLatin1String(")\t") +
-                       ShownForm(ShownAnswer(answer->text, format_), comma_),
+                       ShownEngineMessage(ShownForm(ShownAnswer(answer->text, format_), comma_)),
                    answer->text);
   newestShown_ = answers.empty() ? 0 : answers.back().number;
   while (menu_->Count() - 2 > static_cast<int>(answers.size())) menu_->RemoveItem(2);

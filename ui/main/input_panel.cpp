@@ -117,8 +117,8 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
         if (key.index != index) continue;
         const QString text = InsertedText(key);
         if (key.insertion == Insertion::Function)
-          emit FunctionRequested(text, InsertObjectText(QString::fromLatin1(key.caption),
-                                                        QString::fromLatin1(BuiltInFunctionsDescription)));
+          emit FunctionRequested(
+              text, InsertObjectText(QString::fromLatin1(key.caption), BuiltInFunctionsDescription()));
         else
           emit TokenRequested(text);
         return;
@@ -181,7 +181,7 @@ InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
   toolkit::SetControlName(quickReference_, QStringLiteral("txtQRef"), tr("Quick Reference"));
   quickReference_->setReadOnly(true);
   quickReference_->setFont(toolkit::DefaultControlFont());
-  quickReference_->setPlainText(QString::fromLatin1(QuickReferenceStart));
+  quickReference_->setPlainText(QuickReferenceStart());
   toolkit::PlaceTwips(quickReference_, 45, 2580, 4650, 735);
   quickReferenceFrame_->lower();
 }

@@ -374,21 +374,20 @@ void MainWindow::RunShortcut(Command command) {
 }
 
 void MainWindow::FillMenus() {
-  const std::vector<CatalogueCategory>& functions = FunctionCatalogue();
-  for (const CatalogueCategory& category : functions) {
-    toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(category.caption);
-    for (const CatalogueItem& item : category.items) sub->AddItem(item.caption, item.tag);
+  for (const CatalogueCategory& category : FunctionCatalogue()) {
+    toolkit::PopupMenu* sub = functionsMenu_->AddSubmenu(CatalogueText(category.caption));
+    for (const CatalogueItem& item : category.items)
+      sub->AddItem(QLatin1String(item.caption), FunctionQuickReference(item));
     connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub](int index) {
       if (InsertFunction(sub->Caption(index) + QLatin1String("()"))) SetQuickReference(sub->Tag(index));
     });
   }
   AddEntries(clearOthersMenu_, MenuTables::kClearOthers);
-  const std::vector<CatalogueCategory>& constants = ConstantCatalogue();
-  for (std::size_t c = 0; c < constants.size(); ++c) {
-    toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(constants[c].caption);
-    for (const CatalogueItem& item : constants[c].items) sub->AddItem(item.caption, item.tag);
-    connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub, c](int index) {
-      const CatalogueCategory& category = ConstantCatalogue()[c];
+  for (const CatalogueCategory& category : ConstantCatalogue()) {
+    toolkit::PopupMenu* sub = constantsMenu_->AddSubmenu(CatalogueText(category.caption));
+    for (const CatalogueItem& item : category.items)
+      sub->AddItem(CatalogueText(item.caption), QLatin1String(item.tag));
+    connect(sub, &toolkit::PopupMenu::Picked, this, [this, sub, &category](int index) {
       if (InsertToken(QLatin1Char(' ') + sub->Tag(index) + QLatin1Char(' ')))
         SetQuickReference(ConstantQuickReference(category, category.items[static_cast<std::size_t>(index)]));
     });

@@ -11,6 +11,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/spaces.h"
 #include "ui/main/comma_form.h"
+#include "ui/main/engine_messages.h"
 #include "ui/main/input_line.h"
 #include "ui/main/input_panel.h"
 #include "ui/main/main_window.h"
@@ -66,11 +67,11 @@ void MainWindow::Evaluate() {
   lastResultText_ = QString::fromStdString(evaluation.ResultText);
   lastValue_ = evaluation.Value;
   lastFailed_ = texts.Failed;
-  lastErrorText_ = QString::fromStdString(evaluation.ErrorText);
+  lastErrorText_ = ShownEngineMessage(QString::fromStdString(evaluation.ErrorText));
   // A line that only failed in its base view keeps the base buttons, so another base can be chosen.
   display_->SetBaseButtonsEnabled(!evaluation.LineFailed);
   display_->SetFailed(lastFailed_, lastErrorText_);
-  const QString shown = QString::fromStdString(texts.Display);
+  const QString shown = ShownEngineMessage(QString::fromStdString(texts.Display));
   if (evaluation.LineFailed) {
     display_->SetFormatNegativeEnabled(false);
     display_->SetText(shown);
@@ -140,9 +141,9 @@ void MainWindow::ShowAnswerInBase(engine::BaseView base) {
       engine_.InBase(lastValue_, lastResultText_.toStdString(), base, display_->FormatNegative());
   // A view that fails is this window's last failure, as a failed line is.
   lastFailed_ = view.Failed;
-  if (view.Failed) lastErrorText_ = QString::fromStdString(view.ErrorText);
+  if (view.Failed) lastErrorText_ = ShownEngineMessage(QString::fromStdString(view.ErrorText));
   display_->SetFailed(lastFailed_, lastErrorText_);
-  display_->ShowResultInBase(base, QString::fromStdString(view.Text));
+  display_->ShowResultInBase(base, ShownEngineMessage(QString::fromStdString(view.Text)));
   UpdateProgrammerLine();
 }
 
@@ -176,7 +177,7 @@ void MainWindow::InsertAnswer() {
   const QString answer = QLatin1Char('(') + toolkit::TrimSpaces(text) + QLatin1Char(')');
   const bool inserted = InsertToken(answer);
   toolkit::SetClipboardText(display_->Text());
-  if (inserted) SetQuickReference(InsertObjectText(answer, QString::fromLatin1(LastAnswerDescription)));
+  if (inserted) SetQuickReference(InsertObjectText(answer, LastAnswerDescription()));
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "engine/calculator.h"
+#include "ui/main/engine_messages.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_display.h"
 
@@ -36,7 +37,7 @@ void MainWindow::ShowRestoredAnswer() {
   if (result.startsWith(QLatin1String(kErrorRowPrefix))) {
     // As the failed line left the display: its message, the base buttons off.
     lastFailed_ = true;
-    lastErrorText_ = result.mid(static_cast<qsizetype>(sizeof kErrorRowPrefix - 1));
+    lastErrorText_ = ShownEngineMessage(result.mid(static_cast<qsizetype>(sizeof kErrorRowPrefix - 1)));
     lastValue_ = 0;
     lastResultText_.clear();
     display_->SetBaseButtonsEnabled(false);
@@ -57,7 +58,7 @@ void MainWindow::ShowRestoredAnswer() {
     }
   }
   lastResultText_ = result;
-  display_->ShowResultInBase(base, result);
+  display_->ShowResultInBase(base, ShownEngineMessage(result));
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of the quick reference box: what was inserted last, and what it does.
+// The texts of the quick reference box: what was inserted last, and what it does, in the
+// language of the texts.
 #pragma once
 
 #include <QString>
@@ -17,9 +18,11 @@ QString InsertObjectText(const QString& token);
 // "Insert Object:" + text + CR LF + a description of the caller's own.
 QString InsertObjectText(const QString& text, const QString& description);
 
-inline constexpr char QuickReferenceStart[] = "Quick Reference\r\n";
-inline constexpr char BuiltInFunctionsDescription[] = "Tallymarker Built-In Functions.";
-inline constexpr char ExpressionListItemDescription[] = "Expression list item.";
-inline constexpr char LastAnswerDescription[] = "The last answer.";
+// The box's text before anything was inserted, and the descriptions of what the keypad's function
+// keys, the expression list and the answer insert.
+QString QuickReferenceStart();
+QString BuiltInFunctionsDescription();
+QString ExpressionListItemDescription();
+QString LastAnswerDescription();
 
 }  // namespace ui

@@ -28,7 +28,10 @@ void WrapButton::paintEvent(QPaintEvent*) {
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  painter.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextWordWrap, caption);
+  // The caption's '&' underlines its letter, as the style's own push buttons show it.
+  const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
+                                                                                       : Qt::TextHideMnemonic;
+  painter.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextWordWrap | mnemonic, caption);
 }
 
 }  // namespace ui

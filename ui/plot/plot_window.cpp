@@ -20,6 +20,7 @@
 
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/mnemonics.h"
 #include "ui/plot/plot_canvas.h"
 
 namespace plot {
@@ -176,6 +177,7 @@ PlotWindow::PlotWindow(engine::Calculator& engine, QWidget* parent)
   });
   ShowRanges();
   remove_->setEnabled(false);
+  toolkit::GiveMnemonics(this);
 }
 
 void PlotWindow::Plot(const QString& expression) {
