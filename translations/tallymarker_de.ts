@@ -1821,6 +1821,30 @@ Jetzt auf die neueste Version aktualisieren?</translation>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>
         <translation>&quot;,&quot; trennt die Einträge einer Liste, und der Wert ist der letzte Eintrag.</translation>
     </message>
+    <message>
+        <source>Readme</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Bug report</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>Suggest a feature</source>
+        <translation>Funktion vorschlagen</translation>
+    </message>
+    <message>
+        <source>Tallymarker Home Page</source>
+        <translation>Tallymarker-Website</translation>
+    </message>
+    <message>
+        <source>Check New</source>
+        <translation>Neue Version suchen</translation>
+    </message>
 </context>
 <context>
     <name>ui::NoticeBar</name>

@@ -1820,6 +1820,30 @@ Upgrade to the latest version now?</source>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>
         <translation>&quot;,&quot; はリストの項目を区切り、値は最後の項目です。</translation>
     </message>
+    <message>
+        <source>Readme</source>
+        <translation>お読みください</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>変更履歴</translation>
+    </message>
+    <message>
+        <source>Bug report</source>
+        <translation>バグ報告</translation>
+    </message>
+    <message>
+        <source>Suggest a feature</source>
+        <translation>機能の提案</translation>
+    </message>
+    <message>
+        <source>Tallymarker Home Page</source>
+        <translation>Tallymarker ホームページ</translation>
+    </message>
+    <message>
+        <source>Check New</source>
+        <translation>新しいバージョンの確認</translation>
+    </message>
 </context>
 <context>
     <name>ui::NoticeBar</name>

@@ -1820,6 +1820,30 @@ Upgrade to the latest version now?</source>
         <source>&quot;,&quot; separates the items of a list, and the value is the last item.</source>
         <translation>&quot;,&quot; 用于分隔列表项，其值为最后一项。</translation>
     </message>
+    <message>
+        <source>Readme</source>
+        <translation>自述文件</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>更新日志</translation>
+    </message>
+    <message>
+        <source>Bug report</source>
+        <translation>错误报告</translation>
+    </message>
+    <message>
+        <source>Suggest a feature</source>
+        <translation>建议新功能</translation>
+    </message>
+    <message>
+        <source>Tallymarker Home Page</source>
+        <translation>Tallymarker 主页</translation>
+    </message>
+    <message>
+        <source>Check New</source>
+        <translation>查找新版本</translation>
+    </message>
 </context>
 <context>
     <name>ui::NoticeBar</name>

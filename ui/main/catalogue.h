@@ -119,20 +119,21 @@ enum class InformationEntry {
   Separator3,
   About,
 };
+// Its captions are the window's texts (MainWindow::tr).
 inline constexpr MenuTable<MenuEntry<InformationEntry>, 10> kInformationMenu = {
     "Information",
     "mnuInformation",
     {{
-        {InformationEntry::Readme, "Readme"},
-        {InformationEntry::Changes, "Changes"},
+        {InformationEntry::Readme, QT_TRANSLATE_NOOP("ui::MainWindow", "Readme")},
+        {InformationEntry::Changes, QT_TRANSLATE_NOOP("ui::MainWindow", "Changes")},
         {InformationEntry::Separator1, "-"},
-        {InformationEntry::BugReport, "Bug report"},
-        {InformationEntry::Suggest, "Suggest a feature"},
+        {InformationEntry::BugReport, QT_TRANSLATE_NOOP("ui::MainWindow", "Bug report")},
+        {InformationEntry::Suggest, QT_TRANSLATE_NOOP("ui::MainWindow", "Suggest a feature")},
         {InformationEntry::Separator2, "-"},
-        {InformationEntry::HomePage, "Tallymarker Home Page"},
-        {InformationEntry::CheckNew, "Check New"},
+        {InformationEntry::HomePage, QT_TRANSLATE_NOOP("ui::MainWindow", "Tallymarker Home Page")},
+        {InformationEntry::CheckNew, QT_TRANSLATE_NOOP("ui::MainWindow", "Check New")},
         {InformationEntry::Separator3, "-"},
-        {InformationEntry::About, "About"},
+        {InformationEntry::About, QT_TRANSLATE_NOOP("ui::MainWindow", "About")},
     }}};
 static_assert(EntriesInIdOrder(kInformationMenu),
               "kInformationMenu lists the entries in the order of InformationEntry");
