@@ -26,9 +26,6 @@ namespace {
 // each with why the layout keeps them; the real translations of these fit (english_left_tests).
 const QMap<QString, QString>& MayClip() {
   static const QMap<QString, QString> mayClip{
-      {QStringLiteral("frmMain: comApproximateBit"),
-       QStringLiteral(
-           "16 pixels for \"Off\" and the numbers 0 to 22: a one-word choice, short in every language")},
       {QStringLiteral("frmMain: cmdBIFun"),
        QStringLiteral(
            "two words on two lines; the padding's third word needs a third line, which 28 pixels hold "
