@@ -22,6 +22,8 @@ PACKAGES=(
   libreadline-dev
   # the captions are measured in Liberation's fonts; the program reads fontconfig's configuration
   fonts-liberation libfontconfig-dev
+  # Chinese and Japanese characters, so that their captions are measured in a real font
+  fonts-wqy-microhei
   # unit tests and micro-benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # sanitizer and fuzzer runtimes

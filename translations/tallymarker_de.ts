@@ -630,7 +630,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Answer before Enter</source>
-        <translation>Ergebnis vor der Eingabetaste</translation>
+        <translation>Ergebnis vorab</translation>
     </message>
     <message>
         <source>Shows the answer of the line as it stands, changing nothing</source>

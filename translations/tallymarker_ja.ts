@@ -1490,7 +1490,7 @@ Upgrade to the latest version now?</source>
     </message>
     <message>
         <source>Off</source>
-        <translation>オフ</translation>
+        <translation>切</translation>
     </message>
     <message>
         <source>%1 (this window system keeps no window on top)</source>

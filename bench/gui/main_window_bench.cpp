@@ -3,8 +3,9 @@
 // scrolls to it, and scrolling, should cost the same with 100,000 rows as with 10; saving 100,000
 // rows should take a moment, not minutes; 100,000 evaluations should add at most 15 MiB to the
 // resident memory. A paste of any size costs no more than one that fills the input area, and a full
-// input area is cheap to redraw (the caret blinks twice a second). Run on the offscreen platform,
-// the window shown.
+// input area is cheap to redraw (the caret blinks twice a second). Fitting the window's captions,
+// which its start does once, costs a small part of a millisecond when they fit already (English).
+// Run on the offscreen platform, the window shown.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "engine/calculator.h"
+#include "toolkit/caption_fit.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/report_list.h"
@@ -75,6 +77,13 @@ void EvaluateAndAddRow(benchmark::State& state) {
   state.counters["rows"] = window->ExpressionList()->List()->RowCount();
 }
 BENCHMARK(EvaluateAndAddRow)->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The window's part of its start: every control's caption measured against its room.
+void FitWindowCaptions(benchmark::State& state) {
+  const std::unique_ptr<ui::MainWindow> window = WindowWithRows(0);
+  for (auto _ : state) toolkit::FitCaptions(window.get());
+}
+BENCHMARK(FitWindowCaptions)->Unit(benchmark::kMicrosecond);
 
 void ScrollToRow(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));

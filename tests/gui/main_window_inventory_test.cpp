@@ -259,11 +259,6 @@ Font KeyFont(const Key& key) {
   return key.index == 11 ? Font{Face::Sans, 9.75, true} : Font{Face::Serif, 14.25, true};
 }
 
-// The backgrounds that stand behind the button groups by design.
-const QStringList kBackgrounds = {QStringLiteral("PanelFun"), QStringLiteral("PanelNum"),
-                                  QStringLiteral("PanelOpt"), QStringLiteral("PanelQR"),
-                                  QStringLiteral("ControlPanel")};
-
 }  // namespace
 
 class MainWindowInventoryTest : public gui_testing::WindowTestCase {
@@ -610,7 +605,8 @@ void MainWindowInventoryTest::siblingsKeepClearOfEachOther() {
   Fixture().Window().SetDegrees(true);
   for (bool quickReference : {true, false}) {
     Fixture().Window().ToggleQuickReference(quickReference ? ui::Visibility::Shown : ui::Visibility::Hidden);
-    const QStringList problems = gui_testing::OverlapProblems(&Fixture().Window(), kBackgrounds);
+    const QStringList problems =
+        gui_testing::OverlapProblems(&Fixture().Window(), gui_testing::MainWindowBackgrounds());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 }

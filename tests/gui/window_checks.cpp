@@ -2,6 +2,7 @@
 #include "window_checks.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -17,6 +19,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "toolkit/mnemonics.h"
 #include "ui/main/wrap_button.h"
@@ -51,9 +54,7 @@ QList<QWidget*> NamedWidgets(QWidget* root) {
   return named;
 }
 
-namespace {
-
-QRect CaptionBox(QWidget* w) {
+QRect CaptionRoom(QWidget* w) {
   if (auto* wrap = qobject_cast<ui::WrapButton*>(w)) return wrap->CaptionRect();
   if (auto* push = qobject_cast<QPushButton*>(w)) {
     QStyleOptionButton option;
@@ -65,7 +66,30 @@ QRect CaptionBox(QWidget* w) {
     const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
     return w->rect().adjusted(frame, frame, -frame, -frame);
   }
+  // A check box's caption has what its box leaves.
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    QStyleOptionButton option;
+    option.initFrom(w);
+    return w->style()->subElementRect(
+        qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+        w);
+  }
   return w->contentsRect();
+}
+
+namespace {
+
+// A caption as drawn: a button's "&" (and a label's with a buddy) underlines the next letter.
+QString ShownCaption(QWidget* w) {
+  QString caption = Caption(w);
+  auto* label = qobject_cast<QLabel*>(w);
+  if (!qobject_cast<QAbstractButton*>(w) && !(label && label->buddy())) return caption;
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
 }
 
 }  // namespace
@@ -99,13 +123,13 @@ QString CaptionProblem(QWidget* w) {
     }
     return {};
   }
-  const QString caption = Caption(w);
+  const QString caption = ShownCaption(w);
   if (caption.isEmpty() || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return {};
-  const QRectF box = CaptionBox(w);
-  if (qobject_cast<ui::WrapButton*>(w)) {
+  const QRectF box = CaptionRoom(w);
+  auto* label = qobject_cast<QLabel*>(w);
+  if (qobject_cast<ui::WrapButton*>(w) || (label && label->wordWrap())) {
     const QRectF needed = fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, caption);
-    if (fm.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, caption).height() > box.height() ||
-        needed.width() > box.width())
+    if (needed.height() > box.height() || needed.width() > box.width())
       return QStringLiteral("%1 needs %2x%3 in %4x%5")
           .arg(caption)
           .arg(needed.width())
@@ -114,8 +138,11 @@ QString CaptionProblem(QWidget* w) {
           .arg(box.height());
     return {};
   }
-  const double width = fm.horizontalAdvance(caption);
-  const double height = fm.tightBoundingRect(caption).height();
+  const QSizeF size = fm.size(0, caption);
+  const double width = size.width();
+  // Accents may stand out of the line a little; the caption clips only when neither its line
+  // nor its ink fits.
+  const double height = std::min(size.height(), fm.tightBoundingRect(caption).height());
   if (width > box.width() || height > box.height())
     return QStringLiteral("%1 needs %2x%3 in %4x%5")
         .arg(caption)
@@ -126,14 +153,46 @@ QString CaptionProblem(QWidget* w) {
   return {};
 }
 
+QList<QWidget*> WindowControls(QWidget* window) {
+  QList<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !IsControl(w)) continue;
+    bool inner = false;
+    for (QWidget* up = w; up != window && !inner; up = up->parentWidget())
+      inner = up->objectName().startsWith(QLatin1String("qt_"));
+    if (!inner) controls << w;
+  }
+  return controls;
+}
+
+QString ControlPath(QWidget* w) {
+  QStringList path;
+  for (QWidget* up = w; up && !up->isWindow(); up = up->parentWidget()) {
+    if (!up->objectName().isEmpty()) {
+      path.prepend(up->objectName());
+      break;  // object names are unique in a window
+    }
+    path.prepend(QString::fromLatin1(up->metaObject()->className()));
+  }
+  if (w->objectName().isEmpty()) path.last() += QLatin1String(" \"") + Caption(w) + QLatin1Char('"');
+  return path.join(QLatin1Char('/'));
+}
+
 QStringList CaptionProblems(QWidget* window) {
   QStringList problems;
-  for (QWidget* w : NamedWidgets(window)) {
-    if (!w->isVisibleTo(window) || !IsControl(w)) continue;
+  for (QWidget* w : WindowControls(window)) {
+    if (!w->isVisibleTo(window)) continue;
     const QString problem = CaptionProblem(w);
-    if (!problem.isEmpty()) problems << w->objectName() + QLatin1String(": ") + problem;
+    if (!problem.isEmpty()) problems << ControlPath(w) + QLatin1String(": ") + problem;
   }
   return problems;
+}
+
+const QStringList& MainWindowBackgrounds() {
+  static const QStringList backgrounds = {QStringLiteral("PanelFun"), QStringLiteral("PanelNum"),
+                                          QStringLiteral("PanelOpt"), QStringLiteral("PanelQR"),
+                                          QStringLiteral("ControlPanel")};
+  return backgrounds;
 }
 
 QStringList OverlapProblems(QWidget* window, const QStringList& backgrounds) {

@@ -9,6 +9,7 @@
 
 #include "shell/settings.h"
 #include "tallymarker/version.h"
+#include "toolkit/caption_fit.h"
 #include "toolkit/click_label.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
@@ -147,6 +148,7 @@ AboutWindow::AboutWindow(const AppSettings& settings, const QColor& background, 
   connect(bugMail, &toolkit::ClickLabel::Clicked, this,
           [this, bugMail] { emit BugReportClicked(toolkit::TrimSpaces(bugMail->text())); });
   connect(website, &toolkit::ClickLabel::Clicked, this, &AboutWindow::WebsiteClicked);
+  toolkit::FitCaptions(this);
 }
 
 void AboutWindow::Open() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
@@ -105,6 +106,13 @@ QComboBox* AddChoice(QWidget* window, int top, const QString& labelName, const Q
   return choice;
 }
 
+// Fitted to the room the layout gives it, then narrowed to its caption: only the box and its
+// caption take a click.
+void NarrowToCaption(QCheckBox* box) {
+  toolkit::FitCaption(box);
+  box->resize(std::min(box->sizeHint().width(), box->width()), box->height());
+}
+
 QPushButton* AddButton(QWidget* window, int left, const QString& name, const QString& caption) {
   return toolkit::CaptionButton(window, name, caption, {}, left, ButtonTop, ButtonWidth, ButtonHeight);
 }
@@ -131,8 +139,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkProxy_ = new QCheckBox(tr("Use Proxy"), this);
   toolkit::SetControlName(chkProxy_, QStringLiteral("chkProxy"), chkProxy_->text());
   toolkit::PlaceTwips(chkProxy_, 240, 120, 2400, 300);
-  // Only the box and its caption take a click.
-  chkProxy_->resize(chkProxy_->sizeHint().width(), chkProxy_->height());
+  NarrowToCaption(chkProxy_);
 
   // Beside "Use Proxy", where the window has room: it acts at once, and Cancel puts it back.
   chkDegrees_ = new QCheckBox(tr("Angles in degrees"), this);
@@ -140,7 +147,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkDegrees_->setToolTip(
       tr("sin, cos, tan, cot, sec, csc and their inverses take and give degrees, not radians"));
   toolkit::PlaceTwips(chkDegrees_, 2760, 120, 1680, 300);
-  chkDegrees_->resize(chkDegrees_->sizeHint().width(), chkDegrees_->height());
+  NarrowToCaption(chkDegrees_);
 
   frameproxy_ = new QGroupBox(tr("Proxy Options"), this);
   toolkit::SetControlName(frameproxy_, QStringLiteral("frameproxy"), frameproxy_->title());
@@ -165,7 +172,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkKeepSession_ = new QCheckBox(tr("Keep the session between starts"), this);
   toolkit::SetControlName(chkKeepSession_, QStringLiteral("chkKeepSession"), chkKeepSession_->text());
   toolkit::PlaceTwips(chkKeepSession_, 240, KeepSessionTop, 4080, 300);
-  chkKeepSession_->resize(chkKeepSession_->sizeHint().width(), chkKeepSession_->height());
+  NarrowToCaption(chkKeepSession_);
 
   // Below the session switch; it acts at once, and Cancel puts it back.
   chkSpeakAnswers_ = new QCheckBox(tr("Speak answers"), this);
@@ -173,7 +180,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkSpeakAnswers_->setToolTip(
       tr("A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)"));
   toolkit::PlaceTwips(chkSpeakAnswers_, 240, SpeakAnswersTop, 4080, 300);
-  chkSpeakAnswers_->resize(chkSpeakAnswers_->sizeHint().width(), chkSpeakAnswers_->height());
+  NarrowToCaption(chkSpeakAnswers_);
 
   for (std::size_t i = 0; i < kTypingAidBoxes.size(); ++i) {
     const TypingAidBox& box = kTypingAidBoxes[i];
@@ -183,7 +190,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
     check->setToolTip(QCoreApplication::translate("OptionsWindow", box.toolTip));
     toolkit::PlaceTwips(check, 240 + static_cast<int>(i % 2) * TypingAidWidth,
                         TypingAidTop + static_cast<int>(i / 2) * 300, TypingAidWidth - 120, 300);
-    check->resize(std::min(check->sizeHint().width(), check->width()), check->height());
+    NarrowToCaption(check);
     // Acts at once, as the angle unit does; Cancel puts it back.
     connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
       ui::TypingAidSwitches aids = owner_.TypingAids();
@@ -232,7 +239,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   chkZeroThreshold_->setToolTip(
       tr("A result whose magnitude is at most eps (9.88131291682493E-14) is 0, from the next evaluation on"));
   toolkit::PlaceTwips(chkZeroThreshold_, 240, ZeroThresholdTop, 4080, 300);
-  chkZeroThreshold_->resize(chkZeroThreshold_->sizeHint().width(), chkZeroThreshold_->height());
+  NarrowToCaption(chkZeroThreshold_);
 
   chkProgrammerLine_ = new QCheckBox(tr("Programmer's line in the B, O and H views"), this);
   toolkit::SetControlName(chkProgrammerLine_, QStringLiteral("chkProgrammerLine"),
@@ -241,7 +248,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
       tr("Under the display: the answer's 32 bits, each one a button that flips it, "
          "and the pattern read as a signed and as an unsigned number"));
   toolkit::PlaceTwips(chkProgrammerLine_, 240, ProgrammerLineTop, 4080, 300);
-  chkProgrammerLine_->resize(chkProgrammerLine_->sizeHint().width(), chkProgrammerLine_->height());
+  NarrowToCaption(chkProgrammerLine_);
   connect(chkProgrammerLine_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetProgrammerLine(on); });
 
   chkDecimalComma_ = new QCheckBox(tr("Decimal comma"), this);
@@ -250,7 +257,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
       tr("Type and show \",\" as the decimal point and \";\" between arguments and list items, as "
          "in hyp(1,5; 2); saved lists and the session keep \".\" and \",\""));
   toolkit::PlaceTwips(chkDecimalComma_, 240, DecimalCommaTop, 4080, 300);
-  chkDecimalComma_->resize(chkDecimalComma_->sizeHint().width(), chkDecimalComma_->height());
+  NarrowToCaption(chkDecimalComma_);
   chkDecimalComma_->setEnabled(ui::DecimalCommaOffered());
   connect(chkDecimalComma_, &QCheckBox::toggled, this, [this](bool on) { owner_.SetDecimalComma(on); });
 
@@ -312,6 +319,7 @@ OptionsWindow::OptionsWindow(AppSettings& settings, ui::MainWindow& owner, bool 
   }
   setTabOrder(cmdDefault_, cmdOK_);
   setTabOrder(cmdOK_, cmdCancel_);
+  toolkit::FitCaptions(this);
   toolkit::GiveMnemonics(this);
 }
 

@@ -119,7 +119,7 @@ enum class InformationEntry {
   Separator3,
   About,
 };
-// Its captions are translated in the main window, which shows the menu.
+// Its captions are the window's texts (MainWindow::tr).
 inline constexpr MenuTable<MenuEntry<InformationEntry>, 10> kInformationMenu = {
     QT_TRANSLATE_NOOP("ui::MainWindow", "Information"),
     "mnuInformation",

@@ -17,6 +17,7 @@
 
 #include "engine/calculator.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/caption_fit.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -152,6 +153,7 @@ MainWindow::MainWindow(engine::Calculator& engine, QWidget* parent)
   strip_->Option(PanelOption::ExpressionList)->setChecked(true);
   strip_->Option(PanelOption::InputPanel)->setChecked(true);
   ToggleQuickReference(Visibility::Shown);
+  toolkit::FitCaptions(this);
   toolkit::GiveMnemonics(this);
   input_->setFocus();
 }

@@ -63,10 +63,22 @@ std::size_t IndexOf(engine::BaseView base) {
 
 // The display's width in the window's own width, in twips.
 constexpr int kOwnWidth = 4740;
+// Where the degrees indicator and the copy picture stand, and the least gap before a control.
+constexpr int kDegreesLeft = 2700;
+constexpr int kCopyLeft = 3240;
+constexpr int kGap = 60;
 
 // The answer box, `extraPixels` wider than in the own width.
 QRect AnswerBoxPlace(int extraPixels) {
   return toolkit::TwipsRect(480, 240, 4095, 250).adjusted(0, 0, extraPixels, 0);
+}
+
+// A caption sized to its text at (left, top), but never past `roomRight` (twips), where the next
+// control begins: a longer translation is fitted to the room it has.
+void SizeToCaption(QLabel* label, int left, int top, int roomRight) {
+  label->adjustSize();
+  label->move(toolkit::TwipsRect(left, top, 0, 0).topLeft());
+  label->resize(std::min(label->width(), toolkit::TwipsToPixels(roomRight) - label->x()), label->height());
 }
 
 // Text in a colour of its own on the black panel; a disabled text is dimmed.
@@ -200,8 +212,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   formatNegativeLabel_->setFont(toolkit::DefaultControlFont());
   SetLabelColour(formatNegativeLabel_, FormatNegativeColour);
   formatNegativeLabel_->setEnabled(false);
-  formatNegativeLabel_->move(toolkit::TwipsRect(720, 30, 0, 0).topLeft());
-  formatNegativeLabel_->adjustSize();
+  SizeToCaption(formatNegativeLabel_, 720, 30, kDegreesLeft - kGap);
   // Clicking the caption acts like clicking the box.
   connect(formatNegativeLabel_, &toolkit::ClickLabel::Clicked, this, [this] {
     if (formatNegative_->isEnabled()) formatNegative_->toggle();
@@ -215,8 +226,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   lastAnswer->setFont(toolkit::DefaultControlFont());
   SetLabelColour(lastAnswer, LastAnswerColour);
   lastAnswer->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  lastAnswer->adjustSize();
-  lastAnswer->move(toolkit::TwipsRect(3960, 15, 0, 0).topLeft());
+  SizeToCaption(lastAnswer, 3960, 15, kOwnWidth - kGap);
   rightSide_.emplace_back(lastAnswer, lastAnswer->x());
 
   // Shown only while the trigonometric functions take and give degrees.
@@ -225,8 +235,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
   degrees_->setToolTip(tr("Angles in degrees: sin, cos, tan, cot, sec, csc and their inverses"));
   degrees_->setFont(toolkit::ClassicFont(toolkit::Face::SansSerif, 8, true));
   SetLabelColour(degrees_, FormatNegativeColour);
-  degrees_->adjustSize();
-  degrees_->move(toolkit::TwipsRect(2700, 30, 0, 0).topLeft());
+  SizeToCaption(degrees_, kDegreesLeft, 30, kCopyLeft - kGap);
   degrees_->hide();
 
   auto addImage = [this](const QString& name, const QString& picture, const QString& tip, int left, int top,
@@ -244,7 +253,7 @@ ResultDisplay::ResultDisplay(QWidget* parent)
     connect(image, &toolkit::ClickLabel::Clicked, this, signal);
   };
   addImage(QStringLiteral("imgCopyToClipboard"), QStringLiteral("copy-result"),
-           tr("Copy the result to Clipboard"), 3240, 0, &ResultDisplay::CopyClicked);
+           tr("Copy the result to Clipboard"), kCopyLeft, 0, &ResultDisplay::CopyClicked);
   addImage(QStringLiteral("imgPasteFromClipboard"), QStringLiteral("paste-input"), tr("Paste from Clipboard"),
            3600, 7, &ResultDisplay::PasteClicked);
 }

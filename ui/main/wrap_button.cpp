@@ -4,7 +4,15 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "toolkit/caption_fit.h"
+
 namespace ui {
+
+WrapButton::WrapButton(QWidget* parent) : WrapButton(QString(), parent) {}
+
+WrapButton::WrapButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+  setProperty(toolkit::kWrapsCaption, true);
+}
 
 QRect WrapButton::CaptionRect() const {
   QStyleOptionButton option;

@@ -10,7 +10,8 @@ class WrapButton : public QPushButton {
   Q_OBJECT
 
  public:
-  using QPushButton::QPushButton;
+  explicit WrapButton(QWidget* parent = nullptr);
+  explicit WrapButton(const QString& text, QWidget* parent = nullptr);
 
   // The caption's box inside the button's frame.
   QRect CaptionRect() const;

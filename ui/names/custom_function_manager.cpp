@@ -22,6 +22,7 @@
 #include "engine/calculator.h"
 #include "engine/normalize.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
@@ -125,6 +126,7 @@ CustomFunctionManager::CustomFunctionManager(engine::Calculator& engine, const s
 
   init(std::move(loaded.functions));
   ShowDetails(0);
+  toolkit::FitCaptions(this);
   toolkit::GiveMnemonics(this);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/calculator.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
@@ -89,6 +90,7 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
   for (auto& [name, value] : engine_.Variables())
     rows.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
   if (!rows.empty()) SetVariables(rows);
+  toolkit::FitCaptions(this);
   toolkit::GiveMnemonics(this);
 }
 
