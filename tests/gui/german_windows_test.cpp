@@ -126,7 +126,7 @@ void GermanWindowsTest::texts_data() {
   row("variables", "cmdBtn_0", "text", "Einfügen");
   row("variables", "cmdBtn_1", "tip", "Die Variablenliste leeren");
   row("variables", "lvVar", "header 1", "Wert");
-  row("variables", "lvVar", "tip", "Ein Doppelklick fügt die gewählte Variable in den Eingabebereich ein");
+  row("variables", "lvVar", "tip", "Ein Doppelklick fügt die gewählte Variable in das Eingabefeld ein");
   row("options", "", "title", "Einstellungen");
   row("options", "chkProxy", "text", "Proxy verwenden");
   row("options", "chkDegrees", "tip",
