@@ -105,6 +105,8 @@ constexpr OptionHelp kOptionHelp[] = {
 };
 
 // What --help prints after the usage line, one paragraph each; the options go after the second.
+// Each paragraph is one text, written in pieces.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 constexpr std::string_view kHelpParagraphs[] = {
     QT_TRANSLATE_NOOP("Eval",
                       "Evaluates expressions with the Tallymarker calculator's engine and prints one result "
@@ -136,6 +138,7 @@ constexpr std::string_view kHelpParagraphs[] = {
         "all, 3 when the output cannot be written, memory runs out or reading the standard "
         "input fails after some of it was read."),
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 // The help's lines are at most this wide, in terminal columns; the options' texts start at
 // kOptionColumn.

@@ -98,7 +98,7 @@ std::string MessageLanguage(const char* language, const char* lcAll, const char*
   std::string_view list = language ? language : "";
   while (!list.empty()) {
     const std::size_t colon = list.find(':');
-    const std::string chosen = CatalogueLanguage(list.substr(0, colon));
+    std::string chosen = CatalogueLanguage(list.substr(0, colon));
     if (chosen == "en") return "";
     if (!chosen.empty()) return chosen;
     list.remove_prefix(colon == std::string_view::npos ? list.size() : colon + 1);

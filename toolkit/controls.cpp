@@ -9,6 +9,7 @@
 #include <QStylePainter>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/contrast.h"
 #include "toolkit/pictures.h"
@@ -33,7 +34,7 @@ QPushButton* CaptionButton(QWidget* parent, const QString& objectName, const QSt
 ShowHideButtons ShowHidePair(QWidget* parent, const QString& name, ButtonFace hide, ButtonFace show, int left,
                              int top, int width, int height) {
   ShowHideButtons buttons{};
-  const ButtonFace faces[2] = {hide, show};
+  const ButtonFace faces[2] = {std::move(hide), std::move(show)};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     auto* button = new QToolButton(parent);
     const QString& tip = faces[i].toolTip;
