@@ -808,7 +808,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Expression List can not be Empty or only Note Line!</source>
-        <translation>式リストを空にしたり、注釈行だけにしたりすることはできません。</translation>
+        <translation>式リストを空にしたり、メモ行だけにしたりすることはできません。</translation>
     </message>
     <message>
         <source>Some errors occurred when Loading the Custom Function!</source>
@@ -1301,7 +1301,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Proxy Options</source>
-        <translation>プロキシの設定</translation>
+        <translation>プロキシのオプション</translation>
     </message>
     <message>
         <source>Proxy:</source>
