@@ -19,6 +19,14 @@
         <source>Copy(&amp;C)</source>
         <translation>Kopieren(&amp;C)</translation>
     </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old caption</source>
+        <translation type="vanished">Alte Beschriftung</translation>
+    </message>
     <message numerus="yes">
         <source>%n lines</source>
         <translation>
