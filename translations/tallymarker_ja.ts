@@ -630,11 +630,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Answer before Enter</source>
-        <translation>Enter の前に答えを表示</translation>
+        <translation>Enter の前に結果を表示</translation>
     </message>
     <message>
         <source>Shows the answer of the line as it stands, changing nothing</source>
-        <translation>現在の行の答えを、何も変えずに表示します</translation>
+        <translation>現在の行の結果を、何も変えずに表示します</translation>
     </message>
 </context>
 <context>
@@ -808,7 +808,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Expression List can not be Empty or only Note Line!</source>
-        <translation>式リストを空にしたり、注釈行だけにしたりすることはできません。</translation>
+        <translation>式リストを空にしたり、メモ行だけにしたりすることはできません。</translation>
     </message>
     <message>
         <source>Some errors occurred when Loading the Custom Function!</source>
@@ -1205,7 +1205,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>How decimal answers are written: automatic uses an exponent below 1E-4 and from 10 to the power of the digits shown on; fixed never; scientific always; engineering always, a multiple of three</source>
-        <translation>10 進数の答えの書き方: 自動は 1E-4 未満と、10 の表示桁数乗以上で指数を使います。固定小数点は使わず、指数表記は常に使い、工学表記は常に 3 の倍数の指数を使います</translation>
+        <translation>10 進数の結果の書き方: 自動は 1E-4 未満と、10 の表示桁数乗以上で指数を使います。固定小数点は使わず、指数表記は常に使い、工学表記は常に 3 の倍数の指数を使います</translation>
     </message>
     <message>
         <source>Significant &amp;digits shown:</source>
@@ -1217,7 +1217,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Decimal answers show at most this many digits; the value kept for the next evaluation, the lists and Ctrl+Shift+C keep them all</source>
-        <translation>10 進数の答えはこの桁数まで表示します。次の計算に使う値、一覧、Ctrl+Shift+C はすべての桁を保ちます</translation>
+        <translation>10 進数の結果はこの桁数まで表示します。次の計算に使う値、一覧、Ctrl+Shift+C はすべての桁を保ちます</translation>
     </message>
     <message>
         <source>Decimal &amp;groups:</source>
@@ -1241,7 +1241,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Gaps between the thousands of a decimal answer in the display; what is copied, saved and inserted has none</source>
-        <translation>表示部で 10 進数の答えの 3 桁ごとに空ける間隔。コピー・保存・挿入されるものには入りません</translation>
+        <translation>表示部で 10 進数の結果の 3 桁ごとに空ける間隔。コピー・保存・挿入されるものには入りません</translation>
     </message>
     <message>
         <source>&amp;Binary and hex groups:</source>
@@ -1273,15 +1273,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Under the display: the answer&apos;s 32 bits, each one a button that flips it, and the pattern read as a signed and as an unsigned number</source>
-        <translation>表示部の下に、答えの 32 ビット (各ビットは反転するボタン) と、そのパターンを符号付きと符号なしで読んだ数を表示します</translation>
+        <translation>表示部の下に、結果の 32 ビット (各ビットは反転するボタン) と、そのパターンを符号付きと符号なしで読んだ数を表示します</translation>
     </message>
     <message>
         <source>Speak answers</source>
-        <translation>答えを読み上げる</translation>
+        <translation>結果を読み上げる</translation>
     </message>
     <message>
         <source>A screen reader reads each answer, or what went wrong, after Enter (Ctrl+R reads it again)</source>
-        <translation>Enter の後、スクリーンリーダーが答えまたはエラーを読み上げます (Ctrl+R でもう一度読み上げます)</translation>
+        <translation>Enter の後、スクリーンリーダーが結果またはエラーを読み上げます (Ctrl+R でもう一度読み上げます)</translation>
     </message>
     <message>
         <source>Option</source>
@@ -1301,7 +1301,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Proxy Options</source>
-        <translation>プロキシの設定</translation>
+        <translation>プロキシのオプション</translation>
     </message>
     <message>
         <source>Proxy:</source>
