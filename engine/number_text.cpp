@@ -118,6 +118,62 @@ bool ParseNumber(std::string_view text, double& out, bool& overflow) {
 
 namespace {
 
+// Writes the %G-style text of a number of 15 significant digits: `digits` holds the first
+// `count` of them (at least one, no trailing zero) and the first one stands for 10^exponent.
+void WriteDigits(bool negative, const char* digits, std::size_t count, int exponent, std::string& text) {
+  text.clear();
+  if (negative) text += '-';
+  if (exponent < -4 || exponent >= 15) {
+    text += digits[0];
+    if (count > 1) text.append(".").append(digits + 1, count - 1);
+    text += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+  } else if (exponent >= 0) {
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    text.append(digits, std::min(whole, count));
+    if (count < whole) text.append(whole - count, '0');
+    if (count > whole) text.append(".").append(digits + whole, count - whole);
+  } else {
+    text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits, count);
+  }
+}
+
+// The text of value rounded to 15 significant digits, when it is found by scaling the value by a
+// power of ten into [1e14, 1e15) and rounding to a whole number. Both powers and the whole
+// numbers there are exact doubles, so the scaled value is off by at most half its unit in the
+// last place, 1/16; it rounds as the exact product would unless its fraction lies within that
+// of one half. False then, and for magnitudes outside [1e-8, 1e15), whose powers are not exact.
+bool ScaledText(double value, std::string& text) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double x = std::fabs(value);
+  if (!(x >= 1e-8 && x < 1e15)) return false;
+  int binary = 0;
+  std::frexp(x, &binary);
+  // floor(log10(2^(binary - 1))): the decimal exponent of x, or one less.
+  const int estimate = ((binary - 1) * 78913) >> 18;
+  int scale = 14 - estimate;
+  if (scale < 0 || scale > 22) return false;
+  double scaled = x * kPowers[scale];
+  if (scaled >= 1e15 + 1 && scale > 0) scaled = x * kPowers[--scale];
+  if (!(scaled >= 1e14 + 1 && scaled < 1e15 - 1)) return false;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (fraction > 0.375 && fraction < 0.625) return false;
+  auto number = static_cast<std::uint64_t>(whole) + (fraction >= 0.625 ? 1 : 0);
+  char digits[16];
+  for (int i = 14; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  }
+  std::size_t count = 15;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  WriteDigits(value < 0, digits, count, 14 - scale, text);
+  return true;
+}
+
 // The %G-style text of value at 15 significant digits, made from its shortest round-trip digits.
 // For a normal double those digits round to the same 15 digits as the exact value, except when
 // they are 16 digits ending in 5: the exact value may then lie on either side of the midpoint.
@@ -152,23 +208,7 @@ bool ShortText(double value, std::string& text) {
     }
     while (count > 1 && digits[count - 1] == '0') --count;
   }
-  text.clear();
-  if (value < 0) text += '-';
-  if (exponent < -4 || exponent >= 15) {
-    text += digits[0];
-    if (count > 1) text.append(".").append(digits + 1, count - 1);
-    text += exponent < 0 ? "E-" : "E+";
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) text += '0';
-    text += std::to_string(magnitude);
-  } else if (exponent >= 0) {
-    const auto whole = static_cast<std::size_t>(exponent) + 1;
-    text.append(digits, std::min(whole, count));
-    if (count < whole) text.append(whole - count, '0');
-    if (count > whole) text.append(".").append(digits + whole, count - whole);
-  } else {
-    text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits, count);
-  }
+  WriteDigits(value < 0, digits, count, exponent, text);
   return true;
 }
 
@@ -181,7 +221,7 @@ void NumberToText(double value, std::string& text) {
     text.assign(value > 0 ? "Inf" : "-Inf");
   } else if (value == 0) {
     text.assign("0");
-  } else if (!ShortText(value, text)) {
+  } else if (!ScaledText(value, text) && !ShortText(value, text)) {
     char buffer[40];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     for (char* p = buffer; p != ptr; ++p) {

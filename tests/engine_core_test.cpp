@@ -506,6 +506,41 @@ TEST(NumberText, AgreesWithFifteenDigitGeneralFormatting) {
   }
 }
 
+// The values where a shortcut to the 15 digits would go wrong first: the neighbours of the powers
+// of ten, where the digit count changes, and of the midpoints between two 15-digit numbers,
+// where the rounding turns, at every magnitude from below 1e-8 to above 1e15.
+TEST(NumberText, AgreesWithGeneralFormattingAtPowersAndMidpoints) {
+  const auto expected = [](double value) {
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, end);
+    for (char& c : text) c = c == 'e' ? 'E' : c;
+    return text;
+  };
+  std::mt19937_64 random(7);
+  std::vector<double> values;
+  for (int exponent = -10; exponent <= 17; ++exponent) {
+    const double power = std::pow(10.0, exponent);
+    values.push_back(power);
+    // A 15-digit number and a half, at this magnitude: 1.23456789012345|5 * 10^exponent.
+    for (int i = 0; i < 200; ++i) {
+      const auto digits = static_cast<double>(100000000000000 + random() % 900000000000000);
+      values.push_back((digits + 0.5) * power / 1e14);
+      values.push_back((digits + 0.375) * power / 1e14);
+      values.push_back((digits + 0.625) * power / 1e14);
+      values.push_back((digits + 0.99) * power / 1e14);
+    }
+  }
+  for (const double base : values) {
+    double value = base;
+    for (int step = 0; step < 4; ++step) value = std::nextafter(value, 0.0);
+    for (int step = 0; step < 9; ++step, value = std::nextafter(value, 1e300)) {
+      ASSERT_EQ(engine::NumberToText(value), expected(value)) << std::hexfloat << value;
+      ASSERT_EQ(engine::NumberToText(-value), expected(-value)) << std::hexfloat << -value;
+    }
+  }
+}
+
 TEST_F(Driver, NumberTokensReadAsTheNearestDouble) {
   std::mt19937_64 random(42);
   for (int i = 0; i < 20000; ++i) {
