@@ -2,6 +2,7 @@
 // The engine's number texts: at most 15 significant digits, "." as the decimal point.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ void NumberToText(double value, std::string& text);
 // ".", an optional exponent. Throws RuntimeFailure for text it cannot read (an overflow for a
 // magnitude beyond the double range).
 double TextToNumber(std::string_view text);
+
+// Digits with at most one "." and at most this many digits in all: the digits as a whole number
+// and the power of ten are then both exact doubles, so their quotient is the correctly rounded
+// value, as from any full decimal reader.
+inline constexpr int kShortDecimalDigits = 15;
+// The value of `digits`, a whole number of 1 to kShortDecimalDigits digits, of which `fraction`
+// come after the point (-1: there is none).
+double ShortDecimalValue(std::uint64_t digits, int fraction);
 
 // Whether the text has the form TextToNumber reads (its magnitude may still overflow).
 bool IsNumberText(std::string_view text);

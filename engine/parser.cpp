@@ -218,17 +218,13 @@ void ApplyCaught(Op op, double& a, double b) {
   });
 }
 
-// Reads digits with at most one "." and at most 15 digits in all: the digits as a whole number
-// and the power of ten are then both exact doubles, so their quotient is the correctly rounded
-// value, as from any full decimal reader.
+// Reads a short decimal (see kShortDecimalDigits).
 bool ReadShortDecimal(std::string_view text, double& value) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::uint64_t digits = 0;
   int count = 0, fraction = -1;
   for (char c : text) {
     if (c >= '0' && c <= '9') {
-      if (++count > 15) return false;
+      if (++count > kShortDecimalDigits) return false;
       digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
       if (fraction >= 0) ++fraction;
     } else if (c == '.' && fraction < 0) {
@@ -238,7 +234,7 @@ bool ReadShortDecimal(std::string_view text, double& value) {
     }
   }
   if (count == 0) return false;
-  value = static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : fraction];
+  value = ShortDecimalValue(digits, fraction);
   return true;
 }
 
@@ -255,6 +251,11 @@ void ParsePrimary(double& v) {
   EngineState& s = State();
   switch (s.TokenKind) {
     case TokenNumber:
+      if (s.TokenValueRead) {  // the scanner has read it
+        v = s.TokenValue;
+        NextToken();
+        break;
+      }
       CatchFailures([&] {
         const std::string& token = s.CurrentToken;
         double x = 0;
@@ -386,6 +387,7 @@ void ParseBinary(int minLevel, double& v) {
   s.CurrentExpression.Pos = before;
   s.CurrentToken = name;
   s.TokenKind = kind;
+  s.TokenValueRead = false;  // a name's
   return false;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/scanner.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/custom_functions.h"
 #include "engine/engine_state.h"
 #include "engine/normalize.h"
+#include "engine/number_text.h"
 #include "engine/variables.h"
 
 namespace engine {
@@ -71,6 +73,75 @@ bool IsBasePrefix(char dollar, char letter) {
   return letter == 'h' || letter == 'o' || letter == 'b';
 }
 
+// Where a number token that starts at `start` ends: after its digits and points, and whether it
+// is a short decimal, whose value it then reads.
+struct NumberRun {
+  std::size_t end = 0;      // the delimiter or the end of the text after it, spaces included
+  std::size_t textEnd = 0;  // after its last character that is no space
+  bool read = false;
+  double value = 0;
+};
+
+NumberRun ReadNumber(const char* text, std::size_t start, std::size_t end) {
+  std::uint64_t digits = 0;
+  int count = 0, point = -1;  // digits before the point
+  std::size_t pos = start;
+  for (; pos < end; ++pos) {
+    const unsigned digit = static_cast<unsigned char>(text[pos]) - unsigned{'0'};
+    if (digit < 10) {
+      digits = digits * 10 + digit;
+      ++count;
+    } else if (text[pos] == '.' && point < 0) {
+      point = count;
+    } else {
+      break;
+    }
+  }
+  NumberRun run;
+  const std::size_t stop = pos;
+  while (pos < end && !IsDelimiter(text[pos])) ++pos;
+  run.end = pos;
+  while (pos > stop && text[pos - 1] == ' ') --pos;
+  run.textEnd = pos;
+  // Anything but spaces after the digits and points makes it no short decimal.
+  run.read = pos == stop && count > 0 && count <= kShortDecimalDigits;
+  if (run.read) run.value = ShortDecimalValue(digits, point < 0 ? -1 : count - point);
+  return run;
+}
+
+// The tokens that cannot fail: operators and numbers that start with a digit or point and fit
+// the token's own room, so that copying them allocates nothing. False, with nothing published
+// but the spaces passed, for any other token.
+bool ScanPlain() {
+  EngineState& s = State();
+  ScanText& t = s.CurrentExpression;
+  const char* text = t.Text.data();
+  std::size_t pos = t.Pos;
+  const std::size_t end = t.End;
+  while (pos < end && text[pos] == ' ') ++pos;
+  t.Pos = pos;
+  if (pos >= end) return false;
+  const char c = text[pos];
+  const unsigned bits = char_class::Of(c);
+  if ((bits & char_class::OperatorStart) != 0) {
+    const std::size_t length = end - pos >= 3 && IsTwoCharOperator(c, text[pos + 1]) ? 2 : 1;
+    s.CurrentToken.assign(text + pos, length);
+    s.TokenKind = TokenOperator;
+    s.TokenValueRead = false;
+    t.Pos = pos + length;
+    return true;
+  }
+  if ((bits & (char_class::Number | char_class::Letter)) != char_class::Number) return false;
+  const NumberRun run = ReadNumber(text, pos, end);
+  if (run.textEnd - pos > s.CurrentToken.capacity()) return false;
+  s.CurrentToken.assign(text + pos, run.textEnd - pos);
+  s.TokenKind = TokenNumber;
+  s.TokenValueRead = run.read;
+  s.TokenValue = run.value;
+  t.Pos = run.end;
+  return true;
+}
+
 // Reads the next token. With `publish` false only the position moves (and code 3 is still
 // reported), for walks that look at nothing but where the tokens end.
 bool Scan(bool publish) {
@@ -79,6 +150,7 @@ bool Scan(bool publish) {
   if (publish) {
     s.TokenKind = TokenNone;
     s.CurrentToken.clear();
+    s.TokenValueRead = false;
   }
   while (t.Pos < t.End && t.Text[t.Pos] == ' ') ++t.Pos;
   if (t.Pos >= t.End) return false;
@@ -91,8 +163,14 @@ bool Scan(bool publish) {
     t.Pos += rest >= 3 && IsTwoCharOperator(c, text[t.Pos + 1]) ? 2 : 1;
     kind = TokenOperator;
   } else if (!IsLetterChar(c) && IsNumberChar(c)) {
-    while (t.Pos < t.End && !IsDelimiter(text[t.Pos])) ++t.Pos;
-    kind = TokenNumber;
+    const NumberRun run = ReadNumber(text.data(), t.Pos, t.End);
+    t.Pos = run.end;
+    if (!publish) return true;
+    s.CurrentToken.assign(text, start, run.textEnd - start);
+    s.TokenKind = TokenNumber;
+    s.TokenValueRead = run.read;
+    s.TokenValue = run.value;
+    return true;
   } else if (!IsLetterChar(c)) {
     if (rest <= 2) {
       ReportError(ErrInvalidIdentifiers);
@@ -130,6 +208,7 @@ bool Scan(bool publish) {
 }  // namespace
 
 void NextToken() {
+  if (ScanPlain()) return;
   CatchFailures([] { Scan(true); });
 }
 

@@ -384,6 +384,48 @@ TEST_F(Scanner, TokensAndKinds) {
   }
 }
 
+// The scanner reads a short decimal as it passes it; any other number token is left to the
+// parser's general reading, with its text as the scanner has always cut it.
+TEST_F(Scanner, ShortDecimalsAreReadOnTheWay) {
+  const struct {
+    const char* text;
+    const char* token;
+    bool read;
+    double value;
+  } rows[] = {
+      {"12.5+x", "12.5", true, 12.5},
+      {"0.1   *2", "0.1", true, 0.1},
+      {"5.", "5.", true, 5},
+      {".25", ".25", true, 0.25},
+      {"123456789012345", "123456789012345", true, 123456789012345},
+      {"12345678901234.5", "12345678901234.5", true, 12345678901234.5},
+      {"1234567890123456", "1234567890123456", false, 0},
+      {"12345678901234567890", "12345678901234567890", false, 0},
+      {".", ".", false, 0},
+      {"1.2.3", "1.2.3", false, 0},
+      {"1 2+3", "1 2", false, 0},
+      {"2x", "2x", false, 0},
+      {"1e5", "1e5", false, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    engine::State().CurrentExpression.Set(row.text);
+    engine::NextToken();
+    const engine::EngineState& s = engine::State();
+    EXPECT_EQ(s.CurrentToken, row.token);
+    EXPECT_EQ(s.TokenKind, engine::TokenNumber);
+    EXPECT_EQ(s.TokenValueRead, row.read);
+    if (row.read) EXPECT_EQ(s.TokenValue, row.value);
+  }
+  // An operator or a name after a number leaves nothing of it behind.
+  engine::State().CurrentExpression.Set("1.5+y");
+  engine::NextToken();
+  engine::NextToken();
+  EXPECT_FALSE(engine::State().TokenValueRead);
+  engine::NextToken();
+  EXPECT_FALSE(engine::State().TokenValueRead);
+}
+
 TEST_F(Scanner, StrayCharacters) {
   EXPECT_TRUE(Scan("#12").empty());
   EXPECT_FALSE(engine::State().ErrorFlag);
