@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/bases.h"
 #include "engine/builtins.h"
@@ -321,11 +322,19 @@ bool NormalizePlain(std::string_view line, std::string& out) {
       continue;
     }
     const std::size_t a = i;
-    std::size_t k = a;
+    std::size_t k = a, points = 0;
     unsigned seen = 0;
-    for (unsigned b; k < n && ((b = classOf(text[k])) & (char_class::Delimiter | kLeftOver)) == 0; ++k)
+    for (unsigned b; k < n && ((b = classOf(text[k])) & (char_class::Delimiter | kLeftOver)) == 0; ++k) {
       seen |= b;
+      points += text[k] == '.';
+    }
     i = k;
+    if (seen == char_class::Number && !customFunctions) {
+      // Digits and points, as most words are: CheckWord would take it as a number or fail.
+      if (points > 1 || k - a == points || (k < n && text[k] == '(') || (a > 0 && text[a - 1] == ')'))
+        return false;
+      continue;
+    }
     const std::string_view word(text.data() + a, k - a);
     if ((seen & char_class::Letter) != 0 && !WordStaysAsTyped(word)) return false;
     if (customFunctions && IsCustomFunction(word)) return false;
@@ -451,9 +460,16 @@ std::size_t TextUnits(std::string_view text) {
 }
 
 void FoldFullWidth(std::string& text) {
-  unsigned char high = 0;
-  for (unsigned char b : text) high |= b;
-  if (high < 0x80) return;  // plain ASCII has nothing to fold
+  // Plain ASCII has nothing to fold; its high bits are looked at eight bytes at a time.
+  std::uint64_t high = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + at, 8);
+    high |= eight;
+  }
+  for (; at < text.size(); ++at) high |= static_cast<unsigned char>(text[at]);
+  if ((high & 0x8080808080808080) == 0) return;
   CatchFailures([&] {
     std::string out;
     out.reserve(text.size());
