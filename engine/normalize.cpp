@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -273,6 +274,30 @@ bool WordStaysAsTyped(std::string_view word) {
   return true;
 }
 
+// How many of the eight bytes at `text` are digits or points before any other byte (8 when all
+// are), all eight looked at together; `points` is increased by the points among them. Only on
+// little-endian machines, where the first byte is the lowest; elsewhere 0, for the caller to
+// go byte by byte.
+std::size_t NumberRun(const char* text, std::size_t& points) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return 0;
+  } else {
+    constexpr std::uint64_t kHigh = 0x8080808080808080, kLow = 0x7F7F7F7F7F7F7F7F;
+    std::uint64_t x;
+    std::memcpy(&x, text, 8);
+    // With the high bits cleared no byte carries into the next one. A byte is a digit when it
+    // differs from "0" by less than 10, a point when it equals "."; a byte with its high bit
+    // set is neither.
+    const std::uint64_t low = x & kLow;
+    const std::uint64_t noDigit = (((low ^ 0x3030303030303030) + 0x7676767676767676) | x) & kHigh;
+    const std::uint64_t noPoint = (((low ^ 0x2E2E2E2E2E2E2E2E) + kLow) | x) & kHigh;
+    const std::uint64_t stop = noDigit & noPoint;
+    const std::uint64_t before = stop == 0 ? ~std::uint64_t{0} : (stop & (~stop + 1)) - 1;
+    points += static_cast<std::size_t>(std::popcount(~noPoint & kHigh & before));
+    return static_cast<std::size_t>(std::countr_zero(stop)) / 8;
+  }
+}
+
 // The usual line in one walk: lower-case letters, digits, points, spaces and the operators but
 // "%", and no custom function called. Every pass before the check of names and numbers would
 // leave such a text as it is but for its outer spaces, so the walk checks the words, surveys
@@ -299,40 +324,48 @@ bool NormalizePlain(std::string_view line, std::string& out) {
   out.reserve(n + 8);
   std::size_t zeros = 0, opens = 0, closes = 0;
   std::size_t copied = 0;  // text before this index is in out
+  // Whether the last character but spaces was ")", and whether the last one was "(" (or there
+  // was none): the bracket survey and the sign zeros, decided without looking back.
+  bool afterClose = false, afterOpen = true;
   std::size_t i = 0;
   while (i < n) {
     const char c = text[i];
     const unsigned bits = classOf(c);
     if ((bits & kLeftOver) != 0) return false;
     if ((bits & char_class::Delimiter) != 0) {
-      if (c == '(') {
-        ++opens;
-      } else if (c == ')') {
-        ++closes;
-        std::size_t next = i + 1;
-        while (next < n && text[next] == ' ') ++next;
-        if (next < n && (text[next] == '(' || !IsDelimiter(text[next]))) return false;
-      } else if (TakesSignZero(text, i)) {
+      const bool open = c == '(', close = c == ')';
+      if (afterClose & open) return false;  // ")(", spaces between or not
+      if (((c == '+') | (c == '-')) & afterOpen) {
         out.append(text, copied, i - copied);
         out += '0';
         copied = i;
         ++zeros;
       }
+      opens += open;
+      closes += close;
+      afterClose = close;
+      afterOpen = open;
       ++i;
       continue;
     }
     const std::size_t a = i;
     std::size_t k = a, points = 0;
     unsigned seen = 0;
+    if ((bits & (char_class::Number | char_class::Letter)) == char_class::Number && a + 8 <= n) {
+      k += NumberRun(text.data() + a, points);
+      seen = k != a ? char_class::Number : 0;
+    }
     for (unsigned b; k < n && ((b = classOf(text[k])) & (char_class::Delimiter | kLeftOver)) == 0; ++k) {
       seen |= b;
       points += text[k] == '.';
     }
     i = k;
+    afterOpen = false;
+    if (seen == char_class::Space) continue;  // between two operators
+    if (afterClose) return false;             // a name or number right after ")"
     if (seen == char_class::Number && !customFunctions) {
       // Digits and points, as most words are: CheckWord would take it as a number or fail.
-      if (points > 1 || k - a == points || (k < n && text[k] == '(') || (a > 0 && text[a - 1] == ')'))
-        return false;
+      if (points > 1 || k - a == points || (k < n && text[k] == '(')) return false;
       continue;
     }
     const std::string_view word(text.data() + a, k - a);
