@@ -274,30 +274,6 @@ bool WordStaysAsTyped(std::string_view word) {
   return true;
 }
 
-// How many of the eight bytes at `text` are digits or points before any other byte (8 when all
-// are), all eight looked at together; `points` is increased by the points among them. Only on
-// little-endian machines, where the first byte is the lowest; elsewhere 0, for the caller to
-// go byte by byte.
-std::size_t NumberRun(const char* text, std::size_t& points) {
-  if constexpr (std::endian::native != std::endian::little) {
-    return 0;
-  } else {
-    constexpr std::uint64_t kHigh = 0x8080808080808080, kLow = 0x7F7F7F7F7F7F7F7F;
-    std::uint64_t x;
-    std::memcpy(&x, text, 8);
-    // With the high bits cleared no byte carries into the next one. A byte is a digit when it
-    // differs from "0" by less than 10, a point when it equals "."; a byte with its high bit
-    // set is neither.
-    const std::uint64_t low = x & kLow;
-    const std::uint64_t noDigit = (((low ^ 0x3030303030303030) + 0x7676767676767676) | x) & kHigh;
-    const std::uint64_t noPoint = (((low ^ 0x2E2E2E2E2E2E2E2E) + kLow) | x) & kHigh;
-    const std::uint64_t stop = noDigit & noPoint;
-    const std::uint64_t before = stop == 0 ? ~std::uint64_t{0} : (stop & (~stop + 1)) - 1;
-    points += static_cast<std::size_t>(std::popcount(~noPoint & kHigh & before));
-    return static_cast<std::size_t>(std::countr_zero(stop)) / 8;
-  }
-}
-
 // The usual line in one walk: lower-case letters, digits, points, spaces and the operators but
 // "%", and no custom function called. Every pass before the check of names and numbers would
 // leave such a text as it is but for its outer spaces, so the walk checks the words, surveys
@@ -351,9 +327,15 @@ bool NormalizePlain(std::string_view line, std::string& out) {
     const std::size_t a = i;
     std::size_t k = a, points = 0;
     unsigned seen = 0;
-    if ((bits & (char_class::Number | char_class::Letter)) == char_class::Number && a + 8 <= n) {
-      k += NumberRun(text.data() + a, points);
-      seen = k != a ? char_class::Number : 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Digits and points eight bytes at a time; the loop below goes on after them.
+      if ((bits & (char_class::Number | char_class::Letter)) == char_class::Number && a + 8 <= n) {
+        const char_class::EightBytes eight(text.data() + a);
+        const std::size_t run = eight.Run();
+        points += static_cast<std::size_t>(std::popcount(eight.points & eight.Before(run)));
+        k += run;
+        seen = char_class::Number;
+      }
     }
     for (unsigned b; k < n && ((b = classOf(text[k])) & (char_class::Delimiter | kLeftOver)) == 0; ++k) {
       seen |= b;

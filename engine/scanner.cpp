@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/scanner.h"
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -82,11 +83,44 @@ struct NumberRun {
   double value = 0;
 };
 
-NumberRun ReadNumber(const char* text, std::size_t start, std::size_t end) {
+// The whole number of the digit values in the low `count` bytes of `values`, the first byte the
+// most significant.
+std::uint64_t DigitsValue(std::uint64_t values, std::size_t count) {
+  // Zeros before them make eight digits, combined in pairs, fours and then all eight.
+  values <<= 8 * (8 - count);
+  values = (values * 10 + (values >> 8)) & 0x00FF00FF00FF00FF;
+  values = (values * 100 + (values >> 16)) & 0x0000FFFF0000FFFF;
+  return (values * 10000 + (values >> 32)) & 0xFFFFFFFF;
+}
+
+NumberRun ReadNumber(const char* text, std::size_t size, std::size_t start, std::size_t end) {
   std::uint64_t digits = 0;
   int count = 0, point = -1;  // digits before the point
   std::size_t pos = start;
-  for (; pos < end; ++pos) {
+  bool read = false;
+  if constexpr (std::endian::native == std::endian::little) {
+    // A run of fewer than eight digits and points, with at most one point, read at once.
+    if (start + 8 <= size) {
+      const char_class::EightBytes eight(text + start);
+      const std::size_t run = eight.Run();
+      const std::uint64_t points = eight.points & eight.Before(run);
+      if (run < 8 && start + run <= end && (points & (points - 1)) == 0) {
+        std::uint64_t values = eight.bytes & 0x0F0F0F0F0F0F0F0F;  // a digit's low half is its value
+        if (points != 0) {
+          // The point's byte taken out, the bytes after it moved down.
+          const int at = std::countr_zero(points) / 8;
+          const std::uint64_t below = (std::uint64_t{1} << (8 * at)) - 1;
+          values = (values & below) | ((values >> 8) & ~below);
+          point = at;
+        }
+        count = static_cast<int>(run) - (points != 0);
+        if (count > 0) digits = DigitsValue(values, static_cast<std::size_t>(count));
+        pos = start + run;
+        read = true;
+      }
+    }
+  }
+  for (; !read && pos < end; ++pos) {
     const unsigned digit = static_cast<unsigned char>(text[pos]) - unsigned{'0'};
     if (digit < 10) {
       digits = digits * 10 + digit;
@@ -132,7 +166,7 @@ bool ScanPlain() {
     return true;
   }
   if ((bits & (char_class::Number | char_class::Letter)) != char_class::Number) return false;
-  const NumberRun run = ReadNumber(text, pos, end);
+  const NumberRun run = ReadNumber(text, t.Text.size(), pos, end);
   if (run.textEnd - pos > s.CurrentToken.capacity()) return false;
   s.CurrentToken.assign(text + pos, run.textEnd - pos);
   s.TokenKind = TokenNumber;
@@ -163,7 +197,7 @@ bool Scan(bool publish) {
     t.Pos += rest >= 3 && IsTwoCharOperator(c, text[t.Pos + 1]) ? 2 : 1;
     kind = TokenOperator;
   } else if (!IsLetterChar(c) && IsNumberChar(c)) {
-    const NumberRun run = ReadNumber(text.data(), t.Pos, t.End);
+    const NumberRun run = ReadNumber(text.data(), text.size(), t.Pos, t.End);
     t.Pos = run.end;
     if (!publish) return true;
     s.CurrentToken.assign(text, start, run.textEnd - start);

@@ -394,6 +394,11 @@ TEST_F(Scanner, ShortDecimalsAreReadOnTheWay) {
     double value;
   } rows[] = {
       {"12.5+x", "12.5", true, 12.5},
+      {"1234567", "1234567", true, 1234567},
+      {"123.4567", "123.4567", true, 123.4567},
+      {"1234.567 ", "1234.567", true, 1234.567},
+      {"9.999999*2", "9.999999", true, 9.999999},
+      {"0000.001", "0000.001", true, 0.001},
       {"0.1   *2", "0.1", true, 0.1},
       {"5.", "5.", true, 5},
       {".25", ".25", true, 0.25},
@@ -408,14 +413,18 @@ TEST_F(Scanner, ShortDecimalsAreReadOnTheWay) {
       {"1e5", "1e5", false, 0},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.text);
-    engine::State().CurrentExpression.Set(row.text);
-    engine::NextToken();
-    const engine::EngineState& s = engine::State();
-    EXPECT_EQ(s.CurrentToken, row.token);
-    EXPECT_EQ(s.TokenKind, engine::TokenNumber);
-    EXPECT_EQ(s.TokenValueRead, row.read);
-    if (row.read) EXPECT_EQ(s.TokenValue, row.value);
+    // Alone, and with more to read after it, as the scanner reads eight bytes at once when
+    // there are eight.
+    for (const std::string text : {std::string(row.text), std::string(row.text) + "+1+1+1+1+1+1+1"}) {
+      SCOPED_TRACE(text);
+      engine::State().CurrentExpression.Set(text);
+      engine::NextToken();
+      const engine::EngineState& s = engine::State();
+      EXPECT_EQ(s.CurrentToken, row.token);
+      EXPECT_EQ(s.TokenKind, engine::TokenNumber);
+      EXPECT_EQ(s.TokenValueRead, row.read);
+      if (row.read) EXPECT_EQ(s.TokenValue, row.value);
+    }
   }
   // An operator or a name after a number leaves nothing of it behind.
   engine::State().CurrentExpression.Set("1.5+y");
