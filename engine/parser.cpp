@@ -2,6 +2,7 @@
 #include "engine/parser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -52,31 +53,8 @@ struct BinaryOperator {
   int level = 0;  // 0: not a binary operator
 };
 
-BinaryOperator Binary(std::string_view token) {
-  if (token.size() == 1) {
-    switch (token[0]) {
-      case '|':
-        return {Op::Or, kLogical};
-      case '&':
-        return {Op::And, kLogical};
-      case '>':
-        return {Op::Greater, kComparison};
-      case '<':
-        return {Op::Less, kComparison};
-      case '-':
-        return {Op::Minus, kAdditive};
-      case '+':
-        return {Op::Plus, kAdditive};
-      case '/':
-        return {Op::Divide, kMultiplicative};
-      case '*':
-        return {Op::Times, kMultiplicative};
-      case '^':
-        return {Op::Power, kPower};
-      default:
-        return {};
-    }
-  }
+// The operators of two characters.
+BinaryOperator TwoCharBinary(std::string_view token) {
   if (token == "%!") return {Op::Xor, kLogical};
   if (token == "%~") return {Op::Eqv, kLogical};
   if (token == "%>") return {Op::Imp, kLogical};
@@ -87,6 +65,25 @@ BinaryOperator Binary(std::string_view token) {
   if (token == "%\\") return {Op::Div, kMultiplicative};
   if (token == "%%") return {Op::Mod, kMultiplicative};
   return {};
+}
+
+BinaryOperator Binary(std::string_view token) {
+  // The operators of one character, looked up without a branch.
+  static constexpr auto kOneChar = [] {
+    std::array<BinaryOperator, 256> table{};
+    table['|'] = {Op::Or, kLogical};
+    table['&'] = {Op::And, kLogical};
+    table['>'] = {Op::Greater, kComparison};
+    table['<'] = {Op::Less, kComparison};
+    table['-'] = {Op::Minus, kAdditive};
+    table['+'] = {Op::Plus, kAdditive};
+    table['/'] = {Op::Divide, kMultiplicative};
+    table['*'] = {Op::Times, kMultiplicative};
+    table['^'] = {Op::Power, kPower};
+    return table;
+  }();
+  if (token.size() == 1) return kOneChar[static_cast<unsigned char>(token[0])];
+  return TwoCharBinary(token);
 }
 
 Op OperatorFromText(std::string_view text) {
