@@ -332,7 +332,9 @@ bool NormalizePlain(std::string_view line, std::string& out) {
       if ((bits & (char_class::Number | char_class::Letter)) == char_class::Number && a + 8 <= n) {
         const char_class::EightBytes eight(text.data() + a);
         const std::size_t run = eight.Run();
-        points += static_cast<std::size_t>(std::popcount(eight.points & eight.Before(run)));
+        // One point or more than one is all that counts.
+        const std::uint64_t found = eight.points & eight.Before(run);
+        points += found == 0 ? 0 : (found & (found - 1)) == 0 ? 1 : 2;
         k += run;
         seen = char_class::Number;
       }
