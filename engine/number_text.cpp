@@ -2,9 +2,11 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 
@@ -121,24 +123,42 @@ namespace {
 
 // Writes the %G-style text of a number of 15 significant digits: `digits` holds the first
 // `count` of them (at least one, no trailing zero) and the first one stands for 10^exponent.
+// The text is made in a buffer of its own and assigned at once.
 void WriteDigits(bool negative, const char* digits, std::size_t count, int exponent, std::string& text) {
-  text.clear();
-  if (negative) text += '-';
+  char buffer[48];  // at most a sign, "0.0000" and 15 digits, or 15 digits, ".", "E-" and 3 digits
+  char* out = buffer;
+  if (negative) *out++ = '-';
+  const auto put = [&out](const char* from, std::size_t n) {
+    std::memcpy(out, from, n);
+    out += n;
+  };
   if (exponent < -4 || exponent >= 15) {
-    text += digits[0];
-    if (count > 1) text.append(".").append(digits + 1, count - 1);
-    text += exponent < 0 ? "E-" : "E+";
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = '.';
+      put(digits + 1, count - 1);
+    }
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) text += '0';
-    text += std::to_string(magnitude);
+    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
   } else if (exponent >= 0) {
     const auto whole = static_cast<std::size_t>(exponent) + 1;
-    text.append(digits, std::min(whole, count));
-    if (count < whole) text.append(whole - count, '0');
-    if (count > whole) text.append(".").append(digits + whole, count - whole);
+    put(digits, std::min(whole, count));
+    for (std::size_t i = count; i < whole; ++i) *out++ = '0';
+    if (count > whole) {
+      *out++ = '.';
+      put(digits + whole, count - whole);
+    }
   } else {
-    text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits, count);
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = -1; i > exponent; --i) *out++ = '0';
+    put(digits, count);
   }
+  text.assign(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 // The text of value rounded to 15 significant digits, when it is found by scaling the value by a
@@ -151,10 +171,10 @@ bool ScaledText(double value, std::string& text) {
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const double x = std::fabs(value);
   if (!(x >= 1e-8 && x < 1e15)) return false;
-  int binary = 0;
-  std::frexp(x, &binary);
-  // floor(log10(2^(binary - 1))): the decimal exponent of x, or one less.
-  const int estimate = ((binary - 1) * 78913) >> 18;
+  // x is normal, so its power of two is its biased exponent less 1023; floor(log10(2^power)) is
+  // the decimal exponent of x, or one less.
+  const int power = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52) - 1023;
+  const int estimate = (power * 78913) >> 18;
   int scale = 14 - estimate;
   if (scale < 0 || scale > 22) return false;
   double scaled = x * kPowers[scale];
@@ -164,10 +184,15 @@ bool ScaledText(double value, std::string& text) {
   const double fraction = scaled - whole;
   if (fraction > 0.375 && fraction < 0.625) return false;
   auto number = static_cast<std::uint64_t>(whole) + (fraction >= 0.625 ? 1 : 0);
+  // Fifteen digits as three groups of five, each written with divisions by constants.
   char digits[16];
-  for (int i = 14; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + number % 10);
-    number /= 10;
+  for (int group = 2; group >= 0; --group) {
+    auto five = static_cast<std::uint32_t>(number % 100000);
+    number /= 100000;
+    for (int i = 4; i >= 0; --i) {
+      digits[group * 5 + i] = static_cast<char>('0' + five % 10);
+      five /= 10;
+    }
   }
   std::size_t count = 15;
   while (count > 1 && digits[count - 1] == '0') --count;
