@@ -202,10 +202,27 @@ int CheckWord(std::string_view text, std::size_t a, std::size_t k, unsigned seen
   return -1;
 }
 
-// The sign zeros a replacement brings: the "0" of "(0-1)" and of "(0-14)".
-std::size_t SignZeros(std::string_view replacement) {
-  return replacement.find("(0-") != std::string_view::npos ? 1 : 0;
-}
+// A text written out with sign zeros put in and words replaced: the text before `copied` is in
+// `out`; `zeros` counts the sign zeros, those of the replacements too ("(0-1)", "(0-14)").
+struct Rewrite {
+  std::string_view text;
+  std::string& out;
+  std::size_t copied = 0, zeros = 0;
+
+  void SignZero(std::size_t at) {
+    out.append(text, copied, at - copied);
+    out += '0';
+    copied = at;
+    ++zeros;
+  }
+  void Replace(std::size_t a, std::size_t k, std::string_view replacement) {
+    out.append(text, copied, a - copied);
+    out += replacement;
+    zeros += replacement.find("(0-") != std::string_view::npos ? 1 : 0;
+    copied = k;
+  }
+  void Finish() { out.append(text, copied, std::string::npos); }
+};
 
 // Checks every name and number of the text and writes it to `out` with constants and aliases
 // rewritten and a "0" before each sign at the start or after "(" (`zeros` counts them). A
@@ -217,17 +234,11 @@ bool CheckNamesAndNumbers(std::string_view text, std::string& out, std::size_t& 
   const std::size_t n = text.size();
   out.clear();
   out.reserve(n + 8);
-  zeros = 0;
-  std::size_t copied = 0;  // text before this index is in out
+  Rewrite rewrite{text, out};
   std::size_t i = 0;
   while (i < n) {
     if (IsDelimiter(text[i])) {
-      if (TakesSignZero(text, i)) {
-        out.append(text, copied, i - copied);
-        out += '0';
-        copied = i;
-        ++zeros;
-      }
+      if (TakesSignZero(text, i)) rewrite.SignZero(i);
       ++i;
       continue;
     }
@@ -242,14 +253,10 @@ bool CheckNamesAndNumbers(std::string_view text, std::string& out, std::size_t& 
       ReportError(error);
       return false;
     }
-    if (!replacement.empty()) {
-      out.append(text, copied, a - copied);
-      out += replacement;
-      zeros += SignZeros(replacement);
-      copied = k;
-    }
+    if (!replacement.empty()) rewrite.Replace(a, k, replacement);
   }
-  out.append(text, copied, std::string::npos);
+  rewrite.Finish();
+  zeros = rewrite.zeros;
   return true;
 }
 
@@ -298,8 +305,8 @@ bool NormalizePlain(std::string_view line, std::string& out) {
   const bool customFunctions = !State().CustomFunctions.CustomFunctionNames.empty();
   out.clear();
   out.reserve(n + 8);
-  std::size_t zeros = 0, opens = 0, closes = 0;
-  std::size_t copied = 0;  // text before this index is in out
+  Rewrite rewrite{text, out};
+  std::size_t opens = 0, closes = 0;
   // Whether the last character but spaces was ")", and whether the last one was "(" (or there
   // was none): the bracket survey and the sign zeros, decided without looking back.
   bool afterClose = false, afterOpen = true;
@@ -311,12 +318,7 @@ bool NormalizePlain(std::string_view line, std::string& out) {
     if ((bits & char_class::Delimiter) != 0) {
       const bool open = c == '(', close = c == ')';
       if (afterClose & open) return false;  // ")(", spaces between or not
-      if (((c == '+') | (c == '-')) & afterOpen) {
-        out.append(text, copied, i - copied);
-        out += '0';
-        copied = i;
-        ++zeros;
-      }
+      if (((c == '+') | (c == '-')) & afterOpen) rewrite.SignZero(i);
       opens += open;
       closes += close;
       afterClose = close;
@@ -357,16 +359,11 @@ bool NormalizePlain(std::string_view line, std::string& out) {
     if (customFunctions && IsCustomFunction(word)) return false;
     std::string_view replacement;
     if (CheckWord(text, a, k, seen, replacement) >= 0) return false;
-    if (!replacement.empty()) {
-      out.append(text, copied, a - copied);
-      out += replacement;
-      zeros += SignZeros(replacement);
-      copied = k;
-    }
+    if (!replacement.empty()) rewrite.Replace(a, k, replacement);
   }
-  out.append(text, copied, std::string::npos);
+  rewrite.Finish();
   // ASCII only, so each byte is one unit.
-  return opens == closes && out.size() - zeros <= MaxNameIndexLength;
+  return opens == closes && out.size() - rewrite.zeros <= MaxNameIndexLength;
 }
 
 // What a text holds, so that passes with nothing to do are skipped.
