@@ -67,7 +67,9 @@ BinaryOperator TwoCharBinary(std::string_view token) {
   return {};
 }
 
-BinaryOperator Binary(std::string_view token) {
+// Out of line: inside ParseBinary, which every level of brackets passes through, it would make
+// that frame larger, and the nesting the stack budget allows shallower.
+[[gnu::noinline]] BinaryOperator Binary(std::string_view token) {
   // The operators of one character, looked up without a branch.
   static constexpr auto kOneChar = [] {
     std::array<BinaryOperator, 256> table{};
