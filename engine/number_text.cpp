@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <system_error>
 
 #include "engine/engine_state.h"
@@ -269,13 +268,6 @@ double TextToNumber(std::string_view text) {
   if (!ParseNumber(text, value, overflow)) ThrowFailure();
   if (overflow) ThrowOverflow();
   return value;
-}
-
-double ShortDecimalValue(std::uint64_t digits, int fraction) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  static_assert(std::size(kPowers) == kShortDecimalDigits + 1);
-  return static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : fraction];
 }
 
 bool IsNumberText(std::string_view text) {

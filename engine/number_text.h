@@ -24,7 +24,11 @@ double TextToNumber(std::string_view text);
 inline constexpr int kShortDecimalDigits = 15;
 // The value of `digits`, a whole number of 1 to kShortDecimalDigits digits, of which `fraction`
 // come after the point (-1: there is none).
-double ShortDecimalValue(std::uint64_t digits, int fraction);
+inline double ShortDecimalValue(std::uint64_t digits, int fraction) {
+  static constexpr double kPowers[kShortDecimalDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  return static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : fraction];
+}
 
 // Whether the text has the form TextToNumber reads (its magnitude may still overflow).
 bool IsNumberText(std::string_view text);

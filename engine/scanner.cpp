@@ -93,7 +93,8 @@ std::uint64_t DigitsValue(std::uint64_t values, std::size_t count) {
   return (values * 10000 + (values >> 32)) & 0xFFFFFFFF;
 }
 
-NumberRun ReadNumber(const char* text, std::size_t size, std::size_t start, std::size_t end) {
+[[gnu::always_inline]] inline NumberRun ReadNumber(const char* text, std::size_t size, std::size_t start,
+                                                   std::size_t end) {
   std::uint64_t digits = 0;
   int count = 0, point = -1;  // digits before the point
   std::size_t pos = start;
