@@ -286,7 +286,7 @@ bool WordStaysAsTyped(std::string_view word) {
 // leave such a text as it is but for its outer spaces, so the walk checks the words, surveys
 // the brackets and puts in the sign zeros at once. False, with `out` holding nothing of use,
 // for any other text and for any text that fails: the passes then run one by one and report.
-bool NormalizePlain(std::string_view line, std::string& out) {
+bool NormalizePlain(std::string& line, std::string& out) {
   // The classes of char_class, and the characters the walk leaves to the passes.
   constexpr unsigned kLeftOver = 0x100;
   static constexpr auto kClasses = [] {
@@ -361,9 +361,16 @@ bool NormalizePlain(std::string_view line, std::string& out) {
     if (CheckWord(text, a, k, seen, replacement) >= 0) return false;
     if (!replacement.empty()) rewrite.Replace(a, k, replacement);
   }
-  rewrite.Finish();
+  if (opens != closes) return false;
   // ASCII only, so each byte is one unit.
-  return opens == closes && out.size() - rewrite.zeros <= MaxNameIndexLength;
+  if (out.empty() && text.size() == line.size()) {
+    // Nothing rewritten and nothing trimmed: the line itself, and `line` keeps the other room.
+    if (line.size() > MaxNameIndexLength) return false;
+    out.swap(line);
+    return true;
+  }
+  rewrite.Finish();
+  return out.size() - rewrite.zeros <= MaxNameIndexLength;
 }
 
 // What a text holds, so that passes with nothing to do are skipped.
