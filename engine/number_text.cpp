@@ -2,12 +2,14 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "engine/engine_state.h"
 #include "engine/normalize.h"
@@ -183,18 +185,31 @@ bool ScaledText(double value, std::string& text) {
   const double fraction = scaled - whole;
   if (fraction > 0.375 && fraction < 0.625) return false;
   auto number = static_cast<std::uint64_t>(whole) + (fraction >= 0.625 ? 1 : 0);
-  // Fifteen digits as three groups of five, each written with divisions by constants.
-  char digits[16];
-  for (int group = 2; group >= 0; --group) {
-    auto five = static_cast<std::uint32_t>(number % 100000);
-    number /= 100000;
-    for (int i = 4; i >= 0; --i) {
-      digits[group * 5 + i] = static_cast<char>('0' + five % 10);
-      five /= 10;
+  // The trailing zeros of the fifteen digits go first, 8, 4, 2 and 1 at a time (there are at
+  // most 14), then what is left is written two digits at a time.
+  std::size_t count = 15;
+  for (const auto& [unit, dropped] :
+       {std::pair<std::uint64_t, std::size_t>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
+    if (number % unit == 0) {
+      number /= unit;
+      count -= dropped;
     }
   }
-  std::size_t count = 15;
-  while (count > 1 && digits[count - 1] == '0') --count;
+  static constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+      pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  char digits[16];
+  std::size_t at = count;
+  for (; at >= 2; at -= 2) {
+    std::memcpy(digits + at - 2, kPairs.data() + 2 * (number % 100), 2);
+    number /= 100;
+  }
+  if (at == 1) digits[0] = static_cast<char>('0' + number);
   WriteDigits(value < 0, digits, count, 14 - scale, text);
   return true;
 }
