@@ -198,9 +198,12 @@ bool Scan(bool publish) {
     t.Pos += rest >= 3 && IsTwoCharOperator(c, text[t.Pos + 1]) ? 2 : 1;
     kind = TokenOperator;
   } else if (!IsLetterChar(c) && IsNumberChar(c)) {
+    if (!publish) {  // a walk that only passes the number need not read it
+      while (t.Pos < t.End && !IsDelimiter(text[t.Pos])) ++t.Pos;
+      return true;
+    }
     const NumberRun run = ReadNumber(text.data(), text.size(), t.Pos, t.End);
     t.Pos = run.end;
-    if (!publish) return true;
     s.CurrentToken.assign(text, start, run.textEnd - start);
     s.TokenKind = TokenNumber;
     s.TokenValueRead = run.read;
