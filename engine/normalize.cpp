@@ -349,14 +349,15 @@ bool NormalizePlain(std::string& line, std::string& out) {
     afterOpen = false;
     if (seen == char_class::Space) continue;  // between two operators
     if (afterClose) return false;             // a name or number right after ")"
-    if (seen == char_class::Number && !customFunctions) {
-      // Digits and points, as most words are: CheckWord would take it as a number or fail.
+    const std::string_view word(text.data() + a, k - a);
+    if (customFunctions && IsCustomFunction(word)) return false;
+    if (seen == char_class::Number) {
+      // Digits and points, as most words are, and no custom function's name: CheckWord would
+      // take it as a number or fail.
       if (points > 1 || k - a == points || (k < n && text[k] == '(')) return false;
       continue;
     }
-    const std::string_view word(text.data() + a, k - a);
     if ((seen & char_class::Letter) != 0 && !WordStaysAsTyped(word)) return false;
-    if (customFunctions && IsCustomFunction(word)) return false;
     std::string_view replacement;
     if (CheckWord(text, a, k, seen, replacement) >= 0) return false;
     if (!replacement.empty()) rewrite.Replace(a, k, replacement);
