@@ -381,11 +381,16 @@ class Evaluator {
   void SetColored(bool colored) { colored_ = colored; }
 
   void Line(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line_.assign(line);
+    Line(line_);
+  }
+
+  // The same, worked on in place: `line` holds nothing of use afterwards, but keeps its room.
+  void Line(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     // The calculator ignores input that is only spaces.
     if (engine::TrimSpaces(line).empty()) return;
-    line_.assign(line);
-    calculator_.EvaluateForDisplay(line_, options_.view, options_.formatNegative, texts_);
+    calculator_.EvaluateForDisplay(line, options_.view, options_.formatNegative, texts_);
     const std::string& text = options_.codes ? texts_.Entry : texts_.RowResult;
     if (texts_.Failed && options_.translate && !options_.codes) {
       Answer(TranslatedError(texts_.Display), true);
@@ -479,7 +484,8 @@ class LineCollector {
   bool Empty() const { return line_.empty(); }
 
   // Answers the line and starts the next one. A cut line is answered as it would be whole when
-  // what was kept holds the start of its note; otherwise it is too long for the engine.
+  // what was kept holds the start of its note; otherwise it is too long for the engine. The line
+  // is evaluated where it was collected.
   void AnswerWith(Evaluator& evaluator) {
     if (cut_ && !InNote())
       evaluator.TooLong();

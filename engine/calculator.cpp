@@ -83,6 +83,7 @@ std::optional<std::string> Calculator::Preview(std::string line, BaseView view, 
     s.CurrentExpression.Set({});
     s.CurrentToken.clear();
     s.TokenKind = TokenNone;
+    s.TokenValueRead = false;
     return texts;
   };
   ResultTexts texts = evaluate(line);

@@ -53,6 +53,10 @@ struct EngineState {
   ScanText CurrentExpression;
   std::string CurrentToken;
   int TokenKind = TokenNone;
+  // A number token that is a short decimal (see kShortDecimalDigits) is read by the scanner:
+  // TokenValueRead says so, TokenValue is the value.
+  bool TokenValueRead = false;
+  double TokenValue = 0;
 
   // The values of the most recently closed comma list. Their texts (ArgumentText) are what the
   // built-in functions read; they are made on demand because most lists are never read.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/bases.h"
 #include "engine/builtins.h"
@@ -160,6 +162,68 @@ bool HasLetterAZ(std::string_view w) {
   return false;
 }
 
+// Checks one name or number, the word text[a, k) whose characters' classes together are `seen`.
+// Returns the error code it fails with, or -1; `replacement` is the text a constant or alias is
+// rewritten to, or empty.
+int CheckWord(std::string_view text, std::size_t a, std::size_t k, unsigned seen,
+              std::string_view& replacement) {
+  const std::size_t n = text.size();
+  const std::string_view part(text.data() + a, k - a);
+  const std::string_view w = (seen & char_class::Space) != 0 ? TrimSpaces(part) : part;
+  replacement = {};
+  const bool hasBrace = (seen & char_class::Brace) != 0, hasDollar = (seen & char_class::Dollar) != 0;
+  const bool hasSpace = (seen & char_class::Space) != 0 && w.find(' ') != std::string_view::npos;
+  if (!w.empty()) {
+    // Every listed word starts with a letter; only a custom function may be named otherwise.
+    const bool maybeListed = IsLetterChar(w[0]) || !State().CustomFunctions.CustomFunctionNames.empty();
+    const unsigned kinds = maybeListed ? WordKinds(w) : 0;
+    if (kinds != 0 && k < n && text[k] == '=' && k + 1 < n && text[k + 1] != '=')
+      return (kinds & KindConstant) != 0 ? ErrConstantAssign : ErrFunctionAssign;
+    const bool function =
+        hasBrace ? IsFunctionName(w) : (kinds & (KindBuiltin | KindAlias | KindCustom)) != 0;
+    if (!function && ((k < n && text[k] == '(') || (a > 0 && text[a - 1] == ')'))) return ErrSyntax;
+  }
+  if (hasSpace) return ErrBadName;
+  bool number;
+  if ((seen & ~char_class::Number) == 0) {
+    // Digits and points only, as most numbers are: the walk has seen all that the number
+    // syntax asks of them but the count of points.
+    const auto points = static_cast<std::size_t>(std::count(w.begin(), w.end(), '.'));
+    number = points <= 1 && w.size() > points;
+  } else {
+    number = hasDollar ? IsNumberText(ParseBaseLiteral(w)) : IsNumberText(w);
+  }
+  if (w.empty() || number) return -1;
+  bool valid = w.find('.') == std::string_view::npos && HasLetterAZ(w);
+  for (char c : w) valid = valid && (IsNumberChar(c) || IsLetterChar(c));
+  if (!valid) return ErrBadName;
+  replacement = RewrittenWord(w);
+  if (replacement.empty() && w[0] >= '0' && w[0] <= '9') return ErrUndefined;
+  return -1;
+}
+
+// A text written out with sign zeros put in and words replaced: the text before `copied` is in
+// `out`; `zeros` counts the sign zeros, those of the replacements too ("(0-1)", "(0-14)").
+struct Rewrite {
+  std::string_view text;
+  std::string& out;
+  std::size_t copied = 0, zeros = 0;
+
+  void SignZero(std::size_t at) {
+    out.append(text, copied, at - copied);
+    out += '0';
+    copied = at;
+    ++zeros;
+  }
+  void Replace(std::size_t a, std::size_t k, std::string_view replacement) {
+    out.append(text, copied, a - copied);
+    out += replacement;
+    zeros += replacement.find("(0-") != std::string_view::npos ? 1 : 0;
+    copied = k;
+  }
+  void Finish() { out.append(text, copied, std::string::npos); }
+};
+
 // Checks every name and number of the text and writes it to `out` with constants and aliases
 // rewritten and a "0" before each sign at the start or after "(" (`zeros` counts them). A
 // rewrite never changes how the parts before it are judged, and its replacement always passes
@@ -170,17 +234,11 @@ bool CheckNamesAndNumbers(std::string_view text, std::string& out, std::size_t& 
   const std::size_t n = text.size();
   out.clear();
   out.reserve(n + 8);
-  zeros = 0;
-  std::size_t copied = 0;  // text before this index is in out
+  Rewrite rewrite{text, out};
   std::size_t i = 0;
   while (i < n) {
     if (IsDelimiter(text[i])) {
-      if (TakesSignZero(text, i)) {
-        out.append(text, copied, i - copied);
-        out += '0';
-        copied = i;
-        ++zeros;
-      }
+      if (TakesSignZero(text, i)) rewrite.SignZero(i);
       ++i;
       continue;
     }
@@ -189,60 +247,131 @@ bool CheckNamesAndNumbers(std::string_view text, std::string& out, std::size_t& 
     unsigned seen = 0;
     for (unsigned bits; k < n && ((bits = char_class::Of(text[k])) & char_class::Delimiter) == 0; ++k)
       seen |= bits;
-    std::string_view part(text.data() + a, k - a);
-    const std::string_view w = (seen & char_class::Space) != 0 ? TrimSpaces(part) : part;
     i = k;
-    const bool hasBrace = (seen & char_class::Brace) != 0, hasDollar = (seen & char_class::Dollar) != 0;
-    const bool hasSpace = (seen & char_class::Space) != 0 && w.find(' ') != std::string_view::npos;
-    if (!w.empty()) {
-      // Every listed word starts with a letter; only a custom function may be named otherwise.
-      const bool maybeListed = IsLetterChar(w[0]) || !State().CustomFunctions.CustomFunctionNames.empty();
-      const unsigned kinds = maybeListed ? WordKinds(w) : 0;
-      if (kinds != 0 && k < n && text[k] == '=' && k + 1 < n && text[k + 1] != '=') {
-        ReportError((kinds & KindConstant) != 0 ? ErrConstantAssign : ErrFunctionAssign);
-        return false;
-      }
-      const bool function =
-          hasBrace ? IsFunctionName(w) : (kinds & (KindBuiltin | KindAlias | KindCustom)) != 0;
-      if (!function && ((k < n && text[k] == '(') || (a > 0 && text[a - 1] == ')'))) {
-        ReportError(ErrSyntax);
-        return false;
-      }
-    }
-    if (hasSpace) {
-      ReportError(ErrBadName);
+    std::string_view replacement;
+    if (const int error = CheckWord(text, a, k, seen, replacement); error >= 0) {
+      ReportError(error);
       return false;
     }
-    bool number;
-    if ((seen & ~char_class::Number) == 0) {
-      // Digits and points only, as most numbers are: the walk has seen all that the number
-      // syntax asks of them but the count of points.
-      const auto points = static_cast<std::size_t>(std::count(w.begin(), w.end(), '.'));
-      number = points <= 1 && w.size() > points;
-    } else {
-      number = hasDollar ? IsNumberText(ParseBaseLiteral(w)) : IsNumberText(w);
-    }
-    if (w.empty() || number) continue;
-    bool valid = w.find('.') == std::string_view::npos && HasLetterAZ(w);
-    for (char c : w) valid = valid && (IsNumberChar(c) || IsLetterChar(c));
-    if (!valid) {
-      ReportError(ErrBadName);
-      return false;
-    }
-    if (std::string_view replacement = RewrittenWord(w); !replacement.empty()) {
-      out.append(text, copied, a - copied);
-      out += replacement;
-      zeros += w == "true" || w == "eps";  // "(0-1)" and "(0-14)"
-      copied = k;
+    if (!replacement.empty()) rewrite.Replace(a, k, replacement);
+  }
+  rewrite.Finish();
+  zeros = rewrite.zeros;
+  return true;
+}
+
+// Whether a word that holds letters keeps the text as every pass before the check leaves it:
+// no operator word among its letter runs and no "e" after a digit or point, which would start
+// an exponent.
+bool WordStaysAsTyped(std::string_view word) {
+  for (std::size_t i = 0; i < word.size();) {
+    if (!IsLetterChar(word[i])) {
+      ++i;
       continue;
     }
-    if (w[0] >= '0' && w[0] <= '9') {
-      ReportError(ErrUndefined);
-      return false;
+    std::size_t j = i;
+    while (j < word.size() && IsLetterChar(word[j])) ++j;
+    if (!OperatorSymbol(word.substr(i, j - i)).empty()) return false;
+    if (word[i] == 'e' && i > 0 && IsNumberChar(word[i - 1])) return false;
+    for (std::size_t at = i + 1; at < j; ++at) {
+      if (word[at] == 'e' && IsNumberChar(word[at - 1])) return false;
     }
+    i = j;
   }
-  out.append(text, copied, std::string::npos);
   return true;
+}
+
+// The usual line in one walk: lower-case letters, digits, points, spaces and the operators but
+// "%", and no custom function called. Every pass before the check of names and numbers would
+// leave such a text as it is but for its outer spaces, so the walk checks the words, surveys
+// the brackets and puts in the sign zeros at once. False, with `out` holding nothing of use,
+// for any other text and for any text that fails: the passes then run one by one and report.
+bool NormalizePlain(std::string& line, std::string& out) {
+  // The classes of char_class, and the characters the walk leaves to the passes.
+  constexpr unsigned kLeftOver = 0x100;
+  static constexpr auto kClasses = [] {
+    std::array<std::uint16_t, 256> classes{};
+    for (int i = 0; i < 256; ++i) {
+      const char c = static_cast<char>(i);
+      unsigned bits = char_class::Of(c);
+      if (!IsPlainChar(c) || (c >= 'A' && c <= 'Z') || c == '%') bits |= kLeftOver;
+      classes[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(bits);
+    }
+    return classes;
+  }();
+  const auto classOf = [](char c) -> unsigned { return kClasses[static_cast<unsigned char>(c)]; };
+  const std::string_view text = TrimSpaces(line);
+  const std::size_t n = text.size();
+  const bool customFunctions = !State().CustomFunctions.CustomFunctionNames.empty();
+  out.clear();
+  out.reserve(n + 8);
+  Rewrite rewrite{text, out};
+  std::size_t opens = 0, closes = 0;
+  // Whether the last character but spaces was ")", and whether the last one was "(" (or there
+  // was none): the bracket survey and the sign zeros, decided without looking back.
+  bool afterClose = false, afterOpen = true;
+  std::size_t i = 0;
+  while (i < n) {
+    const char c = text[i];
+    const unsigned bits = classOf(c);
+    if ((bits & kLeftOver) != 0) return false;
+    if ((bits & char_class::Delimiter) != 0) {
+      const bool open = c == '(', close = c == ')';
+      if (afterClose & open) return false;  // ")(", spaces between or not
+      if (((c == '+') | (c == '-')) & afterOpen) rewrite.SignZero(i);
+      opens += open;
+      closes += close;
+      afterClose = close;
+      afterOpen = open;
+      ++i;
+      continue;
+    }
+    const std::size_t a = i;
+    std::size_t k = a, points = 0;
+    unsigned seen = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Digits and points eight bytes at a time; the loop below goes on after them.
+      if ((bits & (char_class::Number | char_class::Letter)) == char_class::Number && a + 8 <= n) {
+        const char_class::EightBytes eight(text.data() + a);
+        const std::size_t run = eight.Run();
+        // One point or more than one is all that counts.
+        const std::uint64_t found = eight.points & eight.Before(run);
+        points += found == 0 ? 0 : (found & (found - 1)) == 0 ? 1 : 2;
+        k += run;
+        seen = char_class::Number;
+      }
+    }
+    for (unsigned b; k < n && ((b = classOf(text[k])) & (char_class::Delimiter | kLeftOver)) == 0; ++k) {
+      seen |= b;
+      points += text[k] == '.';
+    }
+    i = k;
+    afterOpen = false;
+    if (seen == char_class::Space) continue;  // between two operators
+    if (afterClose) return false;             // a name or number right after ")"
+    const std::string_view word(text.data() + a, k - a);
+    if (customFunctions && IsCustomFunction(word)) return false;
+    if (seen == char_class::Number) {
+      // Digits and points, as most words are, and no custom function's name: CheckWord would
+      // take it as a number or fail.
+      if (points > 1 || k - a == points || (k < n && text[k] == '(')) return false;
+      continue;
+    }
+    if ((seen & char_class::Letter) != 0 && !WordStaysAsTyped(word)) return false;
+    std::string_view replacement;
+    if (CheckWord(text, a, k, seen, replacement) >= 0) return false;
+    if (!replacement.empty()) rewrite.Replace(a, k, replacement);
+  }
+  if (opens != closes) return false;
+  // ASCII only, so each byte is one unit.
+  if (out.empty() && text.size() == line.size()) {
+    // Nothing rewritten and nothing trimmed: the line itself, and `line` keeps the other room.
+    if (line.size() > MaxNameIndexLength) return false;
+    out.swap(line);
+    return true;
+  }
+  rewrite.Finish();
+  return out.size() - rewrite.zeros <= MaxNameIndexLength;
 }
 
 // What a text holds, so that passes with nothing to do are skipped.
@@ -285,6 +414,10 @@ void TrimInPlace(std::string& text) {
 
 // Writes the normalized text to `out`, working on `text` in place; false after reporting an error.
 bool Normalize(std::string& text, std::string& out) {
+  if (NormalizePlain(text, out)) {
+    State().SuppressAutoCreate = false;
+    return true;
+  }
   Survey survey = SurveyText(text);
   if (survey.upper) LowerAscii(text);
   if (survey.breaks) SpacesForBreaks(text);
@@ -349,9 +482,16 @@ std::size_t TextUnits(std::string_view text) {
 }
 
 void FoldFullWidth(std::string& text) {
-  unsigned char high = 0;
-  for (unsigned char b : text) high |= b;
-  if (high < 0x80) return;  // plain ASCII has nothing to fold
+  // Plain ASCII has nothing to fold; its high bits are looked at eight bytes at a time.
+  std::uint64_t high = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + at, 8);
+    high |= eight;
+  }
+  for (; at < text.size(); ++at) high |= static_cast<unsigned char>(text[at]);
+  if ((high & 0x8080808080808080) == 0) return;
   CatchFailures([&] {
     std::string out;
     out.reserve(text.size());

@@ -2,10 +2,14 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "engine/engine_state.h"
 #include "engine/normalize.h"
@@ -118,6 +122,98 @@ bool ParseNumber(std::string_view text, double& out, bool& overflow) {
 
 namespace {
 
+// Writes the %G-style text of a number of 15 significant digits: `digits` holds the first
+// `count` of them (at least one, no trailing zero) and the first one stands for 10^exponent.
+// The text is made in a buffer of its own and assigned at once.
+void WriteDigits(bool negative, const char* digits, std::size_t count, int exponent, std::string& text) {
+  char buffer[48];  // at most a sign, "0.0000" and 15 digits, or 15 digits, ".", "E-" and 3 digits
+  char* out = buffer;
+  if (negative) *out++ = '-';
+  const auto put = [&out](const char* from, std::size_t n) {
+    std::memcpy(out, from, n);
+    out += n;
+  };
+  if (exponent < -4 || exponent >= 15) {
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = '.';
+      put(digits + 1, count - 1);
+    }
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+  } else if (exponent >= 0) {
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    put(digits, std::min(whole, count));
+    for (std::size_t i = count; i < whole; ++i) *out++ = '0';
+    if (count > whole) {
+      *out++ = '.';
+      put(digits + whole, count - whole);
+    }
+  } else {
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = -1; i > exponent; --i) *out++ = '0';
+    put(digits, count);
+  }
+  text.assign(buffer, static_cast<std::size_t>(out - buffer));
+}
+
+// The text of value rounded to 15 significant digits, when it is found by scaling the value by a
+// power of ten into [1e14, 1e15) and rounding to a whole number. Both powers and the whole
+// numbers there are exact doubles, so the scaled value is off by at most half its unit in the
+// last place, 1/16; it rounds as the exact product would unless its fraction lies within that
+// of one half. False then, and for magnitudes outside [1e-8, 1e15), whose powers are not exact.
+bool ScaledText(double value, std::string& text) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double x = std::fabs(value);
+  if (!(x >= 1e-8 && x < 1e15)) return false;
+  // x is normal, so its power of two is its biased exponent less 1023; floor(log10(2^power)) is
+  // the decimal exponent of x, or one less.
+  const int power = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52) - 1023;
+  const int estimate = (power * 78913) >> 18;
+  int scale = 14 - estimate;
+  if (scale < 0 || scale > 22) return false;
+  double scaled = x * kPowers[scale];
+  if (scaled >= 1e15 + 1 && scale > 0) scaled = x * kPowers[--scale];
+  if (!(scaled >= 1e14 + 1 && scaled < 1e15 - 1)) return false;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (fraction > 0.375 && fraction < 0.625) return false;
+  auto number = static_cast<std::uint64_t>(whole) + (fraction >= 0.625 ? 1 : 0);
+  // The trailing zeros of the fifteen digits go first, 8, 4, 2 and 1 at a time (there are at
+  // most 14), then what is left is written two digits at a time.
+  std::size_t count = 15;
+  for (const auto& [unit, dropped] :
+       {std::pair<std::uint64_t, std::size_t>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
+    if (number % unit == 0) {
+      number /= unit;
+      count -= dropped;
+    }
+  }
+  static constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+      pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  char digits[16];
+  std::size_t at = count;
+  for (; at >= 2; at -= 2) {
+    std::memcpy(digits + at - 2, kPairs.data() + 2 * (number % 100), 2);
+    number /= 100;
+  }
+  if (at == 1) digits[0] = static_cast<char>('0' + number);
+  WriteDigits(value < 0, digits, count, 14 - scale, text);
+  return true;
+}
+
 // The %G-style text of value at 15 significant digits, made from its shortest round-trip digits.
 // For a normal double those digits round to the same 15 digits as the exact value, except when
 // they are 16 digits ending in 5: the exact value may then lie on either side of the midpoint.
@@ -152,23 +248,7 @@ bool ShortText(double value, std::string& text) {
     }
     while (count > 1 && digits[count - 1] == '0') --count;
   }
-  text.clear();
-  if (value < 0) text += '-';
-  if (exponent < -4 || exponent >= 15) {
-    text += digits[0];
-    if (count > 1) text.append(".").append(digits + 1, count - 1);
-    text += exponent < 0 ? "E-" : "E+";
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) text += '0';
-    text += std::to_string(magnitude);
-  } else if (exponent >= 0) {
-    const auto whole = static_cast<std::size_t>(exponent) + 1;
-    text.append(digits, std::min(whole, count));
-    if (count < whole) text.append(whole - count, '0');
-    if (count > whole) text.append(".").append(digits + whole, count - whole);
-  } else {
-    text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits, count);
-  }
+  WriteDigits(value < 0, digits, count, exponent, text);
   return true;
 }
 
@@ -181,7 +261,7 @@ void NumberToText(double value, std::string& text) {
     text.assign(value > 0 ? "Inf" : "-Inf");
   } else if (value == 0) {
     text.assign("0");
-  } else if (!ShortText(value, text)) {
+  } else if (!ScaledText(value, text) && !ShortText(value, text)) {
     char buffer[40];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     for (char* p = buffer; p != ptr; ++p) {

@@ -2,6 +2,7 @@
 #include "engine/parser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -52,31 +53,8 @@ struct BinaryOperator {
   int level = 0;  // 0: not a binary operator
 };
 
-BinaryOperator Binary(std::string_view token) {
-  if (token.size() == 1) {
-    switch (token[0]) {
-      case '|':
-        return {Op::Or, kLogical};
-      case '&':
-        return {Op::And, kLogical};
-      case '>':
-        return {Op::Greater, kComparison};
-      case '<':
-        return {Op::Less, kComparison};
-      case '-':
-        return {Op::Minus, kAdditive};
-      case '+':
-        return {Op::Plus, kAdditive};
-      case '/':
-        return {Op::Divide, kMultiplicative};
-      case '*':
-        return {Op::Times, kMultiplicative};
-      case '^':
-        return {Op::Power, kPower};
-      default:
-        return {};
-    }
-  }
+// The operators of two characters.
+BinaryOperator TwoCharBinary(std::string_view token) {
   if (token == "%!") return {Op::Xor, kLogical};
   if (token == "%~") return {Op::Eqv, kLogical};
   if (token == "%>") return {Op::Imp, kLogical};
@@ -87,6 +65,27 @@ BinaryOperator Binary(std::string_view token) {
   if (token == "%\\") return {Op::Div, kMultiplicative};
   if (token == "%%") return {Op::Mod, kMultiplicative};
   return {};
+}
+
+// Out of line: inside ParseBinary, which every level of brackets passes through, it would make
+// that frame larger, and the nesting the stack budget allows shallower.
+[[gnu::noinline]] BinaryOperator Binary(std::string_view token) {
+  // The operators of one character, looked up without a branch.
+  static constexpr auto kOneChar = [] {
+    std::array<BinaryOperator, 256> table{};
+    table['|'] = {Op::Or, kLogical};
+    table['&'] = {Op::And, kLogical};
+    table['>'] = {Op::Greater, kComparison};
+    table['<'] = {Op::Less, kComparison};
+    table['-'] = {Op::Minus, kAdditive};
+    table['+'] = {Op::Plus, kAdditive};
+    table['/'] = {Op::Divide, kMultiplicative};
+    table['*'] = {Op::Times, kMultiplicative};
+    table['^'] = {Op::Power, kPower};
+    return table;
+  }();
+  if (token.size() == 1) return kOneChar[static_cast<unsigned char>(token[0])];
+  return TwoCharBinary(token);
 }
 
 Op OperatorFromText(std::string_view text) {
@@ -218,17 +217,13 @@ void ApplyCaught(Op op, double& a, double b) {
   });
 }
 
-// Reads digits with at most one "." and at most 15 digits in all: the digits as a whole number
-// and the power of ten are then both exact doubles, so their quotient is the correctly rounded
-// value, as from any full decimal reader.
+// Reads a short decimal (see kShortDecimalDigits).
 bool ReadShortDecimal(std::string_view text, double& value) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::uint64_t digits = 0;
   int count = 0, fraction = -1;
   for (char c : text) {
     if (c >= '0' && c <= '9') {
-      if (++count > 15) return false;
+      if (++count > kShortDecimalDigits) return false;
       digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
       if (fraction >= 0) ++fraction;
     } else if (c == '.' && fraction < 0) {
@@ -238,7 +233,7 @@ bool ReadShortDecimal(std::string_view text, double& value) {
     }
   }
   if (count == 0) return false;
-  value = static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : fraction];
+  value = ShortDecimalValue(digits, fraction);
   return true;
 }
 
@@ -255,6 +250,11 @@ void ParsePrimary(double& v) {
   EngineState& s = State();
   switch (s.TokenKind) {
     case TokenNumber:
+      if (s.TokenValueRead) {  // the scanner has read it
+        v = s.TokenValue;
+        NextToken();
+        break;
+      }
       CatchFailures([&] {
         const std::string& token = s.CurrentToken;
         double x = 0;
@@ -386,6 +386,7 @@ void ParseBinary(int minLevel, double& v) {
   s.CurrentExpression.Pos = before;
   s.CurrentToken = name;
   s.TokenKind = kind;
+  s.TokenValueRead = false;  // a name's
   return false;
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -74,6 +77,32 @@ inline constexpr auto Table = [] {
 constexpr unsigned char Of(char c) {
   return Table[static_cast<unsigned char>(c)];
 }
+
+// Eight bytes at once, for the walks over numbers: the high bit of each byte of `digits` is
+// set where the byte is a digit, of `points` where it is a point. The first byte is the lowest,
+// so this is for little-endian machines only.
+struct EightBytes {
+  static constexpr std::uint64_t High = 0x8080808080808080;
+  std::uint64_t bytes = 0, digits = 0, points = 0;
+
+  explicit EightBytes(const char* text) {
+    constexpr std::uint64_t kLow = ~High;
+    std::memcpy(&bytes, text, 8);
+    // With the high bits cleared no byte carries into the next one. A digit differs from "0"
+    // by less than 10, a point from "." by nothing; a byte with its high bit set is neither.
+    const std::uint64_t low = bytes & kLow;
+    digits = ~(((low ^ 0x3030303030303030) + 0x7676767676767676) | bytes) & High;
+    points = ~(((low ^ 0x2E2E2E2E2E2E2E2E) + kLow) | bytes) & High;
+  }
+  // How many bytes from the first are digits or points, 8 when all are.
+  std::size_t Run() const {
+    return static_cast<std::size_t>(std::countr_zero(~(digits | points) & High)) / 8;
+  }
+  // The high bits of the bytes before the first `n`.
+  static std::uint64_t Before(std::size_t n) {
+    return n >= 8 ? High : High & ((std::uint64_t{1} << (8 * n)) - 1);
+  }
+};
 }  // namespace char_class
 
 constexpr bool IsLetterChar(char c) {

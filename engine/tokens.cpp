@@ -76,6 +76,8 @@ class ScannerSnapshot {
     expression_ = std::move(s_.CurrentExpression);
     token_ = std::move(s_.CurrentToken);
     kind_ = s_.TokenKind;
+    valueRead_ = s_.TokenValueRead;
+    value_ = s_.TokenValue;
     errorFlag_ = s_.ErrorFlag;
     errorCode_ = s_.ErrorCode;
     errorText_ = s_.ErrorText;
@@ -88,6 +90,8 @@ class ScannerSnapshot {
     s_.CurrentExpression = std::move(expression_);
     s_.CurrentToken = std::move(token_);
     s_.TokenKind = kind_;
+    s_.TokenValueRead = valueRead_;
+    s_.TokenValue = value_;
     s_.ErrorFlag = errorFlag_;
     s_.ErrorCode = errorCode_;
     s_.ErrorText = std::move(errorText_);
@@ -102,6 +106,8 @@ class ScannerSnapshot {
   ScanText expression_;
   std::string token_;
   int kind_;
+  bool valueRead_;
+  double value_;
   bool errorFlag_;
   int errorCode_;
   std::string errorText_;

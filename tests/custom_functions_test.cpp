@@ -169,6 +169,26 @@ TEST_F(CustomFunctionTest, NamesWithBracesMatchNoEntry) {
   ExpectCase({"a}{b(1)", "Error", 0});  // not a function, so a name touching "("
 }
 
+TEST_F(CustomFunctionTest, NamesThatLookLikeNumbersAreFunctions) {
+  // A custom function may be named "2" or "1.5": the number words of a line are then looked up
+  // like any other, and such a word is a function call or a function without its bracket.
+  ASSERT_TRUE(AddCustomFunction("2", "x", "x*10", ""));
+  ASSERT_TRUE(AddCustomFunction("1.5", "", "7", ""));
+  const Case rows[] = {
+      {"2(3)", "30", -1},
+      {"3*2(4)", "120", -1},
+      {"12345678+2(1)", "12345688", -1},
+      {"2+1", "Error", 0},
+      {"1+2+1+1+1+1+1+1+1", "Error", 0},
+      {"1.5", "Error", 0},
+      {"1.5+1", "Error", 0},
+      {"(1.5)", "Error", 0},
+      {"3+4", "7", -1},
+      {"12345678.5+0.5", "12345679", -1},
+  };
+  for (const Case& row : rows) ExpectCase(row);
+}
+
 // --- definition checks --------------------------------------------------------------------
 
 TEST_F(CustomFunctionTest, AdditionChecksInOrder) {

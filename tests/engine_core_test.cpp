@@ -384,6 +384,57 @@ TEST_F(Scanner, TokensAndKinds) {
   }
 }
 
+// The scanner reads a short decimal as it passes it; any other number token is left to the
+// parser's general reading, with its text as the scanner has always cut it.
+TEST_F(Scanner, ShortDecimalsAreReadOnTheWay) {
+  const struct {
+    const char* text;
+    const char* token;
+    bool read;
+    double value;
+  } rows[] = {
+      {"12.5+x", "12.5", true, 12.5},
+      {"1234567", "1234567", true, 1234567},
+      {"123.4567", "123.4567", true, 123.4567},
+      {"1234.567 ", "1234.567", true, 1234.567},
+      {"9.999999*2", "9.999999", true, 9.999999},
+      {"0000.001", "0000.001", true, 0.001},
+      {"0.1   *2", "0.1", true, 0.1},
+      {"5.", "5.", true, 5},
+      {".25", ".25", true, 0.25},
+      {"123456789012345", "123456789012345", true, 123456789012345},
+      {"12345678901234.5", "12345678901234.5", true, 12345678901234.5},
+      {"1234567890123456", "1234567890123456", false, 0},
+      {"12345678901234567890", "12345678901234567890", false, 0},
+      {".", ".", false, 0},
+      {"1.2.3", "1.2.3", false, 0},
+      {"1 2+3", "1 2", false, 0},
+      {"2x", "2x", false, 0},
+      {"1e5", "1e5", false, 0},
+  };
+  for (const auto& row : rows) {
+    // Alone, and with more to read after it, as the scanner reads eight bytes at once when
+    // there are eight.
+    for (const std::string text : {std::string(row.text), std::string(row.text) + "+1+1+1+1+1+1+1"}) {
+      SCOPED_TRACE(text);
+      engine::State().CurrentExpression.Set(text);
+      engine::NextToken();
+      const engine::EngineState& s = engine::State();
+      EXPECT_EQ(s.CurrentToken, row.token);
+      EXPECT_EQ(s.TokenKind, engine::TokenNumber);
+      EXPECT_EQ(s.TokenValueRead, row.read);
+      if (row.read) EXPECT_EQ(s.TokenValue, row.value);
+    }
+  }
+  // An operator or a name after a number leaves nothing of it behind.
+  engine::State().CurrentExpression.Set("1.5+y");
+  engine::NextToken();
+  engine::NextToken();
+  EXPECT_FALSE(engine::State().TokenValueRead);
+  engine::NextToken();
+  EXPECT_FALSE(engine::State().TokenValueRead);
+}
+
 TEST_F(Scanner, StrayCharacters) {
   EXPECT_TRUE(Scan("#12").empty());
   EXPECT_FALSE(engine::State().ErrorFlag);
@@ -503,6 +554,41 @@ TEST(NumberText, AgreesWithFifteenDigitGeneralFormatting) {
     std::string expected(buffer, end);
     for (char& c : expected) c = c == 'e' ? 'E' : c;
     ASSERT_EQ(engine::NumberToText(value), expected) << std::hexfloat << value;
+  }
+}
+
+// The values where a shortcut to the 15 digits would go wrong first: the neighbours of the powers
+// of ten, where the digit count changes, and of the midpoints between two 15-digit numbers,
+// where the rounding turns, at every magnitude from below 1e-8 to above 1e15.
+TEST(NumberText, AgreesWithGeneralFormattingAtPowersAndMidpoints) {
+  const auto expected = [](double value) {
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, end);
+    for (char& c : text) c = c == 'e' ? 'E' : c;
+    return text;
+  };
+  std::mt19937_64 random(7);
+  std::vector<double> values;
+  for (int exponent = -10; exponent <= 17; ++exponent) {
+    const double power = std::pow(10.0, exponent);
+    values.push_back(power);
+    // A 15-digit number and a half, at this magnitude: 1.23456789012345|5 * 10^exponent.
+    for (int i = 0; i < 200; ++i) {
+      const auto digits = static_cast<double>(100000000000000 + random() % 900000000000000);
+      values.push_back((digits + 0.5) * power / 1e14);
+      values.push_back((digits + 0.375) * power / 1e14);
+      values.push_back((digits + 0.625) * power / 1e14);
+      values.push_back((digits + 0.99) * power / 1e14);
+    }
+  }
+  for (const double base : values) {
+    double value = base;
+    for (int step = 0; step < 4; ++step) value = std::nextafter(value, 0.0);
+    for (int step = 0; step < 9; ++step, value = std::nextafter(value, 1e300)) {
+      ASSERT_EQ(engine::NumberToText(value), expected(value)) << std::hexfloat << value;
+      ASSERT_EQ(engine::NumberToText(-value), expected(-value)) << std::hexfloat << -value;
+    }
   }
 }
 

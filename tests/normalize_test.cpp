@@ -127,6 +127,52 @@ TEST_F(Normalize, AcceptsWhatLooksOddButIsValid) {
   for (const Case& row : rows) ExpectCase(row);
 }
 
+// The usual line is checked in one walk that reads digits and points eight bytes at a time and
+// leaves every other line to the passes: runs that end inside and outside those eight bytes,
+// with a second point, an exponent, a space, a name or a bracket where the walk must stop.
+TEST_F(Normalize, DigitRunsAcrossTheEightByteWindow) {
+  const Case rows[] = {
+      {"12345678+1", "12345679", -1},
+      {"1234567.5+1", "1234568.5", -1},
+      {"12345678.25*2", "24691356.5", -1},
+      {"123456789012.5-1", "123456789011.5", -1},
+      {".1234567+1", "1.1234567", -1},
+      {"12345678.", "12345678", -1},
+      {"1234567 +1", "1234568", -1},
+      {"((12345678))", "12345678", -1},
+      {"(12345678)*2", "24691356", -1},
+      {"-12345678.5", "-12345678.5", -1},
+      {"(-12345678)", "-12345678", -1},
+      {"2*(+1234567)", "2469134", -1},
+      {"( -1)", "-1", -1},
+      {"(1) -1", "0", -1},
+      {"1234567e5", "123456700000", -1},
+      {"12345678e1", "123456780", -1},
+      {"x1234567+1", "1", -1},
+      {"1.234567.8+1", "Error", 8},
+      {"1..2345678", "Error", 8},
+      {"........+1", "Error", 8},
+      {"1234567 8+1", "Error", 8},
+      {"1 2345678+1", "Error", 8},
+      {"1234567x+1", "Error", 4},
+      {"12345678(1)", "Error", 0},
+      {"(1234567)(2)", "Error", 0},
+      {"(1234567) (2)", "Error", 0},
+      {"(1234567) 2", "Error", 0},
+      {"1+(2)pi", "Error", 0},
+      // The neighbours of the digits and the point, and bytes that are "9" and "." but for
+      // their high bit, each with the eight bytes to read.
+      {"1/2/3/4/5", "0.00833333333333333", -1},
+      {"0123456.+.5", "123456.5", -1},
+      {"12:34+1+1", "Error", 8},
+      {"12\xb9+1+1+1", "Error", 8},
+      {"12\xae"
+       "5+1+1+1",
+       "Error", 8},
+  };
+  for (const Case& row : rows) ExpectCase(row);
+}
+
 TEST_F(Normalize, FoldsFullWidthAndTypographicForms) {
   const Case rows[] = {
       {"１＋２", "3", -1},
