@@ -415,7 +415,7 @@ TEST_F(Scanner, ShortDecimalsAreReadOnTheWay) {
   for (const auto& row : rows) {
     // Alone, and with more to read after it, as the scanner reads eight bytes at once when
     // there are eight.
-    for (const std::string text : {std::string(row.text), std::string(row.text) + "+1+1+1+1+1+1+1"}) {
+    for (const std::string& text : {std::string(row.text), std::string(row.text) + "+1+1+1+1+1+1+1"}) {
       SCOPED_TRACE(text);
       engine::State().CurrentExpression.Set(text);
       engine::NextToken();
@@ -423,7 +423,9 @@ TEST_F(Scanner, ShortDecimalsAreReadOnTheWay) {
       EXPECT_EQ(s.CurrentToken, row.token);
       EXPECT_EQ(s.TokenKind, engine::TokenNumber);
       EXPECT_EQ(s.TokenValueRead, row.read);
-      if (row.read) EXPECT_EQ(s.TokenValue, row.value);
+      if (row.read) {
+        EXPECT_EQ(s.TokenValue, row.value);
+      }
     }
   }
   // An operator or a name after a number leaves nothing of it behind.
