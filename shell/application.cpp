@@ -390,6 +390,8 @@ plot::PlotWindow& Application::MakePlotWindow() {
                       plot::CurvesFromText(settings_.Value(SettingKey::PlotCurves))};
   // A kept session's ranges and curves go with the lists it restored; the place is the settings'.
   if (session_ && session_->Plot()) RestoreSessionPlot(*session_->Plot(), kept);
+  plot_->SetDecimalComma(window_->DecimalComma());
+  connect(window_.get(), &ui::MainWindow::DecimalCommaChanged, plot_, &plot::PlotWindow::SetDecimalComma);
   plot_->Restore(kept);
   connect(plot_, &plot::PlotWindow::KeptChanged, this, [this] {
     GatherPlotSettings();

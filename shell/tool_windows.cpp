@@ -38,6 +38,9 @@ void AttachToolWindows(ui::MainWindow& main, names::VariableListWindow& variable
     return QString();
   });
 
+  variables.SetDecimalComma(main.DecimalComma());
+  QObject::connect(&main, &ui::MainWindow::DecimalCommaChanged, &variables,
+                   &names::VariableListWindow::SetDecimalComma);
   QObject::connect(&main, &ui::MainWindow::VariablesListed, &variables,
                    &names::VariableListWindow::SetVariables);
   QObject::connect(&main, &ui::MainWindow::ClearVariablesRequested, &variables,

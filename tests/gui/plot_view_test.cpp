@@ -54,21 +54,31 @@ void PlotViewTest::axisLabels_data() {
   QTest::addColumn<double>("value");
   QTest::addColumn<double>("step");
   QTest::addColumn<QString>("text");
-  QTest::newRow("whole") << 5.0 << 5.0 << "5";
-  QTest::newRow("half") << -0.5 << 0.5 << "-0.5";
+  QTest::addColumn<QString>("commaText");  // with the decimal comma on
+  QTest::newRow("whole") << 5.0 << 5.0 << "5"
+                         << "5";
+  QTest::newRow("half") << -0.5 << 0.5 << "-0.5"
+                        << "-0,5";
   // A multiple of the step that floating point missed by a little.
-  QTest::newRow("near zero") << 5.551115123125783e-17 << 0.1 << "0";
-  QTest::newRow("a third") << 0.30000000000000004 << 0.1 << "0.3";
-  QTest::newRow("huge") << 5e299 << 5e299 << "5E+299";
-  QTest::newRow("huge, shortened") << 1.2345678901e300 << 1e299 << "1.2E+300";
-  QTest::newRow("close ticks far out") << 1000000.2 << 0.2 << "1000000.2";
+  QTest::newRow("near zero") << 5.551115123125783e-17 << 0.1 << "0"
+                             << "0";
+  QTest::newRow("a third") << 0.30000000000000004 << 0.1 << "0.3"
+                           << "0,3";
+  QTest::newRow("huge") << 5e299 << 5e299 << "5E+299"
+                        << "5E+299";
+  QTest::newRow("huge, shortened") << 1.2345678901e300 << 1e299 << "1.2E+300"
+                                   << "1,2E+300";
+  QTest::newRow("close ticks far out") << 1000000.2 << 0.2 << "1000000.2"
+                                       << "1000000,2";
 }
 
 void PlotViewTest::axisLabels() {
   QFETCH(double, value);
   QFETCH(double, step);
   QFETCH(QString, text);
+  QFETCH(QString, commaText);
   QCOMPARE(plot::AxisLabel(value, step), text);
+  QCOMPARE(plot::AxisLabel(value, step, true), commaText);
 }
 
 void PlotViewTest::zoomKeepsTheRangeARange() {

@@ -75,6 +75,7 @@ class VariableListTest : public QObject {
   void refilledAfterEachEvaluation();
   void insertPutsTheNameInBrackets();
   void insertWithoutRowsDoesNothing();
+  void valuesInTheCommaFormWhileItIsOn();
   void clearAsksFirst_data();
   void clearAsksFirst();
   void clearWithoutRowsAsksNothing();
@@ -150,6 +151,26 @@ void VariableListTest::insertWithoutRowsDoesNothing() {
   gui_testing::DoubleClick(w.List()->viewport());
   QCOMPARE(w.main.Input()->text(), QString());
   QCOMPARE(w.main.QuickReference(), quickReference);
+}
+
+// The decimal comma as the options window switches it: the values drawn in the comma form, the
+// rows and the engine with "."; the name inserted works in a comma line.
+void VariableListTest::valuesInTheCommaFormWhileItIsOn() {
+  Windows& w = *w_;
+  w.main.SetDecimalComma(true);
+  w.Evaluate(QStringLiteral("rate=1,5; n=max(2;3)"));
+  const auto drawn = [&w](int row) { return w.List()->model()->index(row, 1).data().toString(); };
+  QCOMPARE(drawn(0), QStringLiteral("1,5"));
+  QCOMPARE(drawn(1), QStringLiteral("3"));
+  QCOMPARE(w.Shown(), (Rows{{"rate", "1.5"}, {"n", "3"}}));
+  w.ClickRow(0);
+  gui_testing::Click(w.Button(0));
+  QCOMPARE(w.main.Input()->text(), QStringLiteral("(rate)"));
+  w.Evaluate(QStringLiteral("*0,5"));
+  QCOMPARE(w.main.LastResultText(), QStringLiteral("0.75"));
+
+  w.main.SetDecimalComma(false);
+  QCOMPARE(drawn(0), QStringLiteral("1.5"));
 }
 
 void VariableListTest::clearAsksFirst_data() {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "ui/main/kept_lists.h"
 #include "ui/main/main_window.h"
 #include "ui/names/custom_function_manager.h"
+#include "ui/names/variable_list.h"
 #include "ui/plot/plot_canvas.h"
 #include "ui/plot/plot_window.h"
 
@@ -56,6 +58,7 @@ class PlotTest : public QObject {
   void keptFromOneStartToTheNext();
   void writtenSoonAfterAChange();
   void followsTheAngleUnitAndTheVariables();
+  void decimalCommaFromTheStartAndWhenSwitched();
 
  private:
   std::unique_ptr<shell::Application> Start();
@@ -463,4 +466,81 @@ void PlotTest::followsTheAngleUnitAndTheVariables() {
 }
 
 QTEST_MAIN(PlotTest)
+// With the decimal comma on from the settings, the plot and the variable list show and take the
+// comma form the main window does; the kept curves stay in the language's form. Switched off
+// while they are open, both go back to ".".
+void PlotTest::decimalCommaFromTheStartAndWhenSwitched() {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+  store_->setValue(QStringLiteral("Option/DecimalComma"), QStringLiteral("1"));
+  auto app = Start();
+  QVERIFY(app->Window().DecimalComma());
+  QTRY_VERIFY_WITH_TIMEOUT(app->ToolWindowsMade(), 5000);
+
+  ui::MainWindow& w = app->Window();
+  QTest::keyClicks(w.Input(), QStringLiteral("k=1,5"));
+  QTest::keyClick(w.Input(), Qt::Key_Return);
+  QAbstractItemModel* variables =
+      Find<toolkit::ReportList>(&app->Variables(), QStringLiteral("lvVar"))->model();
+  const auto shownValue = [variables] { return variables->index(0, 1).data().toString(); };
+  QCOMPARE(shownValue(), QStringLiteral("1,5"));
+
+  plot::PlotWindow& plot = PlotTyped(*app, QStringLiteral("x*1,5"));
+  auto* newCurve = Find<QLineEdit>(&plot, QStringLiteral("plotNewCurve"));
+  newCurve->setFocus();
+  QTest::keyClicks(newCurve, QStringLiteral("max(x;0,5)"));
+  QTest::keyClick(newCurve, Qt::Key_Return);
+  QCOMPARE(plot.Curves(), (QStringList{QStringLiteral("x*1.5"), QStringLiteral("max(x,0.5)")}));
+  auto* curves = Find<QListWidget>(&plot, QStringLiteral("plotCurves"));
+  QCOMPARE(curves->item(0)->text(), QStringLiteral("x*1,5"));
+  QCOMPARE(curves->item(1)->text(), QStringLiteral("max(x;0,5)"));
+  QVERIFY(app->SaveSettings());
+  QCOMPARE(store_->value(QStringLiteral("FormInfo/PlotCurves")).toString(),
+           QStringLiteral("x*1.5\tmax(x,0.5)"));
+
+  // A step typed with a comma; the rows, the headings and the copy in the comma form.
+  auto* step = Find<QLineEdit>(&plot, QStringLiteral("plotStep"));
+  step->setFocus();
+  QTest::keyClicks(step, QStringLiteral("0,5"));
+  QTest::keyClick(step, Qt::Key_Return);
+  auto* table = Find<QTableWidget>(&plot, QStringLiteral("plotTable"));
+  QCOMPARE(table->rowCount(), 41);
+  QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("max(x;0,5)"));
+  const auto row = [table](int i) {
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c) texts << table->item(i, c)->text();
+    return texts;
+  };
+  QCOMPARE(row(1), (QStringList{QStringLiteral("-9,5"), QStringLiteral("-14,25"), QStringLiteral("0,5")}));
+  gui_testing::Click(Find<QPushButton>(&plot, QStringLiteral("plotCopy")));
+  const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines[0], QStringLiteral("x\tx*1,5\tmax(x;0,5)"));
+  QCOMPARE(lines[2], QStringLiteral("-9,5\t-14,25\t0,5"));
+  QCOMPARE(Find<QLineEdit>(&plot, QStringLiteral("plotXFrom"))->text(), QStringLiteral("-10"));
+
+  // The readout at the pixel a quarter of the way across.
+  QVERIFY(QTest::qWaitForWindowExposed(&plot));
+  plot::PlotCanvas* canvas = plot.Canvas();
+  canvas->repaint();
+  const QRect area = canvas->PlotArea();
+  const QPoint at(area.left() + area.width() / 4 + 1, area.center().y());
+  QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(canvas, &move);
+  const double x = canvas->Sampling().frame.ValueX(at.x() - area.left());
+  const auto commaForm = [](double value) { return plot::ValueText(value).replace(u'.', u','); };
+  const QString readout = Find<QLabel>(&plot, QStringLiteral("plotReadout"))->text();
+  QVERIFY2(readout.startsWith(QStringLiteral("x = ") + commaForm(x)), qPrintable(readout));
+  QVERIFY2(readout.contains(QStringLiteral("x*1,5 = ") + commaForm(x * 1.5)), qPrintable(readout));
+  QVERIFY2(!readout.contains(u'.'), qPrintable(readout));
+
+  // Off in the options (the main window told), the open windows show the language's form again.
+  w.SetDecimalComma(false);
+  QCOMPARE(shownValue(), QStringLiteral("1.5"));
+  QCOMPARE(curves->item(1)->text(), QStringLiteral("max(x,0.5)"));
+  QCOMPARE(row(1), (QStringList{QStringLiteral("-9.5"), QStringLiteral("-14.25"), QStringLiteral("0.5")}));
+  QCOMPARE(plot.TableCopyText().section(u'\n', 0, 0), QStringLiteral("x\tx*1.5\tmax(x,0.5)"));
+}
+
 #include "plot_test.moc"

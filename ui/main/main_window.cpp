@@ -545,6 +545,7 @@ void MainWindow::SetDecimalComma(bool on) {
   expressionList_->SetDecimalComma(on);
   resultList_->SetDecimalComma(on);
   if (inputAssist_) inputAssist_->SetDecimalComma(on);
+  emit DecimalCommaChanged(on);
 }
 
 void MainWindow::SetZeroThreshold(bool on) {

@@ -189,6 +189,8 @@ class MainWindow : public QWidget {
   void ExitRequested();
   // "Plot..." and its key: a plot of the input line's expression in x (none when it is blank).
   void PlotRequested(const QString& expression);
+  // The decimal comma went on or off: the tool windows show and take their texts the same way.
+  void DecimalCommaChanged(bool on);
   // A close hid the window to the tray.
   void ClosedToTray();
   // What the settings keep of the window changed: its place or height, a panel switch, the quick

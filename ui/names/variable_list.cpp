@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/calculator.h"
+#include "engine/decimal_comma.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
@@ -43,6 +44,10 @@ constexpr int kListHeight = 3315;
 constexpr int kGap = 45;
 constexpr int kButtonHeight = 315;
 constexpr int kBottomMargin = VariableListWindow::MinimumClientHeight - kListHeight - kGap - kButtonHeight;
+
+QString CommaFormValue(const QString& kept) {
+  return QString::fromStdString(engine::CommaForm(kept.toStdString()));
+}
 
 }  // namespace
 
@@ -97,6 +102,10 @@ VariableListWindow::VariableListWindow(engine::Calculator& engine, QWidget* pare
 void VariableListWindow::SetVariables(const toolkit::NameValueRows& rows) {
   list_->Clear();
   for (const auto& [name, value] : rows) list_->AddRow({name, value});
+}
+
+void VariableListWindow::SetDecimalComma(bool on) {
+  list_->Model()->SetShownText(1, on ? &CommaFormValue : nullptr);
 }
 
 void VariableListWindow::ClearVarList(bool withoutQuestion) {

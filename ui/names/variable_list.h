@@ -36,6 +36,9 @@ class VariableListWindow : public QWidget {
   // With rows: asks "Really clear the variable list?" unless told not to, then empties the list
   // and the engine's variables.
   void ClearVarList(bool withoutQuestion);
+  // With the decimal comma on, the values are shown in the comma form; the rows keep the
+  // language's, and the name Insert gives the main window is mapped there as its own inserts are.
+  void SetDecimalComma(bool on);
 
   toolkit::ReportList* List() const { return list_; }
 

@@ -56,6 +56,14 @@ void PlotCanvas::Resample() {
   update();
 }
 
+void PlotCanvas::SetDecimalComma(bool on) {
+  if (on == comma_) return;
+  comma_ = on;
+  update();
+  // The readout comes back in the new form at the mouse's next move.
+  emit ReadoutChanged(QString());
+}
+
 QRect PlotCanvas::PlotArea() const {
   return AreaOf(size());
 }
@@ -93,14 +101,14 @@ void PlotCanvas::Draw(QPainter& painter, const QSize& size) {
   painter.setPen(Qt::black);
   for (double x : xTicks) {
     const double px = area.left() + frame.PixelX(x);
-    const QString text = AxisLabel(x, xStep);
+    const QString text = AxisLabel(x, xStep, comma_);
     painter.drawLine(QPointF(px, area.bottom()), QPointF(px, area.bottom() + 4));
     painter.drawText(
         QPointF(px - metrics.horizontalAdvance(text) / 2.0, area.bottom() + 5 + metrics.ascent()), text);
   }
   for (double y : yTicks) {
     const double py = area.top() + frame.PixelY(y);
-    const QString text = AxisLabel(y, yStep);
+    const QString text = AxisLabel(y, yStep, comma_);
     painter.drawLine(QPointF(area.left() - 4, py), QPointF(area.left(), py));
     painter.drawText(
         QPointF(area.left() - 6 - metrics.horizontalAdvance(text), py + metrics.ascent() / 2.0 - 1), text);
@@ -141,7 +149,7 @@ void PlotCanvas::Draw(QPainter& painter, const QSize& size) {
   // The legend.
   int y = area.top() + 6;
   for (qsizetype c = 0; c < expressions_.size(); ++c) {
-    const QString& text = expressions_[c];
+    const QString text = ShownForm(expressions_[c], comma_);
     const QRect box(area.right() - 30 - metrics.horizontalAdvance(text), y,
                     metrics.horizontalAdvance(text) + 26, metrics.height() + 2);
     painter.fillRect(box, QColor(255, 255, 255, 220));
@@ -159,11 +167,12 @@ QString PlotCanvas::ReadoutAt(const QPoint& at) {
   SampleFor(area.size());
   if (!area.contains(at)) return {};
   const double x = picture_.frame.ValueX(at.x() - area.left());
-  QString text = tr("x = %1").arg(ValueText(x));
+  QString text = tr("x = %1").arg(ValueText(x, comma_));
   const std::vector<std::optional<double>> values = ValuesAt(engine_, expressions_, x);
   for (std::size_t i = 0; i < values.size(); ++i)
-    text += QStringLiteral("   ") +
-            tr("%1 = %2").arg(expressions_[static_cast<qsizetype>(i)], ValueText(values[i]));
+    text +=
+        QStringLiteral("   ") + tr("%1 = %2").arg(ShownForm(expressions_[static_cast<qsizetype>(i)], comma_),
+                                                  ValueText(values[i], comma_));
   return text;
 }
 

@@ -26,6 +26,8 @@ class PlotCanvas : public QWidget {
   const Ranges& CurrentRanges() const { return ranges_; }
   // Samples again: the engine's functions or the angle unit may have changed.
   void Resample();
+  // Numbers and expressions drawn and read out in the comma form while it is on.
+  void SetDecimalComma(bool on);
 
   // The area inside the axes' labels, where the curves are drawn.
   QRect PlotArea() const;
@@ -60,6 +62,7 @@ class PlotCanvas : public QWidget {
   Picture picture_;
   QSize sampledFor_;
   bool stale_ = true;
+  bool comma_ = false;
   std::optional<QPoint> dragFrom_;
 };
 

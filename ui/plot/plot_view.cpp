@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/decimal_comma.h"
 #include "engine/number_text.h"
 
 namespace plot {
@@ -117,24 +118,32 @@ std::vector<double> Ticks(double min, double max, int wanted, double& step) {
   return ticks;
 }
 
-QString AxisLabel(double value, double step) {
+QString ShownForm(const QString& text, bool comma) {
+  return comma ? QString::fromStdString(engine::CommaForm(text.toStdString())) : text;
+}
+
+QString EngineForm(const QString& text, bool comma) {
+  return comma ? QString::fromStdString(engine::PointForm(text.toStdString())) : text;
+}
+
+QString AxisLabel(double value, double step, bool comma) {
   // A tick's value is a whole number of steps; what floating point adds beyond that is noise.
   if (step > 0 && std::fabs(value) < step / 2) value = 0;
-  QString text = ValueText(value);
+  QString text = ValueText(value, comma);
   if (text.size() <= 8 || step <= 0) return text;
   // A long text keeps the digits from the value's first to the step's, which tell the ticks apart.
   const double span = std::floor(std::log10(std::fabs(value))) - std::floor(std::log10(step));
   const int digits = std::clamp(static_cast<int>(span) + 1, 1, 15);
   // In the engine's own form: "1.5E+20".
-  return QString::number(value, 'g', digits).replace(u'e', u'E');
+  return ShownForm(QString::number(value, 'g', digits).replace(u'e', u'E'), comma);
 }
 
-QString ValueText(double value) {
-  return QString::fromStdString(engine::NumberToText(value));
+QString ValueText(double value, bool comma) {
+  return ShownForm(QString::fromStdString(engine::NumberToText(value)), comma);
 }
 
-QString ValueText(const std::optional<double>& value) {
-  return value ? ValueText(*value) : QCoreApplication::translate("Plot", "undefined");
+QString ValueText(const std::optional<double>& value, bool comma) {
+  return value ? ValueText(*value, comma) : QCoreApplication::translate("Plot", "undefined");
 }
 
 std::vector<TableRow> TableRows(engine::Calculator& calculator, const QStringList& expressions, double xMin,
@@ -157,13 +166,13 @@ std::vector<TableRow> TableRows(engine::Calculator& calculator, const QStringLis
   return rows;
 }
 
-QString TableText(const QStringList& expressions, const std::vector<TableRow>& rows) {
+QString TableText(const QStringList& expressions, const std::vector<TableRow>& rows, bool comma) {
   QString text = QStringLiteral("x");
-  for (const QString& expression : expressions) text += kSeparator + expression;
+  for (const QString& expression : expressions) text += kSeparator + ShownForm(expression, comma);
   text += u'\n';
   for (const TableRow& row : rows) {
-    text += ValueText(row.x);
-    for (const std::optional<double>& value : row.values) text += kSeparator + ValueText(value);
+    text += ValueText(row.x, comma);
+    for (const std::optional<double>& value : row.values) text += kSeparator + ValueText(value, comma);
     text += u'\n';
   }
   return text;

@@ -55,13 +55,19 @@ Ranges Panned(const engine::PlotFrame& frame, double dx, double dy);
 // Round tick values from min to max, about `wanted` of them; `step` gets their spacing.
 std::vector<double> Ticks(double min, double max, int wanted, double& step);
 
+// A text of the language as the window shows it: in the comma form ("," for the decimal point,
+// ";" between arguments) while `comma` is on. The curves are kept in the language's own form.
+QString ShownForm(const QString& text, bool comma);
+// What was typed in the comma form while `comma` is on, in the language's own form.
+QString EngineForm(const QString& text, bool comma);
+
 // The one function that gives an axis number its text; `step` is the spacing of the ticks, so
 // the text shows no more digits than the spacing needs.
-QString AxisLabel(double value, double step);
+QString AxisLabel(double value, double step, bool comma = false);
 // A value as the calculator shows an answer.
-QString ValueText(double value);
+QString ValueText(double value, bool comma = false);
 // A value or the text for an undefined one.
-QString ValueText(const std::optional<double>& value);
+QString ValueText(const std::optional<double>& value, bool comma = false);
 
 // The table beside the picture: x from xMin to xMax by `step`, at most `maxRows` rows.
 struct TableRow {
@@ -70,8 +76,9 @@ struct TableRow {
 };
 std::vector<TableRow> TableRows(engine::Calculator& calculator, const QStringList& expressions, double xMin,
                                 double xMax, double step, int maxRows = 10000);
-// "x TAB f(x) ..." lines, with a heading line of the expressions.
-QString TableText(const QStringList& expressions, const std::vector<TableRow>& rows);
+// "x TAB f(x) ..." lines, with a heading line of the expressions; all in the comma form while
+// `comma` is on, as the table shows them.
+QString TableText(const QStringList& expressions, const std::vector<TableRow>& rows, bool comma = false);
 
 // The window's kept state as texts for the settings, and back. A text that cannot be read gives
 // the defaults.

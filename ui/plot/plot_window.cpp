@@ -33,13 +33,6 @@ QIcon Swatch(int index) {
   return QIcon(pixmap);
 }
 
-std::optional<double> Number(const QLineEdit* edit) {
-  bool ok = false;
-  const double value = edit->text().trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 QLineEdit* NumberEdit(const char* name, const QString& accessible, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
@@ -180,6 +173,13 @@ PlotWindow::PlotWindow(engine::Calculator& engine, QWidget* parent)
   toolkit::GiveMnemonics(this);
 }
 
+std::optional<double> PlotWindow::Number(const QLineEdit* edit) const {
+  bool ok = false;
+  const double value = EngineForm(edit->text().trimmed(), comma_).toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 void PlotWindow::Plot(const QString& expression) {
   const QString text = expression.trimmed();
   if (!text.isEmpty() && !Curves().contains(text)) {
@@ -222,6 +222,22 @@ void PlotWindow::Refresh() {
   FillTable();
 }
 
+void PlotWindow::SetDecimalComma(bool on) {
+  if (on == comma_) return;
+  const QStringList expressions = Curves();
+  // A step typed in one form stays the same step in the other.
+  step_->setText(ShownForm(EngineForm(step_->text(), comma_), on));
+  comma_ = on;
+  canvas_->SetDecimalComma(on);
+  {
+    const QSignalBlocker quiet(curves_);
+    for (int i = 0; i < curves_->count() && i < expressions.size(); ++i)
+      curves_->item(i)->setText(ShownForm(expressions[i], on));
+  }
+  ShowRanges();
+  FillTable();
+}
+
 KeptPlot PlotWindow::Kept() const {
   return {geometry(), CurrentRanges(), Curves()};
 }
@@ -233,7 +249,7 @@ void PlotWindow::Restore(const KeptPlot& kept) {
 }
 
 QString PlotWindow::TableCopyText() const {
-  return TableText(Curves(), rows_);
+  return TableText(Curves(), rows_, comma_);
 }
 
 void PlotWindow::CopyTable() {
@@ -273,7 +289,7 @@ void PlotWindow::showEvent(QShowEvent* event) {
 }
 
 void PlotWindow::AddFromLine() {
-  const QString text = newCurve_->text().trimmed();
+  const QString text = EngineForm(newCurve_->text().trimmed(), comma_);
   if (text.isEmpty()) return;
   newCurve_->clear();
   Plot(text);
@@ -294,7 +310,7 @@ void PlotWindow::CurvesChanged() {
   const QSignalBlocker quiet(curves_);
   for (int i = 0; i < curves_->count(); ++i) {
     curves_->item(i)->setIcon(Swatch(i));
-    expressions << curves_->item(i)->text().trimmed();
+    expressions << EngineForm(curves_->item(i)->text().trimmed(), comma_);
   }
   remove_->setEnabled(curves_->count() > 0);
   canvas_->SetCurves(expressions);
@@ -303,7 +319,7 @@ void PlotWindow::CurvesChanged() {
 }
 
 void PlotWindow::AppendItem(const QString& expression) {
-  auto* item = new QListWidgetItem(expression, curves_);
+  auto* item = new QListWidgetItem(ShownForm(expression, comma_), curves_);
   item->setFlags(item->flags() | Qt::ItemIsEditable);
   curves_->setCurrentItem(item);
 }
@@ -312,12 +328,14 @@ void PlotWindow::ShowRanges() {
   filling_ = true;
   const Ranges r = CurrentRanges();
   const engine::PlotFrame& frame = canvas_->Sampling().frame;
-  xFrom_->setText(ValueText(r.xMin));
-  xTo_->setText(ValueText(r.xMax));
+  xFrom_->setText(ValueText(r.xMin, comma_));
+  xTo_->setText(ValueText(r.xMax, comma_));
   yAutomatic_->setChecked(r.yAutomatic);
   // An automatic range is the program's own choice: six digits tell it well enough.
-  yFrom_->setText(r.yAutomatic ? QString::number(frame.YMin, 'g', 6) : ValueText(r.yMin));
-  yTo_->setText(r.yAutomatic ? QString::number(frame.YMax, 'g', 6) : ValueText(r.yMax));
+  yFrom_->setText(r.yAutomatic ? ShownForm(QString::number(frame.YMin, 'g', 6), comma_)
+                               : ValueText(r.yMin, comma_));
+  yTo_->setText(r.yAutomatic ? ShownForm(QString::number(frame.YMax, 'g', 6), comma_)
+                             : ValueText(r.yMax, comma_));
   for (QLineEdit* edit : {xFrom_, xTo_, yFrom_, yTo_}) edit->setCursorPosition(0);
   filling_ = false;
 }
@@ -357,18 +375,19 @@ double PlotWindow::TableStep() const {
 void PlotWindow::FillTable() {
   const Ranges r = CurrentRanges();
   const QStringList expressions = Curves();
-  step_->setPlaceholderText(ValueText(TableStep()));
+  step_->setPlaceholderText(ValueText(TableStep(), comma_));
   rows_ = TableRows(engine_, expressions, r.xMin, r.xMax, TableStep(), 2000);
   table_->setColumnCount(static_cast<int>(expressions.size()) + 1);
   QStringList headings{QStringLiteral("x")};
-  headings << expressions;
+  for (const QString& expression : expressions) headings << ShownForm(expression, comma_);
   table_->setHorizontalHeaderLabels(headings);
   table_->setRowCount(static_cast<int>(rows_.size()));
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
     const TableRow& row = rows_[static_cast<std::size_t>(i)];
-    table_->setItem(i, 0, new QTableWidgetItem(ValueText(row.x)));
+    table_->setItem(i, 0, new QTableWidgetItem(ValueText(row.x, comma_)));
     for (int c = 0; c < static_cast<int>(row.values.size()); ++c)
-      table_->setItem(i, c + 1, new QTableWidgetItem(ValueText(row.values[static_cast<std::size_t>(c)])));
+      table_->setItem(i, c + 1,
+                      new QTableWidgetItem(ValueText(row.values[static_cast<std::size_t>(c)], comma_)));
   }
 }
 

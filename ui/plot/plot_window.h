@@ -45,11 +45,15 @@ class PlotWindow : public QWidget {
   void Fit();
   // Samples again, for a change in the engine (a function, the angle unit).
   void Refresh();
+  // With the decimal comma on, numbers and curves are shown and taken in the comma form, as the
+  // main window shows and takes them; Curves() and Kept() stay in the language's own form.
+  void SetDecimalComma(bool on);
 
   KeptPlot Kept() const;
   void Restore(const KeptPlot& kept);
 
-  // The table's lines as copied; the picture and the table into files. False when the file
+  // The table's lines as copied and saved, as the table shows them; the picture and the table
+  // into files. False when the file
   // could not be written.
   QString TableCopyText() const;
   void CopyTable();
@@ -80,7 +84,10 @@ class PlotWindow : public QWidget {
   // The save dialog, then `write` to the chosen file; `failure` (with %1 for the path) if it fails.
   void AskAndWrite(const QString& filter, const QString& suffix, const QString& failure,
                    const std::function<bool(const QString&)>& write);
+  // A curve in the language's form, shown in the list as the window shows texts.
   void AppendItem(const QString& expression);
+  // A range or a step as typed, in the comma form while it is on.
+  std::optional<double> Number(const QLineEdit* edit) const;
   // The step the table uses: the one typed, else a twentieth of the x range.
   double TableStep() const;
 
@@ -99,6 +106,7 @@ class PlotWindow : public QWidget {
   QLineEdit* step_;
   std::vector<TableRow> rows_;
   bool filling_ = false;
+  bool comma_ = false;
 };
 
 }  // namespace plot
