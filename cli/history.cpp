@@ -12,9 +12,14 @@
 #include <cstring>
 #include <utility>
 
+#include "cli/texts.h"
+
 namespace cli {
 
 namespace {
+
+constexpr std::string_view kCannotWrite =
+    QT_TRANSLATE_NOOP("Eval", "cannot write the history %1: %2; it is not kept");
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -52,12 +57,13 @@ std::vector<std::string> History::Load() {
   std::vector<std::string> lines;
   if (path_.empty()) {
     broken_ = true;
-    std::fputs("tallymarker-eval: there is no home folder for the history; it is not kept\n", stderr);
+    Complain(
+        Tr("Eval", QT_TRANSLATE_NOOP("Eval", "there is no home folder for the history; it is not kept")));
     return lines;
   }
   bool over = false;
   if (!Read(lines, over)) {
-    Fail("read", errno);
+    Fail(QT_TRANSLATE_NOOP("Eval", "cannot read the history %1: %2; it is not kept"), errno);
   } else if (over) {
     Rewrite(lines);
   }
@@ -116,12 +122,14 @@ bool History::MakeFolders() {
 
 void History::Add(std::string_view line) {
   if (broken_) return;
-  if (!MakeFolders()) return Fail("make the folder for", errno);
+  if (!MakeFolders())
+    return Fail(QT_TRANSLATE_NOOP("Eval", "cannot make the folder for the history %1: %2; it is not kept"),
+                errno);
   // Appended, so two sessions at once keep the lines of both and a line costs one write; the
   // file is cut back to what is kept when a session starts.
   const int fd =
       ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-  if (fd < 0) return Fail("write", errno);
+  if (fd < 0) return Fail(kCannotWrite, errno);
   std::string text(line);
   text += '\n';
   struct stat info {};
@@ -136,7 +144,7 @@ void History::Add(std::string_view line) {
     ok = false;
     error = errno;
   }
-  if (!ok) Fail("write", error);
+  if (!ok) Fail(kCannotWrite, error);
 }
 
 void History::Rewrite(const std::vector<std::string>& lines) {
@@ -144,7 +152,7 @@ void History::Rewrite(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text.append(line).append("\n");
   std::string temporary = path_ + ".XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // made 0600
-  if (fd < 0) return Fail("write", errno);
+  if (fd < 0) return Fail(kCannotWrite, errno);
   bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && ok) {
@@ -157,14 +165,13 @@ void History::Rewrite(const std::vector<std::string>& lines) {
   }
   if (!ok) {
     ::unlink(temporary.c_str());
-    Fail("write", error);
+    Fail(kCannotWrite, error);
   }
 }
 
-void History::Fail(std::string_view what, int error) {
+void History::Fail(std::string_view message, int error) {
   broken_ = true;
-  std::fprintf(stderr, "tallymarker-eval: cannot %.*s the history %s: %s; it is not kept\n",
-               static_cast<int>(what.size()), what.data(), path_.c_str(), std::strerror(error));
+  Complain(Arg(Tr("Eval", message), {path_, std::strerror(error)}));
 }
 
 }  // namespace cli

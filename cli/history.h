@@ -36,7 +36,9 @@ class History {
   bool Read(std::vector<std::string>& lines, bool& over);
   void Rewrite(const std::vector<std::string>& lines);
   bool MakeFolders();
-  void Fail(std::string_view what, int error);
+  // Says `message` (a text of the catalogues, with %1 for the path and %2 for the error) and
+  // keeps no history from then on.
+  void Fail(std::string_view message, int error);
 
   std::string path_;
   bool broken_ = false;

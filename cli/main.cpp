@@ -28,6 +28,8 @@
 
 namespace {
 
+using cli::Complain;
+
 constexpr std::string_view kSynopsis =
     "tallymarker-eval [--codes] [--round N|off] [--base b|o|d|h] [--format-negative] [--degrees] "
     "[--notation NAME] [--digits N] [--no-zero-threshold] "
@@ -44,11 +46,6 @@ constexpr std::string_view kEngineContext = "EngineMessages";
 
 std::string_view EngineMessage(std::string_view message) {
   return cli::Tr(kEngineContext, message);
-}
-
-// A message on standard error, after the program's name.
-void Complain(std::string_view message) {
-  std::fprintf(stderr, "tallymarker-eval: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
 std::string UsageLine() {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "cli/history.h"
+#include "cli/texts.h"
 
 namespace cli {
 
@@ -56,7 +57,10 @@ bool OpenReadline() {
   if (found) found = (rl.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name))) != nullptr;
   TALLYMARKER_READLINE(TALLYMARKER_FIND)
 #undef TALLYMARKER_FIND
-  if (!found) std::fprintf(stderr, "tallymarker-eval: cannot use GNU Readline: %s\n", ::dlerror());
+  if (!found) {
+    const char* why = ::dlerror();
+    Complain(Arg(Tr("Eval", QT_TRANSLATE_NOOP("Eval", "cannot use GNU Readline: %1")), {why ? why : ""}));
+  }
   return found;
 }
 

@@ -2,6 +2,7 @@
 #include "cli/texts.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ std::string_view Tr(std::string_view context, std::string_view source) {
   if (at == kCatalogue.end() || at->context != context || at->source != source) return source;
   const std::string_view text = kCatalogueTexts[at->texts + languageColumn];
   return text.empty() ? source : text;
+}
+
+void Complain(std::string_view message) {
+  std::fprintf(stderr, "tallymarker-eval: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
 std::string Arg(std::string_view text, std::initializer_list<std::string_view> arguments) {

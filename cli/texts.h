@@ -44,6 +44,9 @@ void SetLanguage(std::string_view language);
 // The text in the language set, or `source` itself where it has no translation.
 std::string_view Tr(std::string_view context, std::string_view source);
 
+// Writes "tallymarker-eval: " and the message as one line on standard error.
+void Complain(std::string_view message);
+
 // `text` with %1 ... %9 replaced by the arguments in order, as QString::arg does.
 std::string Arg(std::string_view text, std::initializer_list<std::string_view> arguments);
 

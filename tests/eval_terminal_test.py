@@ -215,6 +215,15 @@ class TerminalTest(unittest.TestCase):
         with open(target, "rb") as f:
             self.assertEqual(f.read(), b"mine\n")
 
+    def test_the_history_message_in_the_language_of_the_environment(self):
+        os.makedirs(self.history)
+        t = self.start(env={"LANG": "de_DE.UTF-8", "LC_ALL": None, "LC_MESSAGES": None, "LANGUAGE": None})
+        self.assertEqual(t.answer(b"2+2")[1], GREEN + b"4" + PLAIN)
+        status, err = t.leave()
+        self.assertEqual(status, 0)
+        self.assertIn("der Verlauf {} kann nicht gelesen werden".format(self.history).encode(), err)
+        os.rmdir(self.history)
+
     def test_a_long_history_is_cut_back_when_a_session_starts(self):
         os.makedirs(os.path.dirname(self.history))
         with open(self.history, "wb") as f:

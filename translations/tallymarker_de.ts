@@ -601,6 +601,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>out of memory</source>
         <translation>nicht genug Speicher</translation>
     </message>
+    <message>
+        <source>cannot write the history %1: %2; it is not kept</source>
+        <translation>der Verlauf %1 kann nicht geschrieben werden: %2; er wird nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>there is no home folder for the history; it is not kept</source>
+        <translation>es gibt keinen Benutzerordner für den Verlauf; er wird nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2; it is not kept</source>
+        <translation>der Verlauf %1 kann nicht gelesen werden: %2; er wird nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>cannot make the folder for the history %1: %2; it is not kept</source>
+        <translation>der Ordner für den Verlauf %1 kann nicht angelegt werden: %2; er wird nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>cannot use GNU Readline: %1</source>
+        <translation>GNU Readline kann nicht verwendet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

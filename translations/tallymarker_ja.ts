@@ -601,6 +601,26 @@ Do you want to replace it?</source>
         <source>out of memory</source>
         <translation>メモリーが足りません</translation>
     </message>
+    <message>
+        <source>cannot write the history %1: %2; it is not kept</source>
+        <translation>履歴 %1 を書けません: %2。履歴は保存しません</translation>
+    </message>
+    <message>
+        <source>there is no home folder for the history; it is not kept</source>
+        <translation>履歴を置くホームフォルダーがありません。履歴は保存しません</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2; it is not kept</source>
+        <translation>履歴 %1 を読めません: %2。履歴は保存しません</translation>
+    </message>
+    <message>
+        <source>cannot make the folder for the history %1: %2; it is not kept</source>
+        <translation>履歴 %1 のフォルダーを作れません: %2。履歴は保存しません</translation>
+    </message>
+    <message>
+        <source>cannot use GNU Readline: %1</source>
+        <translation>GNU Readline を使えません: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>

@@ -601,6 +601,26 @@ Do you want to replace it?</source>
         <source>out of memory</source>
         <translation>内存不足</translation>
     </message>
+    <message>
+        <source>cannot write the history %1: %2; it is not kept</source>
+        <translation>无法写入历史记录 %1：%2；历史记录不会保留</translation>
+    </message>
+    <message>
+        <source>there is no home folder for the history; it is not kept</source>
+        <translation>没有用于历史记录的主文件夹；历史记录不会保留</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2; it is not kept</source>
+        <translation>无法读取历史记录 %1：%2；历史记录不会保留</translation>
+    </message>
+    <message>
+        <source>cannot make the folder for the history %1: %2; it is not kept</source>
+        <translation>无法创建历史记录 %1 的文件夹：%2；历史记录不会保留</translation>
+    </message>
+    <message>
+        <source>cannot use GNU Readline: %1</source>
+        <translation>无法使用 GNU Readline：%1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
